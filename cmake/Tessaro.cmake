@@ -1,0 +1,31 @@
+# One library per folder of src/: every .cpp of the folder belongs to it, so a new file needs
+# no edit of the build files. Headers are included by folder: #include "model/Baza.h".
+function(tessaro_library name)
+    cmake_parse_arguments(ARG "" "DIR" "LINK" ${ARGN})
+    if(NOT ARG_DIR)
+        set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_LINK})
+endfunction()
+
+# One GoogleTest executable per library; every test case is registered with ctest on its own,
+# with the environment that every test needs (no display, sanitizer options).
+function(tessaro_test name)
+    cmake_parse_arguments(ARG "GUI" "DIR" "LINK" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
+    add_executable(${name} ${sources})
+    if(ARG_GUI)
+        target_link_libraries(${name} PRIVATE tessaro_testmain_gui)
+    else()
+        target_link_libraries(${name} PRIVATE tessaro_testmain)
+    endif()
+    target_link_libraries(${name} PRIVATE tessaro_fakes ${ARG_LINK} GTest::gmock)
+    target_compile_definitions(${name} PRIVATE
+        TESSARO_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "${TESSARO_TEST_ENV}")
+endfunction()

@@ -1,0 +1,155 @@
+#include "platform/Kodowanie.h"
+
+#include <QHash>
+#include <QStringDecoder>
+
+#include <array>
+
+namespace {
+
+// Unicode of the bytes 0x80..0xFF of code page 1250.
+constexpr std::array<char16_t, 128> kTablicaCp1250 = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+const QHash<char16_t, char>& tablicaOdwrotna() {
+    static const QHash<char16_t, char> odwrotna = [] {
+        QHash<char16_t, char> h;
+        for (int i = 0; i < 128; ++i)
+            h.insert(kTablicaCp1250[i], static_cast<char>(0x80 + i));
+        return h;
+    }();
+    return odwrotna;
+}
+
+} // namespace
+
+RodzajBOM WykryjBOM(const QByteArray& bajty) {
+    if (bajty.startsWith("\xEF\xBB\xBF"))
+        return RodzajBOM::Utf8;
+    if (bajty.startsWith("\xFF\xFE"))
+        return RodzajBOM::Utf16LE;
+    if (bajty.startsWith("\xFE\xFF"))
+        return RodzajBOM::Utf16BE;
+    return RodzajBOM::Brak;
+}
+
+int DlugoscBOM(RodzajBOM bom) {
+    switch (bom) {
+    case RodzajBOM::Utf8:
+        return 3;
+    case RodzajBOM::Utf16LE:
+    case RodzajBOM::Utf16BE:
+        return 2;
+    case RodzajBOM::Brak:
+        break;
+    }
+    return 0;
+}
+
+bool CzyPoprawneUtf8(const QByteArray& bajty) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bajty.constData());
+    const auto* koniec = p + bajty.size();
+    while (p < koniec) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int dalsze;
+        char32_t kod;
+        char32_t minimum;
+        if ((c & 0xE0) == 0xC0) {
+            dalsze = 1, kod = c & 0x1F, minimum = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            dalsze = 2, kod = c & 0x0F, minimum = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            dalsze = 3, kod = c & 0x07, minimum = 0x10000;
+        } else {
+            return false;
+        }
+        if (koniec - p <= dalsze)
+            return false;
+        for (int i = 1; i <= dalsze; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            kod = (kod << 6) | (p[i] & 0x3F);
+        }
+        if (kod < minimum || kod > 0x10FFFF || (kod >= 0xD800 && kod <= 0xDFFF))
+            return false;
+        p += dalsze + 1;
+    }
+    return true;
+}
+
+QString Cp1250NaTekst(const QByteArray& bajty) {
+    QString wynik(bajty.size(), Qt::Uninitialized);
+    QChar* cel = wynik.data();
+    for (const char znak : bajty) {
+        const auto b = static_cast<unsigned char>(znak);
+        *cel++ = QChar(b < 0x80 ? char16_t(b) : kTablicaCp1250[b - 0x80]);
+    }
+    return wynik;
+}
+
+QByteArray TekstNaCp1250(const QString& tekst, char zastepczy) {
+    QByteArray wynik;
+    wynik.reserve(tekst.size());
+    const auto& odwrotna = tablicaOdwrotna();
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const char16_t z = tekst.at(i).unicode();
+        if (z < 0x80) {
+            wynik.append(static_cast<char>(z));
+            continue;
+        }
+        // A surrogate pair is one character and gets one replacement.
+        if (QChar::isHighSurrogate(z) && i + 1 < tekst.size() &&
+            QChar::isLowSurrogate(tekst.at(i + 1).unicode()))
+            ++i;
+        wynik.append(odwrotna.value(z, zastepczy));
+    }
+    return wynik;
+}
+
+bool CzyMoznaWCp1250(const QString& tekst) {
+    const auto& odwrotna = tablicaOdwrotna();
+    for (const QChar z : tekst)
+        if (z.unicode() >= 0x80 && !odwrotna.contains(z.unicode()))
+            return false;
+    return true;
+}
+
+QString DekodujTekst(const QByteArray& bajty) {
+    const RodzajBOM bom = WykryjBOM(bajty);
+    const QByteArray tresc = bajty.mid(DlugoscBOM(bom));
+    switch (bom) {
+    case RodzajBOM::Utf8:
+        return QString::fromUtf8(tresc);
+    case RodzajBOM::Utf16LE: {
+        QStringDecoder dekoder(QStringDecoder::Utf16LE);
+        return dekoder(tresc);
+    }
+    case RodzajBOM::Utf16BE: {
+        QStringDecoder dekoder(QStringDecoder::Utf16BE);
+        return dekoder(tresc);
+    }
+    case RodzajBOM::Brak:
+        break;
+    }
+    return CzyPoprawneUtf8(tresc) ? QString::fromUtf8(tresc) : Cp1250NaTekst(tresc);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Text encodings of the files the program reads and writes: UTF-8, UTF-16 with its byte order
+// mark, and the Windows code page 1250 in which older files of the program and its peers were
+// written. The code page has its own table here: its mapping must not depend on what the C
+// library or ICU of the machine happen to offer.
+
+enum class RodzajBOM { Brak, Utf8, Utf16LE, Utf16BE };
+
+// The byte order mark at the start of the bytes, if any.
+RodzajBOM WykryjBOM(const QByteArray& bajty);
+// Length in bytes of the mark (0, 2 or 3).
+int DlugoscBOM(RodzajBOM bom);
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing above
+// U+10FFFF). Plain ASCII is well-formed.
+bool CzyPoprawneUtf8(const QByteArray& bajty);
+
+// Code page 1250. The five bytes the code page leaves undefined map to the C1 controls of the
+// same value, as Windows maps them, so that decoding and encoding again gives the same bytes.
+QString Cp1250NaTekst(const QByteArray& bajty);
+// Characters that the code page cannot hold become `zastepczy`.
+QByteArray TekstNaCp1250(const QString& tekst, char zastepczy = '?');
+// True when every character of the text has a place in the code page.
+bool CzyMoznaWCp1250(const QString& tekst);
+
+// The text of a file's bytes: a byte order mark decides when there is one; otherwise UTF-8
+// when the bytes are well-formed UTF-8, else code page 1250. The mark is not part of the text.
+QString DekodujTekst(const QByteArray& bajty);

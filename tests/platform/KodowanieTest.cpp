@@ -1,0 +1,67 @@
+#include "platform/Kodowanie.h"
+
+#include <gtest/gtest.h>
+
+TEST(Kodowanie, PolishLettersRoundTripThroughCodePage1250) {
+    const QString polskie = QStringLiteral("Zażółć gęślą jaźń ŻÓŁĆ ĘŚĄŹŃ");
+    const QByteArray bajty = TekstNaCp1250(polskie);
+    EXPECT_EQ(bajty.size(), polskie.size());
+    EXPECT_EQ(bajty.at(2), '\xBF');       // ż
+    EXPECT_EQ(bajty.at(3), '\xF3');       // ó
+    EXPECT_EQ(Cp1250NaTekst(bajty), polskie);
+}
+
+TEST(Kodowanie, EveryByteDecodesAndEncodesBack) {
+    QByteArray wszystkie;
+    for (int b = 0; b < 256; ++b)
+        wszystkie.append(static_cast<char>(b));
+    EXPECT_EQ(TekstNaCp1250(Cp1250NaTekst(wszystkie)), wszystkie);
+    EXPECT_EQ(Cp1250NaTekst(QByteArray("\x80\x8C\x9F\xA5\xFF")), QString::fromUtf8("€ŚźĄ˙"));
+}
+
+TEST(Kodowanie, CharactersOutsideTheCodePageAreReplaced) {
+    EXPECT_EQ(TekstNaCp1250(QStringLiteral("a日b")), QByteArray("a?b"));
+    // A character outside the BMP is one character: one replacement, not two.
+    EXPECT_EQ(TekstNaCp1250(QString::fromUtf8("x\xF0\x9F\x98\x80y"), '_'), QByteArray("x_y"));
+    EXPECT_TRUE(CzyMoznaWCp1250(QStringLiteral("Łódź")));
+    EXPECT_FALSE(CzyMoznaWCp1250(QStringLiteral("日本")));
+}
+
+TEST(Kodowanie, WellFormedUtf8) {
+    struct Przypadek {
+        QByteArray bajty;
+        bool poprawne;
+    };
+    const Przypadek przypadki[] = {
+        {"", true},
+        {"plain ascii", true},
+        {"\xC5\xBC\xC3\xB3\xC5\x82w", true},      // żółw
+        {"\xF0\x9F\x98\x80", true},               // U+1F600
+        {"\xBF", false},                          // lone continuation byte (cp1250 ż)
+        {"abc\xB3", false},                       // cp1250 ł at the end
+        {"\xC0\xAF", false},                      // overlong "/"
+        {"\xE0\x80\xAF", false},                  // overlong, three bytes
+        {"\xED\xA0\x80", false},                  // surrogate
+        {"\xF4\x90\x80\x80", false},              // above U+10FFFF
+        {"\xE2\x82", false},                      // cut short
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(CzyPoprawneUtf8(p.bajty), p.poprawne) << p.bajty.toHex().constData();
+}
+
+TEST(Kodowanie, ByteOrderMarks) {
+    EXPECT_EQ(WykryjBOM("\xEF\xBB\xBFx"), RodzajBOM::Utf8);
+    EXPECT_EQ(WykryjBOM("\xFF\xFEx\0"), RodzajBOM::Utf16LE);
+    EXPECT_EQ(WykryjBOM("\xFE\xFF\0x"), RodzajBOM::Utf16BE);
+    EXPECT_EQ(WykryjBOM("x"), RodzajBOM::Brak);
+    EXPECT_EQ(WykryjBOM(""), RodzajBOM::Brak);
+}
+
+TEST(Kodowanie, DecodingPicksTheEncoding) {
+    const QString zolw = QString::fromUtf8("żółw");
+    EXPECT_EQ(DekodujTekst("\xEF\xBB\xBF\xC5\xBC\xC3\xB3\xC5\x82w"), zolw);
+    EXPECT_EQ(DekodujTekst(QByteArray("\xFF\xFE\x7C\x01\xF3\x00\x42\x01w\0", 10)), zolw);
+    EXPECT_EQ(DekodujTekst(QByteArray("\xFE\xFF\x01\x7C\x00\xF3\x01\x42\0w", 10)), zolw);
+    EXPECT_EQ(DekodujTekst("\xC5\xBC\xC3\xB3\xC5\x82w"), zolw);
+    EXPECT_EQ(DekodujTekst("\xBF\xF3\xB3w"), zolw); // not UTF-8: code page 1250
+}
