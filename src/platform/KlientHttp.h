@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <utility>
+
+// What came of one HTTP call. `ok` only for a request that completed with a 2xx status; `blad`
+// then is empty, otherwise it is a Polish message fit to show the user.
+struct OdpowiedzHttp {
+    bool ok = false;
+    int status = 0; // the last HTTP status received (after redirects); 0 when none came
+    QByteArray tresc;
+    QString blad;
+};
+
+// Form fields, sent in the order of the list: some services sign the fields in their order.
+using PolaHttp = QList<std::pair<QString, QString>>;
+
+// The program's HTTP calls. Each call is synchronous: it returns when the answer is complete,
+// when the transfer stalls for longer than the time limit, or when the connection fails.
+// Callers pass full addresses (http:// or https://); anything else is refused unsent.
+class KlientHttp {
+public:
+    virtual ~KlientHttp() = default;
+
+    // GET into memory.
+    virtual OdpowiedzHttp Pobierz(const QString& url) = 0;
+    // GET written to the file as it arrives. Only a complete 2xx download replaces the file;
+    // otherwise whatever was at that path stays as it was. The result carries no body.
+    virtual OdpowiedzHttp PobierzDoPliku(const QString& url, const QString& sciezkaPliku) = 0;
+    // POST application/x-www-form-urlencoded, UTF-8.
+    virtual OdpowiedzHttp WyslijFormularz(const QString& url, const PolaHttp& pola) = 0;
+    // POST multipart/form-data: the text fields, then the file under `nazwaPolaPliku` when
+    // `sciezkaPliku` is not empty, named `nazwaPlikuZdalna` (the file's own name when empty).
+    // A file that cannot be opened fails the call before anything is sent.
+    virtual OdpowiedzHttp WyslijWieloczesciowy(const QString& url, const PolaHttp& pola,
+                                               const QString& nazwaPolaPliku,
+                                               const QString& sciezkaPliku,
+                                               const QString& nazwaPlikuZdalna) = 0;
+
+    // The longest a transfer may stall (no byte sent or received), in milliseconds.
+    virtual void UstawLimitCzasu(int ms) = 0;
+    virtual int LimitCzasu() const = 0;
+};
+
+// The installed client. Until something is installed, a KlientHttpQt is used.
+KlientHttp& klientHttp();
+void UstawKlientaHttp(std::unique_ptr<KlientHttp> nowyKlient);
+
+// The real client over QNetworkAccessManager. A call runs a local event loop on the calling
+// (GUI) thread, so windows keep repainting, while user input waits until the call ends, as it
+// did when the program blocked on the network. The hourglass is shown for the call's duration.
+class KlientHttpQt : public KlientHttp {
+public:
+    static constexpr int DomyslnyLimitCzasu = 30000;
+
+    OdpowiedzHttp Pobierz(const QString& url) override;
+    OdpowiedzHttp PobierzDoPliku(const QString& url, const QString& sciezkaPliku) override;
+    OdpowiedzHttp WyslijFormularz(const QString& url, const PolaHttp& pola) override;
+    OdpowiedzHttp WyslijWieloczesciowy(const QString& url, const PolaHttp& pola,
+                                       const QString& nazwaPolaPliku, const QString& sciezkaPliku,
+                                       const QString& nazwaPlikuZdalna) override;
+    void UstawLimitCzasu(int ms) override;
+    int LimitCzasu() const override { return m_limitCzasu; }
+
+private:
+    int m_limitCzasu = DomyslnyLimitCzasu;
+};

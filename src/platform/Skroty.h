@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Digests of files and texts. The catalogue recognises a media file by the SHA-256 of its bytes;
+// online services sign and check what they receive with MD5, SHA-1 or SHA-256 of a text.
+
+// SHA-256 of the file's bytes as 64 lower-case hexadecimal digits. The file is read piece by
+// piece, since media files can be gigabytes. The empty text when the file cannot be read and for
+// a web address (http://, https://, ftp://, ftps://): a medium kept on the web is never fetched
+// only to be hashed.
+QString Sha256Pliku(const QString& sciezka);
+
+// The digest of the text's bytes, UTF-8 when `utf8`, else Windows-1250, as upper-case
+// hexadecimal. `algorytm` is "md5", "sha1", "sha256" or "sha512" in any letter case; any other
+// name gives the empty text.
+QString HashTekstu(const QString& tekst, bool utf8, const QString& algorytm);

@@ -1,0 +1,164 @@
+#include "fakes/SerwerHttpTestowy.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QTimer>
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+QByteArray OpisStatusu(int status) {
+    switch (status) {
+    case 200:
+        return "OK";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
+    }
+}
+
+// Where the body of the request starts, or -1 while the headers are incomplete.
+qsizetype KoniecNaglowkow(const QByteArray& bufor) {
+    const qsizetype i = bufor.indexOf("\r\n\r\n");
+    return i < 0 ? -1 : i + 4;
+}
+
+} // namespace
+
+QByteArray OdebraneZadanieHttp::Naglowek(const QByteArray& nazwa) const {
+    for (const auto& [n, w] : naglowki)
+        if (n.compare(nazwa, Qt::CaseInsensitive) == 0)
+            return w;
+    return QByteArray();
+}
+
+SerwerHttpTestowy::SerwerHttpTestowy() {
+    if (!m_serwer.listen(QHostAddress::LocalHost, 0))
+        throw std::runtime_error("SerwerHttpTestowy: no free port on 127.0.0.1");
+    QObject::connect(&m_serwer, &QTcpServer::newConnection, &m_serwer,
+                     [this] { NowePolaczenie(); });
+}
+
+SerwerHttpTestowy::~SerwerHttpTestowy() {
+    // The sockets are children of the server and close as it goes: their last signals must not
+    // reach this half-destroyed object.
+    for (QTcpSocket* gniazdo : m_serwer.findChildren<QTcpSocket*>())
+        QObject::disconnect(gniazdo, nullptr, nullptr, nullptr);
+}
+
+quint16 SerwerHttpTestowy::Port() const {
+    return m_serwer.serverPort();
+}
+
+QString SerwerHttpTestowy::Adres(const QString& sciezka) const {
+    return QStringLiteral("http://127.0.0.1:") + QString::number(Port()) + sciezka;
+}
+
+void SerwerHttpTestowy::UstawOdpowiedz(const QByteArray& sciezka,
+                                       const OdpowiedzSerweraTestowego& odpowiedz) {
+    m_odpowiedzi.insert(sciezka, odpowiedz);
+}
+
+void SerwerHttpTestowy::NowePolaczenie() {
+    while (QTcpSocket* gniazdo = m_serwer.nextPendingConnection()) {
+        m_bufory[gniazdo];
+        QObject::connect(gniazdo, &QTcpSocket::readyRead, &m_serwer,
+                         [this, gniazdo] { Czytaj(gniazdo); });
+        QObject::connect(gniazdo, &QTcpSocket::disconnected, &m_serwer, [this, gniazdo] {
+            m_bufory.erase(gniazdo);
+            gniazdo->deleteLater();
+        });
+    }
+}
+
+void SerwerHttpTestowy::Czytaj(QTcpSocket* gniazdo) {
+    auto it = m_bufory.find(gniazdo);
+    if (it == m_bufory.end())
+        return;
+    QByteArray& bufor = it->second;
+    bufor += gniazdo->readAll();
+    const qsizetype poczatekTresci = KoniecNaglowkow(bufor);
+    if (poczatekTresci < 0)
+        return;
+
+    OdebraneZadanieHttp zadanie;
+    const QList<QByteArray> linie = bufor.left(poczatekTresci - 4).split('\n');
+    const QList<QByteArray> pierwsza = linie.value(0).trimmed().split(' ');
+    zadanie.metoda = pierwsza.value(0);
+    zadanie.sciezka = pierwsza.value(1);
+    for (qsizetype i = 1; i < linie.size(); ++i) {
+        const QByteArray linia = linie[i].trimmed();
+        const qsizetype dwukropek = linia.indexOf(':');
+        if (dwukropek > 0)
+            zadanie.naglowki.append(
+                {linia.left(dwukropek).trimmed(), linia.mid(dwukropek + 1).trimmed()});
+    }
+    const qsizetype dlugosc = zadanie.Naglowek("Content-Length").toLongLong();
+    if (bufor.size() - poczatekTresci < dlugosc)
+        return;
+    zadanie.tresc = bufor.mid(poczatekTresci, dlugosc);
+    // One request per connection: every answer closes it.
+    m_bufory.erase(it);
+    QObject::disconnect(gniazdo, &QTcpSocket::readyRead, &m_serwer, nullptr);
+
+    m_zadania.append(zadanie);
+    if (przyZadaniu)
+        przyZadaniu(zadanie);
+
+    const QByteArray sama = zadanie.sciezka.left(zadanie.sciezka.indexOf('?'));
+    OdpowiedzSerweraTestowego odpowiedz;
+    if (m_odpowiedzi.contains(zadanie.sciezka))
+        odpowiedz = m_odpowiedzi.value(zadanie.sciezka);
+    else if (m_odpowiedzi.contains(sama))
+        odpowiedz = m_odpowiedzi.value(sama);
+    else
+        odpowiedz = {.status = 404, .tresc = "Not Found"};
+
+    if (odpowiedz.opoznienieMs > 0)
+        QTimer::singleShot(odpowiedz.opoznienieMs, gniazdo,
+                           [this, gniazdo, odpowiedz] { Odpowiedz(gniazdo, odpowiedz); });
+    else
+        Odpowiedz(gniazdo, odpowiedz);
+}
+
+void SerwerHttpTestowy::Odpowiedz(QTcpSocket* gniazdo, const OdpowiedzSerweraTestowego& odpowiedz) {
+    if (odpowiedz.zamknijBezOdpowiedzi) {
+        gniazdo->abort();
+        return;
+    }
+    QByteArray naglowki = "HTTP/1.1 " + QByteArray::number(odpowiedz.status) + ' ' +
+                          OpisStatusu(odpowiedz.status) + "\r\n";
+    naglowki += "Content-Length: " + QByteArray::number(odpowiedz.tresc.size()) + "\r\n";
+    naglowki += "Connection: close\r\n";
+    for (const auto& [n, w] : odpowiedz.naglowki)
+        naglowki += n + ": " + w + "\r\n";
+    naglowki += "\r\n";
+    gniazdo->write(naglowki);
+
+    QByteArray tresc = odpowiedz.tresc;
+    if (odpowiedz.urwijWPolowie)
+        tresc.truncate(tresc.size() / 2);
+    const int liczba = std::max(1, odpowiedz.liczbaKawalkow);
+    const qsizetype rozmiar = (tresc.size() + liczba - 1) / liczba;
+    for (int i = 0; i < liczba; ++i) {
+        const QByteArray kawalek = tresc.mid(i * rozmiar, rozmiar);
+        const bool ostatni = i == liczba - 1;
+        auto wyslij = [gniazdo, kawalek, ostatni] {
+            gniazdo->write(kawalek);
+            if (ostatni)
+                gniazdo->disconnectFromHost();
+        };
+        if (i == 0 || odpowiedz.odstepKawalkowMs <= 0)
+            wyslij();
+        else
+            QTimer::singleShot(i * odpowiedz.odstepKawalkowMs, gniazdo, wyslij);
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QTcpServer>
+#include <functional>
+#include <map>
+#include <utility>
+
+class QTcpSocket;
+
+using NaglowkiHttp = QList<std::pair<QByteArray, QByteArray>>;
+
+// One request as it reached the server.
+struct OdebraneZadanieHttp {
+    QByteArray metoda;
+    QByteArray sciezka; // the request target: path and query, as sent
+    NaglowkiHttp naglowki;
+    QByteArray tresc;
+
+    // The first header of that name in any letter case; empty when there is none.
+    QByteArray Naglowek(const QByteArray& nazwa) const;
+};
+
+// What the server does with a request for one path. Every member has an initializer, so that
+// tests name only what they need: {.tresc = "...", .opoznienieMs = 500}.
+struct OdpowiedzSerweraTestowego {
+    int status = 200;
+    NaglowkiHttp naglowki{}; // besides Content-Length and Connection, which the server adds
+    QByteArray tresc{};
+    int opoznienieMs = 0;              // silence before the answer starts
+    bool zamknijBezOdpowiedzi = false; // drop the connection instead of answering
+    int liczbaKawalkow = 1;            // the body in this many pieces...
+    int odstepKawalkowMs = 0;          // ...this far apart
+    bool urwijWPolowie = false;        // close after half the body, the full length announced
+};
+
+// A small HTTP/1.1 server on 127.0.0.1 for tests of network code. It lives in the test's thread:
+// the client's own event loop serves it while a synchronous call waits. Every answer closes its
+// connection, so each request arrives on a new one. A path with no answer set gets 404.
+class SerwerHttpTestowy {
+public:
+    SerwerHttpTestowy(); // listens on a free port
+    ~SerwerHttpTestowy();
+    SerwerHttpTestowy(const SerwerHttpTestowy&) = delete;
+    SerwerHttpTestowy& operator=(const SerwerHttpTestowy&) = delete;
+
+    quint16 Port() const;
+    // "http://127.0.0.1:<port>" followed by the path.
+    QString Adres(const QString& sciezka = QStringLiteral("/")) const;
+
+    // The answer for a path (with or without a query: an answer set for the whole target wins,
+    // else the one for its path).
+    void UstawOdpowiedz(const QByteArray& sciezka, const OdpowiedzSerweraTestowego& odpowiedz);
+
+    // Every complete request so far, in order of arrival.
+    const QList<OdebraneZadanieHttp>& Zadania() const { return m_zadania; }
+
+    // Called with each request as it arrives, before it is answered.
+    std::function<void(const OdebraneZadanieHttp&)> przyZadaniu;
+
+private:
+    void NowePolaczenie();
+    void Czytaj(QTcpSocket* gniazdo);
+    void Odpowiedz(QTcpSocket* gniazdo, const OdpowiedzSerweraTestowego& odpowiedz);
+
+    QTcpServer m_serwer;
+    QHash<QByteArray, OdpowiedzSerweraTestowego> m_odpowiedzi;
+    QList<OdebraneZadanieHttp> m_zadania;
+    std::map<QTcpSocket*, QByteArray> m_bufory; // what arrived on a connection, not yet a request
+};

@@ -1,0 +1,432 @@
+#include "platform/KlientHttp.h"
+
+#include "fakes/KlientHttpTestowy.h"
+#include "fakes/SerwerHttpTestowy.h"
+#include "platform/Klepsydra.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kPrzekroczonoCzas =
+    QStringLiteral("Przekroczono czas oczekiwania na odpowiedź serwera.");
+
+// Bytes that break anything treating a body as text or as a multipart boundary.
+QByteArray DaneBinarne(int rozmiar) {
+    QByteArray b;
+    b.reserve(rozmiar);
+    for (int i = 0; i < rozmiar; ++i)
+        b.append(static_cast<char>((i * 7 + i / 256) % 256));
+    b.replace(0, 8, QByteArray("\r\n--\0\r\n\xFF", 8));
+    return b;
+}
+
+QByteArray Czytaj(const QString& sciezka) {
+    QFile f(sciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak pliku>");
+}
+
+void Zapisz(const QString& sciezka, const QByteArray& bajty) {
+    QFile f(sciezka);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bajty), bajty.size());
+}
+
+QStringList Pliki(const QTemporaryDir& folder) {
+    return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+struct CzescFormularza {
+    QByteArray naglowki;
+    QByteArray tresc;
+};
+
+// The parts of a multipart/form-data body, split at the boundary its Content-Type names.
+QList<CzescFormularza> Czesci(const OdebraneZadanieHttp& z) {
+    const QByteArray typ = z.Naglowek("Content-Type");
+    EXPECT_TRUE(typ.startsWith("multipart/form-data")) << typ.constData();
+    QByteArray granica = typ.mid(typ.indexOf("boundary=") + 9);
+    if (granica.startsWith('"'))
+        granica = granica.mid(1, granica.size() - 2);
+    const QByteArray separator = "\r\n--" + granica;
+    const QByteArray tresc = "\r\n" + z.tresc;
+
+    QList<CzescFormularza> czesci;
+    qsizetype i = tresc.indexOf(separator);
+    while (i >= 0) {
+        i += separator.size();
+        if (tresc.mid(i, 2) == "--")
+            break;
+        const qsizetype poczatek = i + 2; // past the CRLF after the boundary
+        const qsizetype koniec = tresc.indexOf(separator, poczatek);
+        if (koniec < 0)
+            break;
+        const QByteArray cala = tresc.mid(poczatek, koniec - poczatek);
+        const qsizetype podzial = cala.indexOf("\r\n\r\n");
+        czesci.append({cala.left(podzial), cala.mid(podzial + 4)});
+        i = koniec;
+    }
+    return czesci;
+}
+
+// A port on which nothing listens.
+quint16 ZamknietyPort() {
+    QTcpServer s;
+    EXPECT_TRUE(s.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = s.serverPort();
+    s.close();
+    return port;
+}
+
+class KlientHttpTest : public ::testing::Test {
+protected:
+    SerwerHttpTestowy serwer;
+    KlientHttpQt klient;
+    QTemporaryDir folder;
+
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+};
+
+} // namespace
+
+TEST_F(KlientHttpTest, GetIntoMemory) {
+    const QByteArray dane = DaneBinarne(5000);
+    serwer.UstawOdpowiedz("/katalog/moneta.jpg", {.status = 200, .tresc = dane});
+
+    const OdpowiedzHttp w = klient.Pobierz(serwer.Adres(QStringLiteral("/katalog/moneta.jpg?x=1")));
+
+    EXPECT_TRUE(w.ok) << w.blad.toStdString();
+    EXPECT_EQ(w.status, 200);
+    EXPECT_EQ(w.tresc, dane);
+    EXPECT_TRUE(w.blad.isEmpty());
+    ASSERT_EQ(serwer.Zadania().size(), 1);
+    EXPECT_EQ(serwer.Zadania()[0].metoda, "GET");
+    EXPECT_EQ(serwer.Zadania()[0].sciezka, "/katalog/moneta.jpg?x=1");
+    EXPECT_EQ(serwer.Zadania()[0].Naglowek("User-Agent"), "Tessaro");
+}
+
+TEST_F(KlientHttpTest, FailedCallsSayWhyInPolish) {
+    serwer.UstawOdpowiedz("/wolno", {.tresc = "za późno", .opoznienieMs = 10000});
+    serwer.UstawOdpowiedz("/blad", {.status = 500, .tresc = "awaria"});
+    klient.UstawLimitCzasu(200);
+
+    const OdpowiedzHttp brak = klient.Pobierz(serwer.Adres(QStringLiteral("/nie-ma")));
+    EXPECT_FALSE(brak.ok);
+    EXPECT_EQ(brak.status, 404);
+    EXPECT_EQ(brak.blad, QStringLiteral("Serwer odpowiedział kodem 404."));
+
+    const OdpowiedzHttp awaria = klient.Pobierz(serwer.Adres(QStringLiteral("/blad")));
+    EXPECT_FALSE(awaria.ok);
+    EXPECT_EQ(awaria.status, 500);
+    EXPECT_EQ(awaria.blad, QStringLiteral("Serwer odpowiedział kodem 500."));
+
+    const OdpowiedzHttp wolno = klient.Pobierz(serwer.Adres(QStringLiteral("/wolno")));
+    EXPECT_FALSE(wolno.ok);
+    EXPECT_EQ(wolno.blad, kPrzekroczonoCzas);
+
+    const OdpowiedzHttp odmowa =
+        klient.Pobierz(QStringLiteral("http://127.0.0.1:%1/").arg(ZamknietyPort()));
+    EXPECT_FALSE(odmowa.ok);
+    EXPECT_EQ(odmowa.status, 0);
+    EXPECT_TRUE(odmowa.blad.startsWith(QStringLiteral("Błąd połączenia z serwerem: ")))
+        << odmowa.blad.toStdString();
+
+    serwer.UstawOdpowiedz("/zerwane", {.zamknijBezOdpowiedzi = true});
+    const OdpowiedzHttp zerwane = klient.Pobierz(serwer.Adres(QStringLiteral("/zerwane")));
+    EXPECT_FALSE(zerwane.ok);
+    EXPECT_TRUE(zerwane.blad.startsWith(QStringLiteral("Błąd połączenia z serwerem: ")))
+        << zerwane.blad.toStdString();
+}
+
+TEST_F(KlientHttpTest, OnlyWebAddressesAreCalled) {
+    Zapisz(folder.filePath(QStringLiteral("tajne.txt")), "tajne");
+    const QString adresy[] = {
+        QStringLiteral("file://") + folder.filePath(QStringLiteral("tajne.txt")),
+        folder.filePath(QStringLiteral("tajne.txt")),
+        QStringLiteral("http://"),
+        QString(),
+    };
+    for (const QString& a : adresy) {
+        const OdpowiedzHttp w = klient.Pobierz(a);
+        EXPECT_FALSE(w.ok) << a.toStdString();
+        EXPECT_TRUE(w.tresc.isEmpty());
+        EXPECT_FALSE(w.blad.isEmpty());
+    }
+}
+
+TEST_F(KlientHttpTest, TheLimitIsOnSilenceNotOnTheWholeTransfer) {
+    // Eight pieces 150 ms apart take over a second; no pause comes near the limit.
+    const QByteArray dane = DaneBinarne(8000);
+    serwer.UstawOdpowiedz("/duzy", {.tresc = dane, .liczbaKawalkow = 8, .odstepKawalkowMs = 150});
+    klient.UstawLimitCzasu(800);
+
+    const OdpowiedzHttp w = klient.Pobierz(serwer.Adres(QStringLiteral("/duzy")));
+    EXPECT_TRUE(w.ok) << w.blad.toStdString();
+    EXPECT_EQ(w.tresc, dane);
+}
+
+TEST_F(KlientHttpTest, DownloadToFileWritesTheExactBytes) {
+    const QByteArray dane = DaneBinarne(300000);
+    serwer.UstawOdpowiedz("/plik.bin",
+                          {.tresc = dane, .liczbaKawalkow = 5, .odstepKawalkowMs = 20});
+    const QString cel = folder.filePath(QStringLiteral("Pobrany.BIN"));
+    Zapisz(cel, "stara zawartość");
+
+    const OdpowiedzHttp w = klient.PobierzDoPliku(serwer.Adres(QStringLiteral("/plik.bin")), cel);
+
+    EXPECT_TRUE(w.ok) << w.blad.toStdString();
+    EXPECT_EQ(w.status, 200);
+    EXPECT_TRUE(w.tresc.isEmpty());
+    EXPECT_EQ(Czytaj(cel), dane);
+    EXPECT_EQ(Pliki(folder), QStringList{QStringLiteral("Pobrany.BIN")});
+}
+
+TEST_F(KlientHttpTest, AFailedDownloadLeavesNoFileAndKeepsTheOldOne) {
+    struct Przypadek {
+        const char* nazwa;
+        OdpowiedzSerweraTestowego odpowiedz;
+        QString blad{}; // empty: any message
+    };
+    const QByteArray dane = DaneBinarne(20000);
+    const Przypadek przypadki[] = {
+        {"404", {.status = 404, .tresc = "brak"}, QStringLiteral("Serwer odpowiedział kodem 404.")},
+        {"timeout", {.tresc = dane, .opoznienieMs = 10000}, kPrzekroczonoCzas},
+        {"stall",
+         {.tresc = dane, .liczbaKawalkow = 2, .odstepKawalkowMs = 10000},
+         kPrzekroczonoCzas},
+        {"closed", {.zamknijBezOdpowiedzi = true}, QString()},
+        {"truncated", {.tresc = dane, .urwijWPolowie = true}, QString()},
+    };
+    klient.UstawLimitCzasu(200);
+    for (const auto& p : przypadki) {
+        for (const bool bylPlik : {false, true}) {
+            SCOPED_TRACE(std::string(p.nazwa) + (bylPlik ? ", file existed" : ", no file"));
+            QTemporaryDir tu;
+            ASSERT_TRUE(tu.isValid());
+            const QString cel = tu.filePath(QStringLiteral("skan.jpg"));
+            if (bylPlik)
+                Zapisz(cel, "poprzedni skan");
+            serwer.UstawOdpowiedz("/skan.jpg", p.odpowiedz);
+
+            const OdpowiedzHttp w =
+                klient.PobierzDoPliku(serwer.Adres(QStringLiteral("/skan.jpg")), cel);
+
+            EXPECT_FALSE(w.ok);
+            if (p.blad.isEmpty()) {
+                EXPECT_FALSE(w.blad.isEmpty());
+            } else {
+                EXPECT_EQ(w.blad, p.blad);
+            }
+            if (bylPlik) {
+                EXPECT_EQ(Czytaj(cel), "poprzedni skan");
+                EXPECT_EQ(Pliki(tu), QStringList{QStringLiteral("skan.jpg")});
+            } else {
+                EXPECT_TRUE(Pliki(tu).isEmpty()) << Pliki(tu).join(u' ').toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(KlientHttpTest, DownloadIntoAnUnwritablePlaceSendsNothing) {
+    QDir(folder.path()).mkdir(QStringLiteral("katalog"));
+    const QString cele[] = {folder.filePath(QStringLiteral("katalog")),
+                            folder.filePath(QStringLiteral("brak/plik.jpg"))};
+    serwer.UstawOdpowiedz("/a.jpg", {.tresc = "jpg"});
+    for (const QString& cel : cele) {
+        const OdpowiedzHttp w = klient.PobierzDoPliku(serwer.Adres(QStringLiteral("/a.jpg")), cel);
+        EXPECT_FALSE(w.ok) << cel.toStdString();
+        EXPECT_TRUE(w.blad.startsWith(QStringLiteral("Nie można zapisać pliku")))
+            << w.blad.toStdString();
+    }
+    EXPECT_TRUE(serwer.Zadania().isEmpty());
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("katalog"))).isDir());
+}
+
+TEST_F(KlientHttpTest, FormFieldsGoInTheirOrderUtf8Encoded) {
+    serwer.UstawOdpowiedz("/formularz", {.tresc = "przyjęto"});
+    const PolaHttp pola = {
+        {QStringLiteral("zeta"), QStringLiteral("zażółć")},
+        {QStringLiteral("alfa"), QStringLiteral("a&b=c")},
+        {QStringLiteral("pusty"), QString()},
+        {QStringLiteral("spacja i+plus"), QStringLiteral("1 + 1")},
+    };
+
+    const OdpowiedzHttp w =
+        klient.WyslijFormularz(serwer.Adres(QStringLiteral("/formularz")), pola);
+
+    EXPECT_TRUE(w.ok) << w.blad.toStdString();
+    EXPECT_EQ(w.tresc, QStringLiteral("przyjęto").toUtf8());
+    ASSERT_EQ(serwer.Zadania().size(), 1);
+    const OdebraneZadanieHttp& z = serwer.Zadania()[0];
+    EXPECT_EQ(z.metoda, "POST");
+    EXPECT_EQ(z.Naglowek("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(z.tresc, "zeta=za%C5%BC%C3%B3%C5%82%C4%87&alfa=a%26b%3Dc&pusty=&"
+                       "spacja%20i%2Bplus=1%20%2B%201");
+
+    const QUrlQuery odczytane(QString::fromLatin1(z.tresc));
+    PolaHttp wrocily;
+    for (const auto& [n, v] : odczytane.queryItems(QUrl::FullyDecoded))
+        wrocily.append({n, v});
+    EXPECT_EQ(wrocily, pola);
+}
+
+TEST_F(KlientHttpTest, MultipartCarriesTheFieldsThenTheFile) {
+    const QByteArray dane = DaneBinarne(70000);
+    const QString sciezka = folder.filePath(QStringLiteral("Zdjęcie Monety.JPG"));
+    Zapisz(sciezka, dane);
+    serwer.UstawOdpowiedz("/wyslij", {.tresc = "OK"});
+
+    const OdpowiedzHttp w = klient.WyslijWieloczesciowy(
+        serwer.Adres(QStringLiteral("/wyslij")),
+        {{QStringLiteral("opis"), QStringLiteral("Dwuzłotówka \"próbna\"")},
+         {QStringLiteral("kod"), QStringLiteral("a&b=c")}},
+        QStringLiteral("plik"), sciezka, QStringLiteral("moneta.jpg"));
+
+    EXPECT_TRUE(w.ok) << w.blad.toStdString();
+    EXPECT_EQ(w.tresc, "OK");
+    ASSERT_EQ(serwer.Zadania().size(), 1);
+    EXPECT_EQ(serwer.Zadania()[0].metoda, "POST");
+    const QList<CzescFormularza> czesci = Czesci(serwer.Zadania()[0]);
+    ASSERT_EQ(czesci.size(), 3);
+    EXPECT_TRUE(czesci[0].naglowki.contains("form-data; name=\"opis\""));
+    EXPECT_EQ(czesci[0].tresc, QStringLiteral("Dwuzłotówka \"próbna\"").toUtf8());
+    EXPECT_TRUE(czesci[1].naglowki.contains("form-data; name=\"kod\""));
+    EXPECT_EQ(czesci[1].tresc, "a&b=c");
+    EXPECT_TRUE(czesci[2].naglowki.contains("name=\"plik\"; filename=\"moneta.jpg\""))
+        << czesci[2].naglowki.constData();
+    EXPECT_EQ(czesci[2].tresc, dane);
+}
+
+TEST_F(KlientHttpTest, MultipartWithoutAFileOrWithoutARemoteName) {
+    serwer.UstawOdpowiedz("/wyslij", {.tresc = "OK"});
+    const OdpowiedzHttp tylkoPola =
+        klient.WyslijWieloczesciowy(serwer.Adres(QStringLiteral("/wyslij")),
+                                    {{QStringLiteral("isbn"), QStringLiteral("83-01")}},
+                                    QStringLiteral("plik"), QString(), QString());
+    EXPECT_TRUE(tylkoPola.ok) << tylkoPola.blad.toStdString();
+
+    const QString sciezka = folder.filePath(QStringLiteral("Łódź.png"));
+    Zapisz(sciezka, "png");
+    const OdpowiedzHttp zPlikiem = klient.WyslijWieloczesciowy(
+        serwer.Adres(QStringLiteral("/wyslij")), {}, QStringLiteral("obraz"), sciezka, QString());
+    EXPECT_TRUE(zPlikiem.ok) << zPlikiem.blad.toStdString();
+
+    ASSERT_EQ(serwer.Zadania().size(), 2);
+    const QList<CzescFormularza> pola = Czesci(serwer.Zadania()[0]);
+    ASSERT_EQ(pola.size(), 1);
+    EXPECT_TRUE(pola[0].naglowki.contains("name=\"isbn\""));
+    EXPECT_EQ(pola[0].tresc, "83-01");
+    const QList<CzescFormularza> plik = Czesci(serwer.Zadania()[1]);
+    ASSERT_EQ(plik.size(), 1);
+    EXPECT_TRUE(
+        plik[0].naglowki.contains(QStringLiteral("name=\"obraz\"; filename=\"Łódź.png\"").toUtf8()))
+        << plik[0].naglowki.constData();
+    EXPECT_EQ(plik[0].tresc, "png");
+}
+
+TEST_F(KlientHttpTest, MultipartWithAMissingFileSendsNothing) {
+    serwer.UstawOdpowiedz("/wyslij", {.tresc = "OK"});
+    const QString sciezki[] = {folder.filePath(QStringLiteral("brak.jpg")), folder.path()};
+    for (const QString& s : sciezki) {
+        const OdpowiedzHttp w = klient.WyslijWieloczesciowy(
+            serwer.Adres(QStringLiteral("/wyslij")), {{QStringLiteral("a"), QStringLiteral("b")}},
+            QStringLiteral("plik"), s, QString());
+        EXPECT_FALSE(w.ok);
+        EXPECT_TRUE(w.blad.startsWith(QStringLiteral("Nie można otworzyć pliku do wysłania")))
+            << w.blad.toStdString();
+    }
+    EXPECT_TRUE(serwer.Zadania().isEmpty());
+}
+
+TEST_F(KlientHttpTest, RedirectsAreFollowed) {
+    serwer.UstawOdpowiedz("/stary", {.status = 302, .naglowki = {{"Location", "/nowy?id=7"}}});
+    serwer.UstawOdpowiedz("/nowy", {.tresc = "tu jestem"});
+
+    const OdpowiedzHttp w = klient.Pobierz(serwer.Adres(QStringLiteral("/stary")));
+
+    EXPECT_TRUE(w.ok) << w.blad.toStdString();
+    EXPECT_EQ(w.status, 200);
+    EXPECT_EQ(w.tresc, "tu jestem");
+    ASSERT_EQ(serwer.Zadania().size(), 2);
+    EXPECT_EQ(serwer.Zadania()[1].sciezka, "/nowy?id=7");
+}
+
+TEST_F(KlientHttpTest, TheHourglassIsShownWhileACallRuns) {
+    QList<int> klepsydry;
+    serwer.przyZadaniu = [&](const OdebraneZadanieHttp&) {
+        klepsydry.append(LiczbaAktywnychKlepsydr());
+    };
+    serwer.UstawOdpowiedz("/a", {.tresc = "a"});
+    const QString plik = folder.filePath(QStringLiteral("a"));
+
+    EXPECT_TRUE(klient.Pobierz(serwer.Adres(QStringLiteral("/a"))).ok);
+    EXPECT_TRUE(klient.PobierzDoPliku(serwer.Adres(QStringLiteral("/a")), plik).ok);
+    EXPECT_TRUE(klient.WyslijFormularz(serwer.Adres(QStringLiteral("/a")), {}).ok);
+    EXPECT_TRUE(klient
+                    .WyslijWieloczesciowy(serwer.Adres(QStringLiteral("/a")), {}, QString(), plik,
+                                          QString())
+                    .ok);
+
+    EXPECT_EQ(klepsydry, (QList<int>{1, 1, 1, 1}));
+    EXPECT_EQ(LiczbaAktywnychKlepsydr(), 0);
+}
+
+TEST_F(KlientHttpTest, TimeLimitDefaultsToThirtySeconds) {
+    EXPECT_EQ(klient.LimitCzasu(), 30000);
+    klient.UstawLimitCzasu(1500);
+    EXPECT_EQ(klient.LimitCzasu(), 1500);
+}
+
+TEST(KlientHttpTestowy, RecordsCallsAndAnswersFromTheScript) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    {
+        ZainstalowanyKlientHttpTestowy fake;
+        fake->DodajOdpowiedz("pierwsza");
+        fake->DodajOdpowiedz("zawartość pliku");
+        OdpowiedzHttp blad;
+        blad.status = 404;
+        blad.blad = QStringLiteral("Serwer odpowiedział kodem 404.");
+        fake->odpowiedzi.append(blad);
+
+        const OdpowiedzHttp a =
+            klientHttp().WyslijFormularz(QStringLiteral("https://example.invalid/api"),
+                                         {{QStringLiteral("k"), QStringLiteral("v")}});
+        EXPECT_TRUE(a.ok);
+        EXPECT_EQ(a.tresc, "pierwsza");
+
+        const QString cel = folder.filePath(QStringLiteral("pobrany.txt"));
+        const OdpowiedzHttp b =
+            klientHttp().PobierzDoPliku(QStringLiteral("https://example.invalid/f"), cel);
+        EXPECT_TRUE(b.ok);
+        EXPECT_EQ(Czytaj(cel), QStringLiteral("zawartość pliku").toUtf8());
+
+        const QString drugi = folder.filePath(QStringLiteral("drugi.txt"));
+        EXPECT_FALSE(
+            klientHttp().PobierzDoPliku(QStringLiteral("https://example.invalid/g"), drugi).ok);
+        EXPECT_FALSE(QFile::exists(drugi));
+
+        // The script is used up.
+        EXPECT_FALSE(klientHttp().Pobierz(QStringLiteral("https://example.invalid/h")).ok);
+
+        // A file that cannot be read is refused before anything would be sent.
+        EXPECT_FALSE(klientHttp()
+                         .WyslijWieloczesciowy(QStringLiteral("https://example.invalid/u"), {},
+                                               QStringLiteral("plik"), folder.filePath("brak"),
+                                               QString())
+                         .ok);
+
+        ASSERT_EQ(fake->zadania.size(), 4);
+        EXPECT_EQ(fake->zadania[0].metoda, QStringLiteral("POST"));
+        EXPECT_EQ(fake->zadania[0].pola, (PolaHttp{{QStringLiteral("k"), QStringLiteral("v")}}));
+        EXPECT_EQ(fake->zadania[1].metoda, QStringLiteral("GET"));
+        EXPECT_EQ(fake->zadania[1].sciezkaPliku, cel);
+        EXPECT_EQ(fake->zadania[3].url, QStringLiteral("https://example.invalid/h"));
+    }
+    EXPECT_NE(dynamic_cast<KlientHttpQt*>(&klientHttp()), nullptr);
+}
