@@ -1,0 +1,605 @@
+#include "platform/DokumentXML.h"
+
+#include "platform/Kodowanie.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
+#include <pugixml.hpp>
+
+struct DaneDokumentuXML {
+    pugi::xml_document dokument;
+    // The text the document was parsed from. Parsing happens in place and the document's
+    // strings point into this buffer, so a large file is held in memory once, not twice.
+    QByteArray tekst;
+    QString blad;
+};
+
+namespace {
+
+// Comments and instructions are kept: the readers count them among an element's children.
+// Attribute values are normalised only as XML itself requires (a tab or line break written
+// literally reads as a blank); our writer writes those characters as references, which come back
+// exact. References are decoded; a DOCTYPE is skipped, so no entity is ever defined or expanded.
+constexpr unsigned kOpcjeParsowania = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
+
+constexpr char kDeklaracja[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+pugi::xml_node Wezel(pugi::xml_node_struct* wezel) {
+    return pugi::xml_node(wezel);
+}
+
+// A name for pugixml: UTF-8 with a terminating zero, on the stack for the usual short ASCII
+// names, because the readers look up attributes by name for every entry of a large file.
+class NazwaUtf8 {
+public:
+    explicit NazwaUtf8(const QString& nazwa) {
+        const bool ascii =
+            std::all_of(nazwa.cbegin(), nazwa.cend(), [](QChar z) { return z.unicode() < 0x80; });
+        if (ascii) {
+            bajty_.resize(nazwa.size() + 1);
+            for (qsizetype i = 0; i < nazwa.size(); ++i)
+                bajty_[i] = static_cast<char>(nazwa.at(i).unicode());
+            bajty_[nazwa.size()] = '\0';
+        } else {
+            const QByteArray utf8 = nazwa.toUtf8();
+            bajty_.append(utf8.constData(), utf8.size() + 1);
+        }
+    }
+    const char* c_str() const { return bajty_.constData(); }
+
+private:
+    QVarLengthArray<char, 64> bajty_;
+};
+
+bool UstawWartosc(pugi::xml_node wezel, const QString& wartosc) {
+    const QByteArray utf8 = wartosc.toUtf8();
+    return wezel.set_value(utf8.constData(), static_cast<size_t>(utf8.size()));
+}
+
+bool UstawWartosc(pugi::xml_attribute atrybut, const QString& wartosc) {
+    const QByteArray utf8 = wartosc.toUtf8();
+    return atrybut.set_value(utf8.constData(), static_cast<size_t>(utf8.size()));
+}
+
+pugi::xml_node Wstaw(pugi::xml_node wezel, pugi::xml_node_type typ, MiejsceWezlaXML miejsce) {
+    switch (miejsce) {
+    case MiejsceWezlaXML::PierwszeDziecko:
+        return wezel.prepend_child(typ);
+    case MiejsceWezlaXML::OstatnieDziecko:
+        return wezel.append_child(typ);
+    case MiejsceWezlaXML::Przed:
+        return wezel.parent().insert_child_before(typ, wezel);
+    case MiejsceWezlaXML::Po:
+        return wezel.parent().insert_child_after(typ, wezel);
+    }
+    return {};
+}
+
+// ---- Encodings of the files we read
+
+enum class KodowanieXML { Utf8, Cp1250, Iso8859_2, Iso8859_1 };
+
+// Unicode of the bytes 0xA0..0xFF of ISO 8859-2; below 0xA0 the code is the byte itself.
+constexpr std::array<char16_t, 96> kGornaPolowaIso8859_2 = {
+    0x00A0, 0x0104, 0x02D8, 0x0141, 0x00A4, 0x013D, 0x015A, 0x00A7, 0x00A8, 0x0160, 0x015E, 0x0164,
+    0x0179, 0x00AD, 0x017D, 0x017B, 0x00B0, 0x0105, 0x02DB, 0x0142, 0x00B4, 0x013E, 0x015B, 0x02C7,
+    0x00B8, 0x0161, 0x015F, 0x0165, 0x017A, 0x02DD, 0x017E, 0x017C, 0x0154, 0x00C1, 0x00C2, 0x0102,
+    0x00C4, 0x0139, 0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170,
+    0x00DC, 0x00DD, 0x0162, 0x00DF, 0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3,
+    0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+QString Iso8859_2NaTekst(const QByteArray& bajty) {
+    QString wynik(bajty.size(), Qt::Uninitialized);
+    QChar* cel = wynik.data();
+    for (const char znak : bajty) {
+        const auto b = static_cast<unsigned char>(znak);
+        *cel++ = QChar(b < 0xA0 ? char16_t(b) : kGornaPolowaIso8859_2[b - 0xA0]);
+    }
+    return wynik;
+}
+
+QString Iso8859_1NaTekst(const QByteArray& bajty) {
+    return QString::fromLatin1(bajty);
+}
+
+// A single-byte encoding to UTF-8, piece by piece, so that a large file never exists as a whole
+// in UTF-16 as well.
+QByteArray JednobajtoweNaUtf8(const QByteArray& bajty, QString (*dekoduj)(const QByteArray&)) {
+    constexpr qsizetype kKawalek = 64 * 1024;
+    QByteArray wynik;
+    wynik.reserve(bajty.size() + bajty.size() / 8);
+    for (qsizetype i = 0; i < bajty.size(); i += kKawalek) {
+        const qsizetype ile = std::min(kKawalek, bajty.size() - i);
+        wynik.append(dekoduj(QByteArray::fromRawData(bajty.constData() + i, ile)).toUtf8());
+    }
+    return wynik;
+}
+
+bool Bialy(char z) {
+    return z == ' ' || z == '\t' || z == '\r' || z == '\n';
+}
+
+// The value of "encoding" in the XML declaration at the very start of the bytes; empty when
+// there is no declaration or it names no encoding.
+QByteArray ZadeklarowaneKodowanie(const QByteArray& bajty) {
+    const QByteArrayView poczatek =
+        QByteArrayView(bajty).first(std::min<qsizetype>(bajty.size(), 1024));
+    if (!poczatek.startsWith("<?xml") || poczatek.size() < 6 || !Bialy(poczatek[5]))
+        return {};
+    const qsizetype koniec = poczatek.indexOf("?>");
+    if (koniec < 0)
+        return {};
+    const QByteArrayView d = poczatek.sliced(5, koniec - 5);
+    qsizetype i = 0;
+    for (;;) {
+        while (i < d.size() && Bialy(d[i]))
+            ++i;
+        const qsizetype poczatekNazwy = i;
+        while (i < d.size() && !Bialy(d[i]) && d[i] != '=')
+            ++i;
+        const QByteArrayView nazwa = d.sliced(poczatekNazwy, i - poczatekNazwy);
+        while (i < d.size() && Bialy(d[i]))
+            ++i;
+        if (nazwa.isEmpty() || i >= d.size() || d[i] != '=')
+            return {};
+        ++i;
+        while (i < d.size() && Bialy(d[i]))
+            ++i;
+        if (i >= d.size() || (d[i] != '"' && d[i] != '\''))
+            return {};
+        const char cudzyslow = d[i++];
+        const qsizetype poczatekWartosci = i;
+        while (i < d.size() && d[i] != cudzyslow)
+            ++i;
+        if (i >= d.size())
+            return {};
+        if (nazwa == "encoding")
+            return d.sliced(poczatekWartosci, i - poczatekWartosci).toByteArray();
+        ++i;
+    }
+}
+
+std::optional<KodowanieXML> KodowanieONazwie(const QByteArray& nazwa) {
+    const QByteArray n = nazwa.trimmed().toLower(); // ASCII only: no locale involved
+    if (n.isEmpty() || n == "utf-8" || n == "utf8" || n == "us-ascii" || n == "ascii")
+        return KodowanieXML::Utf8;
+    if (n == "windows-1250" || n == "cp1250" || n == "x-cp1250")
+        return KodowanieXML::Cp1250;
+    if (n == "iso-8859-2" || n == "iso8859-2" || n == "iso_8859-2" || n == "latin2")
+        return KodowanieXML::Iso8859_2;
+    if (n == "iso-8859-1" || n == "iso8859-1" || n == "iso_8859-1" || n == "latin1")
+        return KodowanieXML::Iso8859_1;
+    return std::nullopt;
+}
+
+// The file's text as UTF-8 without a byte order mark: what the parser is given. The parser is
+// told the text is UTF-8 and does not look at the declaration, so a declared encoding that we
+// transcoded from needs no rewriting.
+std::optional<QByteArray> TekstDoParsowania(QByteArray bajty, QString& blad) {
+    switch (WykryjBOM(bajty)) {
+    case RodzajBOM::Utf8:
+        bajty.remove(0, DlugoscBOM(RodzajBOM::Utf8));
+        return bajty;
+    case RodzajBOM::Utf16LE:
+    case RodzajBOM::Utf16BE: {
+        QStringDecoder dekoder(WykryjBOM(bajty) == RodzajBOM::Utf16LE ? QStringDecoder::Utf16LE
+                                                                      : QStringDecoder::Utf16BE);
+        const QString tekst = dekoder(QByteArrayView(bajty).sliced(2));
+        bajty = QByteArray();
+        return tekst.toUtf8();
+    }
+    case RodzajBOM::Brak:
+        break;
+    }
+    const QByteArray nazwa = ZadeklarowaneKodowanie(bajty);
+    const std::optional<KodowanieXML> kodowanie = KodowanieONazwie(nazwa);
+    if (!kodowanie) {
+        blad =
+            QStringLiteral("Nieznane kodowanie pliku XML: „%1”.").arg(QString::fromLatin1(nazwa));
+        return std::nullopt;
+    }
+    switch (*kodowanie) {
+    case KodowanieXML::Utf8:
+        // Older programs, ours among them, declared UTF-8 or nothing and wrote windows-1250.
+        // Such bytes are never valid UTF-8 once they hold a Polish letter, so validity decides.
+        if (CzyPoprawneUtf8(bajty))
+            return bajty;
+        return JednobajtoweNaUtf8(bajty, Cp1250NaTekst);
+    case KodowanieXML::Cp1250:
+        return JednobajtoweNaUtf8(bajty, Cp1250NaTekst);
+    case KodowanieXML::Iso8859_2:
+        return JednobajtoweNaUtf8(bajty, Iso8859_2NaTekst);
+    case KodowanieXML::Iso8859_1:
+        return JednobajtoweNaUtf8(bajty, Iso8859_1NaTekst);
+    }
+    return std::nullopt;
+}
+
+QString OpisStatusu(pugi::xml_parse_status status) {
+    switch (status) {
+    case pugi::status_out_of_memory:
+        return QStringLiteral("brak pamięci");
+    case pugi::status_unrecognized_tag:
+        return QStringLiteral("nierozpoznany znacznik");
+    case pugi::status_bad_pi:
+        return QStringLiteral("błędna deklaracja lub instrukcja przetwarzania");
+    case pugi::status_bad_comment:
+        return QStringLiteral("błędny komentarz");
+    case pugi::status_bad_cdata:
+        return QStringLiteral("błędna sekcja CDATA");
+    case pugi::status_bad_doctype:
+        return QStringLiteral("błędna deklaracja typu dokumentu");
+    case pugi::status_bad_pcdata:
+        return QStringLiteral("błędny tekst");
+    case pugi::status_bad_start_element:
+        return QStringLiteral("błędny znacznik otwierający");
+    case pugi::status_bad_attribute:
+        return QStringLiteral("błędny atrybut");
+    case pugi::status_bad_end_element:
+        return QStringLiteral("błędny znacznik zamykający");
+    case pugi::status_end_element_mismatch:
+        return QStringLiteral("znacznik zamykający nie pasuje do otwierającego");
+    case pugi::status_no_document_element:
+        return QStringLiteral("brak elementu głównego");
+    default:
+        break;
+    }
+    return QStringLiteral("dokument jest niepoprawny");
+}
+
+// Lines are counted by line feeds, columns in characters, both from 1.
+QString OpisBledu(const QByteArray& tekst, ptrdiff_t miejsce, pugi::xml_parse_status status) {
+    const qsizetype koniec = std::clamp<qsizetype>(miejsce, 0, tekst.size());
+    qsizetype wiersz = 1;
+    qsizetype kolumna = 1;
+    for (qsizetype i = 0; i < koniec; ++i) {
+        const auto b = static_cast<unsigned char>(tekst.at(i));
+        if (b == '\n') {
+            ++wiersz;
+            kolumna = 1;
+        } else if ((b & 0xC0) != 0x80) {
+            ++kolumna;
+        }
+    }
+    return QStringLiteral("Błąd w pliku XML (wiersz %1, kolumna %2): %3.")
+        .arg(wiersz)
+        .arg(kolumna)
+        .arg(OpisStatusu(status));
+}
+
+// `pierwotne` gives the same bytes again; it is asked only when parsing fails.
+template <typename Pierwotne>
+bool Wczytaj(DaneDokumentuXML& d, QByteArray bajty, Pierwotne pierwotne) {
+    std::optional<QByteArray> tekst = TekstDoParsowania(std::move(bajty), d.blad);
+    if (!tekst)
+        return false;
+    d.tekst = std::move(*tekst);
+    const pugi::xml_parse_result wynik = d.dokument.load_buffer_inplace(
+        d.tekst.isEmpty() ? nullptr : d.tekst.data(), static_cast<size_t>(d.tekst.size()),
+        kOpcjeParsowania, pugi::encoding_utf8);
+    if (wynik)
+        return true;
+    d.dokument.reset();
+    d.tekst = QByteArray();
+    // Parsing in place has rewritten the text before the error (references decoded, strings
+    // moved), so the line of the error is counted in a fresh copy.
+    QString pominiety;
+    const QByteArray czysty = TekstDoParsowania(pierwotne(), pominiety).value_or(QByteArray());
+    d.blad = OpisBledu(czysty, wynik.offset, wynik.status);
+    return false;
+}
+
+std::optional<QByteArray> CzytajPlik(const QString& sciezka, QString& blad) {
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly)) {
+        blad = QStringLiteral("Nie można otworzyć pliku XML „%1”: %2.")
+                   .arg(sciezka, plik.errorString());
+        return std::nullopt;
+    }
+    const qint64 rozmiar = plik.size();
+    QByteArray bajty(rozmiar, Qt::Uninitialized);
+    qint64 przeczytane = 0;
+    while (przeczytane < rozmiar) {
+        const qint64 ile = plik.read(bajty.data() + przeczytane, rozmiar - przeczytane);
+        if (ile <= 0)
+            break;
+        przeczytane += ile;
+    }
+    if (przeczytane != rozmiar) {
+        blad = QStringLiteral("Nie można odczytać pliku XML „%1”: %2.")
+                   .arg(sciezka, plik.errorString());
+        return std::nullopt;
+    }
+    return bajty;
+}
+
+class PisarzDoBajtow : public pugi::xml_writer {
+public:
+    explicit PisarzDoBajtow(QByteArray& cel) : cel_(cel) {}
+    void write(const void* dane, size_t rozmiar) override {
+        cel_.append(static_cast<const char*>(dane), static_cast<qsizetype>(rozmiar));
+    }
+
+private:
+    QByteArray& cel_;
+};
+
+// Streams straight into the file, so a large document is not also held as bytes; the first
+// failed write is remembered and the file is then never committed.
+class PisarzDoPliku : public pugi::xml_writer {
+public:
+    explicit PisarzDoPliku(QSaveFile& plik) : plik_(plik) {}
+    void write(const void* dane, size_t rozmiar) override {
+        const auto ile = static_cast<qint64>(rozmiar);
+        if (udany_ && plik_.write(static_cast<const char*>(dane), ile) != ile)
+            udany_ = false;
+    }
+    bool Udany() const { return udany_; }
+
+private:
+    QSaveFile& plik_;
+    bool udany_ = true;
+};
+
+void Zapisz(const pugi::xml_document& dokument, pugi::xml_writer& pisarz, UkladXML uklad) {
+    pisarz.write(kDeklaracja, sizeof(kDeklaracja) - 1);
+    const unsigned format =
+        pugi::format_no_declaration |
+        (uklad == UkladXML::ZWcieciami ? pugi::format_indent : pugi::format_raw);
+    dokument.save(pisarz, "\t", format, pugi::encoding_utf8);
+    if (uklad == UkladXML::BezWciec)
+        pisarz.write("\n", 1);
+}
+
+} // namespace
+
+// ---- WezelXML
+
+RodzajWezlaXML WezelXML::Rodzaj() const {
+    switch (Wezel(wezel_).type()) {
+    case pugi::node_null:
+        return RodzajWezlaXML::Brak;
+    case pugi::node_document:
+        return RodzajWezlaXML::Dokument;
+    case pugi::node_element:
+        return RodzajWezlaXML::Element;
+    case pugi::node_pcdata:
+    case pugi::node_cdata:
+        return RodzajWezlaXML::Tekst;
+    case pugi::node_comment:
+        return RodzajWezlaXML::Komentarz;
+    case pugi::node_pi:
+        return RodzajWezlaXML::Instrukcja;
+    default:
+        break;
+    }
+    return RodzajWezlaXML::Inny;
+}
+
+QString WezelXML::Nazwa() const {
+    return QString::fromUtf8(Wezel(wezel_).name());
+}
+
+QString WezelXML::Wartosc() const {
+    return QString::fromUtf8(Wezel(wezel_).value());
+}
+
+WezelXML WezelXML::Rodzic() const {
+    return WezelXML(Wezel(wezel_).parent().internal_object());
+}
+
+WezelXML WezelXML::PierwszeDziecko() const {
+    return WezelXML(Wezel(wezel_).first_child().internal_object());
+}
+
+WezelXML WezelXML::Nastepny() const {
+    return WezelXML(Wezel(wezel_).next_sibling().internal_object());
+}
+
+QList<WezelXML> WezelXML::Dzieci() const {
+    QList<WezelXML> dzieci;
+    for (pugi::xml_node dziecko : Wezel(wezel_).children())
+        dzieci.append(WezelXML(dziecko.internal_object()));
+    return dzieci;
+}
+
+qsizetype WezelXML::LiczbaDzieci() const {
+    qsizetype liczba = 0;
+    for (pugi::xml_node dziecko = Wezel(wezel_).first_child(); dziecko;
+         dziecko = dziecko.next_sibling())
+        ++liczba;
+    return liczba;
+}
+
+WezelXML WezelXML::PierwszyElement() const {
+    pugi::xml_node dziecko = Wezel(wezel_).first_child();
+    while (dziecko && dziecko.type() != pugi::node_element)
+        dziecko = dziecko.next_sibling();
+    return WezelXML(dziecko.internal_object());
+}
+
+WezelXML WezelXML::NastepnyElement() const {
+    pugi::xml_node brat = Wezel(wezel_).next_sibling();
+    while (brat && brat.type() != pugi::node_element)
+        brat = brat.next_sibling();
+    return WezelXML(brat.internal_object());
+}
+
+QList<WezelXML> WezelXML::Elementy() const {
+    QList<WezelXML> elementy;
+    for (WezelXML e = PierwszyElement(); e; e = e.NastepnyElement())
+        elementy.append(e);
+    return elementy;
+}
+
+WezelXML WezelXML::Dziecko(const QString& nazwa) const {
+    return WezelXML(Wezel(wezel_).child(NazwaUtf8(nazwa).c_str()).internal_object());
+}
+
+QString WezelXML::Atrybut(const QString& nazwa) const {
+    return QString::fromUtf8(Wezel(wezel_).attribute(NazwaUtf8(nazwa).c_str()).value());
+}
+
+bool WezelXML::MaAtrybut(const QString& nazwa) const {
+    return !Wezel(wezel_).attribute(NazwaUtf8(nazwa).c_str()).empty();
+}
+
+QList<AtrybutXML> WezelXML::Atrybuty() const {
+    QList<AtrybutXML> atrybuty;
+    for (pugi::xml_attribute a : Wezel(wezel_).attributes())
+        atrybuty.append({QString::fromUtf8(a.name()), QString::fromUtf8(a.value())});
+    return atrybuty;
+}
+
+bool WezelXML::UstawAtrybut(const QString& nazwa, const QString& wartosc) {
+    pugi::xml_node wezel = Wezel(wezel_);
+    if (wezel.type() != pugi::node_element)
+        return false;
+    const NazwaUtf8 n(nazwa);
+    pugi::xml_attribute atrybut = wezel.attribute(n.c_str());
+    if (!atrybut)
+        atrybut = wezel.append_attribute(n.c_str());
+    if (!UstawWartosc(atrybut, wartosc))
+        return false;
+    // A file from elsewhere may repeat a name; after a set the element holds it once.
+    for (pugi::xml_attribute dalszy = atrybut.next_attribute(); dalszy;) {
+        const pugi::xml_attribute nastepny = dalszy.next_attribute();
+        if (std::strcmp(dalszy.name(), n.c_str()) == 0)
+            wezel.remove_attribute(dalszy);
+        dalszy = nastepny;
+    }
+    return true;
+}
+
+bool WezelXML::UsunAtrybut(const QString& nazwa) {
+    pugi::xml_node wezel = Wezel(wezel_);
+    const NazwaUtf8 n(nazwa);
+    bool usuniety = false;
+    while (wezel.remove_attribute(n.c_str()))
+        usuniety = true;
+    return usuniety;
+}
+
+QString WezelXML::Tekst() const {
+    return QString::fromUtf8(Wezel(wezel_).text().get());
+}
+
+bool WezelXML::UstawTekst(const QString& tekst) {
+    // Text at the top of a document would make it malformed.
+    const pugi::xml_node wezel = Wezel(wezel_);
+    if (wezel.type() != pugi::node_element && wezel.type() != pugi::node_pcdata &&
+        wezel.type() != pugi::node_cdata)
+        return false;
+    return wezel.text().set(tekst.toUtf8().constData());
+}
+
+WezelXML WezelXML::DodajDziecko(const QString& nazwa) {
+    // A document has one root element.
+    pugi::xml_node wezel = Wezel(wezel_);
+    if (wezel.type() == pugi::node_document &&
+        wezel.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; }))
+        return {};
+    return WezelXML(wezel.append_child(NazwaUtf8(nazwa).c_str()).internal_object());
+}
+
+WezelXML WezelXML::WstawKomentarz(const QString& tekst, MiejsceWezlaXML miejsce) {
+    pugi::xml_node komentarz = Wstaw(Wezel(wezel_), pugi::node_comment, miejsce);
+    if (komentarz)
+        UstawWartosc(komentarz, tekst);
+    return WezelXML(komentarz.internal_object());
+}
+
+WezelXML WezelXML::WstawInstrukcje(const QString& cel, const QString& tresc,
+                                   MiejsceWezlaXML miejsce) {
+    pugi::xml_node instrukcja = Wstaw(Wezel(wezel_), pugi::node_pi, miejsce);
+    if (instrukcja) {
+        instrukcja.set_name(NazwaUtf8(cel).c_str());
+        UstawWartosc(instrukcja, tresc);
+    }
+    return WezelXML(instrukcja.internal_object());
+}
+
+// ---- DokumentXML
+
+DokumentXML::DokumentXML() : d_(std::make_unique<DaneDokumentuXML>()) {}
+
+DokumentXML::~DokumentXML() = default;
+
+bool DokumentXML::WczytajPlik(const QString& sciezka) {
+    Wyczysc();
+    std::optional<QByteArray> bajty = CzytajPlik(sciezka, d_->blad);
+    if (!bajty)
+        return false;
+    return Wczytaj(*d_, std::move(*bajty), [&sciezka] {
+        QString pominiety;
+        return CzytajPlik(sciezka, pominiety).value_or(QByteArray());
+    });
+}
+
+bool DokumentXML::WczytajBajty(const QByteArray& bajty) {
+    Wyczysc();
+    return Wczytaj(*d_, bajty, [&bajty] { return bajty; });
+}
+
+bool DokumentXML::ZapiszPlik(const QString& sciezka, UkladXML uklad) {
+    d_->blad.clear();
+    if (!d_->dokument.document_element()) {
+        d_->blad = QStringLiteral("Dokument XML bez elementu głównego: nie zapisano pliku „%1”.")
+                       .arg(sciezka);
+        return false;
+    }
+    QSaveFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly)) {
+        d_->blad = QStringLiteral("Nie można zapisać pliku XML „%1”: %2.")
+                       .arg(sciezka, plik.errorString());
+        return false;
+    }
+    PisarzDoPliku pisarz(plik);
+    Zapisz(d_->dokument, pisarz, uklad);
+    if (!pisarz.Udany() || !plik.commit()) {
+        d_->blad = QStringLiteral("Nie można zapisać pliku XML „%1”: %2.")
+                       .arg(sciezka, plik.errorString());
+        plik.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+QByteArray DokumentXML::ZapiszDoBajtow(UkladXML uklad) const {
+    QByteArray bajty;
+    PisarzDoBajtow pisarz(bajty);
+    Zapisz(d_->dokument, pisarz, uklad);
+    return bajty;
+}
+
+void DokumentXML::Wyczysc() {
+    d_->dokument.reset();
+    d_->tekst = QByteArray();
+    d_->blad.clear();
+}
+
+WezelXML DokumentXML::Korzen() const {
+    return WezelXML(d_->dokument.document_element().internal_object());
+}
+
+WezelXML DokumentXML::UtworzKorzen(const QString& nazwa) {
+    Wyczysc();
+    return WezelXML(d_->dokument.append_child(NazwaUtf8(nazwa).c_str()).internal_object());
+}
+
+WezelXML DokumentXML::WezelDokumentu() const {
+    return WezelXML(d_->dokument.internal_object());
+}
+
+QString DokumentXML::Blad() const {
+    return d_->blad;
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <memory>
+
+// Every XML file of the catalogue goes through this layer: the database, the collection
+// templates and the export files of other programs that the imports read. Texts cross it as
+// QString; inside, the document is a pugixml tree.
+//
+// What a loaded document holds: elements, their text, comments and processing instructions, in
+// file order. Text that is only white space between elements is not kept (indentation added by
+// another program takes no place among the children); the XML declaration and a DOCTYPE are not
+// nodes of the document. Entity and character references are decoded; nothing is ever fetched
+// from outside the file.
+
+namespace pugi {
+struct xml_node_struct;
+}
+
+enum class RodzajWezlaXML {
+    Brak,     // the empty handle
+    Dokument, // the document itself, parent of the top-level nodes
+    Element,
+    Tekst, // character data, CDATA sections included
+    Komentarz,
+    Instrukcja, // processing instruction
+    Inny,
+};
+
+// Where a new node goes, relative to the node that is asked to insert it.
+enum class MiejsceWezlaXML {
+    PierwszeDziecko,
+    OstatnieDziecko,
+    Przed, // a sibling just before (before the root: at the top of the file)
+    Po,    // a sibling just after
+};
+
+struct AtrybutXML {
+    QString nazwa;
+    QString wartosc;
+};
+
+// A light handle to a node of a DokumentXML, copied by value; it is valid while the document
+// lives and the node is in it. Every operation on the empty handle is harmless: queries answer
+// empty, changes do nothing and report failure.
+class WezelXML {
+public:
+    WezelXML() = default;
+
+    bool Pusty() const { return wezel_ == nullptr; }
+    explicit operator bool() const { return wezel_ != nullptr; }
+    friend bool operator==(const WezelXML&, const WezelXML&) = default;
+
+    RodzajWezlaXML Rodzaj() const;
+    // The element's name or the instruction's target; "" for other nodes.
+    QString Nazwa() const;
+    // The text of a text node or a comment, the content of an instruction; "" for an element.
+    QString Wartosc() const;
+
+    // Empty for the document node.
+    WezelXML Rodzic() const;
+
+    // Children of every kind in file order: elements, texts, comments, instructions. A comment
+    // counts among the children like an element does.
+    WezelXML PierwszeDziecko() const;
+    WezelXML Nastepny() const;
+    QList<WezelXML> Dzieci() const;
+    qsizetype LiczbaDzieci() const;
+
+    // Element children only.
+    WezelXML PierwszyElement() const;
+    WezelXML NastepnyElement() const;
+    QList<WezelXML> Elementy() const;
+    // The first child element of that name (names compare exactly, case included).
+    WezelXML Dziecko(const QString& nazwa) const;
+
+    // "" when the element has no such attribute.
+    QString Atrybut(const QString& nazwa) const;
+    bool MaAtrybut(const QString& nazwa) const;
+    // In file order.
+    QList<AtrybutXML> Atrybuty() const;
+    // Replaces the value of an attribute the element has, else appends the attribute; either way
+    // the element holds that name once afterwards. False for a node that is not an element.
+    bool UstawAtrybut(const QString& nazwa, const QString& wartosc);
+    // Removes every attribute of that name; false when there was none.
+    bool UsunAtrybut(const QString& nazwa);
+
+    // The element's first text child (its whole text when it has no child elements); for a text
+    // node, its own text.
+    QString Tekst() const;
+    // Replaces the element's first text child, or adds one; false for other nodes than elements
+    // and texts.
+    bool UstawTekst(const QString& tekst);
+
+    // Appends a child element; empty when this node cannot have one (a text, a comment, the
+    // document node once it has its root).
+    WezelXML DodajDziecko(const QString& nazwa);
+    // A comment or an instruction at the chosen place; empty when the place cannot take it. A
+    // comment text holding "--" is saved as "- -", which XML requires.
+    WezelXML WstawKomentarz(const QString& tekst,
+                            MiejsceWezlaXML miejsce = MiejsceWezlaXML::OstatnieDziecko);
+    WezelXML WstawInstrukcje(const QString& cel, const QString& tresc,
+                             MiejsceWezlaXML miejsce = MiejsceWezlaXML::OstatnieDziecko);
+
+private:
+    friend class DokumentXML;
+    explicit WezelXML(pugi::xml_node_struct* wezel) : wezel_(wezel) {}
+
+    pugi::xml_node_struct* wezel_ = nullptr;
+};
+
+// How a saved document is laid out. Indentation is for files people read (templates); the
+// database is written without it, one line after the declaration.
+enum class UkladXML { ZWcieciami, BezWciec };
+
+struct DaneDokumentuXML;
+
+class DokumentXML {
+public:
+    DokumentXML();
+    ~DokumentXML();
+    DokumentXML(const DokumentXML&) = delete;
+    DokumentXML& operator=(const DokumentXML&) = delete;
+
+    // Loading replaces what the document held. On failure the document is empty and Blad() says
+    // why in Polish: a parse error with its line and column, an unreadable file, an encoding
+    // this layer does not know.
+    //
+    // The encoding: a byte order mark (UTF-8, UTF-16 LE or BE) decides; without one, the
+    // declaration's encoding: UTF-8 (also when none is declared), windows-1250, ISO-8859-2 or
+    // ISO-8859-1. A file taken as UTF-8 whose bytes are not UTF-8 is read as windows-1250.
+    bool WczytajPlik(const QString& sciezka);
+    bool WczytajBajty(const QByteArray& bajty);
+
+    // UTF-8 with the declaration <?xml version="1.0" encoding="UTF-8"?>. Attribute values keep
+    // line breaks and tabs as character references, so they load back unchanged. The file is
+    // replaced atomically: on false it is as it was before, and no temporary file remains.
+    // A document without a root element is not saved.
+    bool ZapiszPlik(const QString& sciezka, UkladXML uklad = UkladXML::ZWcieciami);
+    QByteArray ZapiszDoBajtow(UkladXML uklad = UkladXML::ZWcieciami) const;
+
+    void Wyczysc();
+
+    // The first element at the top of the document; empty when there is none.
+    WezelXML Korzen() const;
+    // Empties the document and gives it this root.
+    WezelXML UtworzKorzen(const QString& nazwa);
+    // The document node: its children are the top-level nodes (the root, comments, instructions).
+    WezelXML WezelDokumentu() const;
+
+    // Why the last load or save failed; "" after a success.
+    QString Blad() const;
+
+private:
+    std::unique_ptr<DaneDokumentuXML> d_;
+};

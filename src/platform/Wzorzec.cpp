@@ -1,0 +1,71 @@
+#include "platform/Wzorzec.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Whole characters, case-folded, so that "?" takes a character outside the BMP as one and the
+// comparison below is a plain equality.
+std::u32string Zlozone(QStringView tekst) {
+    std::u32string wynik;
+    wynik.reserve(static_cast<size_t>(tekst.size()));
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        char32_t znak = tekst.at(i).unicode();
+        if (QChar::isHighSurrogate(znak) && i + 1 < tekst.size() &&
+            QChar::isLowSurrogate(tekst.at(i + 1).unicode())) {
+            znak = QChar::surrogateToUcs4(tekst.at(i), tekst.at(i + 1));
+            ++i;
+        }
+        wynik.push_back(QChar::toCaseFolded(znak));
+    }
+    return wynik;
+}
+
+// Greedy stars with a return to the last star only: when the text after a star fails, that star
+// takes one more character and matching resumes behind it. Earlier stars never need to change,
+// because the last star can absorb whatever they would have given up, so the work stays
+// proportional to len(text) * len(pattern) however many stars there are.
+bool PasujeAlternatywa(std::u32string_view tekst, std::u32string_view wzorzec) {
+    size_t t = 0;
+    size_t w = 0;
+    size_t gwiazda = std::u32string_view::npos; // position in the pattern of the last star
+    size_t wznowienie = 0;                      // where the text resumes after that star
+    while (t < tekst.size()) {
+        if (w < wzorzec.size() && wzorzec[w] == U'*') {
+            gwiazda = w++;
+            wznowienie = t;
+        } else if (w < wzorzec.size() && (wzorzec[w] == U'?' || wzorzec[w] == tekst[t])) {
+            ++t;
+            ++w;
+        } else if (gwiazda != std::u32string_view::npos) {
+            w = gwiazda + 1;
+            t = ++wznowienie;
+        } else {
+            return false;
+        }
+    }
+    while (w < wzorzec.size() && wzorzec[w] == U'*')
+        ++w;
+    return w == wzorzec.size();
+}
+
+} // namespace
+
+bool PasujeDoWzorca(const QString& tekst, const QString& wzorzec) {
+    if (wzorzec == u"*.*")
+        return true;
+    const std::u32string zlozonyTekst = Zlozone(tekst);
+    QStringView reszta(wzorzec);
+    for (;;) {
+        const qsizetype srednik = reszta.indexOf(u';');
+        QStringView alternatywa = srednik < 0 ? reszta : reszta.left(srednik);
+        while (alternatywa.startsWith(u' '))
+            alternatywa = alternatywa.mid(1);
+        if (!alternatywa.isEmpty() && PasujeAlternatywa(zlozonyTekst, Zlozone(alternatywa)))
+            return true;
+        if (srednik < 0)
+            return false;
+        reszta = reszta.mid(srednik + 1);
+    }
+}

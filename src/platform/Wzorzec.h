@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// File-name patterns as the Windows shell matches them, which is how the program's users and its
+// older settings files write them ("*.jpg;*.jpeg", "IMG_????.*").
+//
+// The whole text must match. "*" stands for any run of characters, none included, and "?" for
+// exactly one character; every other character stands for itself ("[", "]", "." and "\" too).
+// Letters match without regard to case, in every alphabet. ";" separates alternatives, of which
+// one must match; blanks at the start of an alternative are skipped. The pattern "*.*" as a whole
+// matches every text, one without a dot included, as the shell has always done.
+//
+// An alternative that is empty (after its leading blanks) matches nothing, not even an empty
+// text; so an empty pattern matches nothing. Callers never pass one: they mean "no filter" by "*".
+bool PasujeDoWzorca(const QString& tekst, const QString& wzorzec);
