@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/ListaWlasna.h"
+#include "model/ModulItem.h"
+#include "model/Obiekty.h"
+
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+// One tree grouping of a collection type: up to two attributes whose values group its entries.
+struct GroupItem {
+    QString Modul; // code of the collection type
+    int Atr_1 = -1;
+    int Atr_2 = -1;
+};
+
+// The database: its collection types (the built-in "ALL" always first), the tree groupings and
+// the entry list. One instance, gBaza, lives for the whole run.
+class KWBaza {
+public:
+    KWBaza();
+    KWBaza(const KWBaza&) = delete;
+    KWBaza& operator=(const KWBaza&) = delete;
+
+    void UstawPlik(const QString& plik) { Plik = plik; }
+    void Wyczysc() { Obiekty->Wyczysc(); }
+    bool CzyZmodyfikowana() const { return Obiekty->CzyZmodyfikowany(); }
+    void OznaczZmiany() { Obiekty->UstawZmodyfikowany(true); }
+    int LiczbaGrupowan() const { return Grupowania.Rozmiar(); }
+    GroupItem* Grupowanie(int indeks) const { return Grupowania[indeks]; }
+    // Photos and documents of all entries together.
+    int LiczbaPlikow() const;
+
+    // Collection types.
+    int LiczbaModulow() const { return Moduly.Rozmiar(); }
+    KWModulItem* Modul(int indeks) const { return Moduly[indeks]; }
+    // The type with exactly this code (letter case counts), or nullptr.
+    KWModulItem* ZnajdzModul(const QString& kod) const;
+    int IndeksModulu(const QString& kod) const;
+    KWModulItem* BiezacyModul() const { return ZnajdzModul(KodZbioru); }
+    TOpisAtr* AtrybutZbioru(const QString& kod, int numer) const;
+    KWModulItem* DodajModul(std::unique_ptr<KWModulItem> modul);
+    // Removes the type at the position with its entries (and, when asked, its column-set file);
+    // the caller marks the change.
+    void UsunModul(int indeks, bool usunPlikKolumn);
+    void PrzeliczObiektyZbiorow();
+
+    // A blank between every three digits of a number's whole part.
+    static QString GrupujCyfry(const QString& tekst, bool calkowita);
+
+    QString Plik;
+    std::unique_ptr<TObiektyPX> Obiekty;
+    QString KodZbioru; // the collection type shown now
+    QString GUID;      // in braces
+    std::array<QString, 2> NazwyKierunkow; // ascending, descending
+    ListaWlasna<KWModulItem> Moduly;
+    ListaWlasna<GroupItem> Grupowania;
+    QString Tytul; // the program's title in the running edition
+
+private:
+    int indeksModulu(const QString& kod) const;
+
+    mutable QHash<QString, int> m_poKodzie;
+    mutable quint64 m_wersjaIndeksu = 0;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+// A saved filter: a plain value copied whole wherever it goes. It selects entries by
+// collection type, by photo and document presence and by up to four conditions (attribute,
+// operator, value).
+struct KWFiltr {
+    KWFiltr() { Resetuj(); }
+
+    // Clears the conditions and the presence tests; the name and the type stay.
+    void Resetuj() {
+        Aktywny = false;
+        Zdjecia = Dokumenty = Transakcje = 0;
+        Kol1 = Kol2 = Kol3 = Kol4 = -1;
+        Oper1 = Oper2 = Oper3 = Oper4 = 0;
+        War1.clear();
+        War2.clear();
+        War3.clear();
+        War4.clear();
+    }
+
+    QString Nazwa;
+    QString Modul; // "ALL": every type
+    qint32 Kol1, Oper1;
+    QString War1;
+    qint32 Kol2, Oper2;
+    QString War2;
+    qint32 Kol3, Oper3;
+    QString War3;
+    qint32 Kol4, Oper4;
+    QString War4;
+    qint32 Zdjecia;    // 0 either way, 1 has some, 2 has none
+    qint32 Dokumenty;  // as Zdjecia
+    qint32 Transakcje; // kept and stored, never tested
+    bool Aktywny;      // filled for use; never stored
+};
+
+// The sort keys of the entry list: up to three attributes with their directions (0 ascending,
+// 1 descending); -1 is no key.
+struct KryteriaSortowania {
+    bool Wlaczone = true;
+    int Atrybut1 = -1;
+    int Kierunek1 = 0;
+    int Atrybut2 = -1;
+    int Kierunek2 = 0;
+    int Atrybut3 = -1;
+    int Kierunek3 = 0;
+};

@@ -1,0 +1,316 @@
+#include "model/Liczby.h"
+
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool cyfra(QChar c) { return c >= u'0' && c <= u'9'; }
+
+QString bezBialych(const QString& tekst) {
+    QString wynik;
+    wynik.reserve(tekst.size());
+    for (QChar c : tekst)
+        if (c != u' ')
+            wynik.append(c);
+    return wynik;
+}
+
+// A real number written with `dziesietny` as its decimal separator: an optional sign, digits
+// with at most one separator (at least one digit in all), an optional exponent. Nothing else.
+bool czytajRzeczywista(const QString& tekst, QChar dziesietny, double& wartosc) {
+    std::string ascii;
+    ascii.reserve(static_cast<size_t>(tekst.size()));
+    qsizetype i = 0;
+    const qsizetype n = tekst.size();
+    if (i < n && (tekst[i] == u'+' || tekst[i] == u'-')) {
+        if (tekst[i] == u'-')
+            ascii += '-';
+        ++i;
+    }
+    int cyfryMantysy = 0;
+    bool separator = false;
+    for (; i < n; ++i) {
+        const QChar c = tekst[i];
+        if (cyfra(c)) {
+            ascii += static_cast<char>(c.unicode());
+            ++cyfryMantysy;
+        } else if (c == dziesietny && !separator) {
+            ascii += '.';
+            separator = true;
+        } else {
+            break;
+        }
+    }
+    if (cyfryMantysy == 0)
+        return false;
+    if (i < n && (tekst[i] == u'e' || tekst[i] == u'E')) {
+        ascii += 'e';
+        ++i;
+        if (i < n && (tekst[i] == u'+' || tekst[i] == u'-'))
+            ascii += static_cast<char>(tekst[i++].unicode());
+        int cyfryWykladnika = 0;
+        for (; i < n && cyfra(tekst[i]); ++i, ++cyfryWykladnika)
+            ascii += static_cast<char>(tekst[i].unicode());
+        if (cyfryWykladnika == 0)
+            return false;
+    }
+    if (i != n)
+        return false;
+    double wynik = 0.0;
+    const auto [koniec, blad] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), wynik);
+    if (koniec != ascii.data() + ascii.size())
+        return false;
+    if (blad == std::errc::result_out_of_range) {
+        // Too small to hold is zero; too large is no number at all. Which one it is follows from
+        // the exponent: the range of a double ends far from 10^0 on both sides.
+        const size_t e = ascii.find('e');
+        const long wykladnik = e == std::string::npos ? 0 : std::strtol(ascii.c_str() + e + 1, nullptr, 10);
+        const size_t koniecCalosci = std::min({ascii.find('.'), e, ascii.size()});
+        size_t k = ascii[0] == '-' ? 1 : 0;
+        while (k < koniecCalosci && ascii[k] == '0')
+            ++k;
+        const long cyfryCalosci = static_cast<long>(koniecCalosci - k);
+        if (wykladnik + cyfryCalosci > 0)
+            return false;
+        wynik = 0.0;
+    } else if (blad != std::errc()) {
+        return false;
+    }
+    if (!std::isfinite(wynik))
+        return false;
+    wartosc = wynik;
+    return true;
+}
+
+// Splits a fraction into its parts at every "/" and every run of blanks; a part in double
+// quotes stays whole. A "/" at the very end leaves an empty last part.
+QStringList czesciUlamka(const QString& tekst) {
+    QStringList czesci;
+    const qsizetype n = tekst.size();
+    qsizetype i = 0;
+    auto pominBiale = [&] {
+        while (i < n && tekst[i].unicode() <= u' ')
+            ++i;
+    };
+    pominBiale();
+    while (i < n) {
+        QString czesc;
+        if (tekst[i] == u'"') {
+            ++i;
+            while (i < n) {
+                if (tekst[i] == u'"') {
+                    if (i + 1 < n && tekst[i + 1] == u'"') {
+                        czesc.append(u'"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                czesc.append(tekst[i++]);
+            }
+        } else {
+            while (i < n && tekst[i].unicode() > u' ' && tekst[i] != u'/')
+                czesc.append(tekst[i++]);
+        }
+        czesci.append(czesc);
+        pominBiale();
+        if (i < n && tekst[i] == u'/') {
+            ++i;
+            if (i == n)
+                czesci.append(QString());
+            pominBiale();
+        }
+    }
+    return czesci;
+}
+
+bool czytajUlamek(const QString& tekst, double& wartosc) {
+    const QStringList czesci = czesciUlamka(tekst);
+    if (czesci.size() == 2) {
+        const double dzielnik = WiodaceCyfry(czesci[1]);
+        if (dzielnik == 0)
+            return false;
+        wartosc = WiodaceCyfry(czesci[0]) / dzielnik;
+        return true;
+    }
+    if (czesci.size() == 3) {
+        const double dzielnik = WiodaceCyfry(czesci[2]);
+        if (dzielnik == 0)
+            return false;
+        const double calosc = WiodaceCyfry(czesci[0]);
+        const double ulamek = WiodaceCyfry(czesci[1]) / dzielnik;
+        // "-1 1/2" is minus one and a half, not minus one half.
+        wartosc = czesci[0].trimmed().startsWith(u'-') ? calosc - ulamek : calosc + ulamek;
+        return true;
+    }
+    return false;
+}
+
+QString grupujCalosc(const QString& cyfry) {
+    QString wynik;
+    wynik.reserve(cyfry.size() + cyfry.size() / 3);
+    const qsizetype n = cyfry.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            wynik.append(u' ');
+        wynik.append(cyfry[i]);
+    }
+    return wynik;
+}
+
+} // namespace
+
+bool TekstNaLiczbe(const QString& tekst, double& wartosc, bool ulamki) {
+    wartosc = 0.0;
+    if (ulamki && tekst.contains(u'/'))
+        return czytajUlamek(tekst, wartosc);
+
+    QString bez = bezBialych(tekst);
+    if (czytajRzeczywista(bez, u',', wartosc))
+        return true;
+    if (bez.contains(u',')) {
+        bez.replace(u',', u'.');
+        if (czytajRzeczywista(bez, u',', wartosc))
+            return true;
+    }
+    if (bez.contains(u'.')) {
+        bez.replace(u'.', u',');
+        if (czytajRzeczywista(bez, u',', wartosc))
+            return true;
+    }
+    wartosc = 0.0;
+    return false;
+}
+
+bool TekstNaLiczbeCalkowita(const QString& tekst, int& wartosc, int domyslna) {
+    const QString bez = bezBialych(tekst);
+    // An optional sign and digits, nothing else (no hexadecimal, no tabs).
+    bool ok = !bez.isEmpty();
+    for (qsizetype i = 0; ok && i < bez.size(); ++i)
+        ok = cyfra(bez[i]) || (i == 0 && (bez[i] == u'-' || bez[i] == u'+') && bez.size() > 1);
+    const int liczba = ok ? bez.toInt(&ok, 10) : 0;
+    wartosc = ok ? liczba : domyslna;
+    return ok;
+}
+
+int WiodaceCyfry(const QString& tekst) {
+    const QString t = tekst.trimmed();
+    qsizetype i = 0;
+    bool ujemna = false;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) {
+        ujemna = t[i] == u'-';
+        ++i;
+    }
+    qint64 wynik = 0;
+    constexpr qint64 granica = qint64(std::numeric_limits<int>::max()) + 1;
+    for (; i < t.size() && cyfra(t[i]); ++i) {
+        wynik = wynik * 10 + (t[i].unicode() - u'0');
+        if (wynik > granica)
+            wynik = granica;
+    }
+    if (ujemna)
+        return static_cast<int>(-std::min(wynik, granica));
+    return static_cast<int>(std::min(wynik, granica - 1));
+}
+
+QString GrupujCyfryTekstu(const QString& tekst, bool calkowita) {
+    if (tekst.isEmpty())
+        return tekst;
+    if (calkowita) {
+        int liczba = 0;
+        if (!TekstNaLiczbeCalkowita(tekst, liczba, 0))
+            return tekst;
+    } else {
+        double liczba = 0.0;
+        if (!TekstNaLiczbe(tekst, liczba, false))
+            return tekst;
+    }
+    const QString bez = bezBialych(tekst);
+    qsizetype koniecCalosci = bez.indexOf(u',');
+    if (koniecCalosci < 0)
+        koniecCalosci = bez.indexOf(u'.');
+    if (koniecCalosci < 0)
+        koniecCalosci = bez.size();
+    qsizetype poczatekCyfr = 0;
+    if (bez.startsWith(u'-') || bez.startsWith(u'+'))
+        poczatekCyfr = 1;
+    const QString cyfry = bez.mid(poczatekCyfr, koniecCalosci - poczatekCyfr);
+    for (QChar c : cyfry)
+        if (!cyfra(c)) // an exponent without a fraction, "1E20": nothing to group
+            return bez.trimmed();
+    return (bez.left(poczatekCyfr) + grupujCalosc(cyfry) + bez.mid(koniecCalosci)).trimmed();
+}
+
+QString FormatujLiczbe(double wartosc, int miejsca) {
+    if (!std::isfinite(wartosc))
+        return wartosc > 0 ? QStringLiteral("∞") : wartosc < 0 ? QStringLiteral("-∞") : QString();
+    QString c = QString::number(wartosc, 'f', std::max(0, miejsca));
+    bool ujemna = c.startsWith(u'-');
+    if (ujemna)
+        c.remove(0, 1);
+    const qsizetype kropka = c.indexOf(u'.');
+    const QString calosc = kropka < 0 ? c : c.left(kropka);
+    const QString ulamek = kropka < 0 ? QString() : c.mid(kropka + 1);
+    // A value that rounds to zero is shown without a sign.
+    if (ujemna && std::none_of(c.cbegin(), c.cend(), [](QChar z) { return z >= u'1' && z <= u'9'; }))
+        ujemna = false;
+    QString wynik = grupujCalosc(calosc);
+    if (!ulamek.isEmpty())
+        wynik += u',' + ulamek;
+    return ujemna ? u'-' + wynik : wynik;
+}
+
+QString FormatujOgolnie(double wartosc) {
+    if (!std::isfinite(wartosc))
+        return FormatujLiczbe(wartosc, 0);
+    if (wartosc == 0.0)
+        return QStringLiteral("0");
+    QString c = QString::number(wartosc, 'g', 15);
+    c.replace(u'.', u',');
+    c.replace(u'e', u'E');
+    return c;
+}
+
+int PorownajRzeczywiste(double a, double b) {
+    const double tolerancja = std::max(1e-12, 1e-12 * std::min(std::fabs(a), std::fabs(b)));
+    if (std::fabs(a - b) <= tolerancja)
+        return 0;
+    return a < b ? -1 : 1;
+}
+
+namespace {
+// A display text read back as a number. A price is shown with its currency name after the
+// amount ("1 234,50 PLN"): the name is left out, or every price would read as 0.
+double liczbaWyswietlana(const QString& tekst) {
+    QString bez = bezBialych(tekst);
+    double wartosc = 0.0;
+    if (TekstNaLiczbe(bez, wartosc, true))
+        return wartosc;
+    while (!bez.isEmpty() && bez.back().isLetter())
+        bez.chop(1);
+    return TekstNaLiczbe(bez, wartosc, true) ? wartosc : 0.0;
+}
+} // namespace
+
+int PorownajLiczbowo(const QStringList& lista, int pierwszy, int drugi) {
+    return PorownajRzeczywiste(liczbaWyswietlana(lista.at(pierwszy)),
+                               liczbaWyswietlana(lista.at(drugi)));
+}
+
+QString DopiszDoOpisu(const QString& tekst, const QString& separator, const QString& etykieta,
+                      const QString& wartosc, bool nowaLinia) {
+    if (wartosc.isEmpty())
+        return tekst;
+    if (tekst.isEmpty())
+        return etykieta + wartosc;
+    if (nowaLinia && !tekst.contains(u'\n'))
+        return tekst + QStringLiteral("\r\n") + etykieta + wartosc;
+    return tekst + separator + etykieta + wartosc;
+}
+
+QString KopiaTekstu(const QString& tekst) { return tekst; }

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+// An ordered list that owns its elements, as the catalogue keeps its collection types,
+// definitions, entries and values. Besides the list itself it counts its changes: every change
+// gets a version number unique in the whole program, so that an owner can keep an index over the
+// list (by code, by number, the visible rows) and know cheaply whether the index still holds.
+namespace ListaWlasnaDetail {
+quint64 NowaWersja();
+}
+
+template <class T>
+class ListaWlasna {
+    using Wektor = std::vector<std::unique_ptr<T>>;
+
+public:
+    // Iterates the elements as plain pointers: for (TOpisAtr* a : lista).
+    class Iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = T*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = T**;
+        using reference = T*;
+
+        Iterator() = default;
+        explicit Iterator(typename Wektor::const_iterator it) : m_it(it) {}
+        T* operator*() const { return m_it->get(); }
+        Iterator& operator++() { ++m_it; return *this; }
+        Iterator operator++(int) { Iterator kopia = *this; ++m_it; return kopia; }
+        Iterator& operator--() { --m_it; return *this; }
+        Iterator& operator+=(difference_type n) { m_it += n; return *this; }
+        Iterator operator+(difference_type n) const { return Iterator(m_it + n); }
+        difference_type operator-(const Iterator& inny) const { return m_it - inny.m_it; }
+        bool operator==(const Iterator& inny) const { return m_it == inny.m_it; }
+        bool operator!=(const Iterator& inny) const { return m_it != inny.m_it; }
+
+    private:
+        typename Wektor::const_iterator m_it;
+    };
+
+    ListaWlasna() : m_wersja(ListaWlasnaDetail::NowaWersja()) {}
+    ListaWlasna(const ListaWlasna&) = delete;
+    ListaWlasna& operator=(const ListaWlasna&) = delete;
+
+    int Rozmiar() const { return static_cast<int>(m_elementy.size()); }
+    bool Pusta() const { return m_elementy.empty(); }
+    bool PoprawnyIndeks(int i) const { return i >= 0 && i < Rozmiar(); }
+
+    // The element at a valid position.
+    T* operator[](int i) const {
+        Q_ASSERT(PoprawnyIndeks(i));
+        return m_elementy[static_cast<size_t>(i)].get();
+    }
+    // The element at a position, nullptr outside the list.
+    T* Element(int i) const { return PoprawnyIndeks(i) ? (*this)[i] : nullptr; }
+
+    Iterator begin() const { return Iterator(m_elementy.cbegin()); }
+    Iterator end() const { return Iterator(m_elementy.cend()); }
+
+    // Position of the element, -1 when it is not in the list.
+    int Indeks(const T* element) const {
+        for (int i = 0; i < Rozmiar(); ++i)
+            if (m_elementy[static_cast<size_t>(i)].get() == element)
+                return i;
+        return -1;
+    }
+
+    T* Dodaj(std::unique_ptr<T> element) {
+        T* wynik = element.get();
+        m_elementy.push_back(std::move(element));
+        Zmieniona();
+        return wynik;
+    }
+
+    // Inserts before the position; a position outside 0..Rozmiar() appends.
+    T* Wstaw(int pozycja, std::unique_ptr<T> element) {
+        T* wynik = element.get();
+        if (pozycja < 0 || pozycja > Rozmiar())
+            pozycja = Rozmiar();
+        m_elementy.insert(m_elementy.begin() + pozycja, std::move(element));
+        Zmieniona();
+        return wynik;
+    }
+
+    // Takes the element out of the list and hands it to the caller.
+    std::unique_ptr<T> Wyjmij(int pozycja) {
+        Q_ASSERT(PoprawnyIndeks(pozycja));
+        std::unique_ptr<T> wynik = std::move(m_elementy[static_cast<size_t>(pozycja)]);
+        m_elementy.erase(m_elementy.begin() + pozycja);
+        Zmieniona();
+        return wynik;
+    }
+
+    // Removes and deletes the element at the position.
+    void Usun(int pozycja) { Wyjmij(pozycja); }
+
+    // Removes and deletes every element for which the predicate holds; one pass, order kept.
+    template <class Warunek>
+    int UsunGdy(Warunek warunek) {
+        const auto poczatek = std::stable_partition(
+            m_elementy.begin(), m_elementy.end(),
+            [&](const std::unique_ptr<T>& e) { return !warunek(static_cast<const T*>(e.get())); });
+        const int usuniete = static_cast<int>(m_elementy.end() - poczatek);
+        m_elementy.erase(poczatek, m_elementy.end());
+        if (usuniete > 0)
+            Zmieniona();
+        return usuniete;
+    }
+
+    void Wyczysc() {
+        // Destroyed from the front, as an owner expects its children to go in order.
+        for (auto& e : m_elementy)
+            e.reset();
+        m_elementy.clear();
+        Zmieniona();
+    }
+
+    void Rezerwuj(int liczba) { m_elementy.reserve(static_cast<size_t>(std::max(0, liczba))); }
+
+    // Moves the element from one position to another, the others closing up.
+    void Przesun(int z, int na) {
+        Q_ASSERT(PoprawnyIndeks(z) && PoprawnyIndeks(na));
+        if (z == na)
+            return;
+        auto element = std::move(m_elementy[static_cast<size_t>(z)]);
+        m_elementy.erase(m_elementy.begin() + z);
+        m_elementy.insert(m_elementy.begin() + na, std::move(element));
+        Zmieniona();
+    }
+
+    // Stable sort by a "less than" of two elements.
+    template <class Mniejszy>
+    void Sortuj(Mniejszy mniejszy) {
+        std::stable_sort(m_elementy.begin(), m_elementy.end(),
+                         [&](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
+                             return mniejszy(static_cast<const T*>(a.get()),
+                                             static_cast<const T*>(b.get()));
+                         });
+        Zmieniona();
+    }
+
+    // Changes whenever the list's content or order changes; never repeats in a run.
+    quint64 Wersja() const { return m_wersja; }
+
+private:
+    void Zmieniona() { m_wersja = ListaWlasnaDetail::NowaWersja(); }
+
+    Wektor m_elementy;
+    quint64 m_wersja;
+};

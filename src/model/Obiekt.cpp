@@ -1,0 +1,94 @@
+#include "model/Obiekt.h"
+
+#include "model/Baza.h"
+#include "model/Liczby.h"
+#include "model/Utilfunction.h"
+#include "model/Zmienneglobalne.h"
+
+void TDaneAtr::UstawWalute(int indeks) {
+    IndeksWaluty = (indeks >= 0 && indeks <= 5 && !Tekst.isEmpty()) ? indeks : 0;
+}
+
+TObiektPX::TObiektPX(TObiektyPX* wlasciciel) : ObjectID(NowyGuid(true)), Wlasciciel(wlasciciel) {}
+
+void TObiektPX::UstawNumer(int numer, bool takzeJakoID) {
+    ID = numer;
+    if (Wlasciciel)
+        Wlasciciel->ZmienionoNumery();
+    if (takzeJakoID)
+        UstawWartosc(2, QString::number(numer), true, 0);
+}
+
+void TObiektPX::UstawWartosc(int numer, const QString& tekst, bool zastap, int waluta) {
+    TDaneAtr* wartosc = zastap ? ZnajdzWartosc(numer) : nullptr;
+    if (!wartosc) {
+        wartosc = Wartosci.Dodaj(std::make_unique<TDaneAtr>());
+        wartosc->NumerAtrybutu = numer;
+    }
+    wartosc->Tekst = tekst;
+    wartosc->UstawWalute(waluta);
+}
+
+TDaneAtr* TObiektPX::ZnajdzWartosc(int numer) const {
+    for (TDaneAtr* wartosc : Wartosci)
+        if (wartosc->NumerAtrybutu == numer)
+            return wartosc;
+    return nullptr;
+}
+
+bool TObiektPX::Widoczny(bool sprawdzTyp) const {
+    if (sprawdzTyp && gBaza) {
+        const QString& biezacy = gBaza->KodZbioru;
+        if (biezacy != KOD && biezacy != u"ALL")
+            return false;
+    }
+    return Widocznosc;
+}
+
+void TObiektPX::UstawWidoczny(bool widoczny) {
+    Widocznosc = widoczny;
+    if (Wlasciciel)
+        Wlasciciel->ZmienionoWidocznosc();
+}
+
+bool TObiektPX::NalezyDoZbioru(const QString& kodZbioru) const {
+    return kodZbioru == u"ALL" || kodZbioru == KOD;
+}
+
+std::unique_ptr<TObiektPX> TObiektPX::Klonuj(bool nowyID) const {
+    auto kopia = std::make_unique<TObiektPX>(Wlasciciel);
+    kopia->UstawNumer(gBaza->Obiekty->NastepnyNumer(), nowyID);
+    kopia->Widocznosc = true;
+    kopia->Zdjecia = Zdjecia;
+    kopia->Dokumenty = Dokumenty;
+    kopia->KOD_I = KOD_I;
+    kopia->KOD = KOD;
+    for (const TDaneAtr* wartosc : Wartosci) {
+        if (nowyID && wartosc->NumerAtrybutu == 2)
+            continue;
+        auto nowa = std::make_unique<TDaneAtr>(*wartosc);
+        kopia->Wartosci.Dodaj(std::move(nowa));
+    }
+    kopia->BudujIndeks();
+    kopia->PrzeliczKwoty();
+    return kopia;
+}
+
+QString TObiektPX::WartoscSurowa(int numer) const {
+    if (numer == 6 || numer == 7 || numer == 8)
+        return WartoscWyswietlana(numer);
+    const TDaneAtr* wartosc = ZnajdzWartosc(numer);
+    return wartosc ? wartosc->Tekst : QString();
+}
+
+void TObiektPX::BudujIndeks() {
+    QString indeks;
+    for (const TDaneAtr* wartosc : Wartosci) {
+        if (wartosc->NumerAtrybutu == 10 || wartosc->NumerAtrybutu == 11 || wartosc->Tekst.isEmpty())
+            continue;
+        if (indeks.isEmpty())
+            indeks = gSeparatorIndeksu;
+        indeks += wartosc->Tekst + gSeparatorIndeksu;
+    }
+    IndeksPelnotekstowy = indeks;
+}

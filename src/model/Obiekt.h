@@ -1,0 +1,105 @@
+#pragma once
+
+#include "model/ListaWlasna.h"
+
+#include <QString>
+
+#include <vector>
+
+class TObiektyPX;
+class TOpisAtr;
+
+// One value of an entry. Values are text whatever their attribute's type.
+struct TDaneAtr {
+    // The currency index when it lies in 0..5 and the text is not empty; else 0.
+    void UstawWalute(int indeks);
+    int Waluta() const { return IndeksWaluty; }
+    bool CzyWaluta() const { return IndeksWaluty > 0; }
+
+    int IndeksWaluty = 0; // 0 the home currency
+    int NumerAtrybutu = -2;
+    QString Tekst;
+};
+
+// One attached file: a photo or a document.
+struct TPlikM {
+    QString Sciezka; // "#" + name: a file of the media store; else an absolute path or web address
+    QString Nazwa;   // display name
+    QString Wydruk;  // "1": shown on the detail printouts
+    QString Skrot;   // SHA-256 of the content, lower-case hexadecimal; "" until known
+};
+
+// One catalogue entry: its number, identifier, collection type, values and attached files.
+class TObiektPX {
+public:
+    explicit TObiektPX(TObiektyPX* wlasciciel);
+    TObiektPX(const TObiektPX&) = delete;
+    TObiektPX& operator=(const TObiektPX&) = delete;
+
+    // Sets the number; with `takzeJakoID` also the value of attribute 2 "ID".
+    void UstawNumer(int numer, bool takzeJakoID);
+    // With `zastap` an existing value of the number takes the text; otherwise a value is
+    // appended (so a second value of one number can arise).
+    void UstawWartosc(int numer, const QString& tekst, bool zastap, int waluta = 0);
+    TDaneAtr* ZnajdzWartosc(int numer) const;
+    int LiczbaWartosci() const { return Wartosci.Rozmiar(); }
+    TDaneAtr* Wartosc(int indeks) const { return Wartosci[indeks]; }
+    void UsunWartosci() { Wartosci.Wyczysc(); }
+
+    // Visible in the list; with `sprawdzTyp`, also of the collection type shown now.
+    bool Widoczny(bool sprawdzTyp) const;
+    void UstawWidoczny(bool widoczny);
+    bool NalezyDoZbioru(const QString& kodZbioru) const;
+
+    // A copy for a new entry: the next number, a new identifier, the same values and files.
+    // Not added to any list.
+    std::unique_ptr<TObiektPX> Klonuj(bool nowyID) const;
+
+    // The stored text of an attribute (for 6, 7 and 8 their display text).
+    QString WartoscSurowa(int numer) const;
+    // The text the user sees for an attribute. `opis` may be given when the caller has the
+    // definition at hand; `przekazywany` is only handed on to nested calls.
+    QString WartoscWyswietlana(int numer, const TOpisAtr* opis = nullptr, int przekazywany = 0,
+                               int glebokosc = 0) const;
+
+    // The full-text index: every non-empty stored value but the two dates, each between two
+    // separators.
+    void BudujIndeks();
+
+    // Money.
+    int Ilosc() const;
+    double CenaZakupu() const;
+    double CenaWyceny() const;
+    double CenaSprzedazy() const;
+    void PrzeliczKwoty();
+
+    ListaWlasna<TDaneAtr> Wartosci;
+    bool Widocznosc = true;
+    // A person of a genealogy file linked to the entry; carried by the editor, never stored.
+    QString OsobaOpis;
+    QString OsobaKlucz;
+    QString OsobaID;
+    QString KOD_I; // key of the reference-list record the entry was made from
+    QString IndeksPelnotekstowy;
+    QString KOD; // code of the collection type
+    std::vector<TPlikM> Zdjecia;
+    std::vector<TPlikM> Dokumenty;
+    int ID = -1;
+    QString ObjectID;
+    TObiektyPX* Wlasciciel;
+    int IloscSztuk = 0;
+    double KwotaZakupu = 0.0;
+    double KwotaSprzedazy = 0.0;
+    double Zysk = 0.0;
+    double WartoscBiezaca = 0.0;
+    double KwotaWyceny = 0.0;
+    // The household export record the entry came from; only its import compares it. Neither
+    // stored nor copied.
+    int IdZrodla = 0;
+
+private:
+    double cena(int numer) const;
+};
+
+// Amount times the exchange rate of its currency; the default when the text is no number.
+double KwotaWgKursu(const QString& kwota, int waluta = 0, double domyslna = 0.0);

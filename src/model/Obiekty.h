@@ -1,0 +1,91 @@
+#pragma once
+
+#include "model/Filtr.h"
+#include "model/ListaWlasna.h"
+#include "model/Obiekt.h"
+
+#include <QHash>
+#include <QSet>
+
+// The entry list: it owns the entries in list order (the order of the file, then of sorting),
+// hands out entry numbers and knows which entries the list view shows.
+//
+// It keeps three indexes so that nothing walks the whole list per call: entries by number,
+// the reference-list keys, and the visible rows. They are rebuilt when the list changed, an
+// entry was renumbered (UstawNumer) or its visibility set (UstawWidoczny), or another collection
+// type is shown. Code that changes `KOD` of listed entries or writes `Widocznosc` directly calls
+// ZmienionoWidocznosc() afterwards.
+class TObiektyPX {
+public:
+    TObiektyPX();
+    TObiektyPX(const TObiektyPX&) = delete;
+    TObiektyPX& operator=(const TObiektyPX&) = delete;
+
+    // Appends the entry and becomes its owner.
+    TObiektPX* Dodaj(std::unique_ptr<TObiektPX> obiekt);
+    // Takes the entry out of the list when it is there, and deletes it in any case: an entry
+    // that is not in the list must be one the caller owns and hands over here.
+    void Usun(TObiektPX* obiekt);
+    // Deletes every entry and makes room for 10000.
+    void Wyczysc();
+
+    int NastepnyNumer() { return ++OstatniNumer; }
+
+    // All entries, or those the list view shows (visible and of the type shown now).
+    int Liczba(bool tylkoWidoczne) const;
+    // All entries: the entry at the position. Visible only: the (indeks+1)-th visible entry.
+    // nullptr when there is none.
+    TObiektPX* Obiekt(int indeks, bool tylkoWidoczne) const;
+    TObiektPX* ZnajdzObiekt(int numer) const;
+    bool IstniejeKodI(const QString& kod) const;
+
+    // Numbers of the next and the previous visible entry, -1 when there is none, when the entry
+    // is not in the list, or when at most one entry is visible.
+    int Nastepny(const TObiektPX* obiekt) const;
+    int Poprzedni(const TObiektPX* obiekt) const;
+    // The number of the last visible entry before the first entry with the given entry's number.
+    int PoprzedniWidoczny(const TObiektPX* obiekt) const;
+
+    bool CzyZmodyfikowany() const { return Zmodyfikowany; }
+    void UstawZmodyfikowany(bool zmodyfikowany) { Zmodyfikowany = zmodyfikowany; }
+
+    // Called by the entries; see the class comment.
+    void ZmienionoWidocznosc() { ++m_wersjaWidocznosci; }
+    void ZmienionoNumery() { ++m_wersjaNumerow; }
+
+    ListaWlasna<TObiektPX> Lista;
+    bool Zmodyfikowany = false;
+    KryteriaSortowania Sortowanie;
+    KWFiltr Filtr;
+    int OstatniNumer = 100000;
+
+private:
+    struct Indeks {
+        quint64 wersjaListy = 0;
+        quint64 wersjaDodatkowa = 0;
+        QString kodZbioru;
+        bool aktualny(quint64 lista, quint64 dodatkowa) const {
+            return wersjaListy == lista && wersjaDodatkowa == dodatkowa;
+        }
+    };
+    void odswiezWidoczne() const;
+    void odswiezNumery() const;
+    void odswiezKodyI() const;
+    // Position in `Lista` of an entry, -1 when it is not there.
+    int pozycja(const TObiektPX* obiekt) const;
+    // After an append: brings the indexes that were current up to date without a rebuild, so
+    // that an import that adds entry after entry stays linear.
+    void dopiszDoIndeksow(TObiektPX* obiekt, quint64 wersjaPrzed) const;
+
+    quint64 m_wersjaWidocznosci = 1;
+    quint64 m_wersjaNumerow = 1;
+
+    mutable Indeks m_indeksWidocznych;
+    mutable std::vector<TObiektPX*> m_widoczne;
+    mutable std::vector<int> m_pozycjeWidocznych; // position in Lista of each visible entry
+    mutable Indeks m_indeksNumerow;
+    mutable QHash<int, TObiektPX*> m_poNumerze;
+    mutable QHash<const TObiektPX*, int> m_pozycje;
+    mutable Indeks m_indeksKodowI;
+    mutable QSet<QString> m_kodyI;
+};

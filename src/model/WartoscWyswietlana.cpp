@@ -1,0 +1,102 @@
+// The text the user sees for a value: every list, tile, details page, grouping, search and
+// report goes through here.
+#include "model/Baza.h"
+#include "model/Liczby.h"
+#include "model/Utilfunction.h"
+#include "model/Zmienneglobalne.h"
+
+#include <QVarLengthArray>
+
+namespace {
+
+const QString kBladZlozonego = QStringLiteral("ERROR L-120");
+constexpr int kMaksGlebokosc = 10;
+// A composite made of composites is shown by expanding its parts. A file may hold components
+// that name each other, or a tree of components that names one attribute many times over; both
+// stay bounded: a part that leads back into itself is shown as the error, and one value never
+// takes more than this many expansions.
+constexpr int kMaksRozwiniec = 256;
+
+struct Rozwijanie {
+    QVarLengthArray<int, kMaksGlebokosc + 2> lancuch; // composites being expanded, outermost first
+    int rozwiniecia = 0;
+};
+
+QString wedlugTypu(const TDaneAtr& wartosc, const TOpisAtr& opis) {
+    const QString& tekst = wartosc.Tekst;
+    if (opis.CzyLR()) {
+        double liczba = 0.0;
+        if (!TekstNaLiczbe(tekst, liczba, true))
+            return tekst;
+        const QString sformatowana =
+            opis.Precision > 0 ? FormatujLiczbe(liczba, opis.Precision) : FormatujOgolnie(liczba);
+        return KWBaza::GrupujCyfry(sformatowana, false);
+    }
+    if (opis.CzyTN()) {
+        if (tekst == u"Y")
+            return QStringLiteral("tak");
+        if (tekst == u"N")
+            return QStringLiteral("nie");
+        return QString();
+    }
+    if (opis.CzyLN())
+        return KWBaza::GrupujCyfry(tekst, true);
+    if (opis.CzyPRICE()) {
+        // The blanks stay for the reading: "12 1/2" is twelve and a half (a plain number loses
+        // its blanks in the reading anyway).
+        const QString kwota = tekst.trimmed();
+        if (kwota.isEmpty())
+            return QString();
+        double liczba = 0.0;
+        TekstNaLiczbe(kwota, liczba, true);
+        return FormatujLiczbe(liczba, 2) + u' ' + NazwaWaluty(wartosc.IndeksWaluty);
+    }
+    return tekst;
+}
+
+QString wyswietlana(const TObiektPX& obiekt, int numer, const TOpisAtr* opis, int przekazywany,
+                    int glebokosc, Rozwijanie& rozwijanie) {
+    if (numer == -1)
+        return QString();
+    if (glebokosc > kMaksGlebokosc)
+        return kBladZlozonego;
+    if (numer == 8) {
+        const KWModulItem* modul = gBaza->ZnajdzModul(obiekt.KOD);
+        return modul ? modul->NameSingle : QString();
+    }
+    if (numer == 6 || numer == 7) {
+        const size_t liczba = numer == 6 ? obiekt.Zdjecia.size() : obiekt.Dokumenty.size();
+        return liczba == 0 ? QString() : QString::number(liczba);
+    }
+    if (!opis)
+        opis = gBaza->AtrybutZbioru(obiekt.KOD, numer);
+
+    if (opis && opis->CzyZlozony()) {
+        if (rozwijanie.lancuch.contains(numer) || ++rozwijanie.rozwiniecia > kMaksRozwiniec)
+            return kBladZlozonego;
+        rozwijanie.lancuch.append(numer);
+        QString tekst;
+        for (int skladnik : {opis->ComplexAtr1, opis->ComplexAtr2, opis->ComplexAtr3}) {
+            const QString czesc =
+                wyswietlana(obiekt, skladnik, nullptr, przekazywany, glebokosc + 1, rozwijanie);
+            tekst = PolaczZSeparatorem(tekst, czesc, QStringLiteral(" "));
+        }
+        rozwijanie.lancuch.removeLast();
+        return tekst;
+    }
+
+    const TDaneAtr* wartosc = obiekt.ZnajdzWartosc(numer);
+    if (!wartosc)
+        return QString();
+    if (!opis)
+        return wartosc->Tekst;
+    return wedlugTypu(*wartosc, *opis);
+}
+
+} // namespace
+
+QString TObiektPX::WartoscWyswietlana(int numer, const TOpisAtr* opis, int przekazywany,
+                                      int glebokosc) const {
+    Rozwijanie rozwijanie;
+    return wyswietlana(*this, numer, opis, przekazywany, glebokosc, rozwijanie);
+}

@@ -1,0 +1,156 @@
+#include "model/Baza.h"
+#include "model/Liczby.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(TekstNaLiczbe, ReadsTheProgramsFormatsAndFractions) {
+    struct {
+        const char* tekst;
+        bool ulamki;
+        bool ok;
+        double wartosc;
+    } const przypadki[] = {
+        {"1234,5", false, true, 1234.5},
+        {"1.5", false, true, 1.5},
+        {"1 000,5", false, true, 1000.5},
+        {" -2,25 ", false, true, -2.25},
+        {"+3", false, true, 3},
+        {"1,5E3", false, true, 1500},
+        {",5", false, true, 0.5},
+        {"1/2", true, true, 0.5},
+        {"1 1/2", true, true, 1.5},
+        {"12 1/2", true, true, 12.5},
+        {"2/3/4", true, true, 2.75},
+        {"-1 1/2", true, true, -1.5},
+        {"-1/2", true, true, -0.5},
+        {"1  /  4", true, true, 0.25},
+        {"3/0", true, false, 0},
+        {"1/", true, false, 0},
+        {"1/2/3/4", true, false, 0},
+        {"1/2", false, false, 0},
+        {"", false, false, 0},
+        {"abc", true, false, 0},
+        {"1.234,5", false, false, 0},
+        {"1,2,3", false, false, 0},
+        {"12a", false, false, 0},
+        {"inf", false, false, 0},
+        {"-INF", false, false, 0},
+        {"nan", false, false, 0},
+        {"1e999", false, false, 0},
+        {"1e-999", false, true, 0},
+        {"-0,000e-5000", false, true, 0},
+        {"0x10", false, false, 0},
+        {"1e", false, false, 0},
+        {"-", false, false, 0},
+    };
+    for (const auto& p : przypadki) {
+        double wartosc = 99.0;
+        EXPECT_EQ(TekstNaLiczbe(QString::fromUtf8(p.tekst), wartosc, p.ulamki), p.ok) << p.tekst;
+        EXPECT_DOUBLE_EQ(wartosc, p.wartosc) << p.tekst;
+    }
+}
+
+TEST(TekstNaLiczbeCalkowita, WholeNumbersOnlyElseTheDefault) {
+    struct {
+        const char* tekst;
+        bool ok;
+        int wartosc;
+    } const przypadki[] = {
+        {"12", true, 12},     {"1 234", true, 1234},       {"-5", true, -5},
+        {"+7", true, 7},      {"2147483647", true, 2147483647},
+        {"12a", false, -1},   {"", false, -1},             {"2,5", false, -1},
+        {"0x10", false, -1},  {"99999999999", false, -1},  {"+-5", false, -1},
+        {"-", false, -1},
+    };
+    for (const auto& p : przypadki) {
+        int wartosc = 0;
+        EXPECT_EQ(TekstNaLiczbeCalkowita(QString::fromLatin1(p.tekst), wartosc, -1), p.ok) << p.tekst;
+        EXPECT_EQ(wartosc, p.wartosc) << p.tekst;
+    }
+}
+
+TEST(WiodaceCyfry, LeadingDigitsAndSaturation) {
+    struct {
+        const char* tekst;
+        int wartosc;
+    } const przypadki[] = {
+        {"3 szt.", 3}, {"2,5", 2}, {"szt", 0}, {"", 0}, {"-4x", -4}, {" 12 ", 12},
+        {"99999999999999999999", 2147483647}, {"-99999999999999999999", -2147483647 - 1},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(WiodaceCyfry(QString::fromLatin1(p.tekst)), p.wartosc) << p.tekst;
+}
+
+TEST(GrupujCyfry, BlankBetweenThousandsOfTheWholePart) {
+    struct {
+        const char* tekst;
+        bool calkowita;
+        const char* wynik;
+    } const przypadki[] = {
+        {"1234567", true, "1 234 567"},
+        {"-123456", true, "-123 456"},
+        {"123", true, "123"},
+        {"1 2 3 4", true, "1 234"},
+        {"12a", true, "12a"},
+        {"", true, ""},
+        {"1234,5", true, "1234,5"},
+        {"1234,5", false, "1 234,5"},
+        {"1234.56", false, "1 234.56"},
+        {"-1234567,125", false, "-1 234 567,125"},
+        {"+1000", false, "+1 000"},
+        {"abc", false, "abc"},
+        {"1E20", false, "1E20"},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(KWBaza::GrupujCyfry(QString::fromLatin1(p.tekst), p.calkowita),
+                  QString::fromUtf8(p.wynik))
+            << p.tekst;
+}
+
+TEST(FormatujLiczbe, DecimalCommaGroupedThousandsWhateverTheLocale) {
+    EXPECT_EQ(FormatujLiczbe(1234.5, 2), QStringLiteral("1 234,50"));
+    EXPECT_EQ(FormatujLiczbe(-1234567.891, 2), QStringLiteral("-1 234 567,89"));
+    EXPECT_EQ(FormatujLiczbe(0.0, 2), QStringLiteral("0,00"));
+    EXPECT_EQ(FormatujLiczbe(-0.001, 2), QStringLiteral("0,00"));
+    EXPECT_EQ(FormatujLiczbe(999.999, 2), QStringLiteral("1 000,00"));
+    EXPECT_EQ(FormatujLiczbe(12.0, 0), QStringLiteral("12"));
+    EXPECT_EQ(FormatujOgolnie(1234.5), QStringLiteral("1234,5"));
+    EXPECT_EQ(FormatujOgolnie(0.1), QStringLiteral("0,1"));
+    EXPECT_EQ(FormatujOgolnie(-0.0), QStringLiteral("0"));
+    EXPECT_EQ(FormatujOgolnie(1e20), QStringLiteral("1E+20"));
+}
+
+TEST(PorownajRzeczywiste, EqualWithinTheTolerance) {
+    EXPECT_EQ(PorownajRzeczywiste(1.0, 1.0 + 1e-13), 0);
+    EXPECT_EQ(PorownajRzeczywiste(1e9, 1e9 + 1e-4), 0);
+    EXPECT_EQ(PorownajRzeczywiste(1.0, 1.001), -1);
+    EXPECT_EQ(PorownajRzeczywiste(2.0, 1.0), 1);
+}
+
+TEST(PorownajLiczbowo, DisplayTextsReadAsNumbers) {
+    const QStringList lista{"10", "9", "1 234", "abc", "1 234,50 PLN", "99,00 EUR", "1/2"};
+    EXPECT_EQ(PorownajLiczbowo(lista, 0, 1), 1);
+    EXPECT_EQ(PorownajLiczbowo(lista, 2, 0), 1);
+    EXPECT_EQ(PorownajLiczbowo(lista, 3, 6), -1); // abc counts as 0
+    EXPECT_EQ(PorownajLiczbowo(lista, 4, 5), 1);  // prices with their currency names
+    EXPECT_EQ(PorownajLiczbowo(lista, 1, 1), 0);
+}
+
+TEST(DopiszDoOpisu, AppendsLabelledValues) {
+    const QString sep = QStringLiteral(" | ");
+    EXPECT_EQ(DopiszDoOpisu(QStringLiteral("a"), sep, QStringLiteral("L: "), QString()),
+              QStringLiteral("a"));
+    EXPECT_EQ(DopiszDoOpisu(QString(), sep, QStringLiteral("L: "), QStringLiteral("v")),
+              QStringLiteral("L: v"));
+    EXPECT_EQ(DopiszDoOpisu(QStringLiteral("a"), sep, QString(), QStringLiteral("b")),
+              QStringLiteral("a | b"));
+    // The new-line mode starts the additions on a line of their own, then goes on with the
+    // separator.
+    QString opis = DopiszDoOpisu(QStringLiteral("Tytuł"), sep, QString(), QStringLiteral("x"), true);
+    EXPECT_EQ(opis, QStringLiteral("Tytuł\r\nx"));
+    opis = DopiszDoOpisu(opis, sep, QString(), QStringLiteral("y"), true);
+    EXPECT_EQ(opis, QStringLiteral("Tytuł\r\nx | y"));
+    EXPECT_EQ(KopiaTekstu(QStringLiteral("&Plik")), QStringLiteral("&Plik"));
+}

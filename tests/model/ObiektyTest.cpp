@@ -1,0 +1,330 @@
+#include "TestModelu.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using Obiekty = TestModelu;
+
+TEST_F(Obiekty, NumbersStartAfter100000AndCanBeGivenBack) {
+    TObiektyPX& lista = *gBaza->Obiekty;
+    EXPECT_EQ(lista.NastepnyNumer(), 100001);
+    EXPECT_EQ(lista.NastepnyNumer(), 100002);
+    --lista.OstatniNumer; // a cancelled new entry gives its number back
+    EXPECT_EQ(lista.NastepnyNumer(), 100002);
+    lista.OstatniNumer = 100250; // as a loaded file says
+    EXPECT_EQ(lista.NastepnyNumer(), 100251);
+}
+
+TEST_F(Obiekty, VisibleOnlyPositionsFollowWhatTheListShows) {
+    DodajZbior(QStringLiteral("MON"));
+    DodajZbior(QStringLiteral("KS"));
+    QList<TObiektPX*> obiekty;
+    for (int i = 0; i < 6; ++i)
+        obiekty << DodajObiekt(QStringLiteral("MON"));
+    for (int i : {1, 2, 3, 4})
+        obiekty[i]->UstawWidoczny(false);
+    gBaza->KodZbioru = QStringLiteral("MON");
+    TObiektyPX& lista = *gBaza->Obiekty;
+    EXPECT_EQ(lista.Liczba(true), 2);
+    EXPECT_EQ(lista.Obiekt(1, true), obiekty[5]);
+    EXPECT_EQ(lista.Obiekt(2, true), nullptr);
+    EXPECT_EQ(lista.Obiekt(-1, true), nullptr);
+    EXPECT_EQ(lista.Obiekt(6, false), nullptr);
+    EXPECT_EQ(lista.Obiekt(3, false), obiekty[3]);
+
+    // Another type shown: none of these; "ALL": each entry by its own flag.
+    gBaza->KodZbioru = QStringLiteral("KS");
+    EXPECT_EQ(lista.Liczba(true), 0);
+    EXPECT_FALSE(obiekty[0]->Widoczny(true));
+    EXPECT_TRUE(obiekty[0]->Widoczny(false));
+    gBaza->KodZbioru = QStringLiteral("ALL");
+    EXPECT_EQ(lista.Liczba(true), 2);
+    TObiektPX* ksiazka = DodajObiekt(QStringLiteral("KS"));
+    EXPECT_EQ(lista.Liczba(true), 3);
+    EXPECT_EQ(lista.Obiekt(2, true), ksiazka);
+
+    obiekty[2]->UstawWidoczny(true);
+    EXPECT_EQ(lista.Obiekt(1, true), obiekty[2]);
+    lista.Usun(obiekty[0]);
+    EXPECT_EQ(lista.Obiekt(0, true), obiekty[2]);
+    EXPECT_EQ(lista.Liczba(false), 6);
+
+    // A type code changed in place is seen once the list is told.
+    ksiazka->KOD = QStringLiteral("MON");
+    lista.ZmienionoWidocznosc();
+    gBaza->KodZbioru = QStringLiteral("KS");
+    EXPECT_EQ(lista.Liczba(true), 0);
+}
+
+TEST_F(Obiekty, NextAndPreviousVisibleEntries) {
+    DodajZbior(QStringLiteral("MON"));
+    gBaza->KodZbioru = QStringLiteral("MON");
+    QList<TObiektPX*> o;
+    for (int i = 0; i < 5; ++i)
+        o << DodajObiekt(QStringLiteral("MON"));
+    o[1]->UstawWidoczny(false);
+    o[3]->UstawWidoczny(false);
+    TObiektyPX& lista = *gBaza->Obiekty;
+    EXPECT_EQ(lista.Nastepny(o[0]), o[2]->ID);
+    EXPECT_EQ(lista.Nastepny(o[1]), o[2]->ID); // from a hidden entry too
+    EXPECT_EQ(lista.Nastepny(o[4]), -1);
+    EXPECT_EQ(lista.Poprzedni(o[4]), o[2]->ID);
+    EXPECT_EQ(lista.Poprzedni(o[3]), o[2]->ID);
+    EXPECT_EQ(lista.Poprzedni(o[0]), -1);
+    EXPECT_EQ(lista.PoprzedniWidoczny(o[2]), o[0]->ID);
+    EXPECT_EQ(lista.PoprzedniWidoczny(o[0]), -1);
+
+    TObiektPX obcy(&lista);
+    obcy.ID = 42;
+    EXPECT_EQ(lista.Nastepny(&obcy), -1);
+    EXPECT_EQ(lista.Nastepny(nullptr), -1);
+    EXPECT_EQ(lista.PoprzedniWidoczny(&obcy), -1);
+    obcy.ID = o[4]->ID; // the walk goes by number
+    EXPECT_EQ(lista.PoprzedniWidoczny(&obcy), o[2]->ID);
+
+    o[2]->UstawWidoczny(false);
+    o[4]->UstawWidoczny(false); // one visible entry left
+    EXPECT_EQ(lista.Nastepny(o[0]), -1);
+    EXPECT_EQ(lista.Poprzedni(o[0]), -1);
+}
+
+TEST_F(Obiekty, FoundByNumberAfterRenumberingAndByReferenceKey) {
+    DodajZbior(QStringLiteral("MON"));
+    TObiektPX* a = DodajObiekt(QStringLiteral("MON"));
+    TObiektPX* b = DodajObiekt(QStringLiteral("MON"));
+    TObiektyPX& lista = *gBaza->Obiekty;
+    EXPECT_EQ(lista.ZnajdzObiekt(a->ID), a);
+    const int stary = b->ID;
+    b->UstawNumer(500, true);
+    EXPECT_EQ(lista.ZnajdzObiekt(stary), nullptr);
+    EXPECT_EQ(lista.ZnajdzObiekt(500), b);
+    EXPECT_EQ(b->WartoscSurowa(2), QStringLiteral("500"));
+    EXPECT_EQ(b->LiczbaWartosci(), 1); // replaced, not appended
+    a->UstawNumer(500, false); // two entries with one number: the first in the list
+    EXPECT_EQ(lista.ZnajdzObiekt(500), a);
+
+    EXPECT_FALSE(lista.IstniejeKodI(QStringLiteral("PL-1995-1")));
+    auto nowy = std::make_unique<TObiektPX>(&lista);
+    nowy->KOD_I = QStringLiteral("PL-1995-1");
+    lista.Dodaj(std::move(nowy));
+    EXPECT_TRUE(lista.IstniejeKodI(QStringLiteral("PL-1995-1")));
+    EXPECT_FALSE(lista.IstniejeKodI(QStringLiteral("pl-1995-1")));
+    lista.Obiekt(2, false)->KOD_I = QStringLiteral("inny");
+    EXPECT_FALSE(lista.IstniejeKodI(QStringLiteral("PL-1995-1")));
+}
+
+TEST_F(Obiekty, RemovingAndClearing) {
+    TObiektyPX& lista = *gBaza->Obiekty;
+    TObiektPX* a = DodajObiekt(QStringLiteral("MON"));
+    DodajObiekt(QStringLiteral("MON"));
+    lista.Usun(a);
+    EXPECT_EQ(lista.Liczba(false), 1);
+    EXPECT_EQ(lista.ZnajdzObiekt(100001), nullptr);
+    // An entry that is not in the list is deleted all the same (the sanitizer sees a leak or a
+    // double delete otherwise).
+    lista.Usun(new TObiektPX(&lista));
+    EXPECT_EQ(lista.Liczba(false), 1);
+    lista.Usun(nullptr);
+    lista.Wyczysc();
+    EXPECT_EQ(lista.Liczba(false), 0);
+    EXPECT_EQ(lista.Liczba(true), 0);
+}
+
+TEST_F(Obiekty, ValuesAndCurrencies) {
+    TObiektPX* o = DodajObiekt(QStringLiteral("MON"));
+    o->UstawWartosc(1001, QStringLiteral("a"), false);
+    o->UstawWartosc(1001, QStringLiteral("b"), false); // a second value of the number
+    EXPECT_EQ(o->LiczbaWartosci(), 3);
+    EXPECT_EQ(o->ZnajdzWartosc(1001)->Tekst, QStringLiteral("a"));
+    o->UstawWartosc(1001, QStringLiteral("c"), true, 2);
+    EXPECT_EQ(o->ZnajdzWartosc(1001)->Tekst, QStringLiteral("c"));
+    EXPECT_EQ(o->ZnajdzWartosc(1001)->Waluta(), 2);
+    EXPECT_EQ(o->ZnajdzWartosc(9), nullptr);
+    EXPECT_EQ(o->WartoscSurowa(9), QString());
+
+    struct {
+        const char* tekst;
+        int indeks;
+        int waluta;
+    } const przypadki[] = {{"", 3, 0}, {"12,50", 3, 3}, {"12,50", 7, 0}, {"12,50", -1, 0},
+                           {"1", 5, 5},  {"1", 0, 0}};
+    for (const auto& p : przypadki) {
+        TDaneAtr wartosc;
+        EXPECT_EQ(wartosc.NumerAtrybutu, -2);
+        wartosc.IndeksWaluty = 4;
+        wartosc.Tekst = QString::fromLatin1(p.tekst);
+        wartosc.UstawWalute(p.indeks);
+        EXPECT_EQ(wartosc.Waluta(), p.waluta) << p.tekst << " " << p.indeks;
+        EXPECT_EQ(wartosc.CzyWaluta(), p.waluta > 0);
+    }
+    o->UsunWartosci();
+    EXPECT_EQ(o->LiczbaWartosci(), 0);
+    EXPECT_TRUE(o->NalezyDoZbioru(QStringLiteral("ALL")));
+    EXPECT_TRUE(o->NalezyDoZbioru(QStringLiteral("MON")));
+    EXPECT_FALSE(o->NalezyDoZbioru(QStringLiteral("mon")));
+}
+
+TEST_F(Obiekty, CloneIsADeepCopyWithTheNextNumber) {
+    TObiektPX* o = DodajObiekt(QStringLiteral("MON"));
+    o->KOD_I = QStringLiteral("K1");
+    o->UstawWartosc(1, QStringLiteral("Dukat"), true);
+    o->UstawWartosc(10, QStringLiteral("01-02-2020"), true);
+    o->UstawWartosc(31, QStringLiteral("10"), true, 2);
+    o->UstawWartosc(5, QStringLiteral("2"), true);
+    o->Zdjecia.push_back({QStringLiteral("#{A}.jpg"), QStringLiteral("awers"), QStringLiteral("1"), QStringLiteral("ab")});
+    o->Dokumenty.push_back({QStringLiteral("https://x.pl"), QStringLiteral("opis"), QString(), QString()});
+    o->IdZrodla = 77;
+    o->UstawWidoczny(false);
+    const QString staryNumer = o->WartoscSurowa(2);
+
+    auto kopia = o->Klonuj(true);
+    EXPECT_EQ(kopia->ID, o->ID + 1);
+    EXPECT_EQ(kopia->WartoscSurowa(2), QString::number(kopia->ID));
+    int ileId = 0;
+    for (const TDaneAtr* w : kopia->Wartosci)
+        ileId += w->NumerAtrybutu == 2;
+    EXPECT_EQ(ileId, 1);
+    EXPECT_NE(kopia->ObjectID, o->ObjectID);
+    EXPECT_TRUE(kopia->Widocznosc);
+    EXPECT_EQ(kopia->KOD, QStringLiteral("MON"));
+    EXPECT_EQ(kopia->KOD_I, QStringLiteral("K1"));
+    EXPECT_EQ(kopia->IdZrodla, 0);
+    EXPECT_EQ(kopia->Wlasciciel, o->Wlasciciel);
+    EXPECT_EQ(kopia->Zdjecia.size(), 1u);
+    EXPECT_EQ(kopia->Zdjecia[0].Sciezka, QStringLiteral("#{A}.jpg"));
+    EXPECT_EQ(kopia->Zdjecia[0].Skrot, QStringLiteral("ab"));
+    EXPECT_EQ(kopia->Dokumenty[0].Nazwa, QStringLiteral("opis"));
+    EXPECT_EQ(kopia->ZnajdzWartosc(31)->Waluta(), 2);
+    EXPECT_NE(kopia->ZnajdzWartosc(1), o->ZnajdzWartosc(1));
+    EXPECT_FALSE(kopia->IndeksPelnotekstowy.isEmpty());
+    EXPECT_DOUBLE_EQ(kopia->KwotaZakupu, 20.0); // rate of EUR unset: 1.0
+    EXPECT_EQ(gBaza->Obiekty->Liczba(false), 1); // not added anywhere
+
+    kopia->ZnajdzWartosc(1)->Tekst = QStringLiteral("zmieniony");
+    EXPECT_EQ(o->WartoscSurowa(1), QStringLiteral("Dukat"));
+
+    const auto bezNumeru = o->Klonuj(false);
+    EXPECT_EQ(bezNumeru->WartoscSurowa(2), staryNumer);
+    EXPECT_EQ(bezNumeru->ID, o->ID + 2);
+}
+
+TEST_F(Obiekty, TheFullTextIndex) {
+    TObiektPX* o = DodajObiekt(QStringLiteral("MON"));
+    o->UsunWartosci();
+    o->BudujIndeks();
+    EXPECT_EQ(o->IndeksPelnotekstowy, QString());
+    o->UstawWartosc(1, QStringLiteral("Moneta"), false);
+    o->UstawWartosc(10, QStringLiteral("01-02-2020"), false);
+    o->UstawWartosc(11, QStringLiteral("02-02-2020"), false);
+    o->UstawWartosc(3, QString(), false);
+    o->UstawWartosc(1005, QStringLiteral("srebro"), false);
+    o->UstawWartosc(12, QStringLiteral("Y"), false);
+    o->BudujIndeks();
+    const QString s = gSeparatorIndeksu;
+    EXPECT_EQ(o->IndeksPelnotekstowy, s + "Moneta" + s + "srebro" + s + "Y" + s);
+    EXPECT_EQ(gSeparatorIndeksu, QString(QChar(0x2333)));
+}
+
+using Baza = TestModelu;
+
+TEST_F(Baza, TypesAreFoundByTheirExactCode) {
+    KWModulItem* monety = DodajZbior(QStringLiteral("MON"));
+    EXPECT_EQ(gBaza->ZnajdzModul(QStringLiteral("MON")), monety);
+    EXPECT_EQ(gBaza->ZnajdzModul(QStringLiteral("all")), nullptr);
+    EXPECT_EQ(gBaza->IndeksModulu(QStringLiteral("MON")), 1);
+    EXPECT_EQ(gBaza->IndeksModulu(QStringLiteral("XX")), -1);
+    EXPECT_EQ(gBaza->AtrybutZbioru(QStringLiteral("MON"), 31), monety->ZnajdzAtrybut(31));
+    EXPECT_EQ(gBaza->AtrybutZbioru(QStringLiteral("MON"), 9999), nullptr);
+    EXPECT_EQ(gBaza->AtrybutZbioru(QStringLiteral("XX"), 1), nullptr);
+
+    // The type editor renames a code in place.
+    monety->Code = QStringLiteral("MN");
+    EXPECT_EQ(gBaza->ZnajdzModul(QStringLiteral("MON")), nullptr);
+    EXPECT_EQ(gBaza->ZnajdzModul(QStringLiteral("MN")), monety);
+    gBaza->KodZbioru = QStringLiteral("MN");
+    EXPECT_EQ(gBaza->BiezacyModul(), monety);
+
+    // An attribute renumbered in place is found under its new number.
+    TOpisAtr* opis = DodajAtrybut(monety, QStringLiteral("TEXT"));
+    EXPECT_EQ(monety->ZnajdzAtrybut(1001), opis);
+    opis->ID = 1500;
+    EXPECT_EQ(monety->ZnajdzAtrybut(1001), nullptr);
+    EXPECT_EQ(monety->ZnajdzAtrybut(1500), opis);
+}
+
+TEST_F(Baza, RemovingATypeTakesItsEntriesAndColumnsFile) {
+    QTemporaryDir katalog;
+    gFolderUstawienia = katalog.path() + u'/';
+    DodajZbior(QStringLiteral("MON"));
+    DodajZbior(QStringLiteral("KS"));
+    for (const char* kod : {"MON", "KS", "MON", "MON", "KS"})
+        DodajObiekt(QLatin1String(kod));
+    for (const char* plik : {"MON.columns", "MON.set", "KS.columns"}) {
+        QFile f(katalog.filePath(QLatin1String(plik)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    gBaza->Obiekty->UstawZmodyfikowany(false);
+    gBaza->UsunModul(1, true);
+    EXPECT_EQ(gBaza->LiczbaModulow(), 2);
+    EXPECT_EQ(gBaza->Obiekty->Liczba(false), 2);
+    for (const TObiektPX* o : gBaza->Obiekty->Lista)
+        EXPECT_EQ(o->KOD, QStringLiteral("KS"));
+    EXPECT_FALSE(QFile::exists(katalog.filePath(QStringLiteral("MON.columns"))));
+    EXPECT_TRUE(QFile::exists(katalog.filePath(QStringLiteral("MON.set"))));
+    EXPECT_FALSE(gBaza->CzyZmodyfikowana()); // the caller marks the change
+
+    gBaza->UsunModul(1, false);
+    EXPECT_TRUE(QFile::exists(katalog.filePath(QStringLiteral("KS.columns"))));
+    EXPECT_EQ(gBaza->Obiekty->Liczba(false), 0);
+
+    auto bezKodu = std::make_unique<KWModulItem>();
+    gBaza->DodajModul(std::move(bezKodu));
+    DodajObiekt(QString());
+    gBaza->UsunModul(1, true);
+    EXPECT_EQ(gBaza->Obiekty->Liczba(false), 1); // a type without a code removes no entries
+}
+
+TEST_F(Baza, ACodeNeverNamesAFileOutsideTheSettingsFolder) {
+    QTemporaryDir katalog;
+    QDir(katalog.path()).mkdir(QStringLiteral("Ustawienia"));
+    gFolderUstawienia = katalog.filePath(QStringLiteral("Ustawienia/"));
+    QFile poza(katalog.filePath(QStringLiteral("x.columns")));
+    ASSERT_TRUE(poza.open(QIODevice::WriteOnly));
+    poza.close();
+    auto zly = std::make_unique<KWModulItem>(QStringLiteral("Zły"), QString(), QStringLiteral("../x"));
+    gBaza->DodajModul(std::move(zly));
+    gBaza->UsunModul(1, true);
+    EXPECT_TRUE(poza.exists());
+    EXPECT_EQ(PlikUstawienZbioru(QStringLiteral("../x"), QStringLiteral(".set")),
+              gFolderUstawienia + QStringLiteral(".._x.set"));
+}
+
+TEST_F(Baza, CountsPerTypeFilesAndTheModifiedMark) {
+    DodajZbior(QStringLiteral("MON"));
+    DodajZbior(QStringLiteral("KS"));
+    for (const char* kod : {"MON", "MON", "XX", "KS"})
+        DodajObiekt(QLatin1String(kod))->UstawWidoczny(false);
+    gBaza->PrzeliczObiektyZbiorow();
+    EXPECT_EQ(gBaza->ZnajdzModul(QStringLiteral("MON"))->LiczbaObiektow, 2);
+    EXPECT_EQ(gBaza->ZnajdzModul(QStringLiteral("KS"))->LiczbaObiektow, 1);
+    EXPECT_EQ(gBaza->ZnajdzModul(QStringLiteral("ALL"))->LiczbaObiektow, 4);
+
+    TObiektPX* o = gBaza->Obiekty->Obiekt(0, false);
+    o->Zdjecia.resize(2);
+    o->Dokumenty.resize(1);
+    gBaza->Obiekty->Obiekt(3, false)->Dokumenty.resize(3);
+    EXPECT_EQ(gBaza->LiczbaPlikow(), 6);
+
+    EXPECT_FALSE(gBaza->CzyZmodyfikowana());
+    gBaza->OznaczZmiany();
+    EXPECT_TRUE(gBaza->CzyZmodyfikowana());
+    gBaza->Wyczysc();
+    EXPECT_EQ(gBaza->Obiekty->Liczba(false), 0);
+
+    gBaza->Grupowania.Dodaj(std::make_unique<GroupItem>());
+    EXPECT_EQ(gBaza->LiczbaGrupowan(), 1);
+    EXPECT_EQ(gBaza->Grupowanie(0)->Modul, QString());
+    EXPECT_EQ(gBaza->Grupowanie(0)->Atr_1, -1);
+    EXPECT_EQ(gBaza->Grupowanie(0)->Atr_2, -1);
+}

@@ -1,0 +1,159 @@
+#include "TestModelu.h"
+
+#include <QElapsedTimer>
+
+class WartoscWyswietlana : public TestModelu {
+protected:
+    void SetUp() override {
+        TestModelu::SetUp();
+        gWaluta = QStringLiteral("PLN");
+        modul = DodajZbior(QStringLiteral("MON"), QStringLiteral("Moneta"));
+        obiekt = DodajObiekt(QStringLiteral("MON"));
+    }
+
+    // The display text of a value of a new attribute of the type.
+    QString pokaz(const QString& typ, const QString& tekst, int precyzja = 0, int waluta = 0) {
+        TOpisAtr* opis = DodajAtrybut(modul, typ);
+        opis->Precision = precyzja;
+        obiekt->UstawWartosc(opis->ID, tekst, true, waluta);
+        return obiekt->WartoscWyswietlana(opis->ID);
+    }
+
+    KWModulItem* modul = nullptr;
+    TObiektPX* obiekt = nullptr;
+};
+
+TEST_F(WartoscWyswietlana, EveryTypeCode) {
+    struct {
+        const char* typ;
+        const char* tekst;
+        int precyzja;
+        int waluta;
+        const char* wynik;
+    } const przypadki[] = {
+        {"TEXT", " tekst  ", 0, 0, " tekst  "},
+        {"MEMO", "a\r\nb", 0, 0, "a\r\nb"},
+        {"DATE", "03-2001", 0, 0, "03-2001"},
+        {"XYZ", "inny kod", 0, 0, "inny kod"},
+        {"TN", "Y", 0, 0, "tak"},
+        {"TN", "N", 0, 0, "nie"},
+        {"TN", "y", 0, 0, ""},
+        {"TN", "", 0, 0, ""},
+        {"LN", "1234567", 0, 0, "1 234 567"},
+        {"LN", "-123456", 0, 0, "-123 456"},
+        {"LN", "12a", 0, 0, "12a"},
+        {"LN", "", 0, 0, ""},
+        {"LR", "1234,5", 2, 0, "1 234,50"},
+        {"LR", "1234,5", 0, 0, "1 234,5"},
+        {"LR", "1234.5", 0, 0, "1 234,5"},
+        {"LR", "1 1/2", 3, 0, "1,500"},
+        {"LR", "abc", 2, 0, "abc"},
+        {"LR", "", 2, 0, ""},
+        {"LR", "-0,004", 2, 0, "0,00"},
+        {"PRICE", "1234,5", 0, 0, "1 234,50 PLN"},
+        {"PRICE", "1 234,5", 0, 3, "1 234,50 GBP"},
+        {"PRICE", "12 1/2", 0, 1, "12,50 USD"},
+        {"PRICE", "abc", 0, 0, "0,00 PLN"},
+        {"PRICE", "", 0, 2, ""},
+        {"PRICE", "   ", 0, 0, ""},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(pokaz(QLatin1String(p.typ), QString::fromUtf8(p.tekst), p.precyzja, p.waluta),
+                  QString::fromUtf8(p.wynik))
+            << p.typ << " " << p.tekst;
+}
+
+TEST_F(WartoscWyswietlana, ComputedAndMissingAttributes) {
+    EXPECT_EQ(obiekt->WartoscWyswietlana(8), QStringLiteral("Moneta"));
+    EXPECT_EQ(obiekt->WartoscWyswietlana(6), QString());
+    EXPECT_EQ(obiekt->WartoscWyswietlana(7), QString());
+    obiekt->Zdjecia.resize(3);
+    obiekt->Dokumenty.resize(12);
+    EXPECT_EQ(obiekt->WartoscWyswietlana(6), QStringLiteral("3"));
+    EXPECT_EQ(obiekt->WartoscWyswietlana(7), QStringLiteral("12"));
+    EXPECT_EQ(obiekt->WartoscSurowa(6), QStringLiteral("3"));
+    EXPECT_EQ(obiekt->WartoscSurowa(8), QStringLiteral("Moneta"));
+    EXPECT_EQ(obiekt->WartoscWyswietlana(-1), QString());
+
+    // A number the type does not define shows the stored text unchanged.
+    obiekt->UstawWartosc(5000, QStringLiteral("1234"), true);
+    EXPECT_EQ(obiekt->WartoscWyswietlana(5000), QStringLiteral("1234"));
+    // A definition handed in by the caller is used as it is.
+    TOpisAtr liczba(5000, QStringLiteral("x"), 10);
+    liczba.Type = QStringLiteral("LN");
+    EXPECT_EQ(obiekt->WartoscWyswietlana(5000, &liczba), QStringLiteral("1 234"));
+    EXPECT_EQ(obiekt->WartoscWyswietlana(1), QString()); // defined, no value
+
+    obiekt->KOD = QStringLiteral("BRAK");
+    EXPECT_EQ(obiekt->WartoscWyswietlana(8), QString());
+    EXPECT_EQ(obiekt->WartoscWyswietlana(5000), QStringLiteral("1234"));
+}
+
+TEST_F(WartoscWyswietlana, CompositesJoinTheirParts) {
+    TOpisAtr* a = DodajAtrybut(modul, QStringLiteral("TEXT"));
+    TOpisAtr* b = DodajAtrybut(modul, QStringLiteral("TEXT"));
+    TOpisAtr* c = DodajAtrybut(modul, QStringLiteral("LN"));
+    TOpisAtr* zlozony = DodajAtrybut(modul, QStringLiteral("TEXT"));
+    zlozony->ComplexAtr1 = a->ID;
+    zlozony->ComplexAtr2 = b->ID;
+    zlozony->ComplexAtr3 = c->ID;
+    obiekt->UstawWartosc(a->ID, QStringLiteral("Polska"), true);
+    obiekt->UstawWartosc(c->ID, QStringLiteral("1995"), true);
+    obiekt->UstawWartosc(zlozony->ID, QStringLiteral("własna wartość"), true);
+    EXPECT_EQ(obiekt->WartoscWyswietlana(zlozony->ID), QStringLiteral("Polska 1 995"));
+
+    obiekt->UstawWartosc(b->ID, QStringLiteral("Gdańsk"), true);
+    EXPECT_EQ(obiekt->WartoscWyswietlana(zlozony->ID), QStringLiteral("Polska Gdańsk 1 995"));
+
+    zlozony->ComplexAtr1 = -1;
+    zlozony->ComplexAtr2 = 8; // the type's singular name
+    EXPECT_EQ(obiekt->WartoscWyswietlana(zlozony->ID), QStringLiteral("Moneta 1 995"));
+
+    // A composite inside a composite.
+    TOpisAtr* zewnetrzny = DodajAtrybut(modul, QStringLiteral("TEXT"));
+    zewnetrzny->ComplexAtr1 = zlozony->ID;
+    zewnetrzny->ComplexAtr2 = a->ID;
+    EXPECT_EQ(obiekt->WartoscWyswietlana(zewnetrzny->ID), QStringLiteral("Moneta 1 995 Polska"));
+}
+
+TEST_F(WartoscWyswietlana, CyclesShowTheErrorAndStayCheap) {
+    TOpisAtr* a = DodajAtrybut(modul, QStringLiteral("TEXT"));
+    obiekt->UstawWartosc(a->ID, QStringLiteral("x"), true);
+    TOpisAtr* sam = DodajAtrybut(modul, QStringLiteral("TEXT"));
+    sam->ComplexAtr1 = sam->ID;
+    sam->ComplexAtr2 = a->ID;
+    EXPECT_EQ(obiekt->WartoscWyswietlana(sam->ID), QStringLiteral("ERROR L-120 x"));
+
+    // Two composites naming each other, three times over.
+    TOpisAtr* p = DodajAtrybut(modul, QStringLiteral("TEXT"));
+    TOpisAtr* q = DodajAtrybut(modul, QStringLiteral("TEXT"));
+    p->ComplexAtr1 = p->ComplexAtr2 = p->ComplexAtr3 = q->ID;
+    q->ComplexAtr1 = q->ComplexAtr2 = q->ComplexAtr3 = p->ID;
+    const QString cykl = obiekt->WartoscWyswietlana(p->ID);
+    EXPECT_TRUE(cykl.startsWith(QStringLiteral("ERROR L-120")));
+    EXPECT_LT(cykl.size(), 200);
+
+    // A chain of ten composites each naming the next three times: no cycle, but 3^10 parts if
+    // expanded blindly. The value stays small.
+    QList<TOpisAtr*> lancuch;
+    for (int i = 0; i < 10; ++i)
+        lancuch << DodajAtrybut(modul, QStringLiteral("TEXT"));
+    for (int i = 0; i + 1 < lancuch.size(); ++i)
+        lancuch[i]->ComplexAtr1 = lancuch[i]->ComplexAtr2 = lancuch[i]->ComplexAtr3 =
+            lancuch[i + 1]->ID;
+    lancuch.last()->ComplexAtr1 = a->ID;
+    const QString drzewo = obiekt->WartoscWyswietlana(lancuch.first()->ID);
+    EXPECT_TRUE(drzewo.contains(QStringLiteral("ERROR L-120")));
+    EXPECT_LT(drzewo.size(), 20000);
+
+    // More than ten levels deep without a cycle: the depth bound.
+    QList<TOpisAtr*> gleboki;
+    for (int i = 0; i < 12; ++i)
+        gleboki << DodajAtrybut(modul, QStringLiteral("TEXT"));
+    for (int i = 0; i + 1 < gleboki.size(); ++i)
+        gleboki[i]->ComplexAtr1 = gleboki[i + 1]->ID;
+    gleboki.last()->ComplexAtr1 = a->ID;
+    EXPECT_EQ(obiekt->WartoscWyswietlana(gleboki.first()->ID), QStringLiteral("ERROR L-120"));
+    EXPECT_EQ(obiekt->WartoscWyswietlana(gleboki[2]->ID), QStringLiteral("x"));
+    EXPECT_EQ(obiekt->WartoscWyswietlana(a->ID, nullptr, 0, 11), QStringLiteral("ERROR L-120"));
+}
