@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -47,6 +48,16 @@ public:
     // the caller marks the change.
     void UsunModul(int indeks, bool usunPlikKolumn);
     void PrzeliczObiektyZbiorow();
+
+    // "Name [direction], ..." of the sort keys of the type shown now.
+    QString OpisSortowania() const;
+
+    // The media store: the first record of any entry holding a file with this content (a photo
+    // only with the same extension); files of the folder that no record refers to, deleted.
+    TPlikM* ZnajdzPlik(const QString& skrot, const QString& rozszerzenie) const;
+    // Returns the number of files really deleted; the paths that could not be deleted go to
+    // `nieusuniete` when given.
+    int UsunNieuzywanePliki(const QString& folder, QStringList* nieusuniete = nullptr);
 
     // A blank between every three digits of a number's whole part.
     static QString GrupujCyfry(const QString& tekst, bool calkowita);

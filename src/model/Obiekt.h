@@ -23,6 +23,10 @@ struct TDaneAtr {
 
 // One attached file: a photo or a document.
 struct TPlikM {
+    // Computes the content hash of the file when it is not known yet (or always, when forced);
+    // a file that cannot be read keeps the hash it had.
+    void UzupelnijSkrot(bool wymus);
+
     QString Sciezka; // "#" + name: a file of the media store; else an absolute path or web address
     QString Nazwa;   // display name
     QString Wydruk;  // "1": shown on the detail printouts
@@ -65,6 +69,19 @@ public:
     // The full-text index: every non-empty stored value but the two dates, each between two
     // separators.
     void BudujIndeks();
+
+    // Sorting and filters: -1, 0 or 1 as this entry comes before, with or after the other on
+    // the attribute; and the entry's value against a constant text.
+    int Porownaj(const TObiektPX& inny, int numer, bool malejaco) const;
+    int PorownajZWartoscia(int numer, const QString& stala) const;
+
+    // Attached files. Kind 1 the name, kind 2 the resolved path; "" outside the list.
+    QString DaneZdjecia(int pozycja, int rodzaj) const;
+    QString DaneDokumentu(int pozycja, int rodzaj) const;
+    QString SciezkaZdjecia(int pozycja, bool rozwin) const;
+    // Downloads the address into the media store and attaches it as a photo or a document.
+    bool DodajPlikZSieci(bool zdjecie, const QString& adres, const QString& nazwa,
+                         const QString& rozszerzenie);
 
     // Money.
     int Ilosc() const;

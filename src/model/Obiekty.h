@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringList>
 
 // The entry list: it owns the entries in list order (the order of the file, then of sorting),
 // hands out entry numbers and knows which entries the list view shows.
@@ -45,6 +46,20 @@ public:
     int Poprzedni(const TObiektPX* obiekt) const;
     // The number of the last visible entry before the first entry with the given entry's number.
     int PoprzedniWidoczny(const TObiektPX* obiekt) const;
+
+    // Sorting by the keys of `Sortowanie`, and the keys kept per collection type.
+    void Sortuj();
+    void ZapiszSortowanie(const QString& kodZbioru);
+    void WczytajSortowanie(const QString& kodZbioru);
+
+    // Search: attribute -1 (none), -100 (the full-text index) or a number; see the search bar.
+    void Szukaj(int atrybut, const QString& wzorzec, bool wszystkieWidoczne, bool dokladnie,
+                int tryb);
+    // The distinct display values of an attribute ("ALL": of every type), sorted.
+    void WartosciAtrybutu(const QString& kodZbioru, int numer, QStringList& cel,
+                          bool wyczysc) const;
+    // Sets every entry's visibility by the active filter `Filtr`.
+    void ZastosujFiltr();
 
     bool CzyZmodyfikowany() const { return Zmodyfikowany; }
     void UstawZmodyfikowany(bool zmodyfikowany) { Zmodyfikowany = zmodyfikowany; }

@@ -1,9 +1,10 @@
 #include "platform/DokumentXML.h"
 
+#include "platform/PlikAtomowy.h"
+
 #include "platform/Kodowanie.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -337,17 +338,13 @@ private:
 // failed write is remembered and the file is then never committed.
 class PisarzDoPliku : public pugi::xml_writer {
 public:
-    explicit PisarzDoPliku(QSaveFile& plik) : plik_(plik) {}
+    explicit PisarzDoPliku(PlikAtomowy& plik) : plik_(plik) {}
     void write(const void* dane, size_t rozmiar) override {
-        const auto ile = static_cast<qint64>(rozmiar);
-        if (udany_ && plik_.write(static_cast<const char*>(dane), ile) != ile)
-            udany_ = false;
+        plik_.Zapisz(static_cast<const char*>(dane), static_cast<qint64>(rozmiar));
     }
-    bool Udany() const { return udany_; }
 
 private:
-    QSaveFile& plik_;
-    bool udany_ = true;
+    PlikAtomowy& plik_;
 };
 
 void Zapisz(const pugi::xml_document& dokument, pugi::xml_writer& pisarz, UkladXML uklad) {
@@ -557,21 +554,15 @@ bool DokumentXML::ZapiszPlik(const QString& sciezka, UkladXML uklad) {
                        .arg(sciezka);
         return false;
     }
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly)) {
-        d_->blad = QStringLiteral("Nie można zapisać pliku XML „%1”: %2.")
-                       .arg(sciezka, plik.errorString());
-        return false;
+    PlikAtomowy plik(sciezka);
+    if (plik.Otworz()) {
+        PisarzDoPliku pisarz(plik);
+        Zapisz(d_->dokument, pisarz, uklad);
+        if (plik.Zatwierdz())
+            return true;
     }
-    PisarzDoPliku pisarz(plik);
-    Zapisz(d_->dokument, pisarz, uklad);
-    if (!pisarz.Udany() || !plik.commit()) {
-        d_->blad = QStringLiteral("Nie można zapisać pliku XML „%1”: %2.")
-                       .arg(sciezka, plik.errorString());
-        plik.cancelWriting();
-        return false;
-    }
-    return true;
+    d_->blad = QStringLiteral("Nie można zapisać pliku XML „%1”: %2.").arg(sciezka, plik.Blad());
+    return false;
 }
 
 QByteArray DokumentXML::ZapiszDoBajtow(UkladXML uklad) const {

@@ -1,5 +1,7 @@
 #include "platform/KlientHttp.h"
 
+#include "platform/PlikAtomowy.h"
+
 #include "platform/Klepsydra.h"
 
 #include <QEventLoop>
@@ -9,7 +11,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
@@ -54,7 +55,7 @@ int StatusOdpowiedzi(const QNetworkReply& odpowiedz) {
 // kept in memory. A new access manager each time: the calls are rare and share nothing, and no
 // manager outlives the application object.
 OdpowiedzHttp Wykonaj(const QUrl& adres, int limitCzasu, const Wysylka& wyslij,
-                      QSaveFile* plik = nullptr) {
+                      PlikAtomowy* plik = nullptr) {
     UTILfunTWaitCursor klepsydra;
 
     QNetworkAccessManager siec;
@@ -87,8 +88,8 @@ OdpowiedzHttp Wykonaj(const QUrl& adres, int limitCzasu, const Wysylka& wyslij,
             const QByteArray kawalek = r->readAll();
             if (!bladZapisu.isEmpty() || !CzyStatusSukcesu(StatusOdpowiedzi(*r)))
                 return;
-            if (plik->write(kawalek) != kawalek.size()) {
-                bladZapisu = plik->errorString();
+            if (!plik->Zapisz(kawalek)) {
+                bladZapisu = plik->Blad();
                 r->abort();
             }
         });
@@ -105,7 +106,7 @@ OdpowiedzHttp Wykonaj(const QUrl& adres, int limitCzasu, const Wysylka& wyslij,
     if (przekroczonoCzas)
         w.blad = QStringLiteral("Przekroczono czas oczekiwania na odpowiedź serwera.");
     else if (!bladZapisu.isEmpty())
-        w.blad = QStringLiteral("Nie można zapisać pliku %1: %2").arg(plik->fileName(), bladZapisu);
+        w.blad = QStringLiteral("Nie można zapisać pliku %1: %2").arg(plik->Sciezka(), bladZapisu);
     else if (w.status != 0 && !CzyStatusSukcesu(w.status))
         w.blad = QStringLiteral("Serwer odpowiedział kodem %1.").arg(w.status);
     else if (r->error() != QNetworkReply::NoError)
@@ -120,13 +121,12 @@ OdpowiedzHttp Wykonaj(const QUrl& adres, int limitCzasu, const Wysylka& wyslij,
             w.tresc = r->readAll();
     } else if (w.ok) {
         const QByteArray reszta = r->readAll();
-        if (plik->write(reszta) != reszta.size() || !plik->commit()) {
+        if (!plik->Zapisz(reszta) || !plik->Zatwierdz()) {
             w.ok = false;
-            w.blad = QStringLiteral("Nie można zapisać pliku %1: %2")
-                         .arg(plik->fileName(), plik->errorString());
+            w.blad = QStringLiteral("Nie można zapisać pliku %1: %2").arg(plik->Sciezka(), plik->Blad());
         }
     } else {
-        plik->cancelWriting();
+        plik->Porzuc();
     }
     return w;
 }
@@ -169,10 +169,10 @@ OdpowiedzHttp KlientHttpQt::PobierzDoPliku(const QString& url, const QString& sc
     if (!CzyAdresHttp(adres))
         return Niepowodzenie(BladAdresu(url));
     // Opened before the request, so that a folder we cannot write to costs no download.
-    QSaveFile plik(sciezkaPliku);
-    if (sciezkaPliku.isEmpty() || !plik.open(QIODevice::WriteOnly))
+    PlikAtomowy plik(sciezkaPliku);
+    if (sciezkaPliku.isEmpty() || !plik.Otworz())
         return Niepowodzenie(
-            QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezkaPliku, plik.errorString()));
+            QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezkaPliku, plik.Blad()));
     return Wykonaj(
         adres, m_limitCzasu,
         [](QNetworkAccessManager& siec, const QNetworkRequest& z) { return siec.get(z); }, &plik);

@@ -1,10 +1,11 @@
 #include "platform/PlikIni.h"
 
+#include "platform/PlikAtomowy.h"
+
 #include "platform/Kodowanie.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <limits>
 
@@ -371,26 +372,14 @@ bool PlikIni::Zapisz() {
     }
     const QByteArray bajty = tekst.toUtf8();
 
-    // QSaveFile writes beside the file and renames over it only when everything was written;
-    // it does not create a missing folder, which is reported like any other failure. Unbuffered,
-    // because Qt's buffered flush takes a short write (a full disk, the file size limit) for
-    // success and would put a cut-off file in place; written directly, the short write shows
-    // here and the next attempt brings the system's reason.
-    QSaveFile plik(m_sciezka);
-    bool dobrze = plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    qint64 zapisane = 0;
-    while (dobrze && zapisane < bajty.size()) {
-        const qint64 ile = plik.write(bajty.constData() + zapisane, bajty.size() - zapisane);
-        dobrze = ile > 0;
-        zapisane += std::max<qint64>(ile, 0);
-    }
-    if (dobrze && plik.commit()) {
+    // The file is replaced only when everything was written; a missing folder is reported like
+    // any other failure.
+    QString blad;
+    if (ZapiszPlikAtomowo(m_sciezka, bajty, &blad)) {
         m_ostatniBlad.clear();
         return true;
     }
-    m_ostatniBlad =
-        QStringLiteral("Nie można zapisać pliku „%1”: %2").arg(m_sciezka, plik.errorString());
-    plik.cancelWriting();
+    m_ostatniBlad = QStringLiteral("Nie można zapisać pliku „%1”: %2").arg(m_sciezka, blad);
     return false;
 }
 

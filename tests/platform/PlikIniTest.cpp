@@ -1,5 +1,7 @@
 #include "platform/PlikIni.h"
 
+#include "fakes/LimitRozmiaruPliku.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -388,32 +390,6 @@ TEST_F(PlikIniTest, WriteIntoAReadOnlyFolderFailsAndKeepsTheFile) {
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-namespace {
-
-// Makes every write beyond a few bytes fail with EFBIG while it lives, even for root: the one
-// way to make the save of an existing file fail without a folder it cannot write to.
-class LimitRozmiaruPliku {
-public:
-    explicit LimitRozmiaruPliku(rlim_t bajty) {
-        getrlimit(RLIMIT_FSIZE, &m_poprzedni);
-        m_poprzedniSygnal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit nowy = m_poprzedni;
-        nowy.rlim_cur = bajty;
-        m_ustawiony = setrlimit(RLIMIT_FSIZE, &nowy) == 0;
-    }
-    ~LimitRozmiaruPliku() {
-        setrlimit(RLIMIT_FSIZE, &m_poprzedni);
-        std::signal(SIGXFSZ, m_poprzedniSygnal);
-    }
-    bool Ustawiony() const { return m_ustawiony; }
-
-private:
-    rlimit m_poprzedni{};
-    void (*m_poprzedniSygnal)(int) = nullptr;
-    bool m_ustawiony = false;
-};
-
-} // namespace
 
 TEST_F(PlikIniTest, FailedSaveLeavesTheFileAndTheObjectAsTheyWere) {
     const QByteArray tresc = "[Ogolne]\nA=1\n";

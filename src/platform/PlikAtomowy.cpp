@@ -1,0 +1,90 @@
+#include "platform/PlikAtomowy.h"
+
+#include <QFile>
+
+PlikAtomowy::PlikAtomowy(const QString& sciezka) : m_sciezka(sciezka), m_plik(sciezka) {}
+
+PlikAtomowy::~PlikAtomowy() {
+    if (m_plik.isOpen())
+        m_plik.cancelWriting();
+}
+
+bool PlikAtomowy::Otworz() {
+    if (!m_plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        niepowodzenie();
+    return m_udany;
+}
+
+bool PlikAtomowy::Zapisz(const char* dane, qint64 rozmiar) {
+    qint64 zapisane = 0;
+    while (m_udany && zapisane < rozmiar) {
+        const qint64 ile = m_plik.write(dane + zapisane, rozmiar - zapisane);
+        if (ile <= 0)
+            niepowodzenie();
+        else
+            zapisane += ile;
+    }
+    return m_udany;
+}
+
+bool PlikAtomowy::Zatwierdz() {
+    if (!m_plik.isOpen())
+        return false;
+    if (!m_udany) {
+        m_plik.cancelWriting();
+        m_plik.commit(); // closes the device; the cancelled file is not put in place
+        return false;
+    }
+    if (!m_plik.commit()) {
+        niepowodzenie();
+        return false;
+    }
+    return true;
+}
+
+void PlikAtomowy::Porzuc() {
+    if (m_plik.isOpen()) {
+        m_plik.cancelWriting();
+        m_plik.commit();
+    }
+}
+
+void PlikAtomowy::niepowodzenie() {
+    if (m_udany)
+        m_blad = m_plik.errorString();
+    m_udany = false;
+}
+
+bool ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& bajty, QString* blad) {
+    PlikAtomowy plik(sciezka);
+    const bool dobrze = plik.Otworz() && plik.Zapisz(bajty) && plik.Zatwierdz();
+    if (!dobrze && blad)
+        *blad = plik.Blad();
+    return dobrze;
+}
+
+bool KopiujPlikAtomowo(const QString& zrodlo, const QString& cel, QString* blad) {
+    QFile wejscie(zrodlo);
+    if (!wejscie.open(QIODevice::ReadOnly)) {
+        if (blad)
+            *blad = wejscie.errorString();
+        return false;
+    }
+    PlikAtomowy plik(cel);
+    bool dobrze = plik.Otworz();
+    QByteArray kawalek;
+    while (dobrze && !wejscie.atEnd()) {
+        kawalek = wejscie.read(1 << 20);
+        if (kawalek.isEmpty() && wejscie.error() != QFileDevice::NoError) {
+            if (blad)
+                *blad = wejscie.errorString();
+            plik.Porzuc();
+            return false;
+        }
+        dobrze = plik.Zapisz(kawalek);
+    }
+    dobrze = dobrze && plik.Zatwierdz();
+    if (!dobrze && blad && blad->isEmpty())
+        *blad = plik.Blad();
+    return dobrze;
+}

@@ -1,0 +1,78 @@
+#include "platform/PlikAtomowy.h"
+
+#include "fakes/LimitRozmiaruPliku.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray czytaj(const QString& sciezka) {
+    QFile f(sciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak>");
+}
+QStringList pliki(const QTemporaryDir& katalog) {
+    return QDir(katalog.path()).entryList(QDir::Files | QDir::Hidden);
+}
+} // namespace
+
+TEST(PlikAtomowy, WritesWholeOrLeavesTheOldFile) {
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("baza.xml"));
+    ASSERT_TRUE(ZapiszPlikAtomowo(sciezka, "stara treść"));
+    EXPECT_EQ(czytaj(sciezka), QByteArray("stara treść"));
+
+    bool zapisano = true;
+    QString blad;
+    bool limitUstawiony = false;
+    {
+        LimitRozmiaruPliku limit(16);
+        limitUstawiony = limit.Ustawiony();
+        zapisano = ZapiszPlikAtomowo(sciezka, QByteArray(4096, 'x'), &blad);
+    }
+    ASSERT_TRUE(limitUstawiony);
+    EXPECT_FALSE(zapisano);
+    EXPECT_FALSE(blad.isEmpty());
+    EXPECT_EQ(czytaj(sciezka), QByteArray("stara treść"));
+    EXPECT_EQ(pliki(katalog), QStringList{"baza.xml"});
+
+    // A folder that does not exist.
+    EXPECT_FALSE(ZapiszPlikAtomowo(katalog.filePath(QStringLiteral("brak/x")), "a", &blad));
+}
+
+TEST(PlikAtomowy, AnUncommittedFileLeavesNothing) {
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("a.txt"));
+    {
+        PlikAtomowy plik(sciezka);
+        ASSERT_TRUE(plik.Otworz());
+        ASSERT_TRUE(plik.Zapisz("pół"));
+    }
+    EXPECT_TRUE(pliki(katalog).isEmpty());
+    PlikAtomowy plik(sciezka);
+    ASSERT_TRUE(plik.Otworz());
+    plik.Zapisz("x");
+    plik.Porzuc();
+    EXPECT_FALSE(plik.Zatwierdz());
+    EXPECT_TRUE(pliki(katalog).isEmpty());
+}
+
+TEST(PlikAtomowy, CopyEvenOntoItself) {
+    QTemporaryDir katalog;
+    const QString zrodlo = katalog.filePath(QStringLiteral("zdjecie.jpg"));
+    QByteArray tresc;
+    for (int i = 0; i < 3 * (1 << 20) + 17; ++i)
+        tresc.append(static_cast<char>(i * 31));
+    ASSERT_TRUE(ZapiszPlikAtomowo(zrodlo, tresc));
+    const QString cel = katalog.filePath(QStringLiteral("kopia.jpg"));
+    ASSERT_TRUE(KopiujPlikAtomowo(zrodlo, cel));
+    EXPECT_EQ(czytaj(cel), tresc);
+    ASSERT_TRUE(KopiujPlikAtomowo(zrodlo, zrodlo));
+    EXPECT_EQ(czytaj(zrodlo), tresc);
+
+    QString blad;
+    EXPECT_FALSE(KopiujPlikAtomowo(katalog.filePath(QStringLiteral("brak.jpg")), cel, &blad));
+    EXPECT_FALSE(blad.isEmpty());
+    EXPECT_EQ(czytaj(cel), tresc);
+}
