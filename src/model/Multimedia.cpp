@@ -1,0 +1,292 @@
+#include "model/Multimedia.h"
+
+#include "model/Baza.h"
+#include "model/Obiekt.h"
+#include "model/Obiekty.h"
+#include "model/Utilfunction.h"
+#include "model/Zmienneglobalne.h"
+#include "platform/Klepsydra.h"
+#include "platform/KlientHttp.h"
+#include "platform/PlikAtomowy.h"
+#include "platform/Skroty.h"
+#include "platform/Wzorzec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+const QChar kZnacznik = QLatin1Char('#');
+
+// A name read from a database file can say anything. Only a plain name in the folder itself is
+// a file of the store: nothing that climbs out of it or into a subfolder, including the Windows
+// separator, which an older database may carry.
+bool BezpiecznaNazwa(const QString& nazwa) {
+    return !nazwa.isEmpty() && !nazwa.contains(QLatin1Char('/')) &&
+           !nazwa.contains(QLatin1Char('\\')) && !nazwa.contains(QStringLiteral(".."));
+}
+
+QString ZUkosnikiem(const QString& folder) {
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
+// The folder a "#" name is resolved in; "" when there is none, since a bare name would then be
+// taken relative to whatever the working folder happens to be.
+QString FolderMagazynu(const QString& folder) {
+    return ZUkosnikiem(folder.isEmpty() ? gFolderMultimedia : folder);
+}
+
+// The extension as the user wrote it, with its dot; "" when the name has none. Stored paths of
+// older databases may separate folders with "\", so both separators end the search.
+QString Rozszerzenie(const QString& sciezka) {
+    const qsizetype ukosnik =
+        std::max(sciezka.lastIndexOf(QLatin1Char('/')), sciezka.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype kropka = sciezka.lastIndexOf(QLatin1Char('.'));
+    return kropka > ukosnik ? sciezka.mid(kropka) : QString();
+}
+
+// A new name in the store. An extension that would make the name unsafe (a "\" in the source's
+// name) is left off rather than let through.
+QString NowaNazwa(const QString& rozszerzenie) {
+    const QString nazwa = NowyGuidWKlamrach() + rozszerzenie;
+    return BezpiecznaNazwa(nazwa) ? nazwa : NowyGuidWKlamrach();
+}
+
+bool PlikIstnieje(const QString& sciezka) {
+    return !sciezka.isEmpty() && QFileInfo(sciezka).isFile();
+}
+
+} // namespace
+
+QString ZnacznikMultimediow() {
+    return QString(kZnacznik);
+}
+
+bool CzyPlikWMultimediach(const QString& sciezkaZapisana) {
+    return sciezkaZapisana.startsWith(kZnacznik);
+}
+
+bool SciezkaZapisu(QString& sciezkaZapisana, const QString& sciezka, bool wMultimediach) {
+    sciezkaZapisana = wMultimediach ? kZnacznik + sciezka : sciezka;
+    return true;
+}
+
+QString PelnaSciezkaPliku(const QString& sciezkaZapisana, bool rozwin, const QString& folder) {
+    if (!rozwin || !CzyPlikWMultimediach(sciezkaZapisana))
+        return sciezkaZapisana;
+    const QString nazwa = sciezkaZapisana.mid(1);
+    const QString magazyn = FolderMagazynu(folder);
+    if (!BezpiecznaNazwa(nazwa) || magazyn.isEmpty())
+        return QString();
+    return magazyn + nazwa;
+}
+
+QString PelnaSciezkaPliku(const TPlikM& plik, bool rozwin, const QString& folder) {
+    return PelnaSciezkaPliku(plik.Sciezka, rozwin, folder);
+}
+
+void TPlikM::UzupelnijSkrot(bool wymus) {
+    if (!wymus && !Skrot.isEmpty())
+        return;
+    const QString skrot = Sha256Pliku(PelnaSciezkaPliku(*this, true));
+    if (!skrot.isEmpty())
+        Skrot = skrot;
+}
+
+QString NowyGuidWKlamrach() {
+    return NowyGuid(false);
+}
+
+bool DodajPlikDoMultimediow(TPlikM& plik, const QString& zrodlo, bool wMultimediach, bool kopiuj,
+                            bool zachowajNazwe) {
+    if (CzySciezkaURL(zrodlo)) {
+        plik.Sciezka = zrodlo;
+        return true;
+    }
+    if (!kopiuj) {
+        SciezkaZapisu(plik.Sciezka, zrodlo, wMultimediach);
+        return true;
+    }
+
+    const QString magazyn = FolderMagazynu(QString());
+    const QString rozszerzenie = Rozszerzenie(zrodlo);
+    QString nowaNazwa = NowaNazwa(rozszerzenie);
+    const QString skrot = Sha256Pliku(zrodlo);
+    if (skrot.isEmpty() || magazyn.isEmpty()) {
+        plik.Sciezka = zrodlo;
+        return false;
+    }
+
+    if (zachowajNazwe) {
+        // A file of that name with other content is someone else's: the new one takes a GUID
+        // name rather than replace it.
+        const QString nazwa = QFileInfo(zrodlo).fileName();
+        if (BezpiecznaNazwa(nazwa)) {
+            const QString istniejacy = magazyn + nazwa;
+            if (!QFileInfo::exists(istniejacy) || Sha256Pliku(istniejacy) == skrot)
+                nowaNazwa = nazwa;
+        }
+    }
+
+    if (const TPlikM* wspolny = gBaza ? gBaza->ZnajdzPlik(skrot, rozszerzenie) : nullptr) {
+        plik.Sciezka = wspolny->Sciezka;
+        plik.Skrot = skrot;
+        return true;
+    }
+
+    // Streamed into a temporary file and renamed into place: a file of the same name is replaced
+    // only by a complete copy, and copying a file of the store onto itself leaves it whole.
+    if (!KopiujPlikAtomowo(zrodlo, magazyn + nowaNazwa)) {
+        plik.Sciezka = zrodlo;
+        return false;
+    }
+    plik.Sciezka = kZnacznik + nowaNazwa;
+    plik.Skrot = skrot;
+    plik.UzupelnijSkrot(true);
+    return true;
+}
+
+bool PobierzPlikURL(const QString& adres, const QString& plik) {
+    UTILfunTWaitCursor klepsydra;
+    return klientHttp().PobierzDoPliku(adres, plik).ok;
+}
+
+void ListaPlikow(const QString& folder, QStringList* lista, const QString& maska, int& liczba) {
+    liczba = 0;
+    if (folder.isEmpty())
+        return;
+    const QString sciezkaFolderu = ZUkosnikiem(folder);
+    // Without QDir::Hidden names beginning with "." are skipped. Nothing of the program is
+    // stored under such a name; they are hidden files of the system and the temporary files of
+    // writes still under way, which a clean-up must not take for media nor remove.
+    QStringList nazwy =
+        QDir(sciezkaFolderu)
+            .entryList(QStringList(), QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    // Ordinal order: the listing must not depend on the machine's locale.
+    std::sort(nazwy.begin(), nazwy.end());
+    for (const QString& nazwa : std::as_const(nazwy)) {
+        if (!PasujeDoWzorca(nazwa, maska))
+            continue;
+        ++liczba;
+        if (lista)
+            lista->append(sciezkaFolderu + nazwa);
+    }
+}
+
+TPlikM* KWBaza::ZnajdzPlik(const QString& skrot, const QString& rozszerzenie) const {
+    if (skrot.isEmpty())
+        return nullptr;
+    // Only a file of the store that is still there may be shared: a linked file lives where the
+    // user keeps it and can move or change at any time, and a record whose file was deleted
+    // would hand its missing file on.
+    auto wMagazynie = [](const TPlikM& plik) {
+        return CzyPlikWMultimediach(plik.Sciezka) && PlikIstnieje(PelnaSciezkaPliku(plik, true));
+    };
+    for (TObiektPX* obiekt : Obiekty->Lista) {
+        for (TPlikM& plik : obiekt->Zdjecia)
+            if (plik.Skrot == skrot &&
+                Rozszerzenie(plik.Sciezka).compare(rozszerzenie, Qt::CaseInsensitive) == 0 &&
+                wMagazynie(plik))
+                return &plik;
+        for (TPlikM& plik : obiekt->Dokumenty)
+            if (plik.Skrot == skrot && wMagazynie(plik))
+                return &plik;
+    }
+    return nullptr;
+}
+
+int KWBaza::UsunNieuzywanePliki(const QString& folder, QStringList* nieusuniete) {
+    const QString magazyn = FolderMagazynu(folder);
+    if (magazyn.isEmpty())
+        return 0;
+    QStringList pliki;
+    int liczba = 0;
+    ListaPlikow(magazyn, &pliki, QStringLiteral("*.*"), liczba);
+
+    // Names are compared without regard to letter case: a database made on Windows may name
+    // "#ABC.jpg" a file that is "abc.jpg" on the disk. Of two files differing only in case, a
+    // record keeps both; deleting one the user may still need is the worse mistake.
+    QSet<QString> uzywane;
+    for (const TObiektPX* obiekt : Obiekty->Lista)
+        for (const auto* rekordy : {&obiekt->Zdjecia, &obiekt->Dokumenty})
+            for (const TPlikM& plik : *rekordy)
+                if (CzyPlikWMultimediach(plik.Sciezka)) {
+                    const QString sciezka = PelnaSciezkaPliku(plik, true, magazyn);
+                    if (!sciezka.isEmpty())
+                        uzywane.insert(sciezka.toCaseFolded());
+                }
+
+    int usuniete = 0;
+    for (const QString& sciezka : std::as_const(pliki)) {
+        if (uzywane.contains(sciezka.toCaseFolded()))
+            continue;
+        if (QFile::remove(sciezka))
+            ++usuniete;
+        else if (nieusuniete)
+            nieusuniete->append(sciezka);
+    }
+    return usuniete;
+}
+
+QString TObiektPX::DaneZdjecia(int pozycja, int rodzaj) const {
+    if (pozycja < 0 || pozycja >= static_cast<int>(Zdjecia.size()))
+        return QString();
+    const TPlikM& plik = Zdjecia[static_cast<size_t>(pozycja)];
+    switch (rodzaj) {
+    case 1:
+        return plik.Nazwa;
+    case 2:
+        return PelnaSciezkaPliku(plik, true);
+    default:
+        return QString();
+    }
+}
+
+QString TObiektPX::DaneDokumentu(int pozycja, int rodzaj) const {
+    if (pozycja < 0 || pozycja >= static_cast<int>(Dokumenty.size()))
+        return QString();
+    const TPlikM& plik = Dokumenty[static_cast<size_t>(pozycja)];
+    switch (rodzaj) {
+    case 1:
+        return plik.Nazwa;
+    case 2:
+        return PelnaSciezkaPliku(plik, true);
+    default:
+        return QString();
+    }
+}
+
+QString TObiektPX::SciezkaZdjecia(int pozycja, bool rozwin) const {
+    if (pozycja < 0 || pozycja >= static_cast<int>(Zdjecia.size()))
+        return QString();
+    return PelnaSciezkaPliku(Zdjecia[static_cast<size_t>(pozycja)], rozwin);
+}
+
+bool TObiektPX::DodajPlikZSieci(bool zdjecie, const QString& adres, const QString& nazwa,
+                                const QString& rozszerzenie) {
+    const QString magazyn = FolderMagazynu(QString());
+    if (adres.isEmpty() || magazyn.isEmpty())
+        return false;
+    const QString nowaNazwa = NowyGuidWKlamrach() + rozszerzenie;
+    // The extension may come from the address, that is from the server.
+    if (!BezpiecznaNazwa(nowaNazwa))
+        return false;
+    const QString cel = magazyn + nowaNazwa;
+    if (!PobierzPlikURL(adres, cel)) {
+        // The name is new, so whatever is there now is what the failed download left.
+        if (QFileInfo::exists(cel))
+            QFile::remove(cel);
+        return false;
+    }
+    TPlikM plik;
+    plik.Sciezka = kZnacznik + nowaNazwa;
+    plik.Nazwa = nazwa;
+    plik.Skrot = Sha256Pliku(cel);
+    (zdjecie ? Zdjecia : Dokumenty).push_back(plik);
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct TPlikM;
+
+// The media store: the folder gFolderMultimedia, into which attached photos and documents are
+// copied. A record names a file of the store by "#" and the file's name only, so the data root
+// can move without touching the database file; a file outside the store is named by its absolute
+// path, a web document by its address. One file of the store may serve many records: a file whose
+// content is already there (known by its SHA-256) is not copied again.
+//
+// A stored name is never trusted as a path: "#" followed by nothing, or by a name holding "/",
+// "\" or "..", resolves to nothing and counts as a missing file.
+
+// "#", the mark of a file of the store.
+QString ZnacznikMultimediow();
+// The stored path names a file of the store.
+bool CzyPlikWMultimediach(const QString& sciezkaZapisana);
+// The stored form of a path: "#" + path for a file of the store, else the path as it is. Always
+// true.
+bool SciezkaZapisu(QString& sciezkaZapisana, const QString& sciezka, bool wMultimediach);
+
+// The path to open for a stored path. With `rozwin`, a file of the store becomes the folder (when
+// empty: gFolderMultimedia) followed by its name, or "" when the name is unsafe or there is no
+// folder; anything else (an absolute path, a web address, the stored text without `rozwin`) comes
+// back unchanged. "" for "".
+QString PelnaSciezkaPliku(const QString& sciezkaZapisana, bool rozwin,
+                          const QString& folder = QString());
+QString PelnaSciezkaPliku(const TPlikM& plik, bool rozwin, const QString& folder = QString());
+
+// Attaches the file `zrodlo` to the record. A web address and a file not to be copied are only
+// named (with `wMultimediach` as "#" + zrodlo). A copy shares the file of a record that already
+// holds the same content in the store, else goes into the store under a new GUID name (or, with
+// `zachowajNazwe`, under its own name when that is free or holds the same content). False when
+// the source cannot be read or copied; the record then names the source itself.
+bool DodajPlikDoMultimediow(TPlikM& plik, const QString& zrodlo, bool wMultimediach, bool kopiuj,
+                            bool zachowajNazwe);
+
+// Downloads the address into the file, with the hourglass shown meanwhile. True only for a
+// complete download; otherwise the file is not there.
+bool PobierzPlikURL(const QString& adres, const QString& plik);
+
+// The files of the folder whose names match the shell-style mask: their number in `liczba` and,
+// when `lista` is given, their full paths (folder + name, letter case as on the disk) appended in
+// name order. Folders and hidden files are not counted.
+void ListaPlikow(const QString& folder, QStringList* lista, const QString& maska, int& liczba);
+
+// A new GUID text in braces, 38 characters: the name of a new file of the store.
+QString NowyGuidWKlamrach();
