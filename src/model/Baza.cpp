@@ -3,7 +3,11 @@
 #include "model/Liczby.h"
 #include "model/Zmienneglobalne.h"
 
+#include "platform/Srodowisko.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 KWBaza::KWBaza() : Obiekty(std::make_unique<TObiektyPX>()) {
     auto wszystkie = std::make_unique<KWModulItem>(QStringLiteral("Wszystkie"), QString(),
@@ -78,4 +82,53 @@ void KWBaza::PrzeliczObiektyZbiorow() {
 
 QString KWBaza::GrupujCyfry(const QString& tekst, bool calkowita) {
     return GrupujCyfryTekstu(tekst, calkowita);
+}
+
+bool KWBaza::Wczytaj(const QString& plik, bool scalanie) {
+    const bool wynik = gDM->WczytajBazeXML(plik, Obiekty.get(), scalanie);
+    // A merge never writes over its source; only a load of our own file puts it at risk.
+    if (!scalanie && gDM->Raport.Niekompletny() && QFileInfo(plik).isFile()) {
+        m_niekompletna = true;
+        m_raport = gDM->Raport;
+    }
+    return wynik;
+}
+
+bool KWBaza::Zapisz() {
+    m_bladZapisu.clear();
+    if (m_niekompletna && QFileInfo(Plik).isFile() && !zachowajPelnyPlik())
+        return false;
+    if (!gDM->ZapiszBazeXML(Plik, Obiekty.get())) {
+        m_bladZapisu = gDM->Blad;
+        return false;
+    }
+    Obiekty->UstawZmodyfikowany(false);
+    m_niekompletna = false;
+    return true;
+}
+
+// The file the incomplete catalogue came from is kept whole in the archive folder, under a name
+// no other copy has, before anything is written over it.
+bool KWBaza::zachowajPelnyPlik() {
+    const QFileInfo plik(Plik);
+    const QString folder = gFolderArchiwum.isEmpty()
+                               ? plik.absolutePath() + QStringLiteral("/Archiwum/")
+                               : gFolderArchiwum;
+    if (!QDir().mkpath(folder)) {
+        m_bladZapisu = QStringLiteral("Nie można utworzyć folderu archiwum „%1”.").arg(folder);
+        return false;
+    }
+    const QString podstawa = folder + plik.completeBaseName() + QStringLiteral(" niekompletna ") +
+                             srodowisko().Teraz().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
+    QString kopia = podstawa + QStringLiteral(".xml");
+    for (int n = 2; QFileInfo::exists(kopia); ++n)
+        kopia = podstawa + QStringLiteral(" (%1).xml").arg(n);
+    // QFile::copy never overwrites: a copy made before stays as it is.
+    QFile zrodlo(Plik);
+    if (!zrodlo.copy(kopia)) {
+        m_bladZapisu = QStringLiteral("Nie można zachować kopii pliku „%1” w „%2”: %3")
+                           .arg(Plik, kopia, zrodlo.errorString());
+        return false;
+    }
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DMModule.h"
 #include "model/ListaWlasna.h"
 #include "model/ModulItem.h"
 #include "model/Obiekty.h"
@@ -27,6 +28,19 @@ public:
     KWBaza& operator=(const KWBaza&) = delete;
 
     void UstawPlik(const QString& plik) { Plik = plik; }
+    // Reads the database file (or merges another one into this database) through the data
+    // module. A load that left something out, or stopped early, leaves the database in the
+    // "loaded incompletely" state with the report of what is missing.
+    bool Wczytaj(const QString& plik, bool scalanie);
+    // Writes the database to `Plik`; the modified mark is cleared only when the file was written.
+    // In the "loaded incompletely" state the complete file is first copied into the archive
+    // folder, and nothing is written when that copy fails.
+    bool Zapisz();
+    bool WczytanaNiekompletnie() const { return m_niekompletna; }
+    const RaportWczytania& RaportNiekompletnej() const { return m_raport; }
+    // Why the last save failed.
+    const QString& BladZapisu() const { return m_bladZapisu; }
+    void DopiszGrupowanie(std::unique_ptr<GroupItem> grupa) { Grupowania.Dodaj(std::move(grupa)); }
     void Wyczysc() { Obiekty->Wyczysc(); }
     bool CzyZmodyfikowana() const { return Obiekty->CzyZmodyfikowany(); }
     void OznaczZmiany() { Obiekty->UstawZmodyfikowany(true); }
@@ -73,6 +87,11 @@ public:
 
 private:
     int indeksModulu(const QString& kod) const;
+    bool zachowajPelnyPlik();
+
+    bool m_niekompletna = false;
+    RaportWczytania m_raport;
+    QString m_bladZapisu;
 
     mutable QHash<QString, int> m_poKodzie;
     mutable quint64 m_wersjaIndeksu = 0;

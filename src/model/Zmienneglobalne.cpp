@@ -74,6 +74,7 @@ struct UtworzenieBazy {
 
 void ResetujZmienneGlobalne() {
     gBaza = std::make_unique<KWBaza>();
+    gDM = std::make_unique<TDM>();
     gListaSzablonow.clear();
     gSeparator.clear();
 

@@ -477,6 +477,24 @@ bool WezelXML::UstawAtrybut(const QString& nazwa, const QString& wartosc) {
     return true;
 }
 
+void WezelXML::AtrybutySurowe(AtrybutySuroweXML& cel) const {
+    cel.clear();
+    for (pugi::xml_attribute a = Wezel(wezel_).first_attribute(); a; a = a.next_attribute())
+        cel.append({a.name(), a.value()});
+}
+
+bool WezelXML::DopiszAtrybut(const char* nazwa, const QString& wartosc) {
+    return DopiszAtrybut(nazwa, wartosc.toUtf8());
+}
+
+bool WezelXML::DopiszAtrybut(const char* nazwa, const QByteArray& wartoscUtf8) {
+    pugi::xml_node wezel = Wezel(wezel_);
+    if (wezel.type() != pugi::node_element)
+        return false;
+    return wezel.append_attribute(nazwa).set_value(wartoscUtf8.constData(),
+                                                   static_cast<size_t>(wartoscUtf8.size()));
+}
+
 bool WezelXML::UsunAtrybut(const QString& nazwa) {
     pugi::xml_node wezel = Wezel(wezel_);
     const NazwaUtf8 n(nazwa);
@@ -500,12 +518,16 @@ bool WezelXML::UstawTekst(const QString& tekst) {
 }
 
 WezelXML WezelXML::DodajDziecko(const QString& nazwa) {
+    return DodajDziecko(NazwaUtf8(nazwa).c_str());
+}
+
+WezelXML WezelXML::DodajDziecko(const char* nazwaAscii) {
     // A document has one root element.
     pugi::xml_node wezel = Wezel(wezel_);
     if (wezel.type() == pugi::node_document &&
         wezel.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; }))
         return {};
-    return WezelXML(wezel.append_child(NazwaUtf8(nazwa).c_str()).internal_object());
+    return WezelXML(wezel.append_child(nazwaAscii).internal_object());
 }
 
 WezelXML WezelXML::WstawKomentarz(const QString& tekst, MiejsceWezlaXML miejsce) {

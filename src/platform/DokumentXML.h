@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QVarLengthArray>
 #include <QString>
 #include <memory>
 
@@ -41,6 +42,14 @@ struct AtrybutXML {
     QString nazwa;
     QString wartosc;
 };
+
+// An attribute as the parser holds it: UTF-8 name and value, valid while the document is not
+// changed. For the readers of large files, which look at every attribute of every element once.
+struct AtrybutSurowyXML {
+    const char* nazwa;
+    const char* wartosc;
+};
+using AtrybutySuroweXML = QVarLengthArray<AtrybutSurowyXML, 64>;
 
 // A light handle to a node of a DokumentXML, copied by value; it is valid while the document
 // lives and the node is in it. Every operation on the empty handle is harmless: queries answer
@@ -84,6 +93,12 @@ public:
     // Replaces the value of an attribute the element has, else appends the attribute; either way
     // the element holds that name once afterwards. False for a node that is not an element.
     bool UstawAtrybut(const QString& nazwa, const QString& wartosc);
+    // Every attribute, in file order, without conversion (see AtrybutSurowyXML).
+    void AtrybutySurowe(AtrybutySuroweXML& cel) const;
+    // Appends an attribute the caller knows the element does not have yet (a writer filling a
+    // new element), without looking for it first. The name is plain ASCII.
+    bool DopiszAtrybut(const char* nazwa, const QString& wartosc);
+    bool DopiszAtrybut(const char* nazwa, const QByteArray& wartoscUtf8);
     // Removes every attribute of that name; false when there was none.
     bool UsunAtrybut(const QString& nazwa);
 
@@ -97,6 +112,7 @@ public:
     // Appends a child element; empty when this node cannot have one (a text, a comment, the
     // document node once it has its root).
     WezelXML DodajDziecko(const QString& nazwa);
+    WezelXML DodajDziecko(const char* nazwaAscii);
     // A comment or an instruction at the chosen place; empty when the place cannot take it. A
     // comment text holding "--" is saved as "- -", which XML requires.
     WezelXML WstawKomentarz(const QString& tekst,

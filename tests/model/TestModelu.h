@@ -2,6 +2,7 @@
 
 #include "model/Baza.h"
 #include "model/Zmienneglobalne.h"
+#include "fakes/DrukQt.h"
 
 #include <gtest/gtest.h>
 

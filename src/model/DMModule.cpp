@@ -1,0 +1,816 @@
+#include "model/DMModule.h"
+
+#include "model/Baza.h"
+#include "model/Multimedia.h"
+#include "model/UTILStrStrList.h"
+#include "model/Utilfunction.h"
+#include "model/Zmienneglobalne.h"
+#include "platform/Interakcja.h"
+#include "platform/PostepWczytywania.h"
+#include "platform/Skroty.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+#include <charconv>
+#include <cstring>
+#include <optional>
+
+std::unique_ptr<TDM> gDM = std::make_unique<TDM>();
+
+QString RaportWczytania::Tekst() const {
+    QStringList linie;
+    if (!Przerwanie.isEmpty())
+        linie << QStringLiteral("Wczytywanie zostało przerwane: %1").arg(Przerwanie);
+    if (!Pominiete.isEmpty()) {
+        linie << QStringLiteral("Pominięto:");
+        for (const QString& p : Pominiete)
+            linie << QStringLiteral("– ") + p;
+    }
+    return linie.join(u'\n');
+}
+
+namespace {
+
+// --- reading values ------------------------------------------------------------------------
+
+// Integers as the file writes them: decimal, an optional sign; blanks around are tolerated.
+std::optional<int> liczba(const char* tekst) {
+    if (!tekst)
+        return std::nullopt;
+    const char* poczatek = tekst;
+    while (*poczatek == ' ')
+        ++poczatek;
+    const char* koniec = poczatek + std::strlen(poczatek);
+    while (koniec > poczatek && koniec[-1] == ' ')
+        --koniec;
+    if (poczatek < koniec && *poczatek == '+')
+        ++poczatek;
+    int wynik = 0;
+    const auto [za, blad] = std::from_chars(poczatek, koniec, wynik);
+    if (blad != std::errc() || za != koniec || poczatek == koniec)
+        return std::nullopt;
+    return wynik;
+}
+
+// Truth values: "true"/"false" in any letter case, or a number (0 is false).
+std::optional<bool> prawda(const char* tekst) {
+    if (!tekst)
+        return std::nullopt;
+    if (qstricmp(tekst, "true") == 0)
+        return true;
+    if (qstricmp(tekst, "false") == 0)
+        return false;
+    if (const auto n = liczba(tekst))
+        return *n != 0;
+    return std::nullopt;
+}
+
+// The number at the end of an attribute name ("F_1005", "ZDJN_3"), written as the writer
+// writes it: decimal without leading zeros. Any other spelling is another attribute.
+std::optional<int> numerWNazwie(const char* tekst) {
+    if (!*tekst || (tekst[0] == '0' && tekst[1]) || (tekst[0] == '-' && tekst[1] == '0'))
+        return std::nullopt;
+    int wynik = 0;
+    const char* koniec = tekst + std::strlen(tekst);
+    const auto [za, blad] = std::from_chars(tekst, koniec, wynik);
+    if (blad != std::errc() || za != koniec)
+        return std::nullopt;
+    return wynik;
+}
+
+const char* poPrzedrostku(const char* nazwa, const char* przedrostek) {
+    const size_t dlugosc = std::strlen(przedrostek);
+    return std::strncmp(nazwa, przedrostek, dlugosc) == 0 ? nazwa + dlugosc : nullptr;
+}
+
+QString tekst(const char* utf8) { return utf8 ? QString::fromUtf8(utf8) : QString(); }
+
+// The attributes of one element, looked up by name: the elements of types and groupings are
+// small, and this keeps "missing" and "present but empty" apart.
+class Atrybuty {
+public:
+    explicit Atrybuty(WezelXML element) { element.AtrybutySurowe(m_atrybuty); }
+    const char* operator[](const char* nazwa) const {
+        for (const AtrybutSurowyXML& a : m_atrybuty)
+            if (std::strcmp(a.nazwa, nazwa) == 0)
+                return a.wartosc;
+        return nullptr;
+    }
+
+private:
+    AtrybutySuroweXML m_atrybuty;
+};
+
+// A required attribute that is missing or does not convert: the element cannot be read.
+struct BrakAtrybutu {
+    QString opis;
+};
+
+QString wymaganyTekst(const Atrybuty& a, const char* nazwa) {
+    const char* w = a[nazwa];
+    if (!w)
+        throw BrakAtrybutu{QStringLiteral("brak atrybutu „%1”").arg(QLatin1String(nazwa))};
+    return tekst(w);
+}
+
+int wymaganaLiczba(const Atrybuty& a, const char* nazwa) {
+    const char* w = a[nazwa];
+    if (!w)
+        throw BrakAtrybutu{QStringLiteral("brak atrybutu „%1”").arg(QLatin1String(nazwa))};
+    const auto n = liczba(w);
+    if (!n)
+        throw BrakAtrybutu{QStringLiteral("atrybut „%1” nie jest liczbą całkowitą („%2”)")
+                               .arg(QLatin1String(nazwa), tekst(w))};
+    return *n;
+}
+
+bool wymaganaPrawda(const Atrybuty& a, const char* nazwa) {
+    const char* w = a[nazwa];
+    if (!w)
+        throw BrakAtrybutu{QStringLiteral("brak atrybutu „%1”").arg(QLatin1String(nazwa))};
+    const auto p = prawda(w);
+    if (!p)
+        throw BrakAtrybutu{QStringLiteral("atrybut „%1” nie jest wartością logiczną („%2”)")
+                               .arg(QLatin1String(nazwa), tekst(w))};
+    return *p;
+}
+
+int opcjonalnaLiczba(const Atrybuty& a, const char* nazwa, int domyslna) {
+    return a[nazwa] ? wymaganaLiczba(a, nazwa) : domyslna;
+}
+
+// The children of a list element at positions 0..liczba-1. A comment or an instruction takes a
+// position like an element does; a count larger than the children ends with the last child.
+template <class Dzialanie>
+void dlaPozycji(WezelXML lista, int liczba, Dzialanie dzialanie) {
+    int pozycja = 0;
+    for (WezelXML dziecko = lista.PierwszeDziecko(); dziecko && pozycja < liczba;
+         dziecko = dziecko.Nastepny(), ++pozycja)
+        dzialanie(dziecko, pozycja);
+}
+
+bool toElement(WezelXML wezel, const char* nazwa) {
+    return wezel.Rodzaj() == RodzajWezlaXML::Element && wezel.Nazwa() == QLatin1String(nazwa);
+}
+
+// --- one entry ---------------------------------------------------------------------------------
+
+// What the reader needs of a collection type for its entries, made once per load.
+struct TypWczytywany {
+    KWModulItem* modul = nullptr;
+    QHash<int, int> pozycjaDefinicji; // attribute number -> position among the definitions
+};
+
+struct PlikSurowy {
+    const char* nazwa = nullptr;
+    const char* sciezka = nullptr;
+    const char* wydruk = nullptr;
+    const char* skrot = nullptr;
+};
+
+// The file records of one kind ("ZDJ" or "DOK") of an entry element. The count is the file's
+// word, not a size to trust: records are only those the element really holds.
+class PlikiSurowe {
+public:
+    explicit PlikiSurowe(int maksimum) : m_maksimum(maksimum) {}
+
+    void Przyjmij(const char* reszta, const char* wartosc) {
+        // reszta: "N_3", "P_3", "S_3" or "H_3"
+        if (!reszta[0] || reszta[1] != '_')
+            return;
+        const auto i = numerWNazwie(reszta + 2);
+        if (!i || *i < 1 || *i > m_maksimum)
+            return;
+        if (*i > m_rekordy.size())
+            m_rekordy.resize(*i);
+        PlikSurowy& r = m_rekordy[*i - 1];
+        const char** pole = nullptr;
+        switch (reszta[0]) {
+        case 'N': pole = &r.nazwa; break;
+        case 'P': pole = &r.sciezka; break;
+        case 'S': pole = &r.wydruk; break;
+        case 'H': pole = &r.skrot; break;
+        default: return;
+        }
+        if (!*pole)
+            *pole = wartosc;
+    }
+    const QVarLengthArray<PlikSurowy, 4>& Rekordy() const { return m_rekordy; }
+
+private:
+    int m_maksimum;
+    QVarLengthArray<PlikSurowy, 4> m_rekordy;
+};
+
+} // namespace
+
+// --- collection types ---------------------------------------------------------------------------
+
+int TDM::CzytajDefinicjeZbioru(WezelXML element, KWModulItem& modul) {
+    m_powodDefinicji.clear();
+    try {
+        const Atrybuty a(element);
+        modul.Code = wymaganyTekst(a, "Code");
+        modul.Name = wymaganyTekst(a, "Name");
+        modul.NameSingle = wymaganyTekst(a, "NameSingle");
+        if (a["ModulID"]) {
+            modul.ModulID = tekst(a["ModulID"]);
+        } else {
+            modul.ModulID = NowyGuid(true);
+            NoweIdentyfikatory = true;
+        }
+        modul.Markable = 1;
+        modul.Countable = opcjonalnaLiczba(a, "Countable", modul.Countable);
+        modul.Buy = opcjonalnaLiczba(a, "Buy", modul.Buy);
+        modul.Sell = opcjonalnaLiczba(a, "Sell", modul.Sell);
+        modul.Value = opcjonalnaLiczba(a, "Value", modul.Value);
+        modul.Markable = opcjonalnaLiczba(a, "Markable", modul.Markable);
+        modul.LastZestawAtrybutow =
+            a["LastZestawAtrybutow"] ? tekst(a["LastZestawAtrybutow"]) : QStringLiteral("*");
+        modul.OstatniNumerAtrybutu = 1000;
+
+        const WezelXML atrybuty = element.Dziecko(QStringLiteral("Attributes"));
+        if (!atrybuty)
+            return 1;
+        const int liczbaDefinicji = wymaganaLiczba(Atrybuty(atrybuty), "Number");
+        dlaPozycji(atrybuty, liczbaDefinicji, [&](WezelXML item, int) {
+            if (!toElement(item, "Item"))
+                return;
+            const Atrybuty d(item);
+            auto opis = std::make_unique<TOpisAtr>();
+            opis->ID = wymaganaLiczba(d, "ID");
+            opis->Name = wymaganyTekst(d, "Name");
+            opis->Group = wymaganyTekst(d, "Group");
+            opis->Type = wymaganyTekst(d, "Type");
+            opis->Precision = wymaganaLiczba(d, "Precision");
+            opis->Width = wymaganaLiczba(d, "Width");
+            opis->OnList = wymaganaLiczba(d, "OnList");
+            opis->Align = wymaganyTekst(d, "Align");
+            opis->Lookup = wymaganaLiczba(d, "Lookup");
+            opis->MemoNumLines = opcjonalnaLiczba(d, "MemoNumLines", opis->MemoNumLines);
+            opis->Unique = opcjonalnaLiczba(d, "Unique", opis->Unique);
+            opis->Dictionary = wymaganaLiczba(d, "Dictionary");
+            if (d["DictionaryValue"])
+                opis->UstawTekstSlownika(tekst(d["DictionaryValue"]));
+            opis->ComplexAtr1 = opcjonalnaLiczba(d, "ComplexAtr1", -1);
+            opis->ComplexAtr2 = opcjonalnaLiczba(d, "ComplexAtr2", -1);
+            opis->ComplexAtr3 = opcjonalnaLiczba(d, "ComplexAtr3", -1);
+            opis->Common = wymaganaPrawda(d, "Common");
+            opis->SubTitle = d["SubTitle"] ? wymaganaPrawda(d, "SubTitle") : false;
+            opis->ImportCode = tekst(d["ImportCode"]);
+            opis->ImportPrice = tekst(d["ImportPrice"]);
+            if (opis->ID > modul.OstatniNumerAtrybutu)
+                modul.OstatniNumerAtrybutu = opis->ID;
+            modul.Atrybuty.Dodaj(std::move(opis));
+        });
+        return 1;
+    } catch (const BrakAtrybutu& brak) {
+        m_powodDefinicji = brak.opis;
+        return -10;
+    }
+}
+
+void TDM::ZapiszDefinicjeZbioru(WezelXML element, const KWModulItem& modul) {
+    element.DopiszAtrybut("Code", modul.Code);
+    element.DopiszAtrybut("Name", modul.Name);
+    element.DopiszAtrybut("NameSingle", modul.NameSingle);
+    element.DopiszAtrybut("Countable", QByteArray::number(modul.Countable));
+    element.DopiszAtrybut("Markable", QByteArray::number(modul.Markable));
+    element.DopiszAtrybut("Buy", QByteArray::number(modul.Buy));
+    element.DopiszAtrybut("Sell", QByteArray::number(modul.Sell));
+    element.DopiszAtrybut("Value", QByteArray::number(modul.Value));
+    element.DopiszAtrybut("ModulID", modul.ModulID);
+    element.DopiszAtrybut("LastZestawAtrybutow", modul.LastZestawAtrybutow);
+
+    WezelXML atrybuty = element.DodajDziecko("Attributes");
+    atrybuty.DopiszAtrybut("Number", QByteArray::number(modul.LiczbaAtrybutow()));
+    const QByteArray prawdaTekst("true");
+    const QByteArray falszTekst("false");
+    for (const TOpisAtr* opis : modul.Atrybuty) {
+        WezelXML item = atrybuty.DodajDziecko("Item");
+        item.DopiszAtrybut("ID", QByteArray::number(opis->ID));
+        item.DopiszAtrybut("Name", opis->Name);
+        item.DopiszAtrybut("Group", opis->Group);
+        item.DopiszAtrybut("Type", opis->Type);
+        item.DopiszAtrybut("Precision", QByteArray::number(opis->Precision));
+        item.DopiszAtrybut("Width", QByteArray::number(opis->Width));
+        item.DopiszAtrybut("OnList", QByteArray::number(opis->OnList));
+        item.DopiszAtrybut("Align", opis->Align);
+        item.DopiszAtrybut("Lookup", QByteArray::number(opis->Lookup));
+        item.DopiszAtrybut("MemoNumLines", QByteArray::number(opis->MemoNumLines));
+        item.DopiszAtrybut("Unique", QByteArray::number(opis->Unique));
+        item.DopiszAtrybut("Dictionary", QByteArray::number(opis->Dictionary));
+        QString slownik;
+        for (const QString& wartosc : opis->DictionaryValue)
+            slownik += wartosc + QStringLiteral("\r\n");
+        item.DopiszAtrybut("DictionaryValue", slownik);
+        item.DopiszAtrybut("ComplexAtr1", QByteArray::number(opis->ComplexAtr1));
+        item.DopiszAtrybut("ComplexAtr2", QByteArray::number(opis->ComplexAtr2));
+        item.DopiszAtrybut("ComplexAtr3", QByteArray::number(opis->ComplexAtr3));
+        item.DopiszAtrybut("Common", opis->Common ? prawdaTekst : falszTekst);
+        item.DopiszAtrybut("SubTitle", opis->SubTitle ? prawdaTekst : falszTekst);
+        item.DopiszAtrybut("ImportCode", opis->ImportCode);
+        item.DopiszAtrybut("ImportPrice", opis->ImportPrice);
+    }
+}
+
+QString TDM::NowyPrzyrostekKodu(const KWBaza& baza, const QString& kod) {
+    int n = 0;
+    QString kandydat = kod;
+    while (baza.ZnajdzModul(kandydat))
+        kandydat = kod + u'_' + QString::number(++n);
+    return u'_' + QString::number(n);
+}
+
+// --- the database file --------------------------------------------------------------------------
+
+namespace {
+
+// Reads the entry elements of "Objects" into the entry list. One pass over each element's
+// attributes; the values are then taken in the order of the type's definitions.
+class CzytnikObiektow {
+public:
+    CzytnikObiektow(TDM& dm, TObiektyPX& obiekty, bool scalanie, const UTILStrStrList& mapaKodow,
+                    const QString& folderScalanych)
+        : m_dm(dm), m_obiekty(obiekty), m_scalanie(scalanie), m_mapaKodow(mapaKodow),
+          m_folderScalanych(folderScalanych) {
+        for (KWModulItem* modul : gBaza->Moduly) {
+            if (m_typy.contains(modul->Code))
+                continue; // the first type of a code owns its entries
+            TypWczytywany typ{modul, {}};
+            for (int i = 0; i < modul->LiczbaAtrybutow(); ++i)
+                if (!typ.pozycjaDefinicji.contains(modul->Atrybut(i)->ID))
+                    typ.pozycjaDefinicji.insert(modul->Atrybut(i)->ID, i);
+            m_typy.insert(modul->Code, typ);
+        }
+    }
+
+    // Reads one "Item"; throws BrakAtrybutu when a required attribute is missing.
+    void Czytaj(WezelXML item) {
+        item.AtrybutySurowe(m_atrybuty);
+        const char* id = nullptr;
+        const char* objectId = nullptr;
+        const char* kod = nullptr;
+        const char* kodI = nullptr;
+        const char* zdj = nullptr;
+        const char* dok = nullptr;
+        m_wartosci.clear();
+        m_waluty.clear();
+        for (const AtrybutSurowyXML& a : m_atrybuty) {
+            const char* n = a.nazwa;
+            const char* reszta = nullptr;
+            if ((reszta = poPrzedrostku(n, "F_W_"))) {
+                if (const auto numer = numerWNazwie(reszta))
+                    m_waluty.append({*numer, a.wartosc});
+            } else if ((reszta = poPrzedrostku(n, "F_"))) {
+                if (const auto numer = numerWNazwie(reszta))
+                    m_wartosci.append({*numer, a.wartosc});
+            } else if (!id && std::strcmp(n, "ID") == 0) {
+                id = a.wartosc;
+            } else if (!objectId && std::strcmp(n, "ObjectID") == 0) {
+                objectId = a.wartosc;
+            } else if (!kod && std::strcmp(n, "KOD") == 0) {
+                kod = a.wartosc;
+            } else if (!kodI && std::strcmp(n, "KOD_I") == 0) {
+                kodI = a.wartosc;
+            } else if (!zdj && std::strcmp(n, "ZDJ") == 0) {
+                zdj = a.wartosc;
+            } else if (!dok && std::strcmp(n, "DOK") == 0) {
+                dok = a.wartosc;
+            }
+        }
+
+        if (!id)
+            throw BrakAtrybutu{QStringLiteral("obiekt bez atrybutu „ID”")};
+        const auto numer = liczba(id);
+        if (!numer)
+            throw BrakAtrybutu{QStringLiteral("„ID” obiektu nie jest liczbą („%1”)").arg(tekst(id))};
+
+        auto obiekt = std::make_unique<TObiektPX>(&m_obiekty);
+        obiekt->ID = *numer;
+        if (objectId) {
+            obiekt->ObjectID = tekst(objectId);
+        } else {
+            obiekt->ObjectID = NowyGuid(true);
+            m_dm.NoweIdentyfikatory = true;
+        }
+        if (kodI)
+            obiekt->KOD_I = tekst(kodI);
+        if (m_scalanie) {
+            obiekt->ID = m_obiekty.NastepnyNumer();
+            obiekt->ObjectID = NowyGuid(true);
+            m_dm.NoweIdentyfikatory = true;
+        } else if (obiekt->ID > m_obiekty.OstatniNumer) {
+            m_obiekty.OstatniNumer = obiekt->ID;
+        }
+        if (kod)
+            obiekt->KOD = tekst(kod);
+        if (m_scalanie) {
+            obiekt->KOD = m_mapaKodow.Wartosc(obiekt->KOD);
+            ++m_dm.DodaneObiekty;
+        }
+
+        const auto typ = m_typy.constFind(obiekt->KOD);
+        if (typ == m_typy.cend()) {
+            ++m_bezTypu[obiekt->KOD];
+            return;
+        }
+        czytajWartosci(*obiekt, *typ);
+
+        // The files are read whole before any is taken into the store, so that a record that
+        // cannot be read discards the entry without copying anything.
+        const auto zdjecia = czytajPliki(zdj, "ZDJ");
+        const auto dokumenty = czytajPliki(dok, "DOK");
+        obiekt->Zdjecia = przyjmijPliki(zdjecia);
+        obiekt->Dokumenty = przyjmijPliki(dokumenty);
+
+        obiekt->BudujIndeks();
+        m_obiekty.Dodaj(std::move(obiekt));
+    }
+
+    // Entries dropped because no type has their code, by code.
+    const QHash<QString, int>& BezTypu() const { return m_bezTypu; }
+
+private:
+    struct Wartosc {
+        int numer;
+        const char* tekst;
+    };
+
+    void czytajWartosci(TObiektPX& obiekt, const TypWczytywany& typ) {
+        // Each definition takes the first value of its number; values of numbers the type does
+        // not define are not read.
+        m_naDefinicje.assign(static_cast<size_t>(typ.modul->LiczbaAtrybutow()), nullptr);
+        for (const Wartosc& w : m_wartosci) {
+            const int pozycja = typ.pozycjaDefinicji.value(w.numer, -1);
+            if (pozycja >= 0 && !m_naDefinicje[static_cast<size_t>(pozycja)])
+                m_naDefinicje[static_cast<size_t>(pozycja)] = w.tekst;
+        }
+        for (int i = 0; i < typ.modul->LiczbaAtrybutow(); ++i) {
+            const char* t = m_naDefinicje[static_cast<size_t>(i)];
+            if (!t)
+                continue;
+            const TOpisAtr* opis = typ.modul->Atrybut(i);
+            int waluta = 0;
+            if (opis->MaWalute()) {
+                for (const Wartosc& w : m_waluty)
+                    if (w.numer == opis->ID) {
+                        waluta = liczba(w.tekst).value_or(0);
+                        break;
+                    }
+            }
+            obiekt.UstawWartosc(opis->ID, tekst(t), false, waluta);
+        }
+    }
+
+    QVarLengthArray<PlikSurowy, 4> czytajPliki(const char* licznik, const char* rodzaj) {
+        if (!licznik)
+            return {};
+        const auto liczbaPlikow = liczba(licznik);
+        if (!liczbaPlikow)
+            throw BrakAtrybutu{QStringLiteral("„%1” obiektu nie jest liczbą („%2”)")
+                                   .arg(QLatin1String(rodzaj), tekst(licznik))};
+        PlikiSurowe pliki(std::max(0, *liczbaPlikow));
+        for (const AtrybutSurowyXML& a : m_atrybuty)
+            if (const char* reszta = poPrzedrostku(a.nazwa, rodzaj))
+                pliki.Przyjmij(reszta, a.wartosc);
+        // Every record up to the count must be there, name and path; the first one missing is
+        // the error (so a count far beyond the records costs nothing).
+        for (int i = 0; i < *liczbaPlikow; ++i) {
+            const PlikSurowy* r = i < pliki.Rekordy().size() ? &pliki.Rekordy()[i] : nullptr;
+            if (!r || !r->nazwa || !r->sciezka)
+                throw BrakAtrybutu{QStringLiteral("brak atrybutu „%1%2_%3”")
+                                       .arg(QLatin1String(rodzaj),
+                                            QLatin1String(!r || !r->nazwa ? "N" : "P"))
+                                       .arg(i + 1)};
+        }
+        return pliki.Rekordy();
+    }
+
+    std::vector<TPlikM> przyjmijPliki(const QVarLengthArray<PlikSurowy, 4>& surowe) {
+        std::vector<TPlikM> pliki;
+        pliki.reserve(static_cast<size_t>(surowe.size()));
+        for (const PlikSurowy& s : surowe) {
+            TPlikM plik{tekst(s.sciezka), tekst(s.nazwa), tekst(s.wydruk), tekst(s.skrot)};
+            if (m_scalanie)
+                przyjmijScalany(plik);
+            else
+                plik.UzupelnijSkrot(false);
+            pliki.push_back(std::move(plik));
+        }
+        return pliki;
+    }
+
+    // A record of the merged database: its "#" file lies in that database's media folder and is
+    // taken into ours.
+    void przyjmijScalany(TPlikM& plik) {
+        ++m_dm.DodanePliki;
+        if (!CzyPlikWMultimediach(plik.Sciezka)) {
+            plik.UzupelnijSkrot(false);
+            return;
+        }
+        const QString zrodlo = PelnaSciezkaPliku(plik, true, m_folderScalanych);
+        if (zrodlo.isEmpty())
+            return; // a name that would lead out of the folder: treated as missing
+        if (plik.Skrot.isEmpty())
+            plik.Skrot = Sha256Pliku(zrodlo);
+        TPlikM przyjety = plik;
+        if (DodajPlikDoMultimediow(przyjety, zrodlo, false, true, true))
+            plik = przyjety;
+        else
+            plik.Sciezka = zrodlo;
+    }
+
+    TDM& m_dm;
+    TObiektyPX& m_obiekty;
+    bool m_scalanie;
+    const UTILStrStrList& m_mapaKodow;
+    QString m_folderScalanych;
+    QHash<QString, TypWczytywany> m_typy;
+    QHash<QString, int> m_bezTypu;
+    AtrybutySuroweXML m_atrybuty;
+    QVarLengthArray<Wartosc, 64> m_wartosci;
+    QVarLengthArray<Wartosc, 8> m_waluty;
+    std::vector<const char*> m_naDefinicje;
+};
+
+} // namespace
+
+bool TDM::WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scalanie) {
+    NoweIdentyfikatory = false;
+    DodanePliki = DodaneObiekty = DodaneZbiory = 0;
+    Raport = {};
+
+    const QFileInfo plik(sciezka);
+    if (!plik.isFile() || plik.size() <= 10) {
+        Raport.Przerwanie = QStringLiteral("plik „%1” jest pusty lub nie istnieje").arg(sciezka);
+        return false;
+    }
+    if (!XMLDocument.WczytajPlik(sciezka)) {
+        Raport.Przerwanie = XMLDocument.Blad();
+        return false;
+    }
+    WezelXML baza;
+    for (WezelXML wezel = XMLDocument.WezelDokumentu().PierwszeDziecko(); wezel;
+         wezel = wezel.Nastepny())
+        if (toElement(wezel, "Database")) {
+            baza = wezel;
+            break;
+        }
+    if (!baza) {
+        const QString komunikat = QStringLiteral("Błędna struktura pliku XML [%1]").arg(sciezka);
+        interakcja().PokazKomunikat(komunikat);
+        Raport.Przerwanie = komunikat;
+        XMLDocument.Wyczysc();
+        return false;
+    }
+
+    const Atrybuty atrybutyBazy(baza);
+    if (!scalanie) {
+        gBaza->Wyczysc();
+        obiekty->OstatniNumer = liczba(atrybutyBazy["ID"]).value_or(100000);
+        gBaza->GUID = atrybutyBazy["GUID"] ? tekst(atrybutyBazy["GUID"]) : NowyGuid(false);
+    }
+
+    // Collection types.
+    UTILStrStrList mapaKodow;
+    const WezelXML typy = baza.Dziecko(QStringLiteral("Types"));
+    for (WezelXML element = typy.PierwszeDziecko(); element; element = element.Nastepny()) {
+        if (!toElement(element, "Type"))
+            continue;
+        auto modul = std::make_unique<KWModulItem>();
+        if (CzytajDefinicjeZbioru(element, *modul) != 1) {
+            const QString nazwa = modul->Name.isEmpty() ? modul->Code : modul->Name;
+            Raport.Pominiete << QStringLiteral("zbiór „%1” (kod „%2”): %3")
+                                    .arg(nazwa, modul->Code, m_powodDefinicji);
+            continue;
+        }
+        modul->DodajAtrybutySystemowe(false);
+        const QString kodZPliku = modul->Code;
+        if (gBaza->ZnajdzModul(modul->Code)) {
+            const QString przyrostek = NowyPrzyrostekKodu(*gBaza, modul->Code);
+            modul->Code += przyrostek;
+            modul->Name += przyrostek;
+            modul->ModulID = NowyGuid(true);
+        }
+        mapaKodow.Dodaj(kodZPliku, modul->Code);
+        gBaza->DodajModul(std::move(modul));
+        ++DodaneZbiory;
+    }
+
+    bool udane = true;
+    OknoPostepu postep;
+    const QString folderScalanych =
+        scalanie ? plik.absolutePath() + QStringLiteral("/Multimedia/") : QString();
+    CzytnikObiektow czytnik(*this, *obiekty, scalanie, mapaKodow, folderScalanych);
+    const WezelXML listaObiektow = baza.Dziecko(QStringLiteral("Objects"));
+    if (listaObiektow) {
+        const auto liczbaObiektow = liczba(Atrybuty(listaObiektow)["Number"]);
+        if (!liczbaObiektow) {
+            Raport.Przerwanie = QStringLiteral("element „Objects” bez liczby obiektów („Number”)");
+            udane = false;
+        } else {
+            postep.Postep(1, 0, *liczbaObiektow);
+            try {
+                dlaPozycji(listaObiektow, *liczbaObiektow, [&](WezelXML item, int pozycja) {
+                    postep.Postep(1, pozycja + 1, *liczbaObiektow);
+                    if (!toElement(item, "Item"))
+                        return;
+                    try {
+                        czytnik.Czytaj(item);
+                    } catch (BrakAtrybutu& brak) {
+                        brak.opis = QStringLiteral("obiekt na pozycji %1: %2")
+                                        .arg(pozycja + 1)
+                                        .arg(brak.opis);
+                        throw;
+                    }
+                });
+            } catch (const BrakAtrybutu& brak) {
+                Raport.Przerwanie = brak.opis;
+                udane = false;
+            }
+        }
+    }
+    for (auto it = czytnik.BezTypu().cbegin(); it != czytnik.BezTypu().cend(); ++it)
+        Raport.Pominiete << QStringLiteral("obiekty zbioru o kodzie „%1”, którego nie ma w bazie: %2")
+                                .arg(it.key())
+                                .arg(it.value());
+
+    const WezelXML grupy = baza.Dziecko(QStringLiteral("Groups"));
+    if (udane && grupy) {
+        try {
+            const int liczbaGrup = wymaganaLiczba(Atrybuty(grupy), "Number");
+            dlaPozycji(grupy, liczbaGrup, [&](WezelXML item, int) {
+                if (!toElement(item, "Item"))
+                    return;
+                const Atrybuty a(item);
+                auto grupa = std::make_unique<GroupItem>();
+                grupa->Modul = wymaganyTekst(a, "Modul");
+                grupa->Atr_1 = wymaganaLiczba(a, "Atr_1");
+                grupa->Atr_2 = wymaganaLiczba(a, "Atr_2");
+                if (scalanie)
+                    grupa->Modul = mapaKodow.Wartosc(grupa->Modul);
+                gBaza->DopiszGrupowanie(std::move(grupa));
+            });
+        } catch (const BrakAtrybutu& brak) {
+            Raport.Przerwanie = QStringLiteral("grupowania: %1").arg(brak.opis);
+            udane = false;
+        }
+    }
+    return udane;
+}
+
+bool TDM::ZapiszBazeXML(const QString& sciezka, TObiektyPX* obiekty) {
+    Blad.clear();
+    if (sciezka.isEmpty()) {
+        Blad = QStringLiteral("Nie podano pliku bazy danych.");
+        return false;
+    }
+    if (gBaza->GUID.isEmpty())
+        gBaza->GUID = NowyGuid(false);
+
+    WezelXML baza = XMLDocument.UtworzKorzen(QStringLiteral("Database"));
+    baza.DopiszAtrybut("ID", QByteArray::number(obiekty->OstatniNumer));
+    baza.DopiszAtrybut("GUID", gBaza->GUID);
+
+    WezelXML typy = baza.DodajDziecko("Types");
+    for (const KWModulItem* modul : gBaza->Moduly)
+        if (modul->ZbiorUzytkownika)
+            ZapiszDefinicjeZbioru(typy.DodajDziecko("Type"), *modul);
+
+    WezelXML listaObiektow = baza.DodajDziecko("Objects");
+    listaObiektow.DopiszAtrybut("Number", QByteArray::number(obiekty->Liczba(false)));
+    char nazwa[32];
+    QVarLengthArray<int, 64> zapisane;
+    auto zapiszPliki = [&](WezelXML item, const char* rodzaj, std::vector<TPlikM>& pliki) {
+        item.DopiszAtrybut(rodzaj, QByteArray::number(static_cast<qsizetype>(pliki.size())));
+        int i = 0;
+        for (TPlikM& plik : pliki) {
+            ++i;
+            // Computed once and kept: the next save and load need not read the file again.
+            plik.UzupelnijSkrot(false);
+            const std::pair<char, const QString*> pola[] = {
+                {'N', &plik.Nazwa}, {'P', &plik.Sciezka}, {'S', &plik.Wydruk}, {'H', &plik.Skrot}};
+            for (const auto& [litera, wartosc] : pola) {
+                std::snprintf(nazwa, sizeof nazwa, "%s%c_%d", rodzaj, litera, i);
+                item.DopiszAtrybut(nazwa, *wartosc);
+            }
+        }
+    };
+    for (TObiektPX* obiekt : obiekty->Lista) {
+        WezelXML item = listaObiektow.DodajDziecko("Item");
+        item.DopiszAtrybut("ID", QByteArray::number(obiekt->ID));
+        item.DopiszAtrybut("ObjectID", obiekt->ObjectID);
+        item.DopiszAtrybut("KOD", obiekt->KOD);
+        item.DopiszAtrybut("KOD_I", obiekt->KOD_I);
+        zapisane.clear();
+        for (const TDaneAtr* wartosc : obiekt->Wartosci) {
+            // An attribute may appear once in an element: of two values of one number (which
+            // the reader would not tell apart anyway) the first is written.
+            if (wartosc->Tekst.isEmpty() || zapisane.contains(wartosc->NumerAtrybutu))
+                continue;
+            zapisane.append(wartosc->NumerAtrybutu);
+            std::snprintf(nazwa, sizeof nazwa, "F_%d", wartosc->NumerAtrybutu);
+            item.DopiszAtrybut(nazwa, wartosc->Tekst);
+            if (wartosc->IndeksWaluty > 0) {
+                std::snprintf(nazwa, sizeof nazwa, "F_W_%d", wartosc->NumerAtrybutu);
+                item.DopiszAtrybut(nazwa, QByteArray::number(wartosc->IndeksWaluty));
+            }
+        }
+        zapiszPliki(item, "ZDJ", obiekt->Zdjecia);
+        zapiszPliki(item, "DOK", obiekt->Dokumenty);
+    }
+
+    WezelXML grupy = baza.DodajDziecko("Groups");
+    grupy.DopiszAtrybut("Number", QByteArray::number(gBaza->LiczbaGrupowan()));
+    for (const GroupItem* grupa : gBaza->Grupowania) {
+        WezelXML item = grupy.DodajDziecko("Item");
+        item.DopiszAtrybut("Modul", grupa->Modul);
+        item.DopiszAtrybut("Atr_1", QByteArray::number(grupa->Atr_1));
+        item.DopiszAtrybut("Atr_2", QByteArray::number(grupa->Atr_2));
+    }
+
+    const bool zapisano = XMLDocument.ZapiszPlik(sciezka, UkladXML::BezWciec);
+    if (!zapisano)
+        Blad = XMLDocument.Blad();
+    XMLDocument.Wyczysc();
+    return zapisano;
+}
+
+// --- template files -----------------------------------------------------------------------------
+
+QString TDM::PlikSzablonu(const QString& folder, const QString& kod) {
+    return folder + BezpiecznaNazwaPliku(kod) + QStringLiteral(".xml");
+}
+
+int TDM::ImportujSzablonZbioru(const QString& sciezka, QString& kod, QString& nazwa, bool kopie) {
+    Blad.clear();
+    if (!QFileInfo(sciezka).isFile())
+        return -3;
+    if (!XMLDocument.WczytajPlik(sciezka)) {
+        Blad = XMLDocument.Blad();
+        return -4;
+    }
+    WezelXML szablon;
+    for (WezelXML wezel = XMLDocument.WezelDokumentu().PierwszeDziecko(); wezel;
+         wezel = wezel.Nastepny())
+        if (toElement(wezel, "Template")) {
+            szablon = wezel;
+            break;
+        }
+    if (!szablon) {
+        interakcja().PokazKomunikat(QStringLiteral("Błędna struktura pliku XML [%1]").arg(sciezka));
+        return -2;
+    }
+    const char* kodSzablonu = Atrybuty(szablon)["Code"];
+    if (!kodSzablonu) {
+        Blad = QStringLiteral("Szablon bez atrybutu „Code” [%1]").arg(sciezka);
+        return -10;
+    }
+    kod = tekst(kodSzablonu);
+    bool kopia = false;
+    if (const KWModulItem* istniejacy = gBaza->ZnajdzModul(kod)) {
+        nazwa = istniejacy->Name;
+        if (!kopie)
+            return -1;
+        kopia = true;
+    }
+    auto modul = std::make_unique<KWModulItem>();
+    const int wynik = CzytajDefinicjeZbioru(szablon, *modul);
+    nazwa = modul->Name;
+    if (wynik == -10) {
+        Blad = m_powodDefinicji;
+        return -10;
+    }
+    if (kopia) {
+        for (int i = 2; i <= 100; ++i) {
+            const QString kandydat = kod + u'_' + QString::number(i);
+            if (gBaza->ZnajdzModul(kandydat))
+                continue;
+            modul->Code = kandydat;
+            modul->Name = nazwa + u' ' + QString::number(i);
+            kod = modul->Code;
+            nazwa = modul->Name;
+            gBaza->DodajModul(std::move(modul));
+            return 1;
+        }
+        return 5;
+    }
+    gBaza->DodajModul(std::move(modul));
+    return 1;
+}
+
+bool TDM::ZapiszSzablonZbioru(const QString& folder, const QString& kod) {
+    Blad.clear();
+    const KWModulItem* modul = gBaza->ZnajdzModul(kod);
+    if (folder.isEmpty() || !modul)
+        return false;
+    WezelXML szablon = XMLDocument.UtworzKorzen(QStringLiteral("Template"));
+    ZapiszDefinicjeZbioru(szablon, *modul);
+    if (XMLDocument.ZapiszPlik(PlikSzablonu(folder, modul->Code), UkladXML::ZWcieciami))
+        return true;
+    Blad = XMLDocument.Blad();
+    return false;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/DokumentXML.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class KWBaza;
+class KWModulItem;
+class TObiektyPX;
+
+// What a load could not take in. A database that loaded only in part must never be written back
+// over its complete file without the user knowing: the database keeps this report and saves a
+// copy of the complete file first (KWBaza::Zapisz).
+struct RaportWczytania {
+    // One Polish line per element left out: a collection type, a group of entries, a grouping.
+    QStringList Pominiete;
+    // Why the reading ended before the end of the file; "" when it was read to its end.
+    QString Przerwanie;
+
+    bool Niekompletny() const { return !Przerwanie.isEmpty() || !Pominiete.isEmpty(); }
+    // The whole report as the user reads it.
+    QString Tekst() const;
+};
+
+// The data module: the one XML document through which every XML file of the catalogue is read
+// and written, and the reader and writer of the database and template files.
+class TDM {
+public:
+    // Reads the database file into gBaza (the entries into `obiekty`), or merges another
+    // database into it. True when the file was read to its end; what was left out is in Raport.
+    bool WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scalanie);
+    // Writes gBaza and `obiekty` to the file, replacing it whole or not at all. False for an
+    // empty path or a failed write (the reason in Blad).
+    bool ZapiszBazeXML(const QString& sciezka, TObiektyPX* obiekty);
+
+    // One collection type element ("Type" of the database, "Template" of a template file):
+    // 1 when read, -10 when a required attribute is missing or does not convert.
+    int CzytajDefinicjeZbioru(WezelXML element, KWModulItem& modul);
+    void ZapiszDefinicjeZbioru(WezelXML element, const KWModulItem& modul);
+
+    // Template files. Results of the import: 1 added, -1 the code is taken (no copies), 5 no free
+    // copy code, -2 no "Template" element, -3 no file, -4 not well-formed XML, -10 unreadable type.
+    int ImportujSzablonZbioru(const QString& sciezka, QString& kod, QString& nazwa, bool kopie);
+    bool ZapiszSzablonZbioru(const QString& folder, const QString& kod);
+    // The template file of a type in a folder: the code made safe to name a file.
+    static QString PlikSzablonu(const QString& folder, const QString& kod);
+
+    // The suffix "_n" that makes a taken code free again.
+    static QString NowyPrzyrostekKodu(const KWBaza& baza, const QString& kod);
+
+    DokumentXML XMLDocument;
+    bool NoweIdentyfikatory = false; // the last load made identifiers the file lacked
+    int DodanePliki = 0;             // photo and document records of the last merge
+    int DodaneObiekty = 0;           // entries read by the last merge
+    int DodaneZbiory = 0;            // collection types added by the last load or merge
+    int LiczbaDodanych = 0;          // entries added by the last import reader
+    RaportWczytania Raport;          // of the last load or merge
+    QString Blad;                    // why the last write or import failed
+
+private:
+    QString m_powodDefinicji; // why the last CzytajDefinicjeZbioru returned -10
+};
+
+// The data module lives for the whole run, like the database.
+extern std::unique_ptr<TDM> gDM;

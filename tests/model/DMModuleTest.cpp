@@ -1,0 +1,519 @@
+#include "model/DMModule.h"
+#include "model/Multimedia.h"
+#include "platform/Skroty.h"
+
+#include "TestModelu.h"
+#include "fakes/InterakcjaTestowa.h"
+#include "fakes/LimitRozmiaruPliku.h"
+#include "fakes/SrodowiskoTestowe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+QString fixture(const QString& nazwa) {
+    return QStringLiteral(TESSARO_FIXTURES "/baza/") + nazwa;
+}
+
+QByteArray czytaj(const QString& sciezka) {
+    QFile f(sciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void zapisz(const QString& sciezka, const QByteArray& bajty) {
+    QDir().mkpath(QFileInfo(sciezka).absolutePath());
+    QFile f(sciezka);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bajty);
+}
+
+// The whole catalogue as text, to compare two loads.
+QString opisKatalogu() {
+    QStringList linie;
+    linie << QStringLiteral("GUID %1 ostatni %2").arg(gBaza->GUID).arg(gBaza->Obiekty->OstatniNumer);
+    for (const KWModulItem* m : gBaza->Moduly) {
+        linie << QStringLiteral("typ %1|%2|%3|%4%5%6%7%8|%9|%10")
+                     .arg(m->Code, m->Name, m->NameSingle)
+                     .arg(m->Countable)
+                     .arg(m->Markable)
+                     .arg(m->Buy)
+                     .arg(m->Sell)
+                     .arg(m->Value)
+                     .arg(m->ZbiorUzytkownika ? m->ModulID : QStringLiteral("-"), m->LastZestawAtrybutow);
+        for (const TOpisAtr* a : m->Atrybuty)
+            linie << QStringLiteral("  atr %1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|%12|%13|%14|%15|%16")
+                         .arg(a->ID)
+                         .arg(a->Name, a->Group, a->Type)
+                         .arg(a->Precision)
+                         .arg(a->Width)
+                         .arg(a->OnList)
+                         .arg(a->Align)
+                         .arg(a->Lookup)
+                         .arg(a->Dictionary)
+                         .arg(a->DictionaryValue.join(u'/'))
+                         .arg(QStringLiteral("%1,%2,%3").arg(a->ComplexAtr1).arg(a->ComplexAtr2).arg(a->ComplexAtr3))
+                         .arg(a->Common)
+                         .arg(a->SubTitle)
+                         .arg(a->ImportCode, a->ImportPrice);
+    }
+    for (const TObiektPX* o : gBaza->Obiekty->Lista) {
+        linie << QStringLiteral("obiekt %1|%2|%3|%4").arg(o->ID).arg(o->ObjectID, o->KOD, o->KOD_I);
+        for (const TDaneAtr* w : o->Wartosci)
+            linie << QStringLiteral("  w %1=%2 (%3)").arg(w->NumerAtrybutu).arg(w->Tekst).arg(w->IndeksWaluty);
+        for (const TPlikM& p : o->Zdjecia)
+            linie << QStringLiteral("  zdj %1|%2|%3|%4").arg(p.Nazwa, p.Sciezka, p.Wydruk, p.Skrot);
+        for (const TPlikM& p : o->Dokumenty)
+            linie << QStringLiteral("  dok %1|%2|%3|%4").arg(p.Nazwa, p.Sciezka, p.Wydruk, p.Skrot);
+    }
+    for (const GroupItem* g : gBaza->Grupowania)
+        linie << QStringLiteral("grupa %1|%2|%3").arg(g->Modul).arg(g->Atr_1).arg(g->Atr_2);
+    return linie.join(u'\n');
+}
+
+QByteArray baza(const QByteArray& srodek, const QByteArray& atrybuty = "ID=\"100010\" GUID=\"{G}\"") {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Database " + atrybuty + ">" + srodek +
+           "</Database>";
+}
+
+const QByteArray kTypA1 =
+    "<Type Code=\"A1\" Name=\"Alfa\" NameSingle=\"alfa\" ModulID=\"M-A1\"><Attributes Number=\"1\">"
+    "<Item ID=\"1001\" Name=\"Pole\" Group=\"\" Type=\"TEXT\" Precision=\"0\" Width=\"100\" "
+    "OnList=\"1\" Align=\"L\" Lookup=\"0\" Dictionary=\"0\" Common=\"false\"/></Attributes></Type>";
+
+QByteArray wpis(int id, const QByteArray& kod = "A1", const QByteArray& reszta = {}) {
+    return "<Item ID=\"" + QByteArray::number(id) + "\" ObjectID=\"O-" + QByteArray::number(id) +
+           "\" KOD=\"" + kod + "\" F_1001=\"w" + QByteArray::number(id) + "\"" + reszta + "/>";
+}
+
+} // namespace
+
+class BazaXML : public TestModelu {
+protected:
+    void SetUp() override {
+        TestModelu::SetUp();
+        ASSERT_TRUE(katalog.isValid());
+        gFolderMultimedia = sciezka(QStringLiteral("Multimedia/"));
+        QDir().mkpath(gFolderMultimedia);
+    }
+    QString sciezka(const QString& nazwa) const { return katalog.filePath(nazwa); }
+    // Writes the bytes as a database file and loads it.
+    bool wczytaj(const QByteArray& bajty, const QString& nazwa = QStringLiteral("baza.xml")) {
+        zapisz(sciezka(nazwa), bajty);
+        gBaza->UstawPlik(sciezka(nazwa));
+        return gBaza->Wczytaj(sciezka(nazwa), false);
+    }
+
+    QTemporaryDir katalog;
+    ZainstalowanaInterakcjaTestowa interakcja;
+};
+
+TEST_F(BazaXML, TheGoldenFileLoadsWithEveryKindOfValue) {
+    ASSERT_TRUE(gBaza->Wczytaj(fixture(QStringLiteral("wzorcowa.xml")), false));
+    EXPECT_FALSE(gDM->NoweIdentyfikatory);
+    EXPECT_FALSE(gBaza->WczytanaNiekompletnie());
+    EXPECT_EQ(gDM->DodaneZbiory, 2);
+    EXPECT_EQ(gBaza->GUID, QStringLiteral("{0A1B2C3D-0000-4000-8000-0000000000DB}"));
+    EXPECT_EQ(gBaza->Obiekty->OstatniNumer, 100005);
+
+    ASSERT_EQ(gBaza->LiczbaModulow(), 3);
+    const KWModulItem* monety = gBaza->ZnajdzModul(QStringLiteral("MON"));
+    ASSERT_NE(monety, nullptr);
+    EXPECT_EQ(monety->Sell, 0);
+    EXPECT_EQ(monety->LastZestawAtrybutow, QStringLiteral("Robocze"));
+    EXPECT_EQ(monety->OstatniNumerAtrybutu, 1004);
+    EXPECT_EQ(monety->ZnajdzAtrybut(1001)->DictionaryValue, (QStringList{"złoto", "srebro", "miedź"}));
+    EXPECT_TRUE(monety->ZnajdzAtrybut(1001)->SubTitle);
+    EXPECT_EQ(monety->ZnajdzAtrybut(1002)->Unique, 1);
+    EXPECT_EQ(monety->ZnajdzAtrybut(1004)->ComplexAtr2, 1002);
+    // The missing built-in attributes come back after the stored ones; the groups stay off.
+    EXPECT_NE(monety->ZnajdzAtrybut(13), nullptr);
+    EXPECT_EQ(monety->ZnajdzAtrybut(5), nullptr);
+    EXPECT_EQ(monety->Atrybut(6)->ID, 2);
+    const KWModulItem* ksiazki = gBaza->ZnajdzModul(QStringLiteral("KS"));
+    EXPECT_EQ(ksiazki->Countable, 2);
+    EXPECT_EQ(ksiazki->LastZestawAtrybutow, QStringLiteral("*"));
+    EXPECT_FALSE(ksiazki->ZnajdzAtrybut(1002)->Common);
+    EXPECT_EQ(ksiazki->ZnajdzAtrybut(1001)->MemoNumLines, 3);
+
+    ASSERT_EQ(gBaza->Obiekty->Liczba(false), 2);
+    const TObiektPX* dukat = gBaza->Obiekty->ZnajdzObiekt(100001);
+    ASSERT_NE(dukat, nullptr);
+    EXPECT_EQ(dukat->WartoscSurowa(1), QStringLiteral("Dukat \"Gdański\" & spółka <1 g>"));
+    EXPECT_EQ(dukat->WartoscSurowa(3), QStringLiteral("Linia 1\r\nLinia 2\ttab"));
+    EXPECT_EQ(dukat->ZnajdzWartosc(31)->Waluta(), 2);
+    EXPECT_EQ(dukat->WartoscSurowa(31), QStringLiteral("12 1/2"));
+    EXPECT_EQ(dukat->WartoscSurowa(1004), QStringLiteral("nie czytane"));
+    EXPECT_EQ(dukat->WartoscSurowa(10), QStringLiteral("01-02-2020"));
+    EXPECT_EQ(dukat->ZnajdzWartosc(5), nullptr); // the type does not define it
+    EXPECT_EQ(dukat->KOD_I, QStringLiteral("PL-1995-10ZL"));
+    ASSERT_EQ(dukat->Zdjecia.size(), 2u);
+    EXPECT_EQ(dukat->Zdjecia[1].Sciezka, QStringLiteral("/home/jan/zdjecia/rewers.jpg"));
+    EXPECT_EQ(dukat->Zdjecia[0].Wydruk, QStringLiteral("1"));
+    EXPECT_EQ(dukat->Dokumenty[0].Sciezka, QStringLiteral("https://example.com/katalog?id=1&x=2"));
+    EXPECT_EQ(dukat->Dokumenty[0].Skrot, QString());
+    EXPECT_FALSE(dukat->IndeksPelnotekstowy.isEmpty());
+    const TObiektPX* ksiazka = gBaza->Obiekty->ZnajdzObiekt(100003);
+    EXPECT_EQ(ksiazka->WartoscWyswietlana(1002), QStringLiteral("tak"));
+    EXPECT_EQ(ksiazka->WartoscSurowa(12), QStringLiteral("Y"));
+
+    ASSERT_EQ(gBaza->LiczbaGrupowan(), 2);
+    EXPECT_EQ(gBaza->Grupowanie(1)->Atr_2, 1002);
+    EXPECT_TRUE(interakcja->komunikaty.isEmpty());
+}
+
+TEST_F(BazaXML, OtherEncodingsReadTheSameCatalogue) {
+    ASSERT_TRUE(gBaza->Wczytaj(fixture(QStringLiteral("wzorcowa.xml")), false));
+    const QString wzor = opisKatalogu();
+    for (const char* plik : {"windows1250.xml", "utf16.xml"}) {
+        ResetujZmienneGlobalne();
+        ASSERT_TRUE(gBaza->Wczytaj(fixture(QLatin1String(plik)), false)) << plik;
+        EXPECT_EQ(opisKatalogu(), wzor) << plik;
+    }
+}
+
+TEST_F(BazaXML, SaveAndLoadGiveTheSameCatalogueAndTheSameBytes) {
+    ASSERT_TRUE(gBaza->Wczytaj(fixture(QStringLiteral("wzorcowa.xml")), false));
+    const QString wzor = opisKatalogu();
+    gBaza->UstawPlik(sciezka(QStringLiteral("pierwszy.xml")));
+    gBaza->OznaczZmiany();
+    ASSERT_TRUE(gBaza->Zapisz());
+    EXPECT_FALSE(gBaza->CzyZmodyfikowana());
+
+    ResetujZmienneGlobalne();
+    gFolderMultimedia = sciezka(QStringLiteral("Multimedia/"));
+    ASSERT_TRUE(gBaza->Wczytaj(sciezka(QStringLiteral("pierwszy.xml")), false));
+    EXPECT_EQ(opisKatalogu(), wzor);
+    gBaza->UstawPlik(sciezka(QStringLiteral("drugi.xml")));
+    ASSERT_TRUE(gBaza->Zapisz());
+    EXPECT_EQ(czytaj(sciezka(QStringLiteral("drugi.xml"))), czytaj(sciezka(QStringLiteral("pierwszy.xml"))));
+    EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"drugi.xml", "pierwszy.xml"}));
+}
+
+TEST_F(BazaXML, TheWrittenForm) {
+    KWModulItem* modul = DodajZbior(QStringLiteral("MON"));
+    DodajAtrybut(modul, QStringLiteral("TEXT"))->DictionaryValue = {"a", "b", "c"};
+    TObiektPX* o = DodajObiekt(QStringLiteral("MON"));
+    o->UstawWartosc(31, QStringLiteral("10"), true, 2);
+    o->UstawWartosc(1001, QStringLiteral("x"), true, 3); // a currency under a TEXT attribute
+    o->UstawWartosc(1, QString(), true);
+    o->UstawWartosc(1001, QStringLiteral("drugi"), false); // a second value of one number
+    o->Zdjecia.push_back({QStringLiteral("https://a/1"), QStringLiteral("n1"), QStringLiteral("1"), QString()});
+    o->Zdjecia.push_back({QStringLiteral("https://a/2"), QStringLiteral("n2"), QString(), QString()});
+    gBaza->UstawPlik(sciezka(QStringLiteral("baza.xml")));
+    ASSERT_TRUE(gBaza->Zapisz());
+    const QString tekst = QString::fromUtf8(czytaj(sciezka(QStringLiteral("baza.xml"))));
+    EXPECT_TRUE(tekst.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("GUID=\"{"))) << "a new identifier is made";
+    EXPECT_EQ(gBaza->GUID.size(), 38);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("F_31=\"10\" F_W_31=\"2\"")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("F_1001=\"x\" F_W_1001=\"3\"")));
+    EXPECT_EQ(tekst.count(QStringLiteral("F_1001=")), 1);
+    EXPECT_FALSE(tekst.contains(QStringLiteral("F_1=")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral(
+        "ZDJ=\"2\" ZDJN_1=\"n1\" ZDJP_1=\"https://a/1\" ZDJS_1=\"1\" ZDJH_1=\"\" ZDJN_2=\"n2\" "
+        "ZDJP_2=\"https://a/2\" ZDJS_2=\"\" ZDJH_2=\"\" DOK=\"0\"")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("DictionaryValue=\"a&#13;&#10;b&#13;&#10;c&#13;&#10;\"")));
+    EXPECT_FALSE(tekst.contains(u'\t'));
+
+    // Read back: the TEXT attribute's currency is not, the price's is.
+    ResetujZmienneGlobalne();
+    ASSERT_TRUE(gBaza->Wczytaj(sciezka(QStringLiteral("baza.xml")), false));
+    const TObiektPX* wczytany = gBaza->Obiekty->Obiekt(0, false);
+    EXPECT_EQ(wczytany->ZnajdzWartosc(31)->Waluta(), 2);
+    EXPECT_EQ(wczytany->ZnajdzWartosc(1001)->Waluta(), 0);
+    EXPECT_EQ(wczytany->ZnajdzWartosc(1), nullptr);
+}
+
+TEST_F(BazaXML, AnEmptyDatabase) {
+    gBaza->UstawPlik(sciezka(QStringLiteral("baza.xml")));
+    ASSERT_TRUE(gBaza->Zapisz());
+    const QByteArray bajty = czytaj(sciezka(QStringLiteral("baza.xml")));
+    EXPECT_TRUE(bajty.contains("<Types/><Objects Number=\"0\"/><Groups Number=\"0\"/>")) << bajty.constData();
+    ResetujZmienneGlobalne();
+    ASSERT_TRUE(gBaza->Wczytaj(sciezka(QStringLiteral("baza.xml")), false));
+    EXPECT_EQ(gBaza->LiczbaModulow(), 1);
+}
+
+TEST_F(BazaXML, ReadingRulesAndFailures) {
+    struct Przypadek {
+        const char* nazwa;
+        QByteArray bajty;
+        bool wynik;
+        int obiekty;      // entries in memory afterwards
+        int typy;         // types in memory, "ALL" included
+        bool niekompletna;
+        bool komunikat;   // "Błędna struktura pliku XML [...]" shown
+    };
+    const QByteArray trzy = wpis(100001) + wpis(100002) + wpis(100003);
+    QByteArray dziesiecWpisow;
+    for (int i = 1; i <= 9; ++i)
+        dziesiecWpisow += wpis(100000 + i);
+    dziesiecWpisow += "<Item ObjectID=\"bez numeru\" KOD=\"A1\"/>";
+    const Przypadek przypadki[] = {
+        {"dziesięć bajtów", "<Database>", false, 0, 1, true, false},
+        {"nie XML", "to nie jest plik XML", false, 0, 1, true, false},
+        {"obcięty", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">").left(120), false, 0, 1, true, false},
+        {"inny korzeń", "<?xml version=\"1.0\"?><Template Code=\"A1\"/>", false, 0, 1, true, true},
+        {"poprawny", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\">" + trzy + "</Objects>"), true, 3, 2, false, false},
+        {"typ bez kodu", baza("<Types><Type Name=\"X\" NameSingle=\"x\"/>" + kTypA1 + "</Types><Objects Number=\"3\">" + trzy + "</Objects>"), true, 3, 2, true, false},
+        {"zły atrybut definicji", baza("<Types>" + QByteArray(kTypA1).replace("Width=\"100\"", "Width=\"sto\"") + "</Types><Objects Number=\"3\">" + trzy + "</Objects>"), true, 0, 1, true, false},
+        {"nieznany kod", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\">" + wpis(100001) + wpis(100002, "ZZ") + wpis(100003) + "</Objects>"), true, 2, 2, true, false},
+        {"dziesiąty bez ID", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"10\">" + dziesiecWpisow + "</Objects>"), false, 9, 2, true, false},
+        {"Number za duży", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"5\">" + trzy + "</Objects><Groups Number=\"1\"><Item Modul=\"A1\" Atr_1=\"1001\" Atr_2=\"-1\"/></Groups>"), true, 3, 2, false, false},
+        {"komentarz zajmuje pozycję", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\"><!-- x -->" + trzy + "</Objects>"), true, 2, 2, false, false},
+        {"Objects bez Number", baza("<Types>" + kTypA1 + "</Types><Objects>" + trzy + "</Objects>"), false, 0, 2, true, false},
+        {"ogromne ZDJ", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" + wpis(100001, "A1", " ZDJ=\"2000000000\" ZDJN_1=\"a\" ZDJP_1=\"b\"") + "</Objects>"), false, 0, 2, true, false},
+        {"zdjęcie bez ścieżki", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" + wpis(100001, "A1", " ZDJ=\"1\" ZDJN_1=\"a\"") + "</Objects>"), false, 0, 2, true, false},
+        {"ID nie liczbą", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\"><Item ID=\"12a\" KOD=\"A1\"/></Objects>"), false, 0, 2, true, false},
+        {"grupowanie bez Atr_2", baza("<Types>" + kTypA1 + "</Types><Groups Number=\"1\"><Item Modul=\"A1\" Atr_1=\"1\"/></Groups>"), false, 0, 2, true, false},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        ResetujZmienneGlobalne();
+        interakcja->komunikaty.clear();
+        EXPECT_EQ(wczytaj(p.bajty), p.wynik);
+        EXPECT_EQ(gBaza->Obiekty->Liczba(false), p.obiekty);
+        EXPECT_EQ(gBaza->LiczbaModulow(), p.typy);
+        EXPECT_EQ(gBaza->WczytanaNiekompletnie(), p.niekompletna) << gDM->Raport.Tekst().toStdString();
+        EXPECT_EQ(!gBaza->RaportNiekompletnej().Tekst().isEmpty(), p.niekompletna);
+        if (p.komunikat)
+            EXPECT_EQ(interakcja->komunikaty,
+                      QStringList{QStringLiteral("Błędna struktura pliku XML [%1]").arg(sciezka(QStringLiteral("baza.xml")))});
+        else
+            EXPECT_TRUE(interakcja->komunikaty.isEmpty());
+    }
+}
+
+TEST_F(BazaXML, NumbersIdentifiersAndCodes) {
+    const QByteArray bajty = baza("<Types>" + kTypA1 + kTypA1 + "</Types><Objects Number=\"2\">" +
+                                      wpis(100500) + "<Item ID=\"100002\" KOD=\"A1\"/></Objects>",
+                                  "ID=\"100400\"");
+    ASSERT_TRUE(wczytaj(bajty));
+    EXPECT_EQ(gBaza->Obiekty->OstatniNumer, 100500);
+    EXPECT_EQ(gBaza->GUID.size(), 38);
+    EXPECT_TRUE(gBaza->GUID.startsWith(u'{'));
+    EXPECT_TRUE(gDM->NoweIdentyfikatory);
+    EXPECT_EQ(gBaza->Obiekty->Obiekt(1, false)->ObjectID.size(), 36);
+    ASSERT_EQ(gBaza->LiczbaModulow(), 3);
+    const KWModulItem* drugi = gBaza->Modul(2);
+    EXPECT_EQ(drugi->Code, QStringLiteral("A1_1"));
+    EXPECT_EQ(drugi->Name, QStringLiteral("Alfa_1"));
+    EXPECT_NE(drugi->ModulID, QStringLiteral("M-A1"));
+    EXPECT_EQ(gBaza->Modul(1)->ModulID, QStringLiteral("M-A1"));
+    for (const TObiektPX* o : gBaza->Obiekty->Lista)
+        EXPECT_EQ(o->KOD, QStringLiteral("A1"));
+}
+
+TEST_F(BazaXML, AnIncompleteLoadKeepsTheCompleteFileBeforeTheFirstSave) {
+    const QByteArray pelny = baza("<Types><Type Name=\"Zepsuty\"/>" + kTypA1 +
+                                  "</Types><Objects Number=\"2\">" + wpis(100001) +
+                                  wpis(100002, "ZEPSUTY") + "</Objects>");
+    ZainstalowaneSrodowiskoTestowe srodowisko;
+    gFolderArchiwum = sciezka(QStringLiteral("Archiwum/"));
+    ASSERT_TRUE(wczytaj(pelny));
+    ASSERT_TRUE(gBaza->WczytanaNiekompletnie());
+    EXPECT_TRUE(gBaza->RaportNiekompletnej().Tekst().contains(QStringLiteral("ZEPSUTY")));
+
+    ASSERT_TRUE(gBaza->Zapisz());
+    const QStringList kopie = QDir(gFolderArchiwum).entryList(QDir::Files);
+    ASSERT_EQ(kopie.size(), 1);
+    EXPECT_TRUE(kopie.first().startsWith(QStringLiteral("baza niekompletna 2024-03-15 10-30-00")));
+    EXPECT_EQ(czytaj(gFolderArchiwum + kopie.first()), pelny);
+    EXPECT_FALSE(gBaza->WczytanaNiekompletnie());
+    ASSERT_TRUE(gBaza->Zapisz());
+    EXPECT_EQ(QDir(gFolderArchiwum).entryList(QDir::Files).size(), 1);
+
+    // A second incomplete load in the same second: a copy of its own, none overwritten.
+    ASSERT_TRUE(wczytaj(pelny));
+    ASSERT_TRUE(gBaza->Zapisz());
+    EXPECT_EQ(QDir(gFolderArchiwum).entryList(QDir::Files).size(), 2);
+
+    // When the copy cannot be made, nothing is written.
+    ASSERT_TRUE(wczytaj(pelny));
+    gBaza->OznaczZmiany();
+    zapisz(sciezka(QStringLiteral("plik")), "x");
+    gFolderArchiwum = sciezka(QStringLiteral("plik/Archiwum/"));
+    EXPECT_FALSE(gBaza->Zapisz());
+    EXPECT_FALSE(gBaza->BladZapisu().isEmpty());
+    EXPECT_EQ(czytaj(sciezka(QStringLiteral("baza.xml"))), pelny);
+    EXPECT_TRUE(gBaza->CzyZmodyfikowana());
+    EXPECT_TRUE(gBaza->WczytanaNiekompletnie());
+}
+
+TEST_F(BazaXML, AFailedSaveKeepsTheFileAndTheModifiedMark) {
+    DodajZbior(QStringLiteral("MON"));
+    DodajObiekt(QStringLiteral("MON"));
+    gBaza->OznaczZmiany();
+    gBaza->UstawPlik(QString());
+    EXPECT_FALSE(gBaza->Zapisz());
+    EXPECT_TRUE(gBaza->CzyZmodyfikowana());
+
+    gBaza->UstawPlik(sciezka(QStringLiteral("brak/baza.xml")));
+    EXPECT_FALSE(gBaza->Zapisz());
+    EXPECT_TRUE(gBaza->CzyZmodyfikowana());
+    EXPECT_FALSE(gBaza->BladZapisu().isEmpty());
+
+    const QString plik = sciezka(QStringLiteral("baza.xml"));
+    zapisz(plik, "poprzednia treść");
+    gBaza->UstawPlik(plik);
+    bool zapisano = true;
+    {
+        LimitRozmiaruPliku limit(64);
+        zapisano = gBaza->Zapisz();
+    }
+    EXPECT_FALSE(zapisano);
+    EXPECT_EQ(czytaj(plik), QByteArray("poprzednia treść"));
+    EXPECT_TRUE(gBaza->CzyZmodyfikowana());
+    ASSERT_TRUE(gBaza->Zapisz());
+    EXPECT_FALSE(gBaza->CzyZmodyfikowana());
+}
+
+class Scalanie : public BazaXML {
+protected:
+    void SetUp() override {
+        BazaXML::SetUp();
+        // This database: type A1 with one entry and a photo in the store.
+        ASSERT_TRUE(wczytaj(baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" +
+                                 wpis(100001) + "</Objects>", "ID=\"100250\" GUID=\"{NASZ}\"")));
+        zapisz(gFolderMultimedia + QStringLiteral("wspolne.jpg"), "ta sama treść");
+        zapisz(gFolderMultimedia + QStringLiteral("imiennik.jpg"), "nasza treść");
+        TObiektPX* nasz = gBaza->Obiekty->Obiekt(0, false);
+        TPlikM zdjecie{QStringLiteral("#wspolne.jpg"), QStringLiteral("nasze"), QStringLiteral("1"), QString()};
+        zdjecie.UzupelnijSkrot(true);
+        nasz->Zdjecia.push_back(zdjecie);
+
+        // The other database beside its own media folder.
+        const QString inny = sciezka(QStringLiteral("inna/Multimedia/"));
+        zapisz(inny + QStringLiteral("kopia.jpg"), "ta sama treść");
+        zapisz(inny + QStringLiteral("imiennik.jpg"), "ich treść");
+        zapisz(inny + QStringLiteral("nowy.png"), "nowe zdjęcie");
+        zapisz(sciezka(QStringLiteral("poza.jpg")), "poza folderem");
+        const QByteArray pliki =
+            " ZDJ=\"5\" ZDJN_1=\"a\" ZDJP_1=\"#kopia.jpg\" ZDJN_2=\"b\" ZDJP_2=\"#imiennik.jpg\" "
+            "ZDJN_3=\"c\" ZDJP_3=\"#nowy.png\" ZDJN_4=\"d\" ZDJP_4=\"#brak.jpg\" "
+            "ZDJN_5=\"e\" ZDJP_5=\"#../../poza.jpg\" DOK=\"1\" DOKN_1=\"www\" DOKP_1=\"https://x.pl\"";
+        zapisz(sciezka(QStringLiteral("inna/baza.xml")),
+               baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\">" +
+                        wpis(100001, "A1", pliki) + wpis(100002, "BRAK") + wpis(100003) +
+                        "</Objects><Groups Number=\"2\"><Item Modul=\"A1\" Atr_1=\"1001\" "
+                        "Atr_2=\"-1\"/><Item Modul=\"XX\" Atr_1=\"1\" Atr_2=\"-1\"/></Groups>",
+                    "ID=\"100003\" GUID=\"{ICH}\""));
+    }
+};
+
+TEST_F(Scalanie, AddsTypesEntriesAndFilesWithNewNumbersAndCodes) {
+    ASSERT_TRUE(gBaza->Wczytaj(sciezka(QStringLiteral("inna/baza.xml")), true));
+    EXPECT_FALSE(gBaza->WczytanaNiekompletnie()); // our own file is not at risk
+    EXPECT_EQ(gBaza->GUID, QStringLiteral("{NASZ}"));
+    EXPECT_EQ(gDM->DodaneZbiory, 1);
+    EXPECT_EQ(gDM->DodaneObiekty, 3);
+    EXPECT_EQ(gDM->DodanePliki, 6);
+    EXPECT_TRUE(gDM->NoweIdentyfikatory);
+    EXPECT_EQ(gBaza->Modul(2)->Code, QStringLiteral("A1_1"));
+    EXPECT_EQ(gBaza->Obiekty->OstatniNumer, 100253); // moved on for the dropped entry too
+    ASSERT_EQ(gBaza->Obiekty->Liczba(false), 3);
+    const TObiektPX* scalony = gBaza->Obiekty->Obiekt(1, false);
+    EXPECT_EQ(scalony->ID, 100251);
+    EXPECT_EQ(scalony->KOD, QStringLiteral("A1_1"));
+    EXPECT_NE(scalony->ObjectID, QStringLiteral("O-100001"));
+    EXPECT_EQ(gBaza->Obiekty->Obiekt(2, false)->ID, 100253);
+    EXPECT_EQ(gBaza->Obiekty->Obiekt(0, false)->KOD, QStringLiteral("A1"));
+
+    ASSERT_EQ(scalony->Zdjecia.size(), 5u);
+    EXPECT_EQ(scalony->Zdjecia[0].Sciezka, QStringLiteral("#wspolne.jpg")); // identical: shared
+    EXPECT_TRUE(scalony->Zdjecia[1].Sciezka.startsWith(QStringLiteral("#{"))); // name taken
+    EXPECT_TRUE(scalony->Zdjecia[1].Sciezka.endsWith(QStringLiteral(".jpg")));
+    EXPECT_EQ(scalony->Zdjecia[2].Sciezka, QStringLiteral("#nowy.png")); // own name kept
+    EXPECT_EQ(scalony->Zdjecia[2].Skrot, Sha256Pliku(gFolderMultimedia + QStringLiteral("nowy.png")));
+    EXPECT_EQ(scalony->Zdjecia[3].Sciezka, sciezka(QStringLiteral("inna/Multimedia/brak.jpg")));
+    EXPECT_EQ(scalony->Zdjecia[4].Skrot, QString()); // an unsafe name is never followed
+    EXPECT_FALSE(QFile::exists(gFolderMultimedia + QStringLiteral("poza.jpg")));
+    EXPECT_EQ(scalony->Dokumenty[0].Sciezka, QStringLiteral("https://x.pl"));
+    EXPECT_EQ(czytaj(gFolderMultimedia + QStringLiteral("imiennik.jpg")), QByteArray("nasza treść"));
+
+    ASSERT_EQ(gBaza->LiczbaGrupowan(), 2);
+    EXPECT_EQ(gBaza->Grupowanie(0)->Modul, QStringLiteral("A1_1"));
+    EXPECT_EQ(gBaza->Grupowanie(1)->Modul, QString());
+
+    ASSERT_TRUE(gBaza->Wczytaj(sciezka(QStringLiteral("inna/baza.xml")), true));
+    EXPECT_EQ(gBaza->Modul(3)->Code, QStringLiteral("A1_2"));
+}
+
+class Szablony : public BazaXML {};
+
+TEST_F(Szablony, WriteAndImportWithTheirResults) {
+    KWModulItem* modul = DodajZbior(QStringLiteral("A1"));
+    modul->Name = QStringLiteral("Alfa");
+    DodajAtrybut(modul, QStringLiteral("LR"), QStringLiteral("Waga"))->Precision = 3;
+    const QString folder = sciezka(QStringLiteral("Template/"));
+    QDir().mkpath(folder);
+    EXPECT_FALSE(gDM->ZapiszSzablonZbioru(QString(), QStringLiteral("A1")));
+    EXPECT_FALSE(gDM->ZapiszSzablonZbioru(folder, QStringLiteral("BRAK")));
+    ASSERT_TRUE(gDM->ZapiszSzablonZbioru(folder, QStringLiteral("A1")));
+    const QString plik = folder + QStringLiteral("A1.xml");
+    ASSERT_TRUE(QFile::exists(plik));
+    const QString modulID = modul->ModulID;
+
+    ResetujZmienneGlobalne();
+    QString kod;
+    QString nazwa;
+    EXPECT_EQ(gDM->ImportujSzablonZbioru(plik, kod, nazwa, false), 1);
+    EXPECT_EQ(kod, QStringLiteral("A1"));
+    const KWModulItem* wczytany = gBaza->ZnajdzModul(QStringLiteral("A1"));
+    ASSERT_NE(wczytany, nullptr);
+    EXPECT_EQ(wczytany->ModulID, modulID);
+    EXPECT_EQ(wczytany->ZnajdzAtrybut(1001)->Precision, 3);
+    EXPECT_FALSE(gBaza->CzyZmodyfikowana());
+
+    EXPECT_EQ(gDM->ImportujSzablonZbioru(plik, kod, nazwa, false), -1);
+    EXPECT_EQ(nazwa, QStringLiteral("Alfa"));
+    EXPECT_EQ(gDM->ImportujSzablonZbioru(plik, kod, nazwa, true), 1);
+    EXPECT_EQ(kod, QStringLiteral("A1_2"));
+    EXPECT_EQ(nazwa, QStringLiteral("Alfa 2"));
+    EXPECT_EQ(gDM->ImportujSzablonZbioru(plik, kod, nazwa, true), 1);
+    EXPECT_EQ(kod, QStringLiteral("A1_3"));
+    EXPECT_EQ(gBaza->ZnajdzModul(QStringLiteral("A1_3"))->ModulID, modulID);
+    for (int i = 4; i <= 100; ++i)
+        gBaza->DodajModul(std::make_unique<KWModulItem>(QStringLiteral("x"), QString(),
+                                                        QStringLiteral("A1_%1").arg(i)));
+    const int przed = gBaza->LiczbaModulow();
+    EXPECT_EQ(gDM->ImportujSzablonZbioru(plik, kod, nazwa, true), 5);
+    EXPECT_EQ(gBaza->LiczbaModulow(), przed);
+}
+
+TEST_F(Szablony, BadTemplates) {
+    QString kod = QStringLiteral("bez zmian");
+    QString nazwa = QStringLiteral("bez zmian");
+    EXPECT_EQ(gDM->ImportujSzablonZbioru(sciezka(QStringLiteral("brak.xml")), kod, nazwa, true), -3);
+    EXPECT_EQ(kod, QStringLiteral("bez zmian"));
+    EXPECT_TRUE(interakcja->komunikaty.isEmpty());
+
+    zapisz(sciezka(QStringLiteral("baza.xml")), baza(""));
+    EXPECT_EQ(gDM->ImportujSzablonZbioru(sciezka(QStringLiteral("baza.xml")), kod, nazwa, true), -2);
+    EXPECT_EQ(interakcja->komunikaty.size(), 1);
+    EXPECT_EQ(kod, QStringLiteral("bez zmian"));
+
+    zapisz(sciezka(QStringLiteral("zly.xml")), "<Template Code=\"A1\"");
+    EXPECT_EQ(gDM->ImportujSzablonZbioru(sciezka(QStringLiteral("zly.xml")), kod, nazwa, true), -4);
+    EXPECT_FALSE(gDM->Blad.isEmpty());
+
+    QByteArray szablon = kTypA1;
+    szablon.replace("<Type ", "<Template ").replace("</Type>", "</Template>");
+    zapisz(sciezka(QStringLiteral("bez_typu.xml")), QByteArray(szablon).replace("Type=\"TEXT\" ", ""));
+    EXPECT_EQ(gDM->ImportujSzablonZbioru(sciezka(QStringLiteral("bez_typu.xml")), kod, nazwa, true), -10);
+    EXPECT_EQ(kod, QStringLiteral("A1"));
+    EXPECT_EQ(gBaza->LiczbaModulow(), 1);
+
+    // A code that would name a path outside the folder names a file inside it.
+    auto zly = std::make_unique<KWModulItem>(QStringLiteral("Zły"), QString(), QStringLiteral("../x"));
+    gBaza->DodajModul(std::move(zly));
+    const QString folder = sciezka(QStringLiteral("Template/"));
+    QDir().mkpath(folder);
+    ASSERT_TRUE(gDM->ZapiszSzablonZbioru(folder, QStringLiteral("../x")));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral(".._x.xml")));
+    EXPECT_FALSE(QFile::exists(sciezka(QStringLiteral("x.xml"))));
+}
