@@ -89,6 +89,8 @@ private:
     int indeksModulu(const QString& kod) const;
     bool zachowajPelnyPlik();
 
+    friend class SesjaPlikow;
+    class SesjaPlikow* m_sesjaPlikow = nullptr;
     bool m_niekompletna = false;
     RaportWczytania m_raport;
     QString m_bladZapisu;

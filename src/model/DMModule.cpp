@@ -336,6 +336,9 @@ public:
                     const QString& folderScalanych)
         : m_dm(dm), m_obiekty(obiekty), m_scalanie(scalanie), m_mapaKodow(mapaKodow),
           m_folderScalanych(folderScalanych) {
+        // A merge looks for the content of every file it takes in among all records.
+        if (scalanie)
+            m_sesjaPlikow.emplace(*gBaza);
         for (KWModulItem* modul : gBaza->Moduly) {
             if (m_typy.contains(modul->Code))
                 continue; // the first type of a code owns its entries
@@ -427,7 +430,9 @@ public:
         obiekt->Dokumenty = przyjmijPliki(dokumenty);
 
         obiekt->BudujIndeks();
-        m_obiekty.Dodaj(std::move(obiekt));
+        TObiektPX* dodany = m_obiekty.Dodaj(std::move(obiekt));
+        if (m_sesjaPlikow)
+            m_sesjaPlikow->Dodaj(dodany);
     }
 
     // Entries dropped because no type has their code, by code.
@@ -534,6 +539,7 @@ private:
     QVarLengthArray<Wartosc, 64> m_wartosci;
     QVarLengthArray<Wartosc, 8> m_waluty;
     std::vector<const char*> m_naDefinicje;
+    std::optional<SesjaPlikow> m_sesjaPlikow;
 };
 
 } // namespace

@@ -178,26 +178,63 @@ void ListaPlikow(const QString& folder, QStringList* lista, const QString& maska
     }
 }
 
-TPlikM* KWBaza::ZnajdzPlik(const QString& skrot, const QString& rozszerzenie) const {
-    if (skrot.isEmpty())
-        return nullptr;
+namespace {
+bool pasuje(const TPlikM& plik, const QString& skrot, bool zdjecie, const QString& rozszerzenie) {
     // Only a file of the store that is still there may be shared: a linked file lives where the
     // user keeps it and can move or change at any time, and a record whose file was deleted
     // would hand its missing file on.
-    auto wMagazynie = [](const TPlikM& plik) {
-        return CzyPlikWMultimediach(plik.Sciezka) && PlikIstnieje(PelnaSciezkaPliku(plik, true));
-    };
+    return plik.Skrot == skrot &&
+           (!zdjecie || Rozszerzenie(plik.Sciezka).compare(rozszerzenie, Qt::CaseInsensitive) == 0) &&
+           CzyPlikWMultimediach(plik.Sciezka) && PlikIstnieje(PelnaSciezkaPliku(plik, true));
+}
+} // namespace
+
+TPlikM* KWBaza::ZnajdzPlik(const QString& skrot, const QString& rozszerzenie) const {
+    if (skrot.isEmpty())
+        return nullptr;
+    if (m_sesjaPlikow) {
+        const auto* rekordy = m_sesjaPlikow->Rekordy(skrot);
+        if (!rekordy)
+            return nullptr;
+        for (const SesjaPlikow::Odwolanie& o : *rekordy) {
+            auto& lista = o.zdjecie ? o.obiekt->Zdjecia : o.obiekt->Dokumenty;
+            if (o.indeks < static_cast<int>(lista.size()) &&
+                pasuje(lista[static_cast<size_t>(o.indeks)], skrot, o.zdjecie, rozszerzenie))
+                return &lista[static_cast<size_t>(o.indeks)];
+        }
+        return nullptr;
+    }
     for (TObiektPX* obiekt : Obiekty->Lista) {
         for (TPlikM& plik : obiekt->Zdjecia)
-            if (plik.Skrot == skrot &&
-                Rozszerzenie(plik.Sciezka).compare(rozszerzenie, Qt::CaseInsensitive) == 0 &&
-                wMagazynie(plik))
+            if (pasuje(plik, skrot, true, rozszerzenie))
                 return &plik;
         for (TPlikM& plik : obiekt->Dokumenty)
-            if (plik.Skrot == skrot && wMagazynie(plik))
+            if (pasuje(plik, skrot, false, rozszerzenie))
                 return &plik;
     }
     return nullptr;
+}
+
+SesjaPlikow::SesjaPlikow(KWBaza& baza) : m_baza(baza), m_poprzednia(baza.m_sesjaPlikow) {
+    for (TObiektPX* obiekt : baza.Obiekty->Lista)
+        Dodaj(obiekt);
+    baza.m_sesjaPlikow = this;
+}
+
+SesjaPlikow::~SesjaPlikow() { m_baza.m_sesjaPlikow = m_poprzednia; }
+
+void SesjaPlikow::Dodaj(TObiektPX* obiekt) {
+    for (bool zdjecie : {true, false}) {
+        const auto& lista = zdjecie ? obiekt->Zdjecia : obiekt->Dokumenty;
+        for (int i = 0; i < static_cast<int>(lista.size()); ++i)
+            if (!lista[static_cast<size_t>(i)].Skrot.isEmpty())
+                m_poSkrocie[lista[static_cast<size_t>(i)].Skrot].append({obiekt, zdjecie, i});
+    }
+}
+
+const QVarLengthArray<SesjaPlikow::Odwolanie, 2>* SesjaPlikow::Rekordy(const QString& skrot) const {
+    const auto it = m_poSkrocie.constFind(skrot);
+    return it == m_poSkrocie.cend() ? nullptr : &*it;
 }
 
 int KWBaza::UsunNieuzywanePliki(const QString& folder, QStringList* nieusuniete) {

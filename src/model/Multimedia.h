@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
+class KWBaza;
+class TObiektPX;
 struct TPlikM;
 
 // The media store: the folder gFolderMultimedia, into which attached photos and documents are
@@ -49,3 +53,29 @@ void ListaPlikow(const QString& folder, QStringList* lista, const QString& maska
 
 // A new GUID text in braces, 38 characters: the name of a new file of the store.
 QString NowyGuidWKlamrach();
+
+// While many files are taken in at once (a merge, an import), the search for a file with the same
+// content would walk every record of the database for each new file. For that time this index
+// holds the records by content hash; the one who takes the files in adds each new entry with
+// Dodaj after appending it. A record found here is checked as the plain search checks it.
+class SesjaPlikow {
+public:
+    explicit SesjaPlikow(KWBaza& baza);
+    ~SesjaPlikow();
+    SesjaPlikow(const SesjaPlikow&) = delete;
+    SesjaPlikow& operator=(const SesjaPlikow&) = delete;
+
+    void Dodaj(TObiektPX* obiekt);
+    // The records with this hash, in list order (an entry's photos before its documents).
+    struct Odwolanie {
+        TObiektPX* obiekt;
+        bool zdjecie;
+        int indeks;
+    };
+    const QVarLengthArray<Odwolanie, 2>* Rekordy(const QString& skrot) const;
+
+private:
+    KWBaza& m_baza;
+    SesjaPlikow* m_poprzednia;
+    QHash<QString, QVarLengthArray<Odwolanie, 2>> m_poSkrocie;
+};

@@ -635,3 +635,32 @@ TEST_F(Multimedia, FileThatCannotBeDeletedIsReportedNotCounted) {
     EXPECT_EQ(znowu, oczekiwane);
     EXPECT_EQ(Czytaj(sierota), "s");
 }
+
+TEST_F(Multimedia, ASessionFindsWhatThePlainSearchFinds) {
+    DodajZbior("MON");
+    TObiektPX* pierwszy = DodajObiekt("MON");
+    const QString zrodlo = Zrodlo("a.jpg", kZdjecieA);
+    const QString skrot = Sha256Pliku(zrodlo);
+    TPlikM wMagazynie;
+    ASSERT_TRUE(DodajPlikDoMultimediow(wMagazynie, zrodlo, true, true, false));
+    DodajZdjecie(pierwszy, zrodlo, skrot);            // linked: never shared
+    DodajZdjecie(pierwszy, "#{usuniety}.jpg", skrot); // its file is gone
+
+    SesjaPlikow sesja(*gBaza);
+    EXPECT_EQ(gBaza->ZnajdzPlik(skrot, ".jpg"), nullptr);
+
+    // An entry added during the session is found once the session is told.
+    TObiektPX* drugi = DodajObiekt("MON");
+    DodajZdjecie(drugi, wMagazynie.Sciezka, skrot);
+    EXPECT_EQ(gBaza->ZnajdzPlik(skrot, ".jpg"), nullptr);
+    sesja.Dodaj(drugi);
+    EXPECT_EQ(gBaza->ZnajdzPlik(skrot, ".JPG"), &drugi->Zdjecia.back());
+    EXPECT_EQ(gBaza->ZnajdzPlik(skrot, ".png"), nullptr); // a photo needs the same extension
+    TPlikM kopia;
+    ASSERT_TRUE(DodajPlikDoMultimediow(kopia, Zrodlo("b.jpg", kZdjecieA), true, true, false));
+    EXPECT_EQ(kopia.Sciezka, wMagazynie.Sciezka);
+
+    // A record changed since it was indexed is checked again, not trusted.
+    drugi->Zdjecia.back().Skrot = QStringLiteral("inny");
+    EXPECT_EQ(gBaza->ZnajdzPlik(skrot, ".jpg"), nullptr);
+}
