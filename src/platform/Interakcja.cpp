@@ -2,6 +2,18 @@
 
 #include <QDebug>
 
+// Without windows nothing can be chosen: every question is cancelled.
+OdpowiedzTNA Interakcja::PytanieTakNieAnuluj(const QString&, const QString&) {
+    return OdpowiedzTNA::Anuluj;
+}
+QString Interakcja::WybierzPlik(const QString&, const QString&, const QString&) { return {}; }
+QStringList Interakcja::WybierzPliki(const QString&, const QString&, const QString&) { return {}; }
+QString Interakcja::WybierzPlikDoZapisu(const QString&, const QString&, const QString&) {
+    return {};
+}
+QString Interakcja::WybierzFolder(const QString&, const QString&) { return {}; }
+bool Interakcja::WybierzKolor(int&) { return false; }
+
 namespace {
 class InterakcjaDziennik : public Interakcja {
 public:

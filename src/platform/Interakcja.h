@@ -1,19 +1,37 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
-// Everything the program says to the user or asks of them goes through here, so that the
-// catalogue can report without knowing about windows and tests can read what was said.
+// Everything the program says to the user or asks of them through the system's standard
+// windows goes through here, so that the catalogue can report without knowing about windows and
+// tests can read what was said and script what is answered. The program's own dialogs are shown
+// through WykonajDialog (platform/gui/Dialogi.h).
+
+enum class OdpowiedzTNA { Tak, Nie, Anuluj };
+
 class Interakcja {
 public:
     virtual ~Interakcja() = default;
     // A message with an OK button.
     virtual void PokazKomunikat(const QString& tekst) = 0;
+    // A Yes/No/Cancel message box with the given title ("Uwaga").
+    virtual OdpowiedzTNA PytanieTakNieAnuluj(const QString& tytul, const QString& tekst);
+    // File dialogs: "" (or an empty list) when the user cancels. The filter is in Qt's form
+    // ("Obrazy (*.jpg *.png);;Wszystkie pliki (*)").
+    virtual QString WybierzPlik(const QString& tytul, const QString& folder, const QString& filtr);
+    virtual QStringList WybierzPliki(const QString& tytul, const QString& folder,
+                                     const QString& filtr);
+    virtual QString WybierzPlikDoZapisu(const QString& tytul, const QString& sciezka,
+                                        const QString& filtr);
+    virtual QString WybierzFolder(const QString& tytul, const QString& folder);
+    // A colour (0x00BBGGRR, red in the low byte); false when cancelled, the colour unchanged.
+    virtual bool WybierzKolor(int& kolor);
 };
 
 // The installed implementation; until the window layer installs its own, messages go to the
-// program's log.
+// program's log and every question is answered as if cancelled.
 Interakcja& interakcja();
 void UstawInterakcje(std::unique_ptr<Interakcja> nowa);

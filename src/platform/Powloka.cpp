@@ -1,0 +1,30 @@
+#include "platform/Powloka.h"
+
+#include <QProcess>
+#include <QThread>
+
+namespace {
+class PowlokaBezPulpitu : public Powloka {
+public:
+    bool Otworz(const QString&) override { return false; }
+    bool Uruchom(const QString& program, const QStringList& argumenty) override {
+        return QProcess::startDetached(program, argumenty);
+    }
+    void Sygnal(int, int) override {}
+    void Czekaj(int czasMs) override { QThread::msleep(static_cast<unsigned long>(czasMs)); }
+};
+
+std::unique_ptr<Powloka>& zainstalowana() {
+    static std::unique_ptr<Powloka> p;
+    return p;
+}
+} // namespace
+
+Powloka& powloka() {
+    auto& p = zainstalowana();
+    if (!p)
+        p = std::make_unique<PowlokaBezPulpitu>();
+    return *p;
+}
+
+void UstawPowloke(std::unique_ptr<Powloka> nowa) { zainstalowana() = std::move(nowa); }
