@@ -1,6 +1,7 @@
 #include "model/Zmienneglobalne.h"
 
 #include "model/Baza.h"
+#include "model/Kolumny.h"
 #include "model/Liczby.h"
 #include "model/Utilfunction.h"
 
@@ -75,6 +76,7 @@ struct UtworzenieBazy {
 void ResetujZmienneGlobalne() {
     gBaza = std::make_unique<KWBaza>();
     gDM = std::make_unique<TDM>();
+    gKolumny = KW_ColumnsSettings();
     gListaSzablonow.clear();
     gSeparator.clear();
 
