@@ -2,6 +2,9 @@
 
 #include <QString>
 
+class PlikIni;
+class TObiektPX;
+
 // A saved filter: a plain value copied whole wherever it goes. It selects entries by
 // collection type, by photo and document presence and by up to four conditions (attribute,
 // operator, value).
@@ -46,4 +49,17 @@ struct KryteriaSortowania {
     int Kierunek2 = 0;
     int Atrybut3 = -1;
     int Kierunek3 = 0;
+
+    // The six integers "Kol1".."Kol3" (attributes) and "Kol1K".."Kol3K" (directions) of a
+    // section of the sort-key store, written at once. `Wlaczone` is not kept. False when the
+    // file was not written.
+    bool ZapiszDoRejestru(PlikIni& plik, const QString& sekcja) const;
+    // Reads them in that order; the first that is missing or no integer ends the reading, so
+    // the keys read before it are set and the rest keep what they held.
+    void WczytajZRejestru(const PlikIni& plik, const QString& sekcja);
 };
+
+// Compares two entries by the keys of gBaza's entry list in turn (-1, 0, 1), each pair on its
+// own with TObiektPX::Porownaj. A key 2 of -1 ends the comparison, key 3 included. Across
+// collection types this is no strict weak order; TObiektyPX::Sortuj does not use it.
+int PorownajObiekty(const TObiektPX& a, const TObiektPX& b);

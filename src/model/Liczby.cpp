@@ -283,23 +283,27 @@ int PorownajRzeczywiste(double a, double b) {
     return a < b ? -1 : 1;
 }
 
-namespace {
-// A display text read back as a number. A price is shown with its currency name after the
-// amount ("1 234,50 PLN"): the name is left out, or every price would read as 0.
-double liczbaWyswietlana(const QString& tekst) {
-    QString bez = bezBialych(tekst);
+double LiczbaWyswietlana(QString tekst, bool cena) {
+    // A price is the amount, a blank and the currency name, which may be empty or no letters at
+    // all ("€"): for a price only the part before the last blank counts.
+    if (cena) {
+        const qsizetype odstep = tekst.lastIndexOf(u' ');
+        if (odstep > 0)
+            tekst.truncate(odstep);
+    }
+    // Display texts of numbers are formatted, never fractions: the blanks are only the grouping.
+    tekst = bezBialych(tekst);
     double wartosc = 0.0;
-    if (TekstNaLiczbe(bez, wartosc, true))
+    if (TekstNaLiczbe(tekst, wartosc, true))
         return wartosc;
-    while (!bez.isEmpty() && bez.back().isLetter())
-        bez.chop(1);
-    return TekstNaLiczbe(bez, wartosc, true) ? wartosc : 0.0;
+    while (!tekst.isEmpty() && tekst.back().isLetter())
+        tekst.chop(1);
+    return TekstNaLiczbe(tekst, wartosc, true) ? wartosc : 0.0;
 }
-} // namespace
 
 int PorownajLiczbowo(const QStringList& lista, int pierwszy, int drugi) {
-    return PorownajRzeczywiste(liczbaWyswietlana(lista.at(pierwszy)),
-                               liczbaWyswietlana(lista.at(drugi)));
+    return PorownajRzeczywiste(LiczbaWyswietlana(lista.at(pierwszy)),
+                               LiczbaWyswietlana(lista.at(drugi)));
 }
 
 QString DopiszDoOpisu(const QString& tekst, const QString& separator, const QString& etykieta,

@@ -35,6 +35,10 @@ QString FormatujOgolnie(double wartosc);
 // smaller magnitude when that is more.
 int PorownajRzeczywiste(double a, double b);
 
+// A display text of a number read back (grouping blanks ignored, a trailing currency word left
+// out; for a price everything after the last blank); 0 when it holds no number.
+double LiczbaWyswietlana(QString tekst, bool cena = false);
+
 // Compares two items of a list of display texts as numbers (blanks ignored, fractions allowed,
 // a text that is no number counting as 0): -1, 0 or 1.
 int PorownajLiczbowo(const QStringList& lista, int pierwszy, int drugi);

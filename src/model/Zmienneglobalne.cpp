@@ -1,6 +1,7 @@
 #include "model/Zmienneglobalne.h"
 
 #include "model/Baza.h"
+#include "model/Filtry.h"
 #include "model/Kolumny.h"
 #include "model/Liczby.h"
 #include "model/Utilfunction.h"
@@ -77,6 +78,7 @@ void ResetujZmienneGlobalne() {
     gBaza = std::make_unique<KWBaza>();
     gDM = std::make_unique<TDM>();
     gKolumny = KW_ColumnsSettings();
+    gFiltry = KWFiltry();
     gListaSzablonow.clear();
     gSeparator.clear();
 

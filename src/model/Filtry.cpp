@@ -1,0 +1,213 @@
+#include "model/Filtry.h"
+
+#include "model/Obiekt.h"
+#include "model/Obiekty.h"
+#include "model/RejestrUstawien.h"
+#include "platform/Lokalizacja.h"
+#include "platform/PlikIni.h"
+#include "platform/Wzorzec.h"
+
+#include <algorithm>
+#include <array>
+
+KWFiltry gFiltry;
+
+KWFiltr KWFiltry::Filtr(int pozycja) const {
+    const KWFiltr* filtr = FiltrNaPozycji(pozycja);
+    return filtr ? *filtr : KWFiltr();
+}
+
+KWFiltr* KWFiltry::FiltrNaPozycji(int pozycja) const {
+    if (pozycja < 0 || pozycja >= Liczba())
+        return nullptr;
+    return m_filtry[static_cast<size_t>(pozycja)].get();
+}
+
+void KWFiltry::Dodaj(const KWFiltr& filtr) {
+    m_filtry.push_back(std::make_unique<KWFiltr>(filtr));
+    Zmieniony = true;
+}
+
+void KWFiltry::Usun(const KWFiltr* filtr) {
+    const auto it =
+        std::find_if(m_filtry.begin(), m_filtry.end(),
+                     [&](const std::unique_ptr<KWFiltr>& f) { return f.get() == filtr; });
+    if (it == m_filtry.end())
+        return;
+    m_filtry.erase(it);
+    Zmieniony = true;
+}
+
+namespace {
+
+const char* const kKol[] = {"Kol1", "Kol2", "Kol3", "Kol4"};
+const char* const kOper[] = {"Oper1", "Oper2", "Oper3", "Oper4"};
+const char* const kWar[] = {"War1", "War2", "War3", "War4"};
+
+struct Warunek {
+    qint32* kolumna;
+    qint32* operacja;
+    QString* wartosc;
+};
+
+std::array<Warunek, 4> warunki(KWFiltr& f) {
+    return {{{&f.Kol1, &f.Oper1, &f.War1},
+             {&f.Kol2, &f.Oper2, &f.War2},
+             {&f.Kol3, &f.Oper3, &f.War3},
+             {&f.Kol4, &f.Oper4, &f.War4}}};
+}
+
+KWFiltr domyslny(const QString& nazwa, qint32 zdjecia, qint32 dokumenty) {
+    KWFiltr filtr;
+    filtr.Nazwa = nazwa;
+    filtr.Modul = QStringLiteral("ALL");
+    filtr.Zdjecia = zdjecia;
+    filtr.Dokumenty = dokumenty;
+    return filtr;
+}
+
+} // namespace
+
+void KWFiltry::Wczytaj() {
+    Wyczysc();
+    if (!Plik.isEmpty()) {
+        const PlikIni plik(Plik);
+        // A file that cannot be read gives no sections, so the defaults below.
+        QStringList nazwy = plik.Sekcje();
+        std::stable_sort(nazwy.begin(), nazwy.end(), [](const QString& a, const QString& b) {
+            return PorownajBezWielkosciLiter(a, b) < 0;
+        });
+        nazwy.erase(std::unique(nazwy.begin(), nazwy.end(),
+                                [](const QString& a, const QString& b) {
+                                    return PorownajBezWielkosciLiter(a, b) == 0;
+                                }),
+                    nazwy.end());
+        for (const QString& nazwa : std::as_const(nazwy)) {
+            KWFiltr filtr;
+            filtr.Nazwa = nazwa;
+            filtr.Modul = plik.CzytajTekst(nazwa, QStringLiteral("Modul"));
+            if (filtr.Modul.isEmpty())
+                filtr.Modul = QStringLiteral("ALL");
+            // An operator missing from the file is -1, not Resetuj's 0 (">"): a condition
+            // without one has no effect.
+            const auto lista = warunki(filtr);
+            for (int i = 0; i < 4; ++i) {
+                *lista[i].kolumna = plik.CzytajLiczbe(nazwa, QLatin1String(kKol[i]), -1);
+                *lista[i].operacja = plik.CzytajLiczbe(nazwa, QLatin1String(kOper[i]), -1);
+                *lista[i].wartosc = plik.CzytajTekst(nazwa, QLatin1String(kWar[i]));
+            }
+            filtr.Zdjecia = plik.CzytajLiczbe(nazwa, QStringLiteral("Zdjecia"), 0);
+            filtr.Dokumenty = plik.CzytajLiczbe(nazwa, QStringLiteral("Dokumenty"), 0);
+            filtr.Transakcje = plik.CzytajLiczbe(nazwa, QStringLiteral("Transakcje"), 0);
+            Dodaj(filtr);
+        }
+    }
+    if (m_filtry.empty()) {
+        Dodaj(domyslny(QStringLiteral("Zdjęcia - Tak"), 1, 0));
+        Dodaj(domyslny(QStringLiteral("Zdjęcia - Nie"), 2, 0));
+        Dodaj(domyslny(QStringLiteral("Dokumenty - Tak"), 0, 1));
+        Dodaj(domyslny(QStringLiteral("Dokumenty - Nie"), 0, 2));
+    }
+    Zmieniony = false;
+}
+
+bool KWFiltry::Zapisz() const {
+    if (Plik.isEmpty())
+        return false;
+    PlikIni plik(Plik);
+    if (!plik.OstatniBlad().isEmpty())
+        return false; // unreadable: writing would replace what could not be read
+    PlikIni::Partia partia(plik);
+    bool zapisane = true;
+    const auto zapisz = [&](bool wynik) {
+        zapisane = wynik && zapisane;
+    };
+    for (const QString& sekcja : plik.Sekcje())
+        zapisz(plik.UsunSekcje(sekcja));
+    for (const auto& wskaznik : m_filtry) {
+        KWFiltr filtr = *wskaznik;
+        const QString sekcja = BezpiecznaNazwaSekcji(filtr.Nazwa);
+        zapisz(plik.ZapiszTekst(sekcja, QStringLiteral("Modul"), filtr.Modul));
+        const auto lista = warunki(filtr);
+        for (int i = 0; i < 4; ++i) {
+            zapisz(plik.ZapiszLiczbe(sekcja, QLatin1String(kKol[i]), *lista[i].kolumna));
+            zapisz(plik.ZapiszLiczbe(sekcja, QLatin1String(kOper[i]), *lista[i].operacja));
+            zapisz(plik.ZapiszTekst(sekcja, QLatin1String(kWar[i]), *lista[i].wartosc));
+        }
+        zapisz(plik.ZapiszLiczbe(sekcja, QStringLiteral("Zdjecia"), filtr.Zdjecia));
+        zapisz(plik.ZapiszLiczbe(sekcja, QStringLiteral("Dokumenty"), filtr.Dokumenty));
+        zapisz(plik.ZapiszLiczbe(sekcja, QStringLiteral("Transakcje"), filtr.Transakcje));
+    }
+    return partia.Zakoncz() && zapisane;
+}
+
+KWFiltr* ZnajdzFiltr(const KWFiltry& lista, const QString& nazwa) {
+    for (int i = 0; i < lista.Liczba(); ++i)
+        if (KWFiltr* filtr = lista.FiltrNaPozycji(i); filtr->Nazwa == nazwa)
+            return filtr;
+    return nullptr;
+}
+
+namespace {
+
+bool obecnosc(qint32 warunek, size_t liczba) {
+    switch (warunek) {
+    case 1:
+        return liczba > 0;
+    case 2:
+        return liczba == 0;
+    default:
+        return true;
+    }
+}
+
+bool spelniaWarunek(const TObiektPX& obiekt, qint32 numer, qint32 operacja,
+                    const QString& wartosc) {
+    const auto tekst = [&] {
+        return obiekt.WartoscWyswietlana(numer);
+    };
+    switch (operacja) {
+    case 0:
+        return obiekt.PorownajZWartoscia(numer, wartosc) > 0;
+    case 1:
+        return obiekt.PorownajZWartoscia(numer, wartosc) < 0;
+    case 2:
+        return obiekt.PorownajZWartoscia(numer, wartosc) == 0;
+    case 3:
+        return obiekt.PorownajZWartoscia(numer, wartosc) >= 0;
+    case 4:
+        return obiekt.PorownajZWartoscia(numer, wartosc) <= 0;
+    case 5:
+        return PasujeDoWzorca(tekst(), u'*' + wartosc + u'*');
+    case 6:
+        return !PasujeDoWzorca(tekst(), u'*' + wartosc + u'*');
+    case 7:
+        return tekst().isEmpty();
+    case 8:
+        return !tekst().isEmpty();
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+bool SpelniaFiltr(const TObiektPX& obiekt, KWFiltr filtr) {
+    if (filtr.Modul != u"ALL" && filtr.Modul != obiekt.KOD)
+        return false;
+    if (!obecnosc(filtr.Zdjecia, obiekt.Zdjecia.size()) ||
+        !obecnosc(filtr.Dokumenty, obiekt.Dokumenty.size()))
+        return false;
+    for (const Warunek& w : warunki(filtr))
+        if (*w.kolumna != -1 && !spelniaWarunek(obiekt, *w.kolumna, *w.operacja, *w.wartosc))
+            return false;
+    return true;
+}
+
+void TObiektyPX::ZastosujFiltr() {
+    // Replaces whatever a search or another filter had hidden; every type's entries alike.
+    const KWFiltr filtr = Filtr;
+    for (TObiektPX* obiekt : Lista)
+        obiekt->Widocznosc = SpelniaFiltr(*obiekt, filtr);
+    ZmienionoWidocznosc();
+}

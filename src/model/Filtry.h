@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/Filtr.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class TObiektPX;
+
+// The saved filters: one list for the whole run (gFiltry), kept in the INI file "all.filters"
+// of the settings folder, one section per filter named by the filter.
+//
+// Filters are held by address: a filter that ZnajdzFiltr or FiltrNaPozycji handed out stays
+// where it is while others are added, until it is removed or the list emptied or loaded.
+class KWFiltry {
+public:
+    int Liczba() const { return static_cast<int>(m_filtry.size()); }
+    // A copy of the filter at the position; a new, reset filter outside the list.
+    KWFiltr Filtr(int pozycja) const;
+    // The filter itself, to be changed in place; nullptr outside the list.
+    KWFiltr* FiltrNaPozycji(int pozycja) const;
+    // Appends a copy.
+    void Dodaj(const KWFiltr& filtr);
+    // Removes the filter that ZnajdzFiltr or FiltrNaPozycji gave; one not in the list: nothing.
+    void Usun(const KWFiltr* filtr);
+    // Removes every filter; `Zmieniony` stays as it was.
+    void Wyczysc() { m_filtry.clear(); }
+
+    // Loads `Plik`: the sections sorted by name without regard to case (of names equal but for
+    // case, the first in the file), or the four default filters when that gives none (no file,
+    // an unreadable file, no sections). Writes nothing; clears `Zmieniony`.
+    void Wczytaj();
+    // Replaces every section of `Plik` by the list, in list order, in one atomic write: when
+    // the write fails the file stays as it was. A name is made safe as a section name first
+    // (BezpiecznaNazwaSekcji), so "a]b" is saved, and read back, as "a_b". False when the file
+    // could not be read or written, or no file is set. `Zmieniony` is not changed.
+    bool Zapisz() const;
+
+    QString Plik;           // full path of the filters file
+    bool Zmieniony = false; // a filter added or removed since the last load
+
+private:
+    std::vector<std::unique_ptr<KWFiltr>> m_filtry;
+};
+
+extern KWFiltry gFiltry;
+
+// The first filter of the list with exactly this name (letter case counts), or nullptr.
+KWFiltr* ZnajdzFiltr(const KWFiltry& lista, const QString& nazwa);
+
+// The entry passes the filter: its type, the presence of photos and documents, then the
+// conditions 1 to 4 in turn (attribute -1 skips one). `Transakcje` and `Aktywny` are not looked
+// at.
+bool SpelniaFiltr(const TObiektPX& obiekt, KWFiltr filtr);

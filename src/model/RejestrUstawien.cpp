@@ -1,0 +1,32 @@
+#include "model/RejestrUstawien.h"
+
+#include "model/Utilfunction.h"
+#include "model/Zmienneglobalne.h"
+#include "platform/PlikIni.h"
+
+QString PlikRejestru() {
+    if (gFolderProducenta.isEmpty())
+        return QString();
+    return gFolderProducenta + QStringLiteral("Tessaro.ini");
+}
+
+std::unique_ptr<PlikIni> OtworzRejestr() {
+    const QString plik = PlikRejestru();
+    if (plik.isEmpty())
+        return nullptr;
+    return std::make_unique<PlikIni>(plik);
+}
+
+QString BezpiecznaNazwaSekcji(const QString& nazwa) {
+    QString wynik = nazwa.trimmed();
+    for (QChar& znak : wynik)
+        if (znak == u']' || znak == u'\r' || znak == u'\n')
+            znak = u'_';
+    if (wynik.startsWith(u';') || wynik.startsWith(u'['))
+        wynik[0] = u'_';
+    return wynik;
+}
+
+QString SekcjaSortowania(const QString& kodZbioru) {
+    return BezpiecznaNazwaSekcji(QStringLiteral("sort_") + BezpiecznaNazwaPliku(kodZbioru));
+}

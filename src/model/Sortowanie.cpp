@@ -1,0 +1,374 @@
+// Comparing entries, sorting the entry list, the sort keys kept per collection type and the text
+// that describes the sort.
+#include "model/Baza.h"
+#include "model/Liczby.h"
+#include "model/RejestrUstawien.h"
+#include "model/Utilfunction.h"
+#include "model/Zmienneglobalne.h"
+#include "platform/Lokalizacja.h"
+#include "platform/PlikIni.h"
+
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QHash>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A number that cannot be read sorts below every number, an empty value below that.
+constexpr int kNieczytelna = -99999999;
+constexpr int kPusta = -999999999;
+
+// The whole-number reading of the sort: an optional sign and decimal digits that fit an int.
+// Blanks are not removed, so "1 000" is no number here, unlike in the values' own reading.
+bool czytajCalkowita(const QString& tekst, int& wynik) {
+    qsizetype i = 0;
+    const bool ujemna = tekst.startsWith(u'-');
+    if (ujemna || tekst.startsWith(u'+'))
+        ++i;
+    if (i == tekst.size())
+        return false;
+    long long liczba = 0;
+    for (; i < tekst.size(); ++i) {
+        const char16_t z = tekst.at(i).unicode();
+        if (z < u'0' || z > u'9')
+            return false;
+        liczba = liczba * 10 + (z - u'0');
+        if (liczba > static_cast<long long>(std::numeric_limits<int>::max()) + 1)
+            return false;
+    }
+    if (ujemna)
+        liczba = -liczba;
+    if (liczba > std::numeric_limits<int>::max())
+        return false;
+    wynik = static_cast<int>(liczba);
+    return true;
+}
+
+enum class Rodzaj { Rzeczywista, Calkowita, Tekst };
+
+Rodzaj rodzajKlucza(const TOpisAtr& opis) {
+    if (opis.CzyLR() || opis.CzyPRICE())
+        return Rodzaj::Rzeczywista;
+    if (opis.CzyLN() || opis.CzyTN() || opis.CzyDATE())
+        return Rodzaj::Calkowita;
+    return Rodzaj::Tekst;
+}
+
+double kluczRzeczywisty(const TObiektPX& obiekt, const TOpisAtr& opis, int numer) {
+    if (opis.CzyPRICE()) {
+        // In the home currency, so that 3 in a currency worth 4 sorts as 12.
+        const TDaneAtr* wartosc = obiekt.ZnajdzWartosc(numer);
+        return wartosc ? KwotaWgKursu(wartosc->Tekst, wartosc->IndeksWaluty, kNieczytelna)
+                       : kNieczytelna;
+    }
+    const QString surowa = obiekt.WartoscSurowa(numer);
+    if (surowa.isEmpty())
+        return kPusta;
+    double liczba = 0.0;
+    return TekstNaLiczbe(surowa, liczba, true) ? liczba : kNieczytelna;
+}
+
+qint64 kluczCalkowity(const TObiektPX& obiekt, const TOpisAtr& opis, int numer) {
+    const QString surowa = obiekt.WartoscSurowa(numer);
+    if (opis.CzyTN()) // "Y" and "N" alike: set or not
+        return surowa.isEmpty() ? 0 : 1;
+    if (opis.CzyDATE())
+        return DataCzesciowaNaDzien(surowa);
+    if (surowa.isEmpty())
+        return kPusta;
+    int liczba = 0;
+    return czytajCalkowita(surowa, liczba) ? liczba : kNieczytelna;
+}
+
+int znak(qint64 a, qint64 b) {
+    return (a > b) - (a < b);
+}
+
+// The definition that decides a key for the whole list: the one of the type shown, so that
+// every entry gets its key by one rule. "ALL" holds only the built-in attributes: a user
+// attribute sorted there takes the definition of the first type that has its number (types
+// number their attributes on their own, so another type may mean something else by it; one
+// rule for all still keeps the order consistent).
+const TOpisAtr* definicjaKlucza(const KWBaza& baza, int numer) {
+    if (numer == -1)
+        return nullptr;
+    const KWModulItem* modul = baza.ZnajdzModul(baza.KodZbioru);
+    if (!modul)
+        return nullptr;
+    if (const TOpisAtr* opis = modul->ZnajdzAtrybut(numer))
+        return opis;
+    if (baza.KodZbioru != u"ALL")
+        return nullptr;
+    for (const KWModulItem* inny : baza.Moduly)
+        if (const TOpisAtr* opis = inny->ZnajdzAtrybut(numer))
+            return opis;
+    return nullptr;
+}
+
+struct KluczSortowania {
+    int numer;
+    bool malejaco;
+};
+
+// Key 1 always (-1 compares all equal), key 2 when set, key 3 only after a set key 2.
+std::vector<KluczSortowania> kluczeSortowania(const KryteriaSortowania& k) {
+    std::vector<KluczSortowania> klucze{{k.Atrybut1, k.Kierunek1 != 0}};
+    if (k.Atrybut2 != -1) {
+        klucze.push_back({k.Atrybut2, k.Kierunek2 != 0});
+        if (k.Atrybut3 != -1)
+            klucze.push_back({k.Atrybut3, k.Kierunek3 != 0});
+    }
+    return klucze;
+}
+
+// One rank per entry on one key: a lower rank comes first, equal ranks compare equal. A rank
+// depends on its entry alone, so ranks order the list consistently however many types it mixes.
+std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TOpisAtr& opis,
+                          int numer) {
+    const size_t n = obiekty.size();
+    std::vector<qint64> wynik(n);
+    switch (rodzajKlucza(opis)) {
+    case Rodzaj::Calkowita:
+        for (size_t i = 0; i < n; ++i)
+            wynik[i] = kluczCalkowity(*obiekty[i], opis, numer);
+        break;
+    case Rodzaj::Rzeczywista: {
+        std::vector<double> wartosci(n);
+        for (size_t i = 0; i < n; ++i) {
+            wartosci[i] = kluczRzeczywisty(*obiekty[i], opis, numer);
+            if (std::isnan(wartosci[i])) // an odd exchange rate; "<" must stay an order
+                wartosci[i] = kNieczytelna;
+        }
+        std::vector<size_t> kolejnosc(n);
+        std::iota(kolejnosc.begin(), kolejnosc.end(), size_t{0});
+        std::sort(kolejnosc.begin(), kolejnosc.end(),
+                  [&](size_t a, size_t b) { return wartosci[a] < wartosci[b]; });
+        // Numbers within the comparison's tolerance are equal, but that equality does not
+        // chain; a run counts as one rank while its numbers stay within the tolerance of the
+        // run's first number.
+        qint64 ranga = 0;
+        double pierwsza = n ? wartosci[kolejnosc.front()] : 0.0;
+        for (size_t i : kolejnosc) {
+            if (PorownajRzeczywiste(pierwsza, wartosci[i]) != 0) {
+                ++ranga;
+                pierwsza = wartosci[i];
+            }
+            wynik[i] = ranga;
+        }
+        break;
+    }
+    case Rodzaj::Tekst: {
+        // Display texts repeat a lot (a country, a metal): each distinct text is collated once.
+        QHash<QString, qsizetype> indeksTekstu;
+        QStringList teksty;
+        std::vector<qsizetype> tekstObiektu(n);
+        for (size_t i = 0; i < n; ++i) {
+            const QString tekst = obiekty[i]->WartoscWyswietlana(numer);
+            auto it = indeksTekstu.constFind(tekst);
+            if (it == indeksTekstu.cend()) {
+                it = indeksTekstu.insert(tekst, teksty.size());
+                teksty.append(tekst);
+            }
+            tekstObiektu[i] = it.value();
+        }
+        QCollator kolator(PolskaLokalizacja());
+        kolator.setCaseSensitivity(Qt::CaseSensitive);
+        std::vector<QCollatorSortKey> klucze;
+        klucze.reserve(static_cast<size_t>(teksty.size()));
+        for (const QString& tekst : std::as_const(teksty))
+            klucze.push_back(kolator.sortKey(tekst));
+        std::vector<qsizetype> kolejnosc(static_cast<size_t>(teksty.size()));
+        std::iota(kolejnosc.begin(), kolejnosc.end(), qsizetype{0});
+        // As PorownajTeksty: texts the collation calls equal are ordered by their code units.
+        std::sort(kolejnosc.begin(), kolejnosc.end(), [&](qsizetype a, qsizetype b) {
+            const int wynikKolacji =
+                klucze[static_cast<size_t>(a)].compare(klucze[static_cast<size_t>(b)]);
+            if (wynikKolacji != 0)
+                return wynikKolacji < 0;
+            return QString::compare(teksty.at(a), teksty.at(b)) < 0;
+        });
+        std::vector<qint64> rangaTekstu(kolejnosc.size());
+        for (size_t pozycja = 0; pozycja < kolejnosc.size(); ++pozycja)
+            rangaTekstu[static_cast<size_t>(kolejnosc[pozycja])] = static_cast<qint64>(pozycja);
+        for (size_t i = 0; i < n; ++i)
+            wynik[i] = rangaTekstu[static_cast<size_t>(tekstObiektu[i])];
+        break;
+    }
+    }
+    return wynik;
+}
+
+} // namespace
+
+// --- comparing two entries ------------------------------------------------------------------
+
+int TObiektPX::Porownaj(const TObiektPX& inny, int numer, bool malejaco) const {
+    const TOpisAtr* opis = gBaza->AtrybutZbioru(inny.KOD, numer);
+    if (!opis)
+        opis = gBaza->AtrybutZbioru(KOD, numer);
+    if (!opis)
+        return 0;
+    int wynik = 0;
+    switch (rodzajKlucza(*opis)) {
+    case Rodzaj::Rzeczywista:
+        wynik = PorownajRzeczywiste(kluczRzeczywisty(*this, *opis, numer),
+                                    kluczRzeczywisty(inny, *opis, numer));
+        break;
+    case Rodzaj::Calkowita:
+        wynik = znak(kluczCalkowity(*this, *opis, numer), kluczCalkowity(inny, *opis, numer));
+        break;
+    case Rodzaj::Tekst:
+        wynik = PorownajTeksty(WartoscWyswietlana(numer), inny.WartoscWyswietlana(numer));
+        break;
+    }
+    return malejaco ? -wynik : wynik;
+}
+
+int TObiektPX::PorownajZWartoscia(int numer, const QString& stala) const {
+    const TOpisAtr* opis = gBaza->AtrybutZbioru(KOD, numer);
+    if (!opis)
+        return 0;
+    if (opis->CzyMEMO() || opis->CzyTEXT() || opis->CzyTN())
+        return PorownajTeksty(WartoscWyswietlana(numer, opis), stala);
+    if (opis->CzyLR() || opis->CzyPRICE()) {
+        // No currency conversion: the user compares the amount as typed. A text that is no
+        // number counts as 0 (the reading leaves 0 behind).
+        double wartosc = 0.0;
+        double porownywana = 0.0;
+        TekstNaLiczbe(WartoscSurowa(numer), wartosc, true);
+        TekstNaLiczbe(stala, porownywana, true);
+        return PorownajRzeczywiste(wartosc, porownywana);
+    }
+    if (opis->CzyLN()) {
+        int wartosc = 0;
+        int porownywana = 0;
+        TekstNaLiczbeCalkowita(WartoscSurowa(numer), wartosc, 0);
+        TekstNaLiczbeCalkowita(stala, porownywana, 0);
+        return znak(wartosc, porownywana);
+    }
+    if (opis->CzyDATE())
+        return znak(DataCzesciowaNaDzien(WartoscSurowa(numer)), DataCzesciowaNaDzien(stala));
+    return 0;
+}
+
+int PorownajObiekty(const TObiektPX& a, const TObiektPX& b) {
+    for (const KluczSortowania& klucz : kluczeSortowania(gBaza->Obiekty->Sortowanie))
+        if (const int wynik = a.Porownaj(b, klucz.numer, klucz.malejaco); wynik != 0)
+            return wynik;
+    return 0;
+}
+
+// --- sorting the list ---------------------------------------------------------------------
+
+void TObiektyPX::Sortuj() {
+    const QString kodZbioru = gBaza->KodZbioru;
+    if (Sortowanie.Wlaczone) {
+        // Pairwise comparison takes its definition from the second entry's type, which is no
+        // consistent order for a list of several types. Each entry gets its keys once, by the
+        // definitions of the type shown, and the sort compares those; a stable sort keeps
+        // entries with equal keys in the order they had.
+        struct Aktywny {
+            const TOpisAtr* opis;
+            int numer;
+            bool malejaco;
+        };
+        std::vector<Aktywny> aktywne;
+        for (const KluczSortowania& klucz : kluczeSortowania(Sortowanie))
+            if (const TOpisAtr* opis = definicjaKlucza(*gBaza, klucz.numer))
+                aktywne.push_back({opis, klucz.numer, klucz.malejaco});
+
+        if (!aktywne.empty() && Lista.Rozmiar() > 1) {
+            std::vector<const TObiektPX*> obiekty;
+            obiekty.reserve(static_cast<size_t>(Lista.Rozmiar()));
+            QHash<const TObiektPX*, int> pozycja;
+            pozycja.reserve(Lista.Rozmiar());
+            for (const TObiektPX* obiekt : Lista) {
+                pozycja.insert(obiekt, static_cast<int>(obiekty.size()));
+                obiekty.push_back(obiekt);
+            }
+            std::vector<std::array<qint64, 3>> klucze(obiekty.size());
+            for (size_t k = 0; k < aktywne.size(); ++k) {
+                const std::vector<qint64> r = rangi(obiekty, *aktywne[k].opis, aktywne[k].numer);
+                for (size_t i = 0; i < obiekty.size(); ++i)
+                    klucze[i][k] = r[i];
+            }
+            Lista.Sortuj([&](const TObiektPX* a, const TObiektPX* b) {
+                const auto& ka = klucze[static_cast<size_t>(pozycja.value(a))];
+                const auto& kb = klucze[static_cast<size_t>(pozycja.value(b))];
+                for (size_t k = 0; k < aktywne.size(); ++k)
+                    if (ka[k] != kb[k])
+                        return aktywne[k].malejaco ? ka[k] > kb[k] : ka[k] < kb[k];
+                return false;
+            });
+        }
+    }
+    ZapiszSortowanie(kodZbioru);
+}
+
+// --- the sort keys per collection type ---------------------------------------------------
+
+namespace {
+const char* const kNazwyKluczy[] = {"Kol1", "Kol2", "Kol3", "Kol1K", "Kol2K", "Kol3K"};
+} // namespace
+
+bool KryteriaSortowania::ZapiszDoRejestru(PlikIni& plik, const QString& sekcja) const {
+    const int wartosci[] = {Atrybut1, Atrybut2, Atrybut3, Kierunek1, Kierunek2, Kierunek3};
+    PlikIni::Partia partia(plik);
+    bool zapisane = true;
+    for (int i = 0; i < 6; ++i)
+        zapisane =
+            plik.ZapiszLiczbe(sekcja, QLatin1String(kNazwyKluczy[i]), wartosci[i]) && zapisane;
+    return partia.Zakoncz() && zapisane;
+}
+
+void KryteriaSortowania::WczytajZRejestru(const PlikIni& plik, const QString& sekcja) {
+    int* const cele[] = {&Atrybut1, &Atrybut2, &Atrybut3, &Kierunek1, &Kierunek2, &Kierunek3};
+    for (int i = 0; i < 6; ++i) {
+        const QString klucz = QLatin1String(kNazwyKluczy[i]);
+        // Two different defaults tell a stored integer from a missing or unreadable value.
+        const int odczyt = plik.CzytajLiczbe(sekcja, klucz, std::numeric_limits<int>::min());
+        if (odczyt != plik.CzytajLiczbe(sekcja, klucz, std::numeric_limits<int>::max()))
+            return;
+        *cele[i] = odczyt;
+    }
+}
+
+// The keys only spare the user sorting again; a store that cannot be read or written costs no
+// more than that, so its failures are not shown.
+void TObiektyPX::ZapiszSortowanie(const QString& kodZbioru) {
+    if (const auto rejestr = OtworzRejestr())
+        Sortowanie.ZapiszDoRejestru(*rejestr, SekcjaSortowania(kodZbioru));
+}
+
+void TObiektyPX::WczytajSortowanie(const QString& kodZbioru) {
+    if (const auto rejestr = OtworzRejestr())
+        Sortowanie.WczytajZRejestru(*rejestr, SekcjaSortowania(kodZbioru));
+}
+
+// --- the description ----------------------------------------------------------------------
+
+QString KWBaza::OpisSortowania() const {
+    if (!ZnajdzModul(KodZbioru))
+        return KodZbioru;
+    const KryteriaSortowania& k = Obiekty->Sortowanie;
+    const std::pair<int, int> klucze[] = {
+        {k.Atrybut1, k.Kierunek1}, {k.Atrybut2, k.Kierunek2}, {k.Atrybut3, k.Kierunek3}};
+    QString opis;
+    for (const auto& [numer, kierunek] : klucze) {
+        // The definition the sort itself uses, so that the text names what decides the order.
+        const TOpisAtr* definicja = definicjaKlucza(*this, numer);
+        if (!definicja)
+            continue;
+        const QString czesc = definicja->Name + QStringLiteral(" [") +
+                              NazwyKierunkow[kierunek != 0 ? 1 : 0] + QStringLiteral("]");
+        opis = PolaczZSeparatorem(opis, czesc, QStringLiteral(", "));
+    }
+    return opis;
+}

@@ -1,0 +1,439 @@
+#include "model/Filtry.h"
+
+#include "TestModelu.h"
+#include "fakes/LimitRozmiaruPliku.h"
+#include "platform/PlikIni.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <type_traits>
+
+namespace {
+
+static_assert(std::is_default_constructible_v<KWFiltry> && std::is_move_assignable_v<KWFiltry>,
+              "gFiltry is reset by assigning a new list");
+
+class Filtry : public TestModelu {
+protected:
+    void SetUp() override {
+        TestModelu::SetUp();
+        ASSERT_TRUE(m_folder.isValid());
+        gFolderUstawienia = m_folder.path() + u'/';
+        gFiltry = KWFiltry();
+        gFiltry.Plik = gFolderUstawienia + QStringLiteral("all.filters");
+    }
+    void TearDown() override {
+        gFiltry = KWFiltry();
+        TestModelu::TearDown();
+    }
+
+    void ZapiszPlik(const QByteArray& tresc) {
+        QFile f(gFiltry.Plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(tresc), tresc.size());
+    }
+    QByteArray CzytajPlik() const {
+        QFile f(gFiltry.Plik);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static QStringList Nazwy() {
+        QStringList nazwy;
+        for (int i = 0; i < gFiltry.Liczba(); ++i)
+            nazwy << gFiltry.Filtr(i).Nazwa;
+        return nazwy;
+    }
+
+    QTemporaryDir m_folder;
+};
+
+const QStringList kDomyslne{"Zdjęcia - Tak", "Zdjęcia - Nie", "Dokumenty - Tak", "Dokumenty - Nie"};
+
+TEST_F(Filtry, NoFileGivesTheFourDefaultsAndCreatesNothing) {
+    gFiltry.Zmieniony = true;
+    gFiltry.Wczytaj();
+    EXPECT_EQ(Nazwy(), kDomyslne);
+    EXPECT_FALSE(gFiltry.Zmieniony);
+    EXPECT_FALSE(QFile::exists(gFiltry.Plik));
+    const int zdjecia[] = {1, 2, 0, 0};
+    const int dokumenty[] = {0, 0, 1, 2};
+    for (int i = 0; i < 4; ++i) {
+        const KWFiltr f = gFiltry.Filtr(i);
+        EXPECT_EQ(f.Modul, "ALL");
+        EXPECT_EQ(f.Zdjecia, zdjecia[i]);
+        EXPECT_EQ(f.Dokumenty, dokumenty[i]);
+        EXPECT_EQ(f.Kol1, -1);
+        EXPECT_EQ(f.Oper1, 0);
+    }
+
+    // A file without sections, and no file named at all, alike.
+    ZapiszPlik("; komentarz\n\n");
+    gFiltry.Wczytaj();
+    EXPECT_EQ(Nazwy(), kDomyslne);
+    gFiltry.Plik.clear();
+    gFiltry.Wczytaj();
+    EXPECT_EQ(Nazwy(), kDomyslne);
+    EXPECT_FALSE(gFiltry.Zapisz());
+}
+
+TEST_F(Filtry, SectionsLoadSortedWithoutRegardToCaseAndOnceEach) {
+    ZapiszPlik("[b]\nModul=MON\n[A]\nKol1=5\n[c]\nZdjecia=1\n[ł]\n[Z]\n[B]\nModul=KS\n");
+    gFiltry.Wczytaj();
+    EXPECT_EQ(Nazwy(), (QStringList{"A", "b", "c", "ł", "Z"})); // Polish order: ł after l
+    EXPECT_EQ(gFiltry.Filtr(1).Modul, "MON");                   // the first "b" counts
+    EXPECT_FALSE(gFiltry.Zmieniony);
+}
+
+TEST_F(Filtry, MissingKeysTakeTheirDefaults) {
+    ZapiszPlik("[Tylko typ]\nModul=MON\n"
+               "[Bez typu]\nKol2=7\nOper2=8\nWar2=x\n"
+               "[Złe liczby]\nModul=\nKol1=abc\nOper1=2,5\nZdjecia=tak\nTransakcje=2\n");
+    gFiltry.Wczytaj();
+    ASSERT_EQ(Nazwy(), (QStringList{"Bez typu", "Tylko typ", "Złe liczby"}));
+
+    const KWFiltr tylkoTyp = gFiltry.Filtr(1);
+    EXPECT_EQ(tylkoTyp.Modul, "MON");
+    EXPECT_EQ(std::tie(tylkoTyp.Kol1, tylkoTyp.Kol2, tylkoTyp.Kol3, tylkoTyp.Kol4),
+              std::make_tuple(-1, -1, -1, -1));
+    EXPECT_EQ(std::tie(tylkoTyp.Oper1, tylkoTyp.Oper2, tylkoTyp.Oper3, tylkoTyp.Oper4),
+              std::make_tuple(-1, -1, -1, -1));
+    EXPECT_EQ(tylkoTyp.Zdjecia, 0);
+    EXPECT_EQ(tylkoTyp.Dokumenty, 0);
+
+    const KWFiltr bezTypu = gFiltry.Filtr(0);
+    EXPECT_EQ(bezTypu.Modul, "ALL");
+    EXPECT_EQ(bezTypu.Kol2, 7);
+    EXPECT_EQ(bezTypu.Oper2, 8);
+    EXPECT_EQ(bezTypu.War2, "x");
+
+    const KWFiltr zle = gFiltry.Filtr(2);
+    EXPECT_EQ(zle.Modul, "ALL");
+    EXPECT_EQ(zle.Kol1, -1);
+    EXPECT_EQ(zle.Oper1, -1);
+    EXPECT_EQ(zle.Zdjecia, 0);
+    EXPECT_EQ(zle.Transakcje, 2);
+
+    // Every entry of the type passes a filter without conditions.
+    DodajZbior(QStringLiteral("MON"));
+    EXPECT_TRUE(SpelniaFiltr(*DodajObiekt(QStringLiteral("MON")), tylkoTyp));
+    EXPECT_FALSE(SpelniaFiltr(*DodajObiekt(QStringLiteral("KS")), tylkoTyp));
+}
+
+TEST_F(Filtry, ListOperations) {
+    gFiltry.Wczytaj();
+    KWFiltr nowy;
+    nowy.Nazwa = QStringLiteral("Srebro");
+    nowy.Modul = QStringLiteral("MON");
+    gFiltry.Dodaj(nowy);
+    EXPECT_TRUE(gFiltry.Zmieniony);
+    KWFiltr* znaleziony = ZnajdzFiltr(gFiltry, QStringLiteral("Srebro"));
+    ASSERT_NE(znaleziony, nullptr);
+    EXPECT_EQ(znaleziony, gFiltry.FiltrNaPozycji(4));
+    EXPECT_EQ(ZnajdzFiltr(gFiltry, QStringLiteral("srebro")), nullptr); // case counts
+    EXPECT_EQ(gFiltry.FiltrNaPozycji(5), nullptr);
+    EXPECT_EQ(gFiltry.FiltrNaPozycji(-1), nullptr);
+    EXPECT_EQ(gFiltry.Filtr(9).Nazwa, QString());
+
+    // Changed in place, and still where it was after more are added.
+    znaleziony->Kol1 = 1005;
+    for (int i = 0; i < 50; ++i)
+        gFiltry.Dodaj(nowy);
+    EXPECT_EQ(znaleziony->Kol1, 1005);
+    EXPECT_EQ(gFiltry.Filtr(4).Kol1, 1005);
+    EXPECT_EQ(gFiltry.Filtr(5).Kol1, -1); // a copy went in
+
+    gFiltry.Zmieniony = false;
+    gFiltry.Usun(znaleziony);
+    EXPECT_TRUE(gFiltry.Zmieniony);
+    EXPECT_EQ(gFiltry.Liczba(), 54);
+    EXPECT_EQ(gFiltry.Filtr(3).Nazwa, "Dokumenty - Nie");
+    EXPECT_EQ(gFiltry.Filtr(4).Kol1, -1);
+    gFiltry.Zmieniony = false;
+    gFiltry.Usun(&nowy); // not in the list
+    EXPECT_FALSE(gFiltry.Zmieniony);
+    EXPECT_EQ(gFiltry.Liczba(), 54);
+    gFiltry.Wyczysc();
+    EXPECT_EQ(gFiltry.Liczba(), 0);
+    EXPECT_FALSE(gFiltry.Zmieniony);
+}
+
+TEST_F(Filtry, SavedAndLoadedWithEveryField) {
+    ZapiszPlik("; własne notatki\n[stary]\nModul=X\n");
+    KWFiltr f;
+    f.Nazwa = QStringLiteral("Pełny");
+    f.Modul = QStringLiteral("MON");
+    f.Kol1 = 1;
+    f.Oper1 = 5;
+    f.War1 = QStringLiteral("a;b?");
+    f.Kol2 = 5;
+    f.Oper2 = 0;
+    f.War2 = QStringLiteral("3");
+    f.Kol3 = -1;
+    f.Oper3 = 9;
+    f.Kol4 = 1001;
+    f.Oper4 = 7;
+    f.War4 = QStringLiteral("  ");
+    f.Zdjecia = 2;
+    f.Dokumenty = 1;
+    f.Transakcje = 2;
+    f.Aktywny = true;
+    gFiltry.Dodaj(f);
+    ASSERT_TRUE(gFiltry.Zapisz());
+    EXPECT_TRUE(gFiltry.Zmieniony); // saving does not clear it
+
+    const QByteArray tresc = CzytajPlik();
+    EXPECT_TRUE(tresc.startsWith("; własne notatki\n[Pełny]\nModul=MON\nKol1=1\nOper1=5\n"
+                                 "War1=a;b?\nKol2=5\n"));
+    EXPECT_TRUE(tresc.endsWith("Zdjecia=2\nDokumenty=1\nTransakcje=2\n"));
+    EXPECT_FALSE(tresc.contains("stary"));
+    EXPECT_FALSE(tresc.contains("Aktywny"));
+
+    gFiltry.Wczytaj();
+    ASSERT_EQ(gFiltry.Liczba(), 1);
+    const KWFiltr g = gFiltry.Filtr(0);
+    EXPECT_EQ(g.Nazwa, f.Nazwa);
+    EXPECT_EQ(g.Modul, f.Modul);
+    EXPECT_EQ(std::tie(g.Kol1, g.Oper1, g.Kol2, g.Oper2, g.Kol3, g.Oper3, g.Kol4, g.Oper4),
+              std::tie(f.Kol1, f.Oper1, f.Kol2, f.Oper2, f.Kol3, f.Oper3, f.Kol4, f.Oper4));
+    EXPECT_EQ(g.War1, f.War1);
+    EXPECT_EQ(g.War2, f.War2);
+    EXPECT_EQ(g.War4, QString()); // values are trimmed in INI files
+    EXPECT_EQ(std::tie(g.Zdjecia, g.Dokumenty, g.Transakcje),
+              std::tie(f.Zdjecia, f.Dokumenty, f.Transakcje));
+    EXPECT_FALSE(g.Aktywny);
+}
+
+TEST_F(Filtry, NamesDifferingInCaseShareOneSection) {
+    KWFiltr f;
+    f.Modul = QStringLiteral("ALL");
+    f.Nazwa = QStringLiteral("Srebro");
+    f.Kol1 = 1;
+    gFiltry.Dodaj(f);
+    f.Nazwa = QStringLiteral("SREBRO");
+    f.Kol1 = 2;
+    gFiltry.Dodaj(f);
+    ASSERT_TRUE(gFiltry.Zapisz());
+    gFiltry.Wczytaj();
+    ASSERT_EQ(Nazwy(), QStringList{"Srebro"});
+    EXPECT_EQ(gFiltry.Filtr(0).Kol1, 2);
+}
+
+TEST_F(Filtry, AnEmptyListSavesNoSectionsAndLoadsTheDefaultsAgain) {
+    gFiltry.Wczytaj();
+    ASSERT_TRUE(gFiltry.Zapisz());
+    gFiltry.Wyczysc();
+    ASSERT_TRUE(gFiltry.Zapisz());
+    EXPECT_TRUE(PlikIni(gFiltry.Plik).Sekcje().isEmpty());
+    gFiltry.Wczytaj();
+    EXPECT_EQ(Nazwy(), kDomyslne);
+}
+
+TEST_F(Filtry, UnsafeNamesAreSavedAsSafeSectionNames) {
+    const struct {
+        const char* nazwa;
+        const char* zapisana;
+    } przypadki[] = {
+        {"a]b", "a_b"},
+        {";komentarz", "_komentarz"},
+        {"[x", "_x"},
+        {"dwie\nlinie", "dwie_linie"},
+        {"  z odstępami  ", "z odstępami"},
+        {"zwykła", "zwykła"},
+    };
+    for (const auto& p : przypadki) {
+        KWFiltr f;
+        f.Nazwa = QString::fromUtf8(p.nazwa);
+        f.Modul = QStringLiteral("MON");
+        f.Kol1 = 7;
+        gFiltry.Dodaj(f);
+    }
+    ASSERT_TRUE(gFiltry.Zapisz());
+    QStringList zapisane;
+    for (const auto& p : przypadki)
+        zapisane << QString::fromUtf8(p.zapisana);
+    EXPECT_EQ(PlikIni(gFiltry.Plik).Sekcje(), zapisane);
+    gFiltry.Wczytaj();
+    EXPECT_EQ(Nazwy(),
+              (QStringList{"_komentarz", "_x", "a_b", "dwie_linie", "z odstępami", "zwykła"}));
+    for (int i = 0; i < gFiltry.Liczba(); ++i) {
+        EXPECT_EQ(gFiltry.Filtr(i).Modul, "MON");
+        EXPECT_EQ(gFiltry.Filtr(i).Kol1, 7);
+    }
+    EXPECT_EQ(CzytajPlik().count('['), 6);
+}
+
+TEST_F(Filtry, AFailedSaveKeepsTheOldFile) {
+    // Written one section at a time, the file would lose "Stary" before the new filter fails.
+    ZapiszPlik("; notatki\n[Stary]\nModul=MON\n");
+    const QByteArray przed = CzytajPlik();
+    KWFiltr f;
+    f.Nazwa = QStringLiteral("Nowy z długą nazwą, która nie zmieści się w limicie");
+    f.Modul = QStringLiteral("ALL");
+    f.War1 = QString(200, u'x');
+    gFiltry.Dodaj(f);
+    bool zapisano = true;
+    bool limitUstawiony = false;
+    {
+        LimitRozmiaruPliku limit(static_cast<rlim_t>(przed.size()));
+        limitUstawiony = limit.Ustawiony();
+        zapisano = gFiltry.Zapisz();
+    }
+    ASSERT_TRUE(limitUstawiony);
+    EXPECT_FALSE(zapisano);
+    EXPECT_EQ(CzytajPlik(), przed);
+    EXPECT_EQ(QDir(gFolderUstawienia).entryList(QDir::Files), QStringList{"all.filters"});
+    ASSERT_TRUE(gFiltry.Zapisz());
+    EXPECT_NE(CzytajPlik(), przed);
+}
+
+// --- evaluation -----------------------------------------------------------------------------
+
+class FiltryWarunki : public Filtry {
+protected:
+    void SetUp() override {
+        Filtry::SetUp();
+        KWModulItem* modul = DodajZbior(QStringLiteral("MON"));
+        m_ln = DodajAtrybut(modul, QStringLiteral("LN"))->ID;
+        m_tekst = DodajAtrybut(modul, QStringLiteral("TEXT"))->ID;
+        m_obiekt = DodajObiekt(QStringLiteral("MON"));
+        m_obiekt->UstawWartosc(1, QStringLiteral("Moneta Złota"), true);
+        m_obiekt->UstawWartosc(m_ln, QStringLiteral("12"), true);
+        m_pusty = DodajObiekt(QStringLiteral("MON"));
+    }
+    static KWFiltr Warunek(int kol, int oper, const QString& war) {
+        KWFiltr f;
+        f.Modul = QStringLiteral("ALL");
+        f.Kol1 = kol;
+        f.Oper1 = oper;
+        f.War1 = war;
+        return f;
+    }
+
+    int m_ln = 0;
+    int m_tekst = 0;
+    TObiektPX* m_obiekt = nullptr;
+    TObiektPX* m_pusty = nullptr;
+};
+
+TEST_F(FiltryWarunki, OperatorTruthTable) {
+    const struct {
+        int kolumna; // 0: the LN attribute, 1: the name, -2: an attribute the type lacks
+        int oper;
+        const char* wartosc;
+        bool obiekt; // the entry with 12 and a name
+        bool pusty;  // the entry without values
+    } przypadki[] = {
+        {0, 0, "5", true, false}, // the missing value reads as 0
+        {0, 1, "5", false, true},
+        {0, 2, "12", true, false},
+        {0, 3, "12", true, false},
+        {0, 3, "13", false, false},
+        {0, 4, "12", true, true},
+        {0, 4, "11", false, true},
+        {1, 5, "ZŁOT", true, false},   // any case, Polish letters too
+        {1, 5, "m?neta", true, false}, // "?" is one character
+        {1, 5, "ta;xyz", true, false}, // alternatives: "*ta" or "xyz*"
+        {1, 5, "", true, true},        // "**"
+        {1, 6, "złot", false, true},
+        {1, 7, "", false, true},
+        {1, 8, "", true, false},
+        {1, 9, "", true, true},
+        {1, -1, "", true, true},
+        {1, 100, "x", true, true},
+        // Typed operators on an attribute the type does not define compare equal.
+        {-2, 0, "5", false, false},
+        {-2, 1, "5", false, false},
+        {-2, 2, "5", true, true},
+        {-2, 3, "5", true, true},
+        {-2, 4, "5", true, true},
+        {-2, 7, "", true, true},
+    };
+    for (const auto& p : przypadki) {
+        const int numer = p.kolumna == 0 ? m_ln : p.kolumna == 1 ? 1 : 4242;
+        SCOPED_TRACE(std::to_string(numer) + " op " + std::to_string(p.oper) + " " + p.wartosc);
+        const KWFiltr f = Warunek(numer, p.oper, QString::fromUtf8(p.wartosc));
+        EXPECT_EQ(SpelniaFiltr(*m_obiekt, f), p.obiekt);
+        EXPECT_EQ(SpelniaFiltr(*m_pusty, f), p.pusty);
+    }
+}
+
+TEST_F(FiltryWarunki, ConditionsChainAndSkipUnsetOnes) {
+    KWFiltr f = Warunek(-1, 2, QStringLiteral("nic"));
+    f.Kol2 = m_ln;
+    f.Oper2 = 0;
+    f.War2 = QStringLiteral("5");
+    EXPECT_TRUE(SpelniaFiltr(*m_obiekt, f));
+    EXPECT_FALSE(SpelniaFiltr(*m_pusty, f));
+    f.Kol4 = 1;
+    f.Oper4 = 7; // the name is not empty
+    EXPECT_FALSE(SpelniaFiltr(*m_obiekt, f));
+    f.Kol4 = -1;
+    f.Kol3 = 1;
+    f.Oper3 = 5;
+    f.War3 = QStringLiteral("moneta*");
+    EXPECT_TRUE(SpelniaFiltr(*m_obiekt, f));
+}
+
+TEST_F(FiltryWarunki, TypeAndPresenceOfFiles) {
+    TObiektPX* zdjecie = DodajObiekt(QStringLiteral("MON"));
+    zdjecie->Zdjecia.push_back({QStringLiteral("#a.jpg"), {}, {}, {}});
+    TObiektPX* dokument = DodajObiekt(QStringLiteral("MON"));
+    dokument->Dokumenty.push_back({QStringLiteral("https://example.org/x.pdf"), {}, {}, {}});
+    TObiektPX* oba = DodajObiekt(QStringLiteral("MON"));
+    oba->Zdjecia.push_back({QStringLiteral("/home/a.png"), {}, {}, {}});
+    oba->Dokumenty.push_back({QStringLiteral("#b.pdf"), {}, {}, {}});
+    TObiektPX* ksiazka = DodajObiekt(QStringLiteral("KS"));
+    TObiektPX* const wszystkie[] = {m_obiekt, m_pusty, zdjecie, dokument, oba, ksiazka};
+
+    const struct {
+        const char* modul;
+        int zdjecia, dokumenty, transakcje;
+        std::vector<TObiektPX*> przechodza;
+    } przypadki[] = {
+        {"ALL", 0, 0, 0, {m_obiekt, m_pusty, zdjecie, dokument, oba, ksiazka}},
+        {"MON", 1, 0, 0, {zdjecie, oba}},
+        {"ALL", 2, 1, 0, {dokument}},
+        {"ALL", 0, 2, 0, {m_obiekt, m_pusty, zdjecie, ksiazka}},
+        {"ALL", 0, 0, 1, {m_obiekt, m_pusty, zdjecie, dokument, oba, ksiazka}}, // never tested
+        {"KS", 0, 0, 2, {ksiazka}},
+        {"mon", 0, 0, 0, {}}, // codes compare exactly
+        {"NIE_MA", 0, 0, 0, {}},
+        {"ALL", 3, -1, 0, {m_obiekt, m_pusty, zdjecie, dokument, oba, ksiazka}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.modul) + " " + std::to_string(p.zdjecia) + " " +
+                     std::to_string(p.dokumenty));
+        KWFiltr f = Warunek(-1, 0, QString());
+        f.Modul = QLatin1String(p.modul);
+        f.Zdjecia = p.zdjecia;
+        f.Dokumenty = p.dokumenty;
+        f.Transakcje = p.transakcje;
+        for (TObiektPX* obiekt : wszystkie) {
+            const bool przechodzi =
+                std::find(p.przechodza.begin(), p.przechodza.end(), obiekt) != p.przechodza.end();
+            EXPECT_EQ(SpelniaFiltr(*obiekt, f), przechodzi) << obiekt->ID;
+        }
+    }
+}
+
+TEST_F(FiltryWarunki, AFilterReplacesTheVisibilityOfASearch) {
+    TObiektPX* ksiazka = DodajObiekt(QStringLiteral("KS"));
+    gBaza->KodZbioru = QStringLiteral("MON");
+    TObiektyPX& lista = *gBaza->Obiekty;
+    lista.Szukaj(1, QStringLiteral("xyz*"), true, false, 0);
+    ASSERT_FALSE(m_obiekt->Widocznosc);
+    ASSERT_FALSE(m_pusty->Widocznosc);
+    ksiazka->UstawWidoczny(false);
+    ASSERT_EQ(lista.Liczba(true), 0);
+
+    lista.Filtr = Warunek(1, 6, QStringLiteral("złota"));
+    lista.ZastosujFiltr();
+    EXPECT_FALSE(m_obiekt->Widocznosc);
+    EXPECT_TRUE(m_pusty->Widocznosc);
+    EXPECT_TRUE(ksiazka->Widocznosc); // every type's entries
+    EXPECT_EQ(lista.Liczba(true), 1);
+    EXPECT_EQ(lista.Obiekt(0, true), m_pusty);
+}
+
+} // namespace
