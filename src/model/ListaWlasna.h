@@ -145,6 +145,18 @@ public:
         Zmieniona();
     }
 
+    // Puts the elements in a new order: element i of the result is the one that stood at
+    // kolejnosc[i]. The caller passes a permutation of 0..Rozmiar()-1.
+    void UlozWedlug(const std::vector<int>& kolejnosc) {
+        Q_ASSERT(kolejnosc.size() == m_elementy.size());
+        Wektor nowe;
+        nowe.reserve(m_elementy.size());
+        for (int i : kolejnosc)
+            nowe.push_back(std::move(m_elementy[static_cast<size_t>(i)]));
+        m_elementy = std::move(nowe);
+        Zmieniona();
+    }
+
     // Changes whenever the list's content or order changes; never repeats in a run.
     quint64 Wersja() const { return m_wersja; }
 

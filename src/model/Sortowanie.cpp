@@ -285,28 +285,24 @@ void TObiektyPX::Sortuj() {
                 aktywne.push_back({opis, klucz.numer, klucz.malejaco});
 
         if (!aktywne.empty() && Lista.Rozmiar() > 1) {
-            std::vector<const TObiektPX*> obiekty;
-            obiekty.reserve(static_cast<size_t>(Lista.Rozmiar()));
-            QHash<const TObiektPX*, int> pozycja;
-            pozycja.reserve(Lista.Rozmiar());
-            for (const TObiektPX* obiekt : Lista) {
-                pozycja.insert(obiekt, static_cast<int>(obiekty.size()));
-                obiekty.push_back(obiekt);
-            }
+            std::vector<const TObiektPX*> obiekty(Lista.begin(), Lista.end());
             std::vector<std::array<qint64, 3>> klucze(obiekty.size());
             for (size_t k = 0; k < aktywne.size(); ++k) {
                 const std::vector<qint64> r = rangi(obiekty, *aktywne[k].opis, aktywne[k].numer);
                 for (size_t i = 0; i < obiekty.size(); ++i)
                     klucze[i][k] = r[i];
             }
-            Lista.Sortuj([&](const TObiektPX* a, const TObiektPX* b) {
-                const auto& ka = klucze[static_cast<size_t>(pozycja.value(a))];
-                const auto& kb = klucze[static_cast<size_t>(pozycja.value(b))];
+            std::vector<int> kolejnosc(obiekty.size());
+            std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
+            std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](int a, int b) {
+                const auto& ka = klucze[static_cast<size_t>(a)];
+                const auto& kb = klucze[static_cast<size_t>(b)];
                 for (size_t k = 0; k < aktywne.size(); ++k)
                     if (ka[k] != kb[k])
                         return aktywne[k].malejaco ? ka[k] > kb[k] : ka[k] < kb[k];
                 return false;
             });
+            Lista.UlozWedlug(kolejnosc);
         }
     }
     ZapiszSortowanie(kodZbioru);

@@ -32,15 +32,6 @@ QString przytnijSterujace(const QString& tekst) {
     return tekst.mid(poczatek, koniec - poczatek);
 }
 
-bool tylkoCyfry(QStringView tekst) {
-    if (tekst.isEmpty())
-        return false;
-    for (QChar c : tekst)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
 int dzienDaty(int rok, int miesiac, int dzien) {
     const QDate data(rok, miesiac, dzien);
     if (!data.isValid())
@@ -73,26 +64,40 @@ QString PolaczZSeparatorem(const QString& pierwszy, const QString& drugi,
 }
 
 int DataCzesciowaNaDzien(const QString& tekst) {
-    // The dates are written "dd-MM-yyyy", and partial ones as the tail of that form.
-    const QStringList czesci = tekst.split(u'-');
-    auto liczba = [&](int i) { return czesci.at(i).toInt(); };
-    for (const QString& c : czesci)
-        if (!tylkoCyfry(c))
+    // The dates are written "dd-MM-yyyy", and partial ones as the tail of that form: "MM-yyyy",
+    // "yyyy". Read without splitting the text: sorting reads a date of every entry.
+    const qsizetype n = tekst.size();
+    if (n != 4 && n != 7 && n != 10)
+        return BrakDnia;
+    int czesci[3] = {0, 0, 0};
+    int dlugosci[3] = {0, 0, 0};
+    int k = 0;
+    for (QChar c : tekst) {
+        if (c == u'-') {
+            if (++k > 2)
+                return BrakDnia;
+        } else if (c >= u'0' && c <= u'9') {
+            czesci[k] = czesci[k] * 10 + (c.unicode() - u'0');
+            ++dlugosci[k];
+        } else {
+            return BrakDnia;
+        }
+    }
+    for (int i = 0; i <= k; ++i)
+        if (dlugosci[i] == 0)
             return BrakDnia;
     // The year is always the last part, four digits.
-    if (czesci.last().size() != 4)
+    if (dlugosci[k] != 4)
         return BrakDnia;
-    switch (tekst.size()) {
+    switch (n) {
     case 4:
-        return dzienDaty(liczba(0), 1, 1);
+        return k == 0 ? dzienDaty(czesci[0], 1, 1) : BrakDnia;
     case 7:
-        return czesci.size() == 2 ? dzienDaty(liczba(1), liczba(0), 1) : BrakDnia;
-    case 10:
-        return czesci.size() == 3 && czesci.at(0).size() <= 2 && czesci.at(1).size() <= 2
-                   ? dzienDaty(liczba(2), liczba(1), liczba(0))
-                   : BrakDnia;
+        return k == 1 ? dzienDaty(czesci[1], czesci[0], 1) : BrakDnia;
     default:
-        return BrakDnia;
+        return k == 2 && dlugosci[0] <= 2 && dlugosci[1] <= 2
+                   ? dzienDaty(czesci[2], czesci[1], czesci[0])
+                   : BrakDnia;
     }
 }
 
