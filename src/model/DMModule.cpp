@@ -6,6 +6,8 @@
 #include "model/Utilfunction.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Interakcja.h"
+#include "platform/PisarzXML.h"
+#include "platform/PlikAtomowy.h"
 #include "platform/PostepWczytywania.h"
 #include "platform/Skroty.h"
 
@@ -272,48 +274,99 @@ int TDM::CzytajDefinicjeZbioru(WezelXML element, KWModulItem& modul) {
     }
 }
 
-void TDM::ZapiszDefinicjeZbioru(WezelXML element, const KWModulItem& modul) {
-    element.DopiszAtrybut("Code", modul.Code);
-    element.DopiszAtrybut("Name", modul.Name);
-    element.DopiszAtrybut("NameSingle", modul.NameSingle);
-    element.DopiszAtrybut("Countable", QByteArray::number(modul.Countable));
-    element.DopiszAtrybut("Markable", QByteArray::number(modul.Markable));
-    element.DopiszAtrybut("Buy", QByteArray::number(modul.Buy));
-    element.DopiszAtrybut("Sell", QByteArray::number(modul.Sell));
-    element.DopiszAtrybut("Value", QByteArray::number(modul.Value));
-    element.DopiszAtrybut("ModulID", modul.ModulID);
-    element.DopiszAtrybut("LastZestawAtrybutow", modul.LastZestawAtrybutow);
+namespace {
 
-    WezelXML atrybuty = element.DodajDziecko("Attributes");
-    atrybuty.DopiszAtrybut("Number", QByteArray::number(modul.LiczbaAtrybutow()));
-    const QByteArray prawdaTekst("true");
-    const QByteArray falszTekst("false");
+// Where a collection type is written: an element of a document (a template) or the stream of the
+// database file. Both take attributes of the current element and open and close children.
+class CelXML {
+public:
+    virtual ~CelXML() = default;
+    virtual void Atrybut(const char* nazwa, QStringView wartosc) = 0;
+    virtual void Atrybut(const char* nazwa, qint64 liczba) = 0;
+    virtual void Otworz(const char* nazwa) = 0;
+    virtual void Zamknij() = 0;
+};
+
+class CelDokumentu : public CelXML {
+public:
+    explicit CelDokumentu(WezelXML element) { m_stos.push_back(element); }
+    void Atrybut(const char* nazwa, QStringView wartosc) override {
+        m_stos.back().DopiszAtrybut(nazwa, wartosc.toUtf8());
+    }
+    void Atrybut(const char* nazwa, qint64 liczba) override {
+        m_stos.back().DopiszAtrybut(nazwa, QByteArray::number(liczba));
+    }
+    void Otworz(const char* nazwa) override { m_stos.push_back(m_stos.back().DodajDziecko(nazwa)); }
+    void Zamknij() override { m_stos.pop_back(); }
+
+private:
+    std::vector<WezelXML> m_stos;
+};
+
+class CelPisarza : public CelXML {
+public:
+    explicit CelPisarza(PisarzXML& pisarz) : m_pisarz(pisarz) {}
+    void Atrybut(const char* nazwa, QStringView wartosc) override { m_pisarz.Atrybut(nazwa, wartosc); }
+    void Atrybut(const char* nazwa, qint64 liczba) override { m_pisarz.Atrybut(nazwa, liczba); }
+    void Otworz(const char* nazwa) override { m_pisarz.OtworzElement(nazwa); }
+    void Zamknij() override { m_pisarz.ZamknijElement(); }
+
+private:
+    PisarzXML& m_pisarz;
+};
+
+// The attributes of a type and its "Attributes" child, in the order the format fixes.
+void zapiszDefinicje(CelXML& cel, const KWModulItem& modul) {
+    cel.Atrybut("Code", modul.Code);
+    cel.Atrybut("Name", modul.Name);
+    cel.Atrybut("NameSingle", modul.NameSingle);
+    cel.Atrybut("Countable", modul.Countable);
+    cel.Atrybut("Markable", modul.Markable);
+    cel.Atrybut("Buy", modul.Buy);
+    cel.Atrybut("Sell", modul.Sell);
+    cel.Atrybut("Value", modul.Value);
+    cel.Atrybut("ModulID", modul.ModulID);
+    cel.Atrybut("LastZestawAtrybutow", modul.LastZestawAtrybutow);
+
+    cel.Otworz("Attributes");
+    cel.Atrybut("Number", modul.LiczbaAtrybutow());
+    const QString prawdaTekst = QStringLiteral("true");
+    const QString falszTekst = QStringLiteral("false");
     for (const TOpisAtr* opis : modul.Atrybuty) {
-        WezelXML item = atrybuty.DodajDziecko("Item");
-        item.DopiszAtrybut("ID", QByteArray::number(opis->ID));
-        item.DopiszAtrybut("Name", opis->Name);
-        item.DopiszAtrybut("Group", opis->Group);
-        item.DopiszAtrybut("Type", opis->Type);
-        item.DopiszAtrybut("Precision", QByteArray::number(opis->Precision));
-        item.DopiszAtrybut("Width", QByteArray::number(opis->Width));
-        item.DopiszAtrybut("OnList", QByteArray::number(opis->OnList));
-        item.DopiszAtrybut("Align", opis->Align);
-        item.DopiszAtrybut("Lookup", QByteArray::number(opis->Lookup));
-        item.DopiszAtrybut("MemoNumLines", QByteArray::number(opis->MemoNumLines));
-        item.DopiszAtrybut("Unique", QByteArray::number(opis->Unique));
-        item.DopiszAtrybut("Dictionary", QByteArray::number(opis->Dictionary));
+        cel.Otworz("Item");
+        cel.Atrybut("ID", opis->ID);
+        cel.Atrybut("Name", opis->Name);
+        cel.Atrybut("Group", opis->Group);
+        cel.Atrybut("Type", opis->Type);
+        cel.Atrybut("Precision", opis->Precision);
+        cel.Atrybut("Width", opis->Width);
+        cel.Atrybut("OnList", opis->OnList);
+        cel.Atrybut("Align", opis->Align);
+        cel.Atrybut("Lookup", opis->Lookup);
+        cel.Atrybut("MemoNumLines", opis->MemoNumLines);
+        cel.Atrybut("Unique", opis->Unique);
+        cel.Atrybut("Dictionary", opis->Dictionary);
         QString slownik;
         for (const QString& wartosc : opis->DictionaryValue)
             slownik += wartosc + QStringLiteral("\r\n");
-        item.DopiszAtrybut("DictionaryValue", slownik);
-        item.DopiszAtrybut("ComplexAtr1", QByteArray::number(opis->ComplexAtr1));
-        item.DopiszAtrybut("ComplexAtr2", QByteArray::number(opis->ComplexAtr2));
-        item.DopiszAtrybut("ComplexAtr3", QByteArray::number(opis->ComplexAtr3));
-        item.DopiszAtrybut("Common", opis->Common ? prawdaTekst : falszTekst);
-        item.DopiszAtrybut("SubTitle", opis->SubTitle ? prawdaTekst : falszTekst);
-        item.DopiszAtrybut("ImportCode", opis->ImportCode);
-        item.DopiszAtrybut("ImportPrice", opis->ImportPrice);
+        cel.Atrybut("DictionaryValue", slownik);
+        cel.Atrybut("ComplexAtr1", opis->ComplexAtr1);
+        cel.Atrybut("ComplexAtr2", opis->ComplexAtr2);
+        cel.Atrybut("ComplexAtr3", opis->ComplexAtr3);
+        cel.Atrybut("Common", opis->Common ? prawdaTekst : falszTekst);
+        cel.Atrybut("SubTitle", opis->SubTitle ? prawdaTekst : falszTekst);
+        cel.Atrybut("ImportCode", opis->ImportCode);
+        cel.Atrybut("ImportPrice", opis->ImportPrice);
+        cel.Zamknij();
     }
+    cel.Zamknij();
+}
+
+} // namespace
+
+void TDM::ZapiszDefinicjeZbioru(WezelXML element, const KWModulItem& modul) {
+    CelDokumentu cel(element);
+    zapiszDefinicje(cel, modul);
 }
 
 QString TDM::NowyPrzyrostekKodu(const KWBaza& baza, const QString& kod) {
@@ -668,6 +721,17 @@ bool TDM::WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scala
     return udane;
 }
 
+namespace {
+// "F_1005", "ZDJN_2": a prefix and a number, built without formatting (it is done for every
+// attribute of every entry).
+const char* nazwaZNumerem(char (&cel)[32], const char* przedrostek, int numer) {
+    const size_t dlugosc = std::strlen(przedrostek);
+    std::memcpy(cel, przedrostek, dlugosc);
+    *std::to_chars(cel + dlugosc, cel + sizeof cel - 1, numer).ptr = '\0';
+    return cel;
+}
+} // namespace
+
 bool TDM::ZapiszBazeXML(const QString& sciezka, TObiektyPX* obiekty) {
     Blad.clear();
     if (sciezka.isEmpty()) {
@@ -677,40 +741,56 @@ bool TDM::ZapiszBazeXML(const QString& sciezka, TObiektyPX* obiekty) {
     if (gBaza->GUID.isEmpty())
         gBaza->GUID = NowyGuid(false);
 
-    WezelXML baza = XMLDocument.UtworzKorzen(QStringLiteral("Database"));
-    baza.DopiszAtrybut("ID", QByteArray::number(obiekty->OstatniNumer));
-    baza.DopiszAtrybut("GUID", gBaza->GUID);
+    // Written as a stream into a file beside the database, which replaces it only when all of it
+    // was written: 100 000 entries are never held twice in memory, and a failure leaves the old
+    // file whole.
+    PlikAtomowy plik(sciezka);
+    if (!plik.Otworz()) {
+        Blad = QStringLiteral("Nie można zapisać pliku „%1”: %2.").arg(sciezka, plik.Blad());
+        return false;
+    }
+    PisarzXML xml(plik);
+    CelPisarza celTypu(xml);
+    xml.OtworzElement("Database");
+    xml.Atrybut("ID", obiekty->OstatniNumer);
+    xml.Atrybut("GUID", gBaza->GUID);
 
-    WezelXML typy = baza.DodajDziecko("Types");
+    xml.OtworzElement("Types");
     for (const KWModulItem* modul : gBaza->Moduly)
-        if (modul->ZbiorUzytkownika)
-            ZapiszDefinicjeZbioru(typy.DodajDziecko("Type"), *modul);
+        if (modul->ZbiorUzytkownika) {
+            xml.OtworzElement("Type");
+            zapiszDefinicje(celTypu, *modul);
+            xml.ZamknijElement();
+        }
+    xml.ZamknijElement();
 
-    WezelXML listaObiektow = baza.DodajDziecko("Objects");
-    listaObiektow.DopiszAtrybut("Number", QByteArray::number(obiekty->Liczba(false)));
+    xml.OtworzElement("Objects");
+    xml.Atrybut("Number", obiekty->Liczba(false));
     char nazwa[32];
     QVarLengthArray<int, 64> zapisane;
-    auto zapiszPliki = [&](WezelXML item, const char* rodzaj, std::vector<TPlikM>& pliki) {
-        item.DopiszAtrybut(rodzaj, QByteArray::number(static_cast<qsizetype>(pliki.size())));
+    auto zapiszPliki = [&](const char* rodzaj, std::vector<TPlikM>& pliki) {
+        xml.Atrybut(rodzaj, static_cast<qint64>(pliki.size()));
         int i = 0;
-        for (TPlikM& plik : pliki) {
+        for (TPlikM& p : pliki) {
             ++i;
             // Computed once and kept: the next save and load need not read the file again.
-            plik.UzupelnijSkrot(false);
-            const std::pair<char, const QString*> pola[] = {
-                {'N', &plik.Nazwa}, {'P', &plik.Sciezka}, {'S', &plik.Wydruk}, {'H', &plik.Skrot}};
+            p.UzupelnijSkrot(false);
+            const std::pair<const char*, const QString*> pola[] = {
+                {"N_", &p.Nazwa}, {"P_", &p.Sciezka}, {"S_", &p.Wydruk}, {"H_", &p.Skrot}};
             for (const auto& [litera, wartosc] : pola) {
-                std::snprintf(nazwa, sizeof nazwa, "%s%c_%d", rodzaj, litera, i);
-                item.DopiszAtrybut(nazwa, *wartosc);
+                char przedrostek[8];
+                std::memcpy(przedrostek, rodzaj, 3);
+                std::memcpy(przedrostek + 3, litera, 3);
+                xml.Atrybut(nazwaZNumerem(nazwa, przedrostek, i), *wartosc);
             }
         }
     };
     for (TObiektPX* obiekt : obiekty->Lista) {
-        WezelXML item = listaObiektow.DodajDziecko("Item");
-        item.DopiszAtrybut("ID", QByteArray::number(obiekt->ID));
-        item.DopiszAtrybut("ObjectID", obiekt->ObjectID);
-        item.DopiszAtrybut("KOD", obiekt->KOD);
-        item.DopiszAtrybut("KOD_I", obiekt->KOD_I);
+        xml.OtworzElement("Item");
+        xml.Atrybut("ID", obiekt->ID);
+        xml.Atrybut("ObjectID", obiekt->ObjectID);
+        xml.Atrybut("KOD", obiekt->KOD);
+        xml.Atrybut("KOD_I", obiekt->KOD_I);
         zapisane.clear();
         for (const TDaneAtr* wartosc : obiekt->Wartosci) {
             // An attribute may appear once in an element: of two values of one number (which
@@ -718,31 +798,32 @@ bool TDM::ZapiszBazeXML(const QString& sciezka, TObiektyPX* obiekty) {
             if (wartosc->Tekst.isEmpty() || zapisane.contains(wartosc->NumerAtrybutu))
                 continue;
             zapisane.append(wartosc->NumerAtrybutu);
-            std::snprintf(nazwa, sizeof nazwa, "F_%d", wartosc->NumerAtrybutu);
-            item.DopiszAtrybut(nazwa, wartosc->Tekst);
-            if (wartosc->IndeksWaluty > 0) {
-                std::snprintf(nazwa, sizeof nazwa, "F_W_%d", wartosc->NumerAtrybutu);
-                item.DopiszAtrybut(nazwa, QByteArray::number(wartosc->IndeksWaluty));
-            }
+            xml.Atrybut(nazwaZNumerem(nazwa, "F_", wartosc->NumerAtrybutu), wartosc->Tekst);
+            if (wartosc->IndeksWaluty > 0)
+                xml.Atrybut(nazwaZNumerem(nazwa, "F_W_", wartosc->NumerAtrybutu),
+                            wartosc->IndeksWaluty);
         }
-        zapiszPliki(item, "ZDJ", obiekt->Zdjecia);
-        zapiszPliki(item, "DOK", obiekt->Dokumenty);
+        zapiszPliki("ZDJ", obiekt->Zdjecia);
+        zapiszPliki("DOK", obiekt->Dokumenty);
+        xml.ZamknijElement();
     }
+    xml.ZamknijElement();
 
-    WezelXML grupy = baza.DodajDziecko("Groups");
-    grupy.DopiszAtrybut("Number", QByteArray::number(gBaza->LiczbaGrupowan()));
+    xml.OtworzElement("Groups");
+    xml.Atrybut("Number", gBaza->LiczbaGrupowan());
     for (const GroupItem* grupa : gBaza->Grupowania) {
-        WezelXML item = grupy.DodajDziecko("Item");
-        item.DopiszAtrybut("Modul", grupa->Modul);
-        item.DopiszAtrybut("Atr_1", QByteArray::number(grupa->Atr_1));
-        item.DopiszAtrybut("Atr_2", QByteArray::number(grupa->Atr_2));
+        xml.OtworzElement("Item");
+        xml.Atrybut("Modul", grupa->Modul);
+        xml.Atrybut("Atr_1", grupa->Atr_1);
+        xml.Atrybut("Atr_2", grupa->Atr_2);
+        xml.ZamknijElement();
     }
+    xml.ZamknijElement();
 
-    const bool zapisano = XMLDocument.ZapiszPlik(sciezka, UkladXML::BezWciec);
-    if (!zapisano)
-        Blad = XMLDocument.Blad();
-    XMLDocument.Wyczysc();
-    return zapisano;
+    if (xml.Zakoncz() && plik.Zatwierdz())
+        return true;
+    Blad = QStringLiteral("Nie można zapisać pliku „%1”: %2.").arg(sciezka, plik.Blad());
+    return false;
 }
 
 // --- template files -----------------------------------------------------------------------------

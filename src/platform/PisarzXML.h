@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+class PlikAtomowy;
+
+// Writes a large XML document straight into a file, element by element, without building it in
+// memory first: the database of 100 000 entries is written this way. The output is what
+// DokumentXML saves without indentation: the UTF-8 declaration, the elements on one line, a line
+// break at the end; attribute values escaped so that they read back exactly (line breaks and tabs
+// as character references).
+class PisarzXML {
+public:
+    explicit PisarzXML(PlikAtomowy& plik);
+
+    void OtworzElement(const char* nazwa);
+    // Attributes of the element opened last, before any child of it.
+    void Atrybut(const char* nazwa, QStringView wartosc);
+    void Atrybut(const char* nazwa, qint64 liczba);
+    void ZamknijElement();
+    // Closes what is open and writes the rest; false when anything failed on the way.
+    bool Zakoncz();
+
+private:
+    void domknijPoczatek();
+    // Room for so many bytes at the end of the buffer; a full buffer goes to the file first.
+    char* miejsce(qsizetype potrzeba);
+    void dopisz(const char* tekst);
+    void oproznij();
+
+    PlikAtomowy& m_plik;
+    QByteArray m_bufor; // a megabyte, written out whenever it fills
+    qsizetype m_dlugosc = 0;
+    struct Otwarty {
+        const char* nazwa;
+        bool maDzieci;
+    };
+    std::vector<Otwarty> m_otwarte;
+    bool m_poczatekOtwarty = false;
+};

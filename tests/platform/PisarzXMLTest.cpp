@@ -1,0 +1,59 @@
+#include "platform/PisarzXML.h"
+
+#include "fakes/DrukQt.h"
+#include "platform/DokumentXML.h"
+#include "platform/PlikAtomowy.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(PisarzXML, WritesWhatTheDocumentReadsBackExactly) {
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("a.xml"));
+    const QString trudny = QString::fromUtf8("Zażółć \"gęślą\" & <jaźń>\r\n\ttab ") +
+                           QString::fromUcs4(U"\U0001F600") + QStringLiteral("'");
+    {
+        PlikAtomowy plik(sciezka);
+        ASSERT_TRUE(plik.Otworz());
+        PisarzXML xml(plik);
+        xml.OtworzElement("Database");
+        xml.Atrybut("ID", 100005);
+        xml.Atrybut("Tekst", trudny);
+        xml.OtworzElement("Types");
+        xml.ZamknijElement();
+        xml.OtworzElement("Objects");
+        xml.Atrybut("Number", -1);
+        xml.OtworzElement("Item");
+        xml.Atrybut("F_1", QString());
+        // Left open: Zakoncz closes it.
+        ASSERT_TRUE(xml.Zakoncz());
+        ASSERT_TRUE(plik.Zatwierdz());
+    }
+    QFile f(sciezka);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bajty = f.readAll();
+    EXPECT_TRUE(bajty.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Database ID=\"100005\""));
+    EXPECT_TRUE(bajty.endsWith("<Types/><Objects Number=\"-1\"><Item F_1=\"\"/></Objects></Database>\n"));
+    EXPECT_TRUE(bajty.contains("&amp;") && bajty.contains("&#13;&#10;&#9;") && bajty.contains("&quot;"));
+
+    DokumentXML dokument;
+    ASSERT_TRUE(dokument.WczytajBajty(bajty)) << dokument.Blad().toStdString();
+    EXPECT_EQ(dokument.Korzen().Atrybut(QStringLiteral("Tekst")), trudny);
+    EXPECT_EQ(dokument.Korzen().Elementy().size(), 2);
+}
+
+TEST(PisarzXML, HalfASurrogatePairIsNoCharacter) {
+    QTemporaryDir katalog;
+    PlikAtomowy plik(katalog.filePath(QStringLiteral("b.xml")));
+    ASSERT_TRUE(plik.Otworz());
+    PisarzXML xml(plik);
+    xml.OtworzElement("A");
+    const QChar polowa(char16_t(0xD83D));
+    xml.Atrybut("x", QString(polowa) + u'z');
+    ASSERT_TRUE(xml.Zakoncz());
+    ASSERT_TRUE(plik.Zatwierdz());
+    DokumentXML dokument;
+    ASSERT_TRUE(dokument.WczytajPlik(katalog.filePath(QStringLiteral("b.xml"))));
+    EXPECT_EQ(dokument.Korzen().Atrybut(QStringLiteral("x")), QString(QChar(0xFFFD)) + u'z');
+}
