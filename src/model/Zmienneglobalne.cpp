@@ -64,6 +64,10 @@ int gMarginL = 0;
 int gMarginR = 0;
 int gMarginT = 0;
 int gMarginB = 0;
+int gAktywnyFiltr = 7;
+int gSzczegolySzerokosc = 500;
+int gListViewAsKafelki = 1;
+int gDomyslnyTypWyszukiwania = 1;
 QString gPlikKW;
 QString gPlikIniKW;
 
@@ -104,6 +108,10 @@ void ResetujZmienneGlobalne() {
                         &gMarginT, &gMarginB})
         *liczba = 0;
     gProcentZysk = 10;
+    gAktywnyFiltr = 7;
+    gSzczegolySzerokosc = 500;
+    gListViewAsKafelki = 1;
+    gDomyslnyTypWyszukiwania = 1;
 }
 
 QString PlikUstawienZbioru(const QString& kod, const QString& rozszerzenie) {

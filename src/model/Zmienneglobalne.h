@@ -81,6 +81,11 @@ extern int gMarginL; // print margins in millimetres
 extern int gMarginR;
 extern int gMarginT;
 extern int gMarginB;
+// Settings of the main window.
+extern int gAktywnyFiltr;            // 7 before the settings are read
+extern int gSzczegolySzerokosc;      // width of the details panel in pixels; 500
+extern int gListViewAsKafelki;       // 0 list, 1 tiles, 2 tiles with two pictures; 1
+extern int gDomyslnyTypWyszukiwania; // item of the quick-search mode list; 1
 extern QString gPlikKW;    // the genealogy program's data file
 extern QString gPlikIniKW; // the genealogy program's own settings file
 

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 PlikAtomowy::PlikAtomowy(const QString& sciezka) : m_sciezka(sciezka), m_plik(sciezka) {}
 
 PlikAtomowy::~PlikAtomowy() {
@@ -10,8 +12,12 @@ PlikAtomowy::~PlikAtomowy() {
 }
 
 bool PlikAtomowy::Otworz() {
+    // A private file is created private: never readable by others, not even for a moment.
+    const mode_t poprzednia = m_prywatny ? ::umask(077) : 0;
     if (!m_plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         niepowodzenie();
+    if (m_prywatny)
+        ::umask(poprzednia);
     return m_udany;
 }
 
@@ -39,6 +45,9 @@ bool PlikAtomowy::Zatwierdz() {
         niepowodzenie();
         return false;
     }
+    // The replaced file's permissions were kept; a private one loses what others had.
+    if (m_prywatny)
+        QFile::setPermissions(m_sciezka, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
 }
 
@@ -55,8 +64,11 @@ void PlikAtomowy::niepowodzenie() {
     m_udany = false;
 }
 
-bool ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& bajty, QString* blad) {
+bool ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& bajty, QString* blad,
+                       bool prywatny) {
     PlikAtomowy plik(sciezka);
+    if (prywatny)
+        plik.UstawPrywatny();
     const bool dobrze = plik.Otworz() && plik.Zapisz(bajty) && plik.Zatwierdz();
     if (!dobrze && blad)
         *blad = plik.Blad();

@@ -19,6 +19,8 @@ public:
     PlikAtomowy(const PlikAtomowy&) = delete;
     PlikAtomowy& operator=(const PlikAtomowy&) = delete;
 
+    // Readable and writable by its owner only (a file that may hold passwords); before Otworz.
+    void UstawPrywatny() { m_prywatny = true; }
     bool Otworz();
     // Writes all the bytes or fails; after a failure nothing more is written.
     bool Zapisz(const char* dane, qint64 rozmiar);
@@ -38,11 +40,13 @@ private:
     QString m_sciezka;
     QSaveFile m_plik;
     bool m_udany = true;
+    bool m_prywatny = false;
     QString m_blad;
 };
 
 // The whole file at once; the reason of a failure goes to `blad`.
-bool ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& bajty, QString* blad = nullptr);
+bool ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& bajty, QString* blad = nullptr,
+                       bool prywatny = false);
 // A copy streamed into place the same way. The target is never removed first, so copying a file
 // onto itself leaves it whole.
 bool KopiujPlikAtomowo(const QString& zrodlo, const QString& cel, QString* blad = nullptr);

@@ -375,7 +375,7 @@ bool PlikIni::Zapisz() {
     // The file is replaced only when everything was written; a missing folder is reported like
     // any other failure.
     QString blad;
-    if (ZapiszPlikAtomowo(m_sciezka, bajty, &blad)) {
+    if (ZapiszPlikAtomowo(m_sciezka, bajty, &blad, m_prywatny)) {
         m_ostatniBlad.clear();
         return true;
     }

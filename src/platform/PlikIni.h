@@ -34,6 +34,8 @@ public:
     PlikIni& operator=(const PlikIni&) = delete;
 
     const QString& Sciezka() const { return m_sciezka; }
+    // The file is written readable by its owner only (it may hold an account's password).
+    void UstawPrywatny(bool prywatny) { m_prywatny = prywatny; }
 
     // Reads the file again, dropping what memory holds. False when the file exists but cannot
     // be read: the object is then empty and refuses every write, so that a file it could not
@@ -103,6 +105,7 @@ private:
     static void IndeksujSekcje(Tresc& tresc);
 
     QString m_sciezka;
+    bool m_prywatny = false;
     Tresc m_tresc;
     QString m_ostatniBlad;
     bool m_odczytNieudany = false;

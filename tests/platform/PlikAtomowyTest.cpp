@@ -76,3 +76,19 @@ TEST(PlikAtomowy, CopyEvenOntoItself) {
     EXPECT_FALSE(blad.isEmpty());
     EXPECT_EQ(czytaj(cel), tresc);
 }
+
+TEST(PlikAtomowy, APrivateFileIsReadableByItsOwnerOnly) {
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("config.ini"));
+    ASSERT_TRUE(ZapiszPlikAtomowo(sciezka, "[Ogolne]\n", nullptr, true));
+    const auto tylkoWlasciciel = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto inni = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                      QFileDevice::WriteOther;
+    EXPECT_EQ(QFile::permissions(sciezka) & inni, QFileDevice::Permissions());
+    EXPECT_TRUE(QFile::permissions(sciezka) & tylkoWlasciciel);
+
+    // An existing file that others could read is tightened when written privately.
+    QFile::setPermissions(sciezka, tylkoWlasciciel | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    ASSERT_TRUE(ZapiszPlikAtomowo(sciezka, "[Ogolne]\nA=1\n", nullptr, true));
+    EXPECT_EQ(QFile::permissions(sciezka) & inni, QFileDevice::Permissions());
+}
