@@ -2,17 +2,108 @@
 
 #include "platform/Interakcja.h"
 
+#include <QList>
 #include <QStringList>
+#include <gtest/gtest.h>
+#include <optional>
 
-// Records every text the program shows, for the test to read.
+// A question as the program asked it.
+struct PytanieTestowe {
+    QString tytul;
+    QString tekst;
+};
+
+// A file or folder dialog as the program opened it: which one ("WybierzPlik", "WybierzPliki",
+// "WybierzPlikDoZapisu", "WybierzFolder"), its title, the folder or path it starts at, its filter.
+struct OknoPlikuTestowe {
+    QString rodzaj;
+    QString tytul;
+    QString folder;
+    QString filtr;
+};
+
+// Records every text the program shows and answers from the test's script. Each kind of answer
+// has its own queue, taken from the front; a question or dialog that the test did not script
+// fails the test with its text and is answered as cancelled.
 class InterakcjaTestowa : public Interakcja {
 public:
     void PokazKomunikat(const QString& tekst) override { komunikaty << tekst; }
 
+    OdpowiedzTNA PytanieTakNieAnuluj(const QString& tytul, const QString& tekst) override {
+        pytania << PytanieTestowe{tytul, tekst};
+        if (odpowiedzi.isEmpty()) {
+            ADD_FAILURE() << "Pytanie bez odpowiedzi w scenariuszu testu: [" << tytul.toStdString()
+                          << "] " << tekst.toStdString();
+            return OdpowiedzTNA::Anuluj;
+        }
+        return odpowiedzi.takeFirst();
+    }
+
+    QString WybierzPlik(const QString& tytul, const QString& folder,
+                        const QString& filtr) override {
+        return odpowiedz(pliki, {QStringLiteral("WybierzPlik"), tytul, folder, filtr});
+    }
+    QStringList WybierzPliki(const QString& tytul, const QString& folder,
+                             const QString& filtr) override {
+        return odpowiedz(listyPlikow, {QStringLiteral("WybierzPliki"), tytul, folder, filtr});
+    }
+    QString WybierzPlikDoZapisu(const QString& tytul, const QString& sciezka,
+                                const QString& filtr) override {
+        return odpowiedz(plikiDoZapisu,
+                         {QStringLiteral("WybierzPlikDoZapisu"), tytul, sciezka, filtr});
+    }
+    QString WybierzFolder(const QString& tytul, const QString& folder) override {
+        return odpowiedz(foldery, {QStringLiteral("WybierzFolder"), tytul, folder, {}});
+    }
+
+    bool WybierzKolor(int& kolor) override {
+        koloryPoczatkowe << kolor;
+        if (kolory.isEmpty()) {
+            ADD_FAILURE() << "Wybór koloru bez odpowiedzi w scenariuszu testu";
+            return false;
+        }
+        const std::optional<int> wybrany = kolory.takeFirst();
+        if (!wybrany)
+            return false;
+        kolor = *wybrany;
+        return true;
+    }
+
+    // How many scripted answers were not asked for.
+    qsizetype NiewykorzystaneOdpowiedzi() const {
+        return odpowiedzi.size() + pliki.size() + listyPlikow.size() + plikiDoZapisu.size() +
+               foldery.size() + kolory.size();
+    }
+
+    // What the program showed.
     QStringList komunikaty;
+    QList<PytanieTestowe> pytania;
+    QList<OknoPlikuTestowe> oknaPlikow;
+    QList<int> koloryPoczatkowe; // the colour each colour dialog started with
+
+    // The script. An empty text (an empty list) answers a file dialog as cancelled; an empty
+    // optional cancels the colour dialog.
+    QList<OdpowiedzTNA> odpowiedzi;
+    QStringList pliki;
+    QList<QStringList> listyPlikow;
+    QStringList plikiDoZapisu;
+    QStringList foldery;
+    QList<std::optional<int>> kolory;
+
+private:
+    template <typename T> T odpowiedz(QList<T>& kolejka, const OknoPlikuTestowe& okno) {
+        oknaPlikow << okno;
+        if (kolejka.isEmpty()) {
+            ADD_FAILURE() << okno.rodzaj.toStdString()
+                          << " bez odpowiedzi w scenariuszu testu: " << okno.tytul.toStdString();
+            return T();
+        }
+        return kolejka.takeFirst();
+    }
 };
 
-// Installs a fresh fake for the lifetime of the guard.
+// Installs a fresh fake for the lifetime of the guard. Answers the test scripted but the program
+// never asked for fail the test when the guard ends.
 class ZainstalowanaInterakcjaTestowa {
 public:
     ZainstalowanaInterakcjaTestowa() {
@@ -20,7 +111,13 @@ public:
         m_interakcja = nowa.get();
         UstawInterakcje(std::move(nowa));
     }
-    ~ZainstalowanaInterakcjaTestowa() { UstawInterakcje(nullptr); }
+    ~ZainstalowanaInterakcjaTestowa() {
+        EXPECT_EQ(m_interakcja->NiewykorzystaneOdpowiedzi(), 0)
+            << "Program nie zadał wszystkich pytań ze scenariusza testu";
+        UstawInterakcje(nullptr);
+    }
+    ZainstalowanaInterakcjaTestowa(const ZainstalowanaInterakcjaTestowa&) = delete;
+    ZainstalowanaInterakcjaTestowa& operator=(const ZainstalowanaInterakcjaTestowa&) = delete;
     InterakcjaTestowa* operator->() const { return m_interakcja; }
     InterakcjaTestowa& operator*() const { return *m_interakcja; }
 

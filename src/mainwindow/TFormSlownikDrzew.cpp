@@ -1,0 +1,260 @@
+#include "mainwindow/TFormSlownikDrzew.h"
+
+#include "mainwindow/Edycje.h"
+#include "mainwindow/FolderDanych.h"
+#include "mainwindow/PlikKonfiguracji.h"
+#include "mainwindow/TFormPytanie.h"
+#include "mainwindow/TOProgramie.h"
+#include "model/Baza.h"
+#include "model/Multimedia.h"
+#include "model/Zmienneglobalne.h"
+#include "platform/Interakcja.h"
+#include "platform/PlikIni.h"
+#include "platform/Powloka.h"
+#include "platform/Srodowisko.h"
+#include "platform/gui/Dialogi.h"
+#include "reports/TFormCreateWydruk.h"
+#include "reports/TFormRaportListaObiektow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+
+TFormSlownikDrzew::TFormSlownikDrzew(OknaProgramu okna, QWidget* rodzic)
+    : QMainWindow(rodzic), m_okna(okna) {
+    setObjectName(QStringLiteral("TFormSlownikDrzew"));
+    zbudujUklad();
+    zbudujMenu();
+
+    gSeparator = QStringLiteral(",");
+    gWersjaProgramu = QStringLiteral("2.4.0.0");
+    KolorListy = palette().color(QPalette::ToolTipBase);
+    Restart = RestartZKontrolaMediow = false;
+    // Numbers and dates have the program's own formats (Liczby.h), whatever the locale.
+
+    const Srodowisko& s = srodowisko();
+    FolderAppData = s.FolderDanychAplikacji();
+    const QString folderDokumentow = s.FolderDokumentow();
+    gFolderProgramu = s.FolderProgramu();
+    // The editions are names of one program: the name it was started by, without an extension.
+    gNazwaExe = QFileInfo(s.NazwaExe()).completeBaseName();
+    gAdresWWW = QStringLiteral("https://www.halvane.pl/tessaro/");
+    UstalEdycje();
+
+    gFolderProducenta = FolderAppData + QStringLiteral("Halvane/");
+    gFolderKonfiguracji = gFolderProducenta + gPodfolderProgramu + u'/';
+    QDir().mkpath(gFolderKonfiguracji);
+    gPlikIniKW = gFolderProducenta + QStringLiteral("kw/kw8.ini");
+    gPlikKonfiguracji = gFolderKonfiguracji + QStringLiteral("config.ini");
+
+    gFolderSzablonow = gFolderProgramu + QStringLiteral("Template/");
+    QDir().mkpath(gFolderSzablonow);
+    gListaSzablonow.clear();
+    int liczbaSzablonow = 0;
+    ListaPlikow(gFolderSzablonow, &gListaSzablonow, QStringLiteral("*.xml"), liczbaSzablonow);
+
+    QApplication::setApplicationDisplayName(gTytulProgramu);
+    PierwszaAktywacja = true;
+    setWindowTitle(gTytulProgramu + QStringLiteral(" v. ") + gWersjaProgramu);
+
+    WczytajUstawienia();
+    if (gFolderDanych.isEmpty())
+        gFolderDanych = folderDokumentow + gPodfolderProgramu + u'/';
+    UtworzFolderyDanych(gFolderDanych);
+    DodajFolder(OstatnieFoldery, gFolderDanych);
+
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(s.InterwalStartu());
+    connect(&Timer1, &QTimer::timeout, this, &TFormSlownikDrzew::Timer1Timer);
+}
+
+TFormSlownikDrzew::~TFormSlownikDrzew() = default;
+
+void TFormSlownikDrzew::UstalEdycje() { WidoczneImporty = ::UstalEdycje(); }
+
+void TFormSlownikDrzew::WczytajUstawienia() { ::WczytajUstawienia(OstatnieFoldery); }
+
+bool TFormSlownikDrzew::ZapiszUstawienia() {
+    QString blad;
+    const int szerokosc = PanelSzczegolow ? PanelSzczegolow->width() : gSzczegolySzerokosc;
+    if (::ZapiszUstawienia(OstatnieFoldery, szerokosc > 0 ? szerokosc : gSzczegolySzerokosc,
+                           m_okna.raport, blad))
+        return true;
+    // Said once: closing must never become impossible because the settings cannot be kept.
+    if (!m_bladUstawienPokazany) {
+        m_bladUstawienPokazany = true;
+        interakcja().PokazKomunikat(
+            QStringLiteral("Nie można zapisać ustawień programu w pliku [%1].\n\n%2")
+                .arg(gPlikKonfiguracji, blad));
+    }
+    return false;
+}
+
+// --- start-up ------------------------------------------------------------------------------
+
+void TFormSlownikDrzew::showEvent(QShowEvent* zdarzenie) {
+    QMainWindow::showEvent(zdarzenie);
+    // The first showing of the window is its first activation; the work runs once the window is
+    // on the screen.
+    if (PierwszaAktywacja)
+        QMetaObject::invokeMethod(this, &TFormSlownikDrzew::FormActivate, Qt::QueuedConnection);
+}
+
+void TFormSlownikDrzew::FormActivate() {
+    if (!PierwszaAktywacja)
+        return;
+    gBaza->NazwyKierunkow = {QStringLiteral("Rosnąco"), QStringLiteral("Malejąco")};
+    PominOdswiezenie = true;
+    if (m_okna.wydruk)
+        m_okna.wydruk->UstawNazweProgramu();
+    Zakoncz = false;
+    PierwszaAktywacja = false;
+
+    const bool wczytano = WczytajZapiszDane(true, false);
+    if (!wczytano)
+        interakcja().PokazKomunikat(
+            QStringLiteral("Wystąpił problem z wczytanie danych z pliku [%1]\n\nDane nie zostały wczytane.")
+                .arg(gFolderBazyDanych + QStringLiteral("baza.xml")));
+    pokazRaportWczytania();
+
+    QString kodStartowy = QStringLiteral("ALL");
+    if (gJednaEdycja) {
+        const auto usunWszystkie = [] {
+            const int i = gBaza->IndeksModulu(QStringLiteral("ALL"));
+            if (i >= 0)
+                gBaza->UsunModul(i, false);
+        };
+        if (gBaza->LiczbaModulow() <= 1) {
+            // A database that could not be read gets no template: the file must stay as the
+            // user left it, and the window shows what could be read.
+            if (wczytano) {
+                QString kod;
+                QString nazwa;
+                const int wynik = gDM->ImportujSzablonZbioru(gFolderSzablonow + gSzablonEdycji,
+                                                             kod, nazwa, false);
+                if (wynik == 1 || wynik == -1) {
+                    usunWszystkie();
+                    kodStartowy = kod;
+                } else {
+                    interakcja().PokazKomunikat(QStringLiteral(
+                        "Błąd podczas inicjacji programu.\n\nBrak wszystkich komponentów "
+                        "programu.\n\nZainstaluj ponownie program!"));
+                    Zakoncz = true;
+                }
+            }
+        } else {
+            usunWszystkie();
+            kodStartowy = gBaza->Modul(0)->Code;
+        }
+    }
+
+    if (!Zakoncz) {
+        if (!ZmienModul(kodStartowy))
+            Zakoncz = true;
+        OdswiezTytul();
+    }
+    ButtonISBN->setVisible(gKodEdycji == u"TS" || gKodEdycji == u"TB");
+    if (!Zakoncz)
+        OdswiezNaglowek();
+
+    if (Zakoncz) {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    if (m_okna.raport) {
+        PlikIni plik(gPlikKonfiguracji);
+        m_okna.raport->OpcjeRaportuSzczegolowego(plik, true);
+    }
+    showMaximized();
+    Timer1.start();
+}
+
+void TFormSlownikDrzew::Timer1Timer() {
+    Timer1.stop();
+    PanelGlowny->show();
+    // "checkmultimediafiles" asks for the media check of the cloud backup; the backup keeps no
+    // copy yet, so there is nothing to compare.
+}
+
+void TFormSlownikDrzew::pokazRaportWczytania() {
+    if (!gBaza->WczytanaNiekompletnie())
+        return;
+    interakcja().PokazKomunikat(
+        QStringLiteral("Nie wszystkie dane zostały wczytane z pliku [%1].\n\n%2\n\nPełny plik "
+                       "zostanie zachowany w folderze Archiwum przed pierwszym zapisem danych.")
+            .arg(gBaza->Plik, gBaza->RaportNiekompletnej().Tekst()));
+}
+
+// --- shutdown ------------------------------------------------------------------------------
+
+void TFormSlownikDrzew::closeEvent(QCloseEvent* zdarzenie) {
+    if (FormClose())
+        zdarzenie->accept();
+    else
+        zdarzenie->ignore();
+}
+
+bool TFormSlownikDrzew::FormClose() {
+    if (!ZapiszDaneZPytaniem(true, false))
+        return false;
+    ZapiszUstawienia();
+    if (Restart) {
+        powloka().Czekaj(400);
+        QStringList argumenty;
+        if (RestartZKontrolaMediow)
+            argumenty << QStringLiteral("checkmultimediafiles");
+        powloka().Uruchom(srodowisko().SciezkaExe(), argumenty);
+        powloka().Sygnal(600, 100);
+    }
+    Restart = RestartZKontrolaMediow = false;
+    return true;
+}
+
+void TFormSlownikDrzew::ZamknijZRestartem(bool zKontrolaMediow) {
+    Restart = true;
+    RestartZKontrolaMediow = zKontrolaMediow;
+    close();
+    Restart = RestartZKontrolaMediow = false;
+}
+
+void TFormSlownikDrzew::ZamknijMClick() { close(); }
+
+void TFormSlownikDrzew::Oprogramie1Click() {
+    TOProgramie oProgramie(this);
+    WykonajDialog(oProgramie);
+}
+
+void TFormSlownikDrzew::ZmienFolderDanych(const QString& nowyFolder) {
+    if (!formPytanie().PytanieTakNie(
+            QStringLiteral("Wybrano nowy folder na dane.\n\nCzy na pewno chcesz zmienić folder?")))
+        return;
+    ZapiszNowyFolderDanych(nowyFolder);
+    interakcja().PokazKomunikat(QStringLiteral(
+        "Dane z nowego folderu zostaną wczytane dopiero podczas ponownego uruchomienia programu."));
+    ZamknijZRestartem(false);
+}
+
+// --- the collection shown ------------------------------------------------------------------
+
+bool TFormSlownikDrzew::ZmienModul(const QString& kod) {
+    const KWModulItem* modul = gBaza->ZnajdzModul(kod);
+    if (!modul)
+        return false;
+    KodZbioru = kod;
+    gBaza->KodZbioru = kod;
+    ObrazTla->hide();
+    ObszarRoboczy->show();
+    LabelTytul->setText(modul->Name);
+    return true;
+}
+
+void TFormSlownikDrzew::OdswiezNaglowek() {
+    int liczba = 0;
+    for (const KWModulItem* modul : gBaza->Moduly)
+        if (gJednaEdycja || modul->ZbiorUzytkownika)
+            ++liczba;
+    LabelNaglowekZbiorow->setText(QStringLiteral("Zbiory (%1)").arg(liczba));
+}

@@ -1,0 +1,74 @@
+#include "platform/gui/InterakcjaQt.h"
+
+#include "platform/gui/Dialogi.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+QWidget* aktywneOkno() {
+    return QApplication::activeWindow();
+}
+} // namespace
+
+void InterakcjaQt::PokazKomunikat(const QString& tekst) {
+    QMessageBox okno(QMessageBox::Information, QApplication::applicationDisplayName(), tekst,
+                     QMessageBox::Ok, aktywneOkno());
+    WykonajDialog(okno);
+}
+
+OdpowiedzTNA InterakcjaQt::PytanieTakNieAnuluj(const QString& tytul, const QString& tekst) {
+    QMessageBox okno(QMessageBox::Question, tytul, tekst,
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, aktywneOkno());
+    WykonajDialog(okno);
+    // The close box and Escape press Cancel; reading the button and not exec()'s code keeps the
+    // answer right whoever closed the box.
+    switch (okno.standardButton(okno.clickedButton())) {
+    case QMessageBox::Yes:
+        return OdpowiedzTNA::Tak;
+    case QMessageBox::No:
+        return OdpowiedzTNA::Nie;
+    default:
+        return OdpowiedzTNA::Anuluj;
+    }
+}
+
+QString InterakcjaQt::WybierzPlik(const QString& tytul, const QString& folder,
+                                  const QString& filtr) {
+    return QFileDialog::getOpenFileName(aktywneOkno(), tytul, folder, filtr);
+}
+
+QStringList InterakcjaQt::WybierzPliki(const QString& tytul, const QString& folder,
+                                       const QString& filtr) {
+    return QFileDialog::getOpenFileNames(aktywneOkno(), tytul, folder, filtr);
+}
+
+QString InterakcjaQt::WybierzPlikDoZapisu(const QString& tytul, const QString& sciezka,
+                                          const QString& filtr) {
+    return QFileDialog::getSaveFileName(aktywneOkno(), tytul, sciezka, filtr);
+}
+
+QString InterakcjaQt::WybierzFolder(const QString& tytul, const QString& folder) {
+    return QFileDialog::getExistingDirectory(aktywneOkno(), tytul, folder);
+}
+
+bool InterakcjaQt::WybierzKolor(int& kolor) {
+    QColorDialog okno(KolorQt(kolor), aktywneOkno());
+    if (WykonajDialog(okno) != QDialog::Accepted)
+        return false;
+    kolor = KolorProgramu(okno.selectedColor());
+    return true;
+}
+
+QColor KolorQt(int kolor) {
+    // The high byte marks a system colour in the settings files; it has no meaning here.
+    return QColor(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF);
+}
+
+int KolorProgramu(const QColor& kolor) {
+    const QColor rgb = kolor.toRgb();
+    return rgb.red() | (rgb.green() << 8) | (rgb.blue() << 16);
+}

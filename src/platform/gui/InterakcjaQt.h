@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Interakcja.h"
+
+#include <QColor>
+
+// The system's standard windows: message boxes, file, folder and colour dialogs. The only code
+// of the program that uses QMessageBox, QFileDialog and QColorDialog. Every window is a child of
+// the active window, so that it stays above the window that asked.
+class InterakcjaQt : public Interakcja {
+public:
+    void PokazKomunikat(const QString& tekst) override;
+    OdpowiedzTNA PytanieTakNieAnuluj(const QString& tytul, const QString& tekst) override;
+    QString WybierzPlik(const QString& tytul, const QString& folder, const QString& filtr) override;
+    QStringList WybierzPliki(const QString& tytul, const QString& folder,
+                             const QString& filtr) override;
+    QString WybierzPlikDoZapisu(const QString& tytul, const QString& sciezka,
+                                const QString& filtr) override;
+    QString WybierzFolder(const QString& tytul, const QString& folder) override;
+    bool WybierzKolor(int& kolor) override;
+};
+
+// The program keeps colours as 0x00BBGGRR (red in the low byte), as its settings files always
+// did; Qt counts the other way round.
+QColor KolorQt(int kolor);
+int KolorProgramu(const QColor& kolor);
