@@ -1,0 +1,439 @@
+#include "mainwindow/Edycje.h"
+#include "mainwindow/PlikKonfiguracji.h"
+#include "mainwindow/TFormSlownikDrzew.h"
+#include "model/Baza.h"
+#include "model/Zmienneglobalne.h"
+#include "platform/PlikIni.h"
+
+#include "fakes/DrukQt.h"
+#include "fakes/InterakcjaTestowa.h"
+#include "fakes/PowlokaTestowa.h"
+#include "fakes/SrodowiskoTestowe.h"
+#include "fakes_gui/WykonawcaDialogowTestowy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kZasoby = QStringLiteral(TESSARO_FIXTURES "/../../resources/");
+
+QByteArray czytaj(const QString& sciezka) {
+    QFile f(sciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void zapisz(const QString& sciezka, const QByteArray& bajty) {
+    QDir().mkpath(QFileInfo(sciezka).absolutePath());
+    QFile f(sciezka);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bajty);
+}
+
+// Answers the shared yes/no question.
+int odpowiedzNa(QDialog& dialog, bool tak) {
+    Kliknij(dialog, tak ? QStringLiteral("ButtonTak") : QStringLiteral("ButtonNie"));
+    return dialog.result();
+}
+
+} // namespace
+
+class OknoGlowne : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetujZmienneGlobalne();
+        ASSERT_TRUE(katalog.isValid());
+        srodowisko->folderDanychAplikacji = katalog.filePath(QStringLiteral("config/"));
+        srodowisko->folderDokumentow = katalog.filePath(QStringLiteral("Dokumenty/"));
+        srodowisko->folderProgramu = kZasoby;
+        srodowisko->sciezkaExe = QStringLiteral("/opt/tessaro/bin/TessaroCZ");
+    }
+    void TearDown() override { ResetujZmienneGlobalne(); }
+
+    std::unique_ptr<TFormSlownikDrzew> okno(const QString& nazwaExe) {
+        srodowisko->nazwaExe = nazwaExe;
+        return std::make_unique<TFormSlownikDrzew>();
+    }
+    QString plikBazy() const { return gFolderBazyDanych + QStringLiteral("baza.xml"); }
+
+    QTemporaryDir katalog;
+    ZainstalowaneSrodowiskoTestowe srodowisko;
+    ZainstalowanaInterakcjaTestowa interakcja;
+    ZainstalowanaPowlokaTestowa powloka;
+    ZainstalowanyWykonawcaDialogowTestowy dialogi;
+};
+
+TEST_F(OknoGlowne, TheEditionComesFromTheExecutablesNameExactly) {
+    struct {
+        const char* nazwa;
+        const char* kod;
+        const char* tytul;
+        const char* podfolder;
+        const char* szablon;
+        QList<int> importy;
+    } const edycje[] = {
+        {"TessaroGE", "GE", "Lumira", "Lumira", "pl_Lumira.xml", {}},
+        {"TessaroFU", "FU", "Tessaro [Fornela]", "Fornela", "pl_fornela.xml", {}},
+        {"TessaroCZ", "TA", "Tessaro [Monety]", "Monety", "pl_monety.xml", {2}},
+        {"TessaroLH", "TB", "Tessaro [Wolumina]", "Wolumina", "pl_ksiazki.xml", {3}},
+        {"TessaroRV", "TD", "Tessaro [Banknoty]", "Banknoty", "pl_banknoty.xml", {}},
+        {"TessaroWY", "TF", "Tessaro [Pocztówki]", "Pocztówki", "pl_pocztowki.xml", {}},
+        {"Tessaro", "TS", "Tessaro", "Tessaro", "", {2, 3, 4, 20}},
+        {"tessaroCZ", "TS", "Tessaro", "Tessaro", "", {2, 3, 4, 20}},
+        {"TessaroCZ2", "TS", "Tessaro", "Tessaro", "", {2, 3, 4, 20}},
+        {"", "TS", "Tessaro", "Tessaro", "", {2, 3, 4, 20}},
+    };
+    for (const auto& e : edycje) {
+        SCOPED_TRACE(e.nazwa);
+        ResetujZmienneGlobalne();
+        gNazwaExe = QString::fromUtf8(e.nazwa);
+        EXPECT_EQ(UstalEdycje(), e.importy);
+        EXPECT_EQ(gKodEdycji, QLatin1String(e.kod));
+        EXPECT_EQ(gTytulProgramu, QString::fromUtf8(e.tytul));
+        EXPECT_EQ(gPodfolderProgramu, QString::fromUtf8(e.podfolder));
+        EXPECT_EQ(gSzablonEdycji, QLatin1String(e.szablon));
+        EXPECT_EQ(gJednaEdycja, *e.szablon != '\0');
+        if (!gJednaEdycja)
+            EXPECT_EQ(gNazwaExe, QStringLiteral("Tessaro"));
+        EXPECT_TRUE(gAdresSklepu.startsWith(QStringLiteral("https://")));
+        EXPECT_TRUE(gAdresPomocy.endsWith(QStringLiteral("/pomoc-techniczna/pomoc-tessaro/")));
+    }
+}
+
+TEST_F(OknoGlowne, AnEditionStartedThroughASymlinkKeepsItsName) {
+    const QString program = katalog.filePath(QStringLiteral("Tessaro"));
+    zapisz(program, "#!/bin/sh\n");
+    const QString edycja = katalog.filePath(QStringLiteral("TessaroWY"));
+    ASSERT_TRUE(QFile::link(program, edycja));
+    const SrodowiskoSystemowe s(QStringList{edycja});
+    EXPECT_EQ(s.NazwaExe(), QStringLiteral("TessaroWY"));
+    EXPECT_EQ(s.SciezkaExe(), edycja); // the restart starts the same edition
+}
+
+TEST_F(OknoGlowne, AFirstStartMakesTheSettingsFolderAndTheDataRoot) {
+    const auto o = okno(QStringLiteral("TessaroCZ"));
+    EXPECT_EQ(gFolderKonfiguracji, katalog.filePath(QStringLiteral("config/Halvane/Monety/")));
+    EXPECT_TRUE(QFileInfo(gFolderKonfiguracji).isDir());
+    EXPECT_EQ(gPlikKonfiguracji, gFolderKonfiguracji + QStringLiteral("config.ini"));
+    EXPECT_EQ(gPlikIniKW, katalog.filePath(QStringLiteral("config/Halvane/kw/kw8.ini")));
+    EXPECT_EQ(gFolderDanych, katalog.filePath(QStringLiteral("Dokumenty/Monety/")));
+    for (const char* folder : {"Raporty", "Ustawienia", "Miniatury", "BazaDanych",
+                               "BazaDanych/Archiwum", "BazaDanych/Multimedia"})
+        EXPECT_TRUE(QFileInfo(gFolderDanych + QLatin1String(folder)).isDir()) << folder;
+    EXPECT_EQ(gFolderMultimedia, gFolderDanych + QStringLiteral("BazaDanych/Multimedia/"));
+    EXPECT_EQ(o->OstatnieFoldery, QStringList{gFolderDanych});
+    EXPECT_EQ(o->windowTitle(), QStringLiteral("Tessaro [Monety] v. 2.4.0.0"));
+    EXPECT_EQ(gSeparator, QStringLiteral(","));
+    EXPECT_TRUE(gListaSzablonow.contains(kZasoby + QStringLiteral("Template/pl_monety.xml")));
+    EXPECT_EQ(o->WidoczneImporty, QList<int>{2});
+}
+
+TEST_F(OknoGlowne, FirstStartDefaultsAndTheSettingsRoundTrip) {
+    srodowisko->kodWaluty = QStringLiteral("PLN");
+    auto o = okno(QStringLiteral("Tessaro"));
+    // A first start: the defaults of the settings file.
+    EXPECT_EQ(gListViewAsKafelki, 1);
+    EXPECT_EQ(gSzczegolySzerokosc, 500);
+    EXPECT_TRUE(gMakeBackupBeforeSave);
+    EXPECT_EQ(gMarginL + gMarginR + gMarginT + gMarginB, 70);
+    EXPECT_EQ(gListyCzcionka, QStringLiteral("Tahoma"));
+    EXPECT_EQ(gWaluta, QStringLiteral("PLN"));
+    EXPECT_EQ(gRamkaColorBack, 10447616);
+    EXPECT_EQ(gListaBackNieparzysty, 0xFF8000);
+    EXPECT_EQ(gAktywnyFiltr, 7);
+    EXPECT_TRUE(gAutoShow2Zdjecia);
+    EXPECT_FALSE(gAllowEditID);
+
+    // Every variable changed, written and read back.
+    gProcentZysk = 33;
+    gZdjeciaDwieKolumny = false;
+    gISBNImiePierwsze = true;
+    gAutoShow2Zdjecia = false;
+    gMakeBackupBeforeSave = false;
+    gWaluta = QStringLiteral("EUR");
+    gWalutaUSD = QStringLiteral("3,95");
+    gWalutaEUR = QStringLiteral("4,30");
+    gWalutaGBP = QStringLiteral("5,1");
+    gWalutaCHF = QStringLiteral("4,6");
+    gWalutaJPY = QStringLiteral("0,027");
+    gAllowEditID = gAllowEditDatWpr = gAllowEditDataMod = true;
+    gAktywnyFiltr = 2;
+    gListViewAsKafelki = 2;
+    gDomyslnyTypWyszukiwania = 0;
+    gListyCzcionka = QStringLiteral("DejaVu Sans");
+    gRamkaColorText = 0x123456;
+    gBackColor = 0xABCDEF;
+    gListaBackColor = 1;
+    gListaBackNieparzysty = 2;
+    gListaBackParzysty = 3;
+    gCSVEksportDokumenty = gCSVEksportZdjec = true;
+    gCSVEksportSeparator = 1;
+    gMarginL = 5;
+    gMarginR = 6;
+    gMarginT = 7;
+    gMarginB = 11;
+    gRamkaColorBack = -16777201; // a system colour
+    gRamkaColorBackTo = 4;
+    gRamkaColorLine = 5;
+    gRamkaStyle = 4;
+    gPlikKW = QStringLiteral("/home/jan/rodzina.kw8");
+    QString blad;
+    ASSERT_TRUE(ZapiszUstawienia(o->OstatnieFoldery, 432, nullptr, blad)) << blad.toStdString();
+    const auto inni = QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    EXPECT_EQ(QFile::permissions(gPlikKonfiguracji) & inni, QFileDevice::Permissions());
+
+    const QString plik = gPlikKonfiguracji;
+    const QString folder = gFolderDanych;
+    ResetujZmienneGlobalne();
+    gPlikKonfiguracji = plik;
+    QStringList foldery;
+    WczytajUstawienia(foldery);
+    EXPECT_EQ(gProcentZysk, 33);
+    EXPECT_FALSE(gZdjeciaDwieKolumny);
+    EXPECT_TRUE(gISBNImiePierwsze);
+    EXPECT_FALSE(gAutoShow2Zdjecia);
+    EXPECT_FALSE(gMakeBackupBeforeSave);
+    EXPECT_EQ(gWaluta, QStringLiteral("EUR"));
+    EXPECT_EQ(gWalutaUSD + gWalutaEUR + gWalutaGBP + gWalutaCHF + gWalutaJPY,
+              QStringLiteral("3,954,305,14,60,027"));
+    EXPECT_TRUE(gAllowEditID && gAllowEditDatWpr && gAllowEditDataMod);
+    EXPECT_EQ(gAktywnyFiltr, 2);
+    EXPECT_EQ(gSzczegolySzerokosc, 432);
+    EXPECT_EQ(gListViewAsKafelki, 2);
+    EXPECT_EQ(gDomyslnyTypWyszukiwania, 0);
+    EXPECT_EQ(gListyCzcionka, QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(gRamkaColorText, 0x123456);
+    EXPECT_EQ(gBackColor, 0xABCDEF);
+    EXPECT_EQ(gListaBackColor + gListaBackNieparzysty + gListaBackParzysty, 6);
+    EXPECT_TRUE(gCSVEksportDokumenty && gCSVEksportZdjec);
+    EXPECT_EQ(gCSVEksportSeparator, 1);
+    EXPECT_EQ(QList<int>({gMarginL, gMarginR, gMarginT, gMarginB}), QList<int>({5, 6, 7, 11}));
+    EXPECT_EQ(gRamkaColorBack, -16777201);
+    EXPECT_EQ(gRamkaColorBackTo + gRamkaColorLine + gRamkaStyle, 13);
+    EXPECT_EQ(gPlikKW, QStringLiteral("/home/jan/rodzina.kw8"));
+    EXPECT_EQ(gFolderDanych, folder);
+    EXPECT_EQ(foldery, QStringList{folder});
+}
+
+TEST_F(OknoGlowne, APendingDataRootIsTakenWhenItsFolderExists) {
+    const QString stary = katalog.filePath(QStringLiteral("stary/"));
+    const QString nowy = katalog.filePath(QStringLiteral("nowy/"));
+    QDir().mkpath(nowy);
+    const QString plik = katalog.filePath(QStringLiteral("config/Halvane/Tessaro/config.ini"));
+    zapisz(plik, "[Foldery]\nProgramDataRoot=" + stary.toUtf8() + "\nProgramDataRoot_New=" +
+                     nowy.toUtf8() + "\nProgramDataRoot_LastUsed=/b/|/a/|/a/\n");
+    auto o = okno(QStringLiteral("Tessaro"));
+    EXPECT_EQ(gFolderDanych, nowy);
+    EXPECT_EQ(PlikIni(plik).CzytajTekst(QStringLiteral("Foldery"), QStringLiteral("ProgramDataRoot_New"),
+                                        QStringLiteral("brak")),
+              QString());
+    EXPECT_EQ(o->OstatnieFoldery, (QStringList{"/a/", "/b/", nowy}));
+
+    // A pending root whose folder is gone changes nothing and stays pending.
+    o.reset();
+    ResetujZmienneGlobalne();
+    zapisz(plik, "[Foldery]\nProgramDataRoot=" + stary.toUtf8() + "\nProgramDataRoot_New=/nie/ma/\n");
+    o = okno(QStringLiteral("Tessaro"));
+    EXPECT_EQ(gFolderDanych, stary);
+    EXPECT_EQ(PlikIni(plik).CzytajTekst(QStringLiteral("Foldery"), QStringLiteral("ProgramDataRoot_New")),
+              QStringLiteral("/nie/ma/"));
+}
+
+TEST_F(OknoGlowne, TheGeneralEditionStartsEmptyOnAll) {
+    auto o = okno(QStringLiteral("Tessaro"));
+    o->FormActivate();
+    EXPECT_FALSE(o->Zakoncz);
+    EXPECT_EQ(o->KodZbioru, QStringLiteral("ALL"));
+    EXPECT_EQ(gBaza->LiczbaModulow(), 1);
+    EXPECT_EQ(o->windowTitle(), QStringLiteral("Tessaro [%1] ").arg(plikBazy()));
+    EXPECT_FALSE(QFile::exists(plikBazy())); // nothing written until the first save
+    EXPECT_FALSE(o->ButtonISBN->isHidden());
+    EXPECT_TRUE(interakcja->komunikaty.isEmpty());
+    EXPECT_EQ(gBaza->NazwyKierunkow[1], QStringLiteral("Malejąco"));
+    EXPECT_TRUE(o->PanelGlowny->isHidden());
+    EXPECT_TRUE(o->Timer1.isActive());
+    o->Timer1Timer(); // the content appears when the start-up timer fires
+    EXPECT_FALSE(o->PanelGlowny->isHidden());
+    o->FormActivate(); // a later activation loads nothing again
+    EXPECT_EQ(gBaza->LiczbaModulow(), 1);
+}
+
+TEST_F(OknoGlowne, AThemedEditionImportsItsTemplateAndHidesAll) {
+    auto o = okno(QStringLiteral("TessaroCZ"));
+    o->FormActivate();
+    ASSERT_FALSE(o->Zakoncz);
+    EXPECT_EQ(gBaza->ZnajdzModul(QStringLiteral("ALL")), nullptr);
+    ASSERT_EQ(gBaza->LiczbaModulow(), 1);
+    EXPECT_EQ(o->KodZbioru, gBaza->Modul(0)->Code);
+    EXPECT_EQ(gBaza->KodZbioru, o->KodZbioru);
+    EXPECT_TRUE(o->ButtonISBN->isHidden());
+    EXPECT_FALSE(o->ObszarRoboczy->isHidden());
+    EXPECT_TRUE(o->ObrazTla->isHidden());
+    EXPECT_EQ(o->LabelTytul->text(), gBaza->Modul(0)->Name);
+}
+
+TEST_F(OknoGlowne, ASampleEditionCopiesAndLoadsItsSampleData) {
+    auto o = okno(QStringLiteral("TessaroGE"));
+    o->FormActivate();
+    ASSERT_FALSE(o->Zakoncz);
+    EXPECT_TRUE(QFile::exists(plikBazy()));
+    EXPECT_GE(gBaza->Obiekty->Liczba(false), 10);
+    EXPECT_EQ(gBaza->ZnajdzModul(QStringLiteral("ALL")), nullptr);
+    EXPECT_TRUE(QFile::exists(gFolderMultimedia + QStringLiteral("baza.xml")));
+    for (const TObiektPX* obiekt : gBaza->Obiekty->Lista)
+        for (const TPlikM& zdjecie : obiekt->Zdjecia)
+            EXPECT_TRUE(QFile::exists(gFolderMultimedia + zdjecie.Sciezka.mid(1))) << zdjecie.Sciezka.toStdString();
+    EXPECT_FALSE(gBaza->CzyZmodyfikowana());
+}
+
+TEST_F(OknoGlowne, AThemedEditionOnItsOwnTypesShowsTheFirst) {
+    auto o = okno(QStringLiteral("TessaroRV"));
+    auto modul = std::make_unique<KWModulItem>(QStringLiteral("Moje banknoty"), QStringLiteral("banknot"),
+                                               QStringLiteral("mb"));
+    modul->DodajAtrybutySystemowe(true);
+    gBaza->DodajModul(std::move(modul));
+    gBaza->UstawPlik(plikBazy());
+    ASSERT_TRUE(gBaza->Zapisz());
+    ResetujZmienneGlobalne();
+    o = okno(QStringLiteral("TessaroRV"));
+    o->FormActivate();
+    EXPECT_EQ(o->KodZbioru, QStringLiteral("mb"));
+    EXPECT_EQ(gBaza->LiczbaModulow(), 1);
+}
+
+TEST_F(OknoGlowne, AMissingTemplateEndsTheProgramWithTheMessage) {
+    srodowisko->folderProgramu = katalog.filePath(QStringLiteral("pusty/"));
+    auto o = okno(QStringLiteral("TessaroWY"));
+    o->FormActivate();
+    EXPECT_TRUE(o->Zakoncz);
+    EXPECT_EQ(interakcja->komunikaty,
+              QStringList{QStringLiteral("Błąd podczas inicjacji programu.\n\nBrak wszystkich "
+                                         "komponentów programu.\n\nZainstaluj ponownie program!")});
+    EXPECT_FALSE(o->Timer1.isActive());
+}
+
+TEST_F(OknoGlowne, ADatabaseThatFailsToLoadGetsNoTemplateAndIsKept) {
+    auto o = okno(QStringLiteral("TessaroCZ"));
+    const QByteArray zepsuty = "<?xml version=\"1.0\"?><Database><Types><Type";
+    zapisz(plikBazy(), zepsuty);
+    o->FormActivate();
+    ASSERT_GE(interakcja->komunikaty.size(), 1);
+    EXPECT_EQ(interakcja->komunikaty.first(),
+              QStringLiteral("Wystąpił problem z wczytanie danych z pliku [%1]\n\nDane nie zostały wczytane.")
+                  .arg(plikBazy()));
+    EXPECT_TRUE(interakcja->komunikaty.last().startsWith(QStringLiteral("Nie wszystkie dane")));
+    EXPECT_EQ(gBaza->LiczbaModulow(), 1); // no template
+    EXPECT_EQ(czytaj(plikBazy()), zepsuty);
+    // The first save keeps the file whole in the archive first.
+    gMakeBackupBeforeSave = false;
+    ASSERT_TRUE(o->ZapiszDaneZPytaniem(false, true));
+    const QStringList kopie = QDir(gFolderArchiwum).entryList(QDir::Files);
+    ASSERT_EQ(kopie.size(), 1);
+    EXPECT_EQ(czytaj(gFolderArchiwum + kopie.first()), zepsuty);
+}
+
+TEST_F(OknoGlowne, TheCaptionFollowsTheModifiedMark) {
+    auto o = okno(QStringLiteral("TessaroCZ"));
+    EXPECT_EQ(o->windowTitle(), QStringLiteral("Tessaro [Monety] v. 2.4.0.0"));
+    o->FormActivate();
+    const QString tytul = QStringLiteral("Tessaro [Monety] [%1] ").arg(plikBazy());
+    EXPECT_EQ(o->windowTitle(), tytul);
+    gBaza->OznaczZmiany();
+    o->OdswiezTytul();
+    EXPECT_EQ(o->windowTitle(), tytul + u'*');
+    gMakeBackupBeforeSave = false;
+    o->ZapiszMClick();
+    EXPECT_EQ(o->windowTitle(), tytul);
+    EXPECT_TRUE(QFile::exists(plikBazy()));
+}
+
+TEST_F(OknoGlowne, ArchiveCopiesOfOneMinuteDoNotOverwriteEachOther) {
+    auto o = okno(QStringLiteral("Tessaro"));
+    o->FormActivate();
+    gMakeBackupBeforeSave = true;
+    ASSERT_TRUE(o->ZapiszDaneZPytaniem(false, true)); // no file yet: no copy
+    EXPECT_TRUE(QDir(gFolderArchiwum).entryList(QDir::Files).isEmpty());
+    ASSERT_TRUE(o->ZapiszDaneZPytaniem(false, true));
+    ASSERT_TRUE(o->ZapiszDaneZPytaniem(false, true));
+    EXPECT_EQ(QDir(gFolderArchiwum).entryList(QDir::Files),
+              (QStringList{"baza 2024-03-15 10-30 (2).xml", "baza 2024-03-15 10-30.xml"}));
+}
+
+TEST_F(OknoGlowne, ClosingAsksAndNieKeepsTheFile) {
+    auto o = okno(QStringLiteral("Tessaro"));
+    o->FormActivate();
+    gBaza->OznaczZmiany();
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"), [](QDialog& d) { return odpowiedzNa(d, false); });
+    EXPECT_TRUE(o->FormClose());
+    EXPECT_FALSE(QFile::exists(plikBazy()));
+    EXPECT_TRUE(QFile::exists(gPlikKonfiguracji)); // the settings are written all the same
+    EXPECT_TRUE(powloka->uruchomione.isEmpty());
+
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"), [](QDialog& d) { return odpowiedzNa(d, true); });
+    EXPECT_TRUE(o->FormClose());
+    EXPECT_TRUE(QFile::exists(plikBazy()));
+    EXPECT_FALSE(gBaza->CzyZmodyfikowana());
+}
+
+TEST_F(OknoGlowne, AFailedSaveKeepsTheWindowOpenAndTheMark) {
+    auto o = okno(QStringLiteral("Tessaro"));
+    o->FormActivate();
+    QDir().mkpath(plikBazy()); // a folder where the file should be: nothing can be written
+    gBaza->OznaczZmiany();
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"), [](QDialog& d) { return odpowiedzNa(d, true); });
+    EXPECT_FALSE(o->FormClose());
+    EXPECT_EQ(interakcja->komunikaty,
+              QStringList{QStringLiteral("Wystąpił problem z zapisaniem danych do pliku [%1]").arg(plikBazy())});
+    EXPECT_TRUE(gBaza->CzyZmodyfikowana());
+    o->OdswiezTytul();
+    EXPECT_TRUE(o->windowTitle().endsWith(u'*'));
+}
+
+TEST_F(OknoGlowne, UnwritableSettingsAreReportedOnceAndTheWindowCloses) {
+    auto o = okno(QStringLiteral("Tessaro"));
+    o->FormActivate();
+    QDir().mkpath(gPlikKonfiguracji); // config.ini cannot be written
+    EXPECT_TRUE(o->FormClose());
+    EXPECT_TRUE(o->FormClose());
+    ASSERT_EQ(interakcja->komunikaty.size(), 1);
+    EXPECT_TRUE(interakcja->komunikaty.first().startsWith(QStringLiteral("Nie można zapisać ustawień")));
+}
+
+TEST_F(OknoGlowne, TheRestartStartsTheSameEditionWithOrWithoutTheMediaCheck) {
+    for (bool kontrola : {false, true}) {
+        SCOPED_TRACE(kontrola);
+        auto o = okno(QStringLiteral("TessaroCZ"));
+        o->FormActivate();
+        powloka->uruchomione.clear();
+        o->ZamknijZRestartem(kontrola);
+        ASSERT_EQ(powloka->uruchomione.size(), 1);
+        EXPECT_EQ(powloka->uruchomione.first().program, QStringLiteral("/opt/tessaro/bin/TessaroCZ"));
+        EXPECT_EQ(powloka->uruchomione.first().argumenty,
+                  kontrola ? QStringList{QStringLiteral("checkmultimediafiles")} : QStringList{});
+        EXPECT_EQ(powloka->oczekiwania.last(), 400);
+        EXPECT_EQ(powloka->sygnaly.last().czestotliwoscHz, 600);
+        EXPECT_FALSE(o->Restart || o->RestartZKontrolaMediow);
+    }
+}
+
+TEST_F(OknoGlowne, ChangingTheDataRootAsksRecordsAndRestarts) {
+    auto o = okno(QStringLiteral("Tessaro"));
+    o->FormActivate();
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"), [](QDialog& d) { return odpowiedzNa(d, false); });
+    o->ZmienFolderDanych(QStringLiteral("/inny/"));
+    EXPECT_FALSE(QFile::exists(gPlikKonfiguracji));
+    EXPECT_TRUE(powloka->uruchomione.isEmpty());
+
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"), [](QDialog& d) { return odpowiedzNa(d, true); });
+    o->ZmienFolderDanych(QStringLiteral("/inny/"));
+    EXPECT_EQ(PlikIni(gPlikKonfiguracji).CzytajTekst(QStringLiteral("Foldery"), QStringLiteral("ProgramDataRoot_New")),
+              QStringLiteral("/inny/"));
+    EXPECT_EQ(interakcja->komunikaty.last(),
+              QStringLiteral("Dane z nowego folderu zostaną wczytane dopiero podczas ponownego uruchomienia programu."));
+    ASSERT_EQ(powloka->uruchomione.size(), 1);
+    EXPECT_TRUE(powloka->uruchomione.first().argumenty.isEmpty());
+}
