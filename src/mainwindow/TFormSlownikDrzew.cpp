@@ -236,25 +236,3 @@ void TFormSlownikDrzew::ZmienFolderDanych(const QString& nowyFolder) {
         "Dane z nowego folderu zostaną wczytane dopiero podczas ponownego uruchomienia programu."));
     ZamknijZRestartem(false);
 }
-
-// --- the collection shown ------------------------------------------------------------------
-
-bool TFormSlownikDrzew::ZmienModul(const QString& kod) {
-    const KWModulItem* modul = gBaza->ZnajdzModul(kod);
-    if (!modul)
-        return false;
-    KodZbioru = kod;
-    gBaza->KodZbioru = kod;
-    ObrazTla->hide();
-    ObszarRoboczy->show();
-    LabelTytul->setText(modul->Name);
-    return true;
-}
-
-void TFormSlownikDrzew::OdswiezNaglowek() {
-    int liczba = 0;
-    for (const KWModulItem* modul : gBaza->Moduly)
-        if (gJednaEdycja || modul->ZbiorUzytkownika)
-            ++liczba;
-    LabelNaglowekZbiorow->setText(QStringLiteral("Zbiory (%1)").arg(liczba));
-}

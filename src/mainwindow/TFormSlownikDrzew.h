@@ -3,15 +3,24 @@
 #include "model/UTILStrStrList.h"
 
 #include <QMainWindow>
+
+class KWModulItem;
 #include <QStringList>
 #include <QTimer>
 
 class QAction;
 class QLabel;
+class QListView;
+class QMenu;
 class QPushButton;
 class QSplitter;
 class QStackedWidget;
+class QTableView;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
+class ModelListyObiektow;
 class TFormCreateWydruk;
 class TFormRaportListaObiektow;
 
@@ -54,9 +63,42 @@ public:
     void OdswiezTytul();
     void ZapiszMClick();
 
-    // --- the collection shown (filled by the tree and the list) ---
+    // --- the collection tree and the type shown (TFormSlownikDrzewDrzewo.cpp) ---
     bool ZmienModul(const QString& kod);
+    void PokazModul(const QString& kod);
     void OdswiezNaglowek();
+    void WypelnijDrzewo();
+    void TreeViewStrukturaChange();
+    void OdswiezGrupowania(QTreeWidgetItem* wezelZbioru, bool wstrzymajRysowanie);
+    void DodajWartosciGrupowania(QTreeWidgetItem* rodzic, const KWModulItem& modul, int atrybut,
+                                 int drugiAtrybut, int atrybutFiltra, const QString& wartoscFiltra);
+    void DodajGrupowanie();
+    void UsunGrupe();
+    void Odwie2Click();
+    void Odwiewszystkiegrupy1Click();
+
+    // --- the entry list and tiles (TFormSlownikDrzewLista.cpp) ---
+    void OdswiezListeObiektow(int numer, bool nawias);
+    void ZaznaczObiekt(int numer);
+    void UstawWidokListy();
+    void UstawOdstepyKafelkow();
+    void SBLVListaClick(int tag);
+    // The entry whose details are shown follows the selected row (the details page itself is
+    // filled by the details pane).
+    void ListViewOsobySelectItem();
+    // The entries of the selected rows, in list order.
+    QList<int> ZaznaczoneNumery() const;
+
+    // --- the selection sums (TFormSlownikDrzewSumy.cpp) ---
+    void LabelSumatorClick();
+
+    // --- the list's columns (TFormSlownikDrzewKolumny.cpp) ---
+    void ZastosujUkladKolumn(const QString& kod, const QString& zestaw, bool odswiez);
+    void ZapiszUkladKolumn(const QString& kod, const QString& zestaw);
+    void ZmienUkladKolumn(const QString& zestaw);
+    void WypelnijMenuUkladow(QMenu* menu);
+    void ListViewOsobyColumnClick(int kolumna);
+    void ListViewOsobyColumnDragged();
 
     // The window's state, read and set by the other parts of the main window.
     QString KodZbioru;
@@ -99,8 +141,25 @@ public:
     QPushButton* ButtonUsun = nullptr;
     QSplitter* SplitterSzczegolow = nullptr;
     QWidget* PanelSzczegolow = nullptr;
-    QLabel* LabelLiczba = nullptr;      // the count of the status strip
-    QLabel* LabelSumy = nullptr;        // the selection sums
+    QLabel* LabelLiczba = nullptr;      // "Liczba wpisów: V z T" under the list
+    QLabel* LabelSumator = nullptr;     // the selection sums
+    QLabel* LabelDom = nullptr;         // the home label of the title bar: "[Zbiór] -> name"
+    QToolButton* ButtonMenuDrzewa = nullptr; // the tree header's drop-down of the tree's menu
+    QTreeWidget* TreeViewStruktura = nullptr;
+    QMenu* PopupMenuStrukturaDrzewo = nullptr;
+    QAction* Dodajnowagrupe1 = nullptr;
+    QAction* Usungrupe1 = nullptr;
+    QAction* Odswiezgrupe1 = nullptr;
+    QAction* Odwiewszystkiegrupy1 = nullptr;
+    // The list: one model, shown as a table (list view) or as tiles.
+    ModelListyObiektow* ModelListy = nullptr;
+    QStackedWidget* StosListy = nullptr;
+    QTableView* ListViewOsoby = nullptr;
+    QListView* ListViewKafelki = nullptr;
+    QToolButton* SBLVLista = nullptr;     // Tag 9
+    QToolButton* SBLVKafelki = nullptr;   // Tag 10
+    QToolButton* SBLVKafelki2 = nullptr;  // Tag 11
+    QPushButton* ButtonUsunFiltr = nullptr; // "Usuń filtr (F10)"
     QAction* ZapiszM = nullptr;
     QAction* ZamknijM = nullptr;
     QAction* Oprogramie1 = nullptr;
@@ -112,6 +171,9 @@ protected:
 private:
     void zbudujUklad();
     void zbudujMenu();
+    // The panes' own widgets, made inside their places by the parts that own them.
+    void zbudujDrzewo();
+    void zbudujListe();
     // A copy of the database file in the archive folder before it is written over.
     void kopiaArchiwalna();
     void pokazRaportWczytania();

@@ -172,9 +172,9 @@ void TFormSlownikDrzew::zbudujUklad() {
     ukladStatusu->setContentsMargins(8, 0, 8, 0);
     LabelLiczba = new QLabel(status);
     LabelLiczba->setObjectName(QStringLiteral("LabelLiczba"));
-    LabelSumy = new QLabel(status);
-    LabelSumy->setObjectName(QStringLiteral("LabelSumy"));
-    for (QLabel* l : {LabelLiczba, LabelSumy}) {
+    LabelSumator = new QLabel(status);
+    LabelSumator->setObjectName(QStringLiteral("LabelSumator"));
+    for (QLabel* l : {LabelLiczba, LabelSumator}) {
         QFont f = l->font();
         f.setBold(true);
         f.setPixelSize(11);
@@ -182,8 +182,11 @@ void TFormSlownikDrzew::zbudujUklad() {
     }
     ukladStatusu->addWidget(LabelLiczba);
     ukladStatusu->addStretch(1);
-    ukladStatusu->addWidget(LabelSumy);
+    ukladStatusu->addWidget(LabelSumator);
     ukladRoboczy->addWidget(status);
+
+    zbudujDrzewo();
+    zbudujListe();
 }
 
 void TFormSlownikDrzew::zbudujMenu() {

@@ -132,3 +132,9 @@ bool KWBaza::zachowajPelnyPlik() {
     }
     return true;
 }
+
+void KWBaza::UsunGrupowanie(const GroupItem* grupa) {
+    const int i = Grupowania.Indeks(grupa);
+    if (i >= 0)
+        Grupowania.Usun(i);
+}

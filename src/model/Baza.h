@@ -41,6 +41,8 @@ public:
     // Why the last save failed.
     const QString& BladZapisu() const { return m_bladZapisu; }
     void DopiszGrupowanie(std::unique_ptr<GroupItem> grupa) { Grupowania.Dodaj(std::move(grupa)); }
+    // Removes the grouping from the list and deletes it.
+    void UsunGrupowanie(const GroupItem* grupa);
     void Wyczysc() { Obiekty->Wyczysc(); }
     bool CzyZmodyfikowana() const { return Obiekty->CzyZmodyfikowany(); }
     void OznaczZmiany() { Obiekty->UstawZmodyfikowany(true); }

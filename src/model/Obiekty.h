@@ -55,6 +55,10 @@ public:
     // Search: attribute -1 (none), -100 (the full-text index) or a number; see the search bar.
     void Szukaj(int atrybut, const QString& wzorzec, bool wszystkieWidoczne, bool dokladnie,
                 int tryb);
+    // The tree's grouping nodes: keeps visible only the entries whose trimmed display value of the
+    // attribute equals the value literally (the letters a..z folded on both sides, no wildcards,
+    // the empty value included). With `wszystkieWidoczne` every entry is made visible first.
+    void PokazWartosc(int atrybut, const QString& wartosc, bool wszystkieWidoczne);
     // The distinct display values of an attribute ("ALL": of every type), sorted.
     void WartosciAtrybutu(const QString& kodZbioru, int numer, QStringList& cel,
                           bool wyczysc) const;

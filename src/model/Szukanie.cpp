@@ -161,3 +161,17 @@ void TObiektyPX::WartosciAtrybutu(const QString& kodZbioru, int numer, QStringLi
     }
     cel = wynik;
 }
+
+void TObiektyPX::PokazWartosc(int atrybut, const QString& wartosc, bool wszystkieWidoczne) {
+    // A value is compared as it is: "?" (the empty value) or a value made of "*" selects exactly
+    // the entries holding it, never everything through the wildcard search.
+    const QString szukana = wielkieAZ(wartosc.trimmed());
+    for (TObiektPX* obiekt : Lista) {
+        if (wszystkieWidoczne)
+            obiekt->Widocznosc = true;
+        if (!obiekt->Widoczny(true))
+            continue;
+        obiekt->Widocznosc = wielkieAZ(obiekt->WartoscWyswietlana(atrybut).trimmed()) == szukana;
+    }
+    ZmienionoWidocznosc();
+}

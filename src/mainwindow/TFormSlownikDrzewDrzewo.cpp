@@ -1,0 +1,407 @@
+// The collection tree: the collection types, their groupings and the values of the groupings;
+// and the switch from one collection type to another.
+#include "mainwindow/TFormSlownikDrzew.h"
+
+#include "mainwindow/TFormWyborPol.h"
+#include "model/Baza.h"
+#include "model/Kolumny.h"
+#include "model/Zmienneglobalne.h"
+#include "platform/Klepsydra.h"
+#include "platform/Lokalizacja.h"
+#include "platform/gui/Dialogi.h"
+
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// What a node of the tree stands for: a collection type (level 0), a grouping (1), a value of
+// the grouping's first attribute (2) or of its second attribute under such a value (3).
+enum RodzajWezla { WezelZbioru = 1, WezelGrupowania, WezelWartosci };
+constexpr int kRolaRodzaju = Qt::UserRole;
+constexpr int kRolaDanych = Qt::UserRole + 1;
+
+// The data of a value node, owned by the node.
+struct GroupFilterItem {
+    QString Modul;
+    int Atr1 = -1;
+    QString Wartosc1;
+    int Atr2 = -1;
+    QString Wartosc2;
+};
+
+QIcon ikona(const char* nazwa) {
+    return QIcon(gFolderProgramu + QStringLiteral("IMG/") + QLatin1String(nazwa) +
+                 QStringLiteral(".png"));
+}
+
+RodzajWezla rodzaj(const QTreeWidgetItem* wezel) {
+    return static_cast<RodzajWezla>(wezel->data(0, kRolaRodzaju).toInt());
+}
+
+KWModulItem* modulWezla(const QTreeWidgetItem* wezel) {
+    return reinterpret_cast<KWModulItem*>(wezel->data(0, kRolaDanych).value<quintptr>());
+}
+
+GroupItem* grupowanieWezla(const QTreeWidgetItem* wezel) {
+    return reinterpret_cast<GroupItem*>(wezel->data(0, kRolaDanych).value<quintptr>());
+}
+
+GroupFilterItem filtrWezla(const QTreeWidgetItem* wezel) {
+    return wezel->data(0, kRolaDanych).value<GroupFilterItem>();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(GroupFilterItem)
+
+// The name of a type, with its number of entries in brackets when asked and not 0.
+QString NazwaZbioruZLiczba(const KWModulItem& modul, bool zLiczba) {
+    if (zLiczba && modul.LiczbaObiektow != 0)
+        return modul.Name + QStringLiteral(" [%1]").arg(modul.LiczbaObiektow);
+    return modul.Name;
+}
+
+// The names of a grouping's attributes joined by " | "; one the type no longer has is skipped.
+QString TekstGrupowania(const KWBaza& baza, const GroupItem& grupowanie) {
+    QStringList nazwy;
+    for (int numer : {grupowanie.Atr_1, grupowanie.Atr_2})
+        if (const TOpisAtr* opis = baza.AtrybutZbioru(grupowanie.Modul, numer))
+            nazwy << opis->NazwaZGrupa();
+    return nazwy.join(QStringLiteral(" | "));
+}
+
+void TFormSlownikDrzew::zbudujDrzewo() {
+    LabelDom = LabelTytul;
+    LabelDom->setTextFormat(Qt::RichText);
+
+    TreeViewStruktura = new QTreeWidget(Drzewo);
+    TreeViewStruktura->setObjectName(QStringLiteral("TreeViewStruktura"));
+    TreeViewStruktura->setHeaderHidden(true);
+    TreeViewStruktura->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* uklad = new QVBoxLayout(Drzewo);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(TreeViewStruktura);
+
+    PopupMenuStrukturaDrzewo = new QMenu(this);
+    QMenu* grupuj = PopupMenuStrukturaDrzewo->addMenu(QStringLiteral("Grupuj wpisy w zbiorze"));
+    Dodajnowagrupe1 = grupuj->addAction(QStringLiteral("Dodaj nową grupę"));
+    Usungrupe1 = grupuj->addAction(QStringLiteral("Usuń grupę"));
+    Odswiezgrupe1 = grupuj->addAction(QStringLiteral("Odśwież grupę"));
+    PopupMenuStrukturaDrzewo->addSeparator();
+    Odwiewszystkiegrupy1 = PopupMenuStrukturaDrzewo->addAction(QStringLiteral("Odśwież wszystkie grupy"));
+    for (QAction* a : {Dodajnowagrupe1, Usungrupe1, Odswiezgrupe1})
+        a->setEnabled(false);
+    connect(Dodajnowagrupe1, &QAction::triggered, this, &TFormSlownikDrzew::DodajGrupowanie);
+    connect(Usungrupe1, &QAction::triggered, this, &TFormSlownikDrzew::UsunGrupe);
+    connect(Odswiezgrupe1, &QAction::triggered, this, &TFormSlownikDrzew::Odwie2Click);
+    connect(Odwiewszystkiegrupy1, &QAction::triggered, this,
+            &TFormSlownikDrzew::Odwiewszystkiegrupy1Click);
+    connect(TreeViewStruktura, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        PopupMenuStrukturaDrzewo->popup(TreeViewStruktura->viewport()->mapToGlobal(p));
+    });
+    connect(TreeViewStruktura, &QTreeWidget::currentItemChanged, this,
+            &TFormSlownikDrzew::TreeViewStrukturaChange);
+
+    // The drop-down of the tree's menu in the header strip.
+    ButtonMenuDrzewa = new QToolButton(LabelNaglowekZbiorow->parentWidget());
+    ButtonMenuDrzewa->setObjectName(QStringLiteral("ButtonMenuDrzewa"));
+    ButtonMenuDrzewa->setAutoRaise(true);
+    ButtonMenuDrzewa->setArrowType(Qt::DownArrow);
+    ButtonMenuDrzewa->setPopupMode(QToolButton::InstantPopup);
+    ButtonMenuDrzewa->setMenu(PopupMenuStrukturaDrzewo);
+    LabelNaglowekZbiorow->parentWidget()->layout()->addWidget(ButtonMenuDrzewa);
+}
+
+// --- the header labels and the tree -------------------------------------------------------
+
+namespace {
+QString etykietaDomu(const KWModulItem& modul, bool zLiczba) {
+    return QStringLiteral("<a href=\"open_0\" style=\"color: white;\">[Zbiór]</a> -&gt; ") +
+           NazwaZbioruZLiczba(modul, zLiczba).toHtmlEscaped();
+}
+
+int liczbaZbiorowNaglowka() {
+    // The general edition does not count its built-in type; a themed one removed it.
+    return gJednaEdycja ? gBaza->LiczbaModulow() : gBaza->LiczbaModulow() - 1;
+}
+} // namespace
+
+void TFormSlownikDrzew::OdswiezNaglowek() {
+    LabelDom->clear();
+    if (const KWModulItem* modul = gBaza->ZnajdzModul(KodZbioru))
+        LabelDom->setText(etykietaDomu(*modul, false));
+    LabelNaglowekZbiorow->setText(QStringLiteral("Zbiory [%1]").arg(liczbaZbiorowNaglowka()));
+    WypelnijDrzewo();
+}
+
+void TFormSlownikDrzew::WypelnijDrzewo() {
+    BudowaDrzewa = true;
+    TreeViewStruktura->clear();
+    BudowaDrzewa = false;
+    for (QAction* a : {Dodajnowagrupe1, Usungrupe1, Odswiezgrupe1})
+        a->setEnabled(false);
+    gBaza->PrzeliczObiektyZbiorow();
+
+    QTreeWidgetItem* biezacy = nullptr;
+    for (KWModulItem* modul : gBaza->Moduly) {
+        auto* wezel = new QTreeWidgetItem(TreeViewStruktura, {NazwaZbioruZLiczba(*modul, true)});
+        wezel->setIcon(0, ikona("drzewo_zbior"));
+        wezel->setData(0, kRolaRodzaju, WezelZbioru);
+        wezel->setData(0, kRolaDanych, QVariant::fromValue(reinterpret_cast<quintptr>(modul)));
+        modul->WezelDrzewa = TreeViewStruktura->model()->index(
+            TreeViewStruktura->indexOfTopLevelItem(wezel), 0);
+        if (modul->Code == KodZbioru)
+            biezacy = wezel;
+        for (GroupItem* grupowanie : gBaza->Grupowania) {
+            if (grupowanie->Modul != modul->Code)
+                continue;
+            auto* g = new QTreeWidgetItem(wezel, {TekstGrupowania(*gBaza, *grupowanie)});
+            g->setIcon(0, ikona("drzewo_grupa"));
+            g->setData(0, kRolaRodzaju, WezelGrupowania);
+            g->setData(0, kRolaDanych, QVariant::fromValue(reinterpret_cast<quintptr>(grupowanie)));
+        }
+    }
+    if (biezacy) {
+        TreeViewStruktura->setCurrentItem(biezacy);
+        TreeViewStruktura->setFocus();
+    }
+}
+
+void TFormSlownikDrzew::TreeViewStrukturaChange() {
+    if (BudowaDrzewa)
+        return;
+    QTreeWidgetItem* wezel = TreeViewStruktura->currentItem();
+    if (!wezel)
+        return;
+    TWaitCursor klepsydra;
+    for (QAction* a : {Dodajnowagrupe1, Usungrupe1, Odswiezgrupe1})
+        a->setEnabled(false);
+    switch (rodzaj(wezel)) {
+    case WezelZbioru: {
+        Dodajnowagrupe1->setEnabled(true);
+        const KWModulItem* modul = modulWezla(wezel);
+        if (modul->Code != gBaza->KodZbioru)
+            ZmienModul(modul->Code);
+        gBaza->Obiekty->Szukaj(-1, QString(), true, false, 0);
+        ZaznaczObiekt(-1);
+        break;
+    }
+    case WezelGrupowania: {
+        Usungrupe1->setEnabled(true);
+        Odswiezgrupe1->setEnabled(true);
+        if (wezel->childCount() == 0) {
+            const GroupItem* grupowanie = grupowanieWezla(wezel);
+            if (const KWModulItem* modul = modulWezla(wezel->parent()))
+                DodajWartosciGrupowania(wezel, *modul, grupowanie->Atr_1, grupowanie->Atr_2, -1,
+                                        QString());
+            wezel->setExpanded(true);
+            wezel->setIcon(0, ikona("drzewo_grupa_pelna"));
+        }
+        break;
+    }
+    case WezelWartosci: {
+        const GroupFilterItem filtr = filtrWezla(wezel);
+        if (filtr.Modul != gBaza->KodZbioru)
+            ZmienModul(filtr.Modul);
+        gBaza->Obiekty->PokazWartosc(filtr.Atr1, filtr.Wartosc1, true);
+        if (filtr.Atr2 != -1)
+            gBaza->Obiekty->PokazWartosc(filtr.Atr2, filtr.Wartosc2, false);
+        ZaznaczObiekt(-1);
+        break;
+    }
+    }
+}
+
+// The values of a grouping under its node, with the second attribute's values nested. All the
+// values of both levels are counted in one pass over the entries: a grouping with many values
+// must not read every entry once per value.
+void TFormSlownikDrzew::DodajWartosciGrupowania(QTreeWidgetItem* rodzic, const KWModulItem& modul,
+                                                int atrybut, int drugiAtrybut, int atrybutFiltra,
+                                                const QString& wartoscFiltra) {
+    struct Wartosc {
+        int liczba = 0;
+        QHash<QString, int> podwartosci;
+    };
+    QHash<QString, Wartosc> wartosci;
+    for (const TObiektPX* obiekt : gBaza->Obiekty->Lista) {
+        if (!obiekt->NalezyDoZbioru(modul.Code))
+            continue;
+        if (atrybutFiltra != -1 &&
+            obiekt->WartoscWyswietlana(atrybutFiltra).trimmed() != wartoscFiltra)
+            continue;
+        Wartosc& w = wartosci[obiekt->WartoscWyswietlana(atrybut).trimmed()];
+        ++w.liczba;
+        if (drugiAtrybut != -1)
+            ++w.podwartosci[obiekt->WartoscWyswietlana(drugiAtrybut).trimmed()];
+    }
+    // The platform's case-sensitive order of texts, as the grouping always listed its values.
+    const auto posortowane = [](const auto& mapa) {
+        QStringList klucze = mapa.keys();
+        std::sort(klucze.begin(), klucze.end(),
+                  [](const QString& a, const QString& b) { return PorownajTeksty(a, b) < 0; });
+        return klucze;
+    };
+    const auto dodaj = [&](QTreeWidgetItem* pod, const QString& wartosc, int liczba,
+                           GroupFilterItem filtr, bool maPoziom) {
+        auto* wezel = new QTreeWidgetItem(
+            pod, {(wartosc.isEmpty() ? QStringLiteral("?") : wartosc) + QStringLiteral(" (%1)").arg(liczba)});
+        wezel->setData(0, kRolaRodzaju, WezelWartosci);
+        wezel->setData(0, kRolaDanych, QVariant::fromValue(filtr));
+        wezel->setIcon(0, ikona(maPoziom ? "drzewo_wartosc_rodzic" : "drzewo_wartosc"));
+        return wezel;
+    };
+    for (const QString& wartosc : posortowane(wartosci)) {
+        const Wartosc& w = wartosci.value(wartosc);
+        GroupFilterItem filtr{modul.Code, atrybut, wartosc, atrybutFiltra, wartoscFiltra};
+        if (atrybutFiltra == -1)
+            filtr.Wartosc2.clear();
+        QTreeWidgetItem* wezel = dodaj(rodzic, wartosc, w.liczba, filtr, drugiAtrybut != -1);
+        if (drugiAtrybut != -1)
+            for (const QString& podwartosc : posortowane(w.podwartosci))
+                dodaj(wezel, podwartosc, w.podwartosci.value(podwartosc),
+                      GroupFilterItem{modul.Code, drugiAtrybut, podwartosc, atrybut, wartosc}, false);
+        wezel->setExpanded(false);
+    }
+}
+
+void TFormSlownikDrzew::OdswiezGrupowania(QTreeWidgetItem* wezelZbioru, bool wstrzymajRysowanie) {
+    if (!wezelZbioru || rodzaj(wezelZbioru) != WezelZbioru)
+        return;
+    if (wstrzymajRysowanie)
+        TreeViewStruktura->setUpdatesEnabled(false);
+    const bool budowa = BudowaDrzewa;
+    BudowaDrzewa = true;
+    qDeleteAll(wezelZbioru->takeChildren());
+    BudowaDrzewa = budowa;
+    const KWModulItem* modul = modulWezla(wezelZbioru);
+    for (GroupItem* grupowanie : gBaza->Grupowania) {
+        if (grupowanie->Modul != modul->Code)
+            continue;
+        auto* g = new QTreeWidgetItem(wezelZbioru, {TekstGrupowania(*gBaza, *grupowanie)});
+        g->setData(0, kRolaRodzaju, WezelGrupowania);
+        g->setData(0, kRolaDanych, QVariant::fromValue(reinterpret_cast<quintptr>(grupowanie)));
+        DodajWartosciGrupowania(g, *modul, grupowanie->Atr_1, grupowanie->Atr_2, -1, QString());
+        g->setExpanded(true);
+        g->setIcon(0, ikona("drzewo_grupa_pelna"));
+    }
+    if (wstrzymajRysowanie) {
+        TreeViewStruktura->setUpdatesEnabled(true);
+        wezelZbioru->setExpanded(true);
+    }
+}
+
+void TFormSlownikDrzew::Odwiewszystkiegrupy1Click() {
+    TreeViewStruktura->setUpdatesEnabled(false);
+    for (int i = 0; i < TreeViewStruktura->topLevelItemCount(); ++i)
+        OdswiezGrupowania(TreeViewStruktura->topLevelItem(i), false);
+    TreeViewStruktura->setUpdatesEnabled(true);
+}
+
+void TFormSlownikDrzew::Odwie2Click() {
+    QTreeWidgetItem* wezel = TreeViewStruktura->currentItem();
+    if (!wezel || rodzaj(wezel) != WezelGrupowania)
+        return;
+    TreeViewStruktura->setUpdatesEnabled(false);
+    BudowaDrzewa = true;
+    qDeleteAll(wezel->takeChildren());
+    BudowaDrzewa = false;
+    TreeViewStrukturaChange();
+    TreeViewStruktura->setUpdatesEnabled(true);
+}
+
+void TFormSlownikDrzew::DodajGrupowanie() {
+    QTreeWidgetItem* wezel = TreeViewStruktura->currentItem();
+    if (!wezel || rodzaj(wezel) != WezelZbioru)
+        return;
+    const KWModulItem* modul = modulWezla(wezel);
+    TFormWyborPol wybor(this);
+    wybor.UstawTytul(modul->Name + QStringLiteral(" [Grupowanie]"));
+    wybor.LabelGrupowanie->show();
+    wybor.DodajPole(-100, QString());
+    for (const TOpisAtr* opis : modul->Atrybuty)
+        wybor.DodajPole(opis->ID, opis->NazwaZGrupa());
+    if (WykonajDialog(wybor) != QDialog::Accepted)
+        return;
+    auto grupowanie = std::make_unique<GroupItem>();
+    grupowanie->Modul = modul->Code;
+    if (!wybor.WybranePola.isEmpty())
+        grupowanie->Atr_1 = wybor.WybranePola.at(0).toInt();
+    if (wybor.WybranePola.size() > 1)
+        grupowanie->Atr_2 = wybor.WybranePola.at(1).toInt();
+    auto* g = new QTreeWidgetItem(wezel, {TekstGrupowania(*gBaza, *grupowanie)});
+    g->setIcon(0, ikona("drzewo_grupa"));
+    g->setData(0, kRolaRodzaju, WezelGrupowania);
+    g->setData(0, kRolaDanych, QVariant::fromValue(reinterpret_cast<quintptr>(grupowanie.get())));
+    wezel->setExpanded(true);
+    gBaza->DopiszGrupowanie(std::move(grupowanie));
+    gBaza->OznaczZmiany();
+    OdswiezTytul();
+}
+
+void TFormSlownikDrzew::UsunGrupe() {
+    QTreeWidgetItem* wezel = TreeViewStruktura->currentItem();
+    if (!wezel || rodzaj(wezel) != WezelGrupowania)
+        return;
+    const GroupItem* grupowanie = grupowanieWezla(wezel);
+    BudowaDrzewa = true;
+    delete wezel;
+    BudowaDrzewa = false;
+    gBaza->UsunGrupowanie(grupowanie);
+    gBaza->OznaczZmiany();
+    OdswiezTytul();
+    TreeViewStrukturaChange();
+}
+
+// --- the type shown -----------------------------------------------------------------------------
+
+bool TFormSlownikDrzew::ZmienModul(const QString& kod) {
+    if (kod == KodZbioru)
+        return false;
+    if (!KodZbioru.isEmpty()) {
+        ZapiszUkladKolumn(KodZbioru, gKolumny.NazwaZestawu(KodZbioru));
+        gBaza->Obiekty->ZapiszSortowanie(KodZbioru);
+    }
+    PokazModul(kod);
+    return true;
+}
+
+void TFormSlownikDrzew::PokazModul(const QString& kod) {
+    const KWModulItem* modul = gBaza->ZnajdzModul(kod);
+    if (!modul && gBaza->LiczbaModulow() > 0)
+        modul = gBaza->Modul(0);
+    if (!modul)
+        return;
+    KodZbioru = modul->Code;
+    gBaza->KodZbioru = modul->Code;
+    LabelDom->setText(etykietaDomu(*modul, true));
+    LabelNaglowekZbiorow->setText(QStringLiteral("Zbiory [%1]").arg(liczbaZbiorowNaglowka()));
+    ObrazTla->hide();
+    ObszarRoboczy->show();
+    gBaza->Obiekty->WczytajSortowanie(KodZbioru);
+    if (gSzczegolySzerokosc > 0) {
+        QList<int> rozmiary = SplitterSzczegolow->sizes();
+        const int razem = rozmiary.value(0) + rozmiary.value(1);
+        if (razem > gSzczegolySzerokosc)
+            SplitterSzczegolow->setSizes({razem - gSzczegolySzerokosc, gSzczegolySzerokosc});
+    }
+    for (auto [przycisk, tryb] : {std::pair{SBLVLista, 0}, {SBLVKafelki, 1}, {SBLVKafelki2, 2}})
+        if (przycisk)
+            przycisk->setChecked(gListViewAsKafelki == tryb);
+    UstawWidokListy();
+    ZastosujUkladKolumn(KodZbioru, gKolumny.NazwaZestawu(KodZbioru), false);
+    gBaza->Obiekty->Sortuj();
+    OdswiezListeObiektow(-1, false);
+    if (StosListy && StosListy->currentWidget())
+        StosListy->currentWidget()->setFocus();
+}

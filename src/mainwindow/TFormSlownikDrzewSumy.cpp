@@ -1,0 +1,4 @@
+// The selection sums. (Being written.)
+#include "mainwindow/TFormSlownikDrzew.h"
+
+void TFormSlownikDrzew::LabelSumatorClick() {}
