@@ -3,7 +3,7 @@
 #include "mainwindow/Edycje.h"
 #include "mainwindow/FolderDanych.h"
 #include "mainwindow/PlikKonfiguracji.h"
-#include "mainwindow/TFormPytanie.h"
+#include "platform/gui/TFormPytanie.h"
 #include "mainwindow/TOProgramie.h"
 #include "model/Baza.h"
 #include "model/Multimedia.h"

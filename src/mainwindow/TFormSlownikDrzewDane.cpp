@@ -1,7 +1,7 @@
 // Opening and saving the database file of the data root, and the window caption.
 #include "mainwindow/TFormSlownikDrzew.h"
 
-#include "mainwindow/TFormPytanie.h"
+#include "platform/gui/TFormPytanie.h"
 #include "model/Baza.h"
 #include "model/Multimedia.h"
 #include "model/Zmienneglobalne.h"

@@ -2,7 +2,7 @@
 // and the switch from one collection type to another.
 #include "mainwindow/TFormSlownikDrzew.h"
 
-#include "mainwindow/TFormWyborPol.h"
+#include "platform/gui/TFormWyborPol.h"
 #include "model/Baza.h"
 #include "model/Kolumny.h"
 #include "model/Zmienneglobalne.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/TFormPytanie.h"
+#include "platform/gui/TFormPytanie.h"
 
 #include "fakes_gui/WykonawcaDialogowTestowy.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/TFormTekst.h"
+#include "platform/gui/TFormTekst.h"
 
 #include "platform/gui/Dialogi.h"
 

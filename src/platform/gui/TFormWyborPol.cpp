@@ -1,4 +1,4 @@
-#include "mainwindow/TFormWyborPol.h"
+#include "platform/gui/TFormWyborPol.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
