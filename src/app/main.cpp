@@ -1,5 +1,6 @@
 // The program's entry point: the application object, the environment it was started in, the
 // windows of the program (each made once and kept for the run), then the event loop.
+#include "editing/TFormDMonety.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "platform/Interakcja.h"
 #include "platform/PostepWczytywania.h"
@@ -21,6 +22,7 @@ struct OknaStartowe {
     std::unique_ptr<TfrmPreview> podglad;
     std::unique_ptr<TFormCreateWydruk> wydruk;
     std::unique_ptr<TFormRaportListaObiektow> raport;
+    std::unique_ptr<TFormDMonety> edytor;
 };
 
 } // namespace
@@ -35,8 +37,10 @@ int main(int argc, char** argv) {
         okna.podglad = std::make_unique<TfrmPreview>();
         okna.wydruk = std::make_unique<TFormCreateWydruk>(*okna.podglad);
         okna.raport = std::make_unique<TFormRaportListaObiektow>();
+        okna.edytor = std::make_unique<TFormDMonety>();
         oknoGlowne = std::make_unique<TFormSlownikDrzew>(
-            OknaProgramu{okna.raport.get(), okna.wydruk.get()});
+            OknaProgramu{okna.raport.get(), okna.wydruk.get(), okna.edytor.get()});
+        okna.edytor->UstawOknoGlowne(oknoGlowne.get());
         auto wczytywanie = std::make_unique<TFormWczytywanieDanych>(oknoGlowne.get());
         UstawPostepWczytywania(std::move(wczytywanie));
     } catch (const std::exception& e) {

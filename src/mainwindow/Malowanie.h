@@ -39,7 +39,8 @@ void RysujNapis(QPainter& p, int x, int y, double skala, int poziomo, int pionow
                 int kolor, int rozmiar, const QString& tekst, const QString& rodzinaCzcionki);
 
 // A picture fitted into `r` less the margin. Returns false when the empty frame was drawn instead
-// of a picture.
+// of a picture. Pictures are read through the decoded-picture memory of gMiniatury, so callers
+// pass the thumbnail (MiniaturyUnit::PlikMiniatury), never the full photo.
 bool RysujMiniature(QPainter& p, const QRect& r, int margines, bool cien, const QString& sciezka,
                     int kolorTla, bool welon, WyrownaniePionowe wyrownanie, bool obrys,
                     bool zastepczy, bool rozciagnij);
@@ -48,6 +49,8 @@ bool RysujMiniature(QPainter& p, const QRect& r, int margines, bool cien, const 
 bool RysujPodgladZdjecia(QPainter& p, const QRect& r, int margines, bool cien,
                          const QString& sciezka, int kolorTla, bool welon, bool doGory, bool passe);
 
-// Geometry of RysujMiniature, without painting: the box the picture of that size is drawn into.
+// Geometry of RysujMiniature, without painting: the box the picture of that size is drawn into
+// (fitted into `r` less the margin, proportions kept). An empty size gives the box less the
+// margin, around which the empty frame is drawn.
 QRect ProstokatMiniatury(const QRect& r, int margines, const QSize& rozmiarObrazu,
                          WyrownaniePionowe wyrownanie);

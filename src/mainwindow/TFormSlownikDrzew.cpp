@@ -2,6 +2,7 @@
 
 #include "mainwindow/Edycje.h"
 #include "mainwindow/FolderDanych.h"
+#include "mainwindow/Miniaturyunit.h"
 #include "mainwindow/PlikKonfiguracji.h"
 #include "platform/gui/TFormPytanie.h"
 #include "mainwindow/TOProgramie.h"
@@ -64,6 +65,7 @@ TFormSlownikDrzew::TFormSlownikDrzew(OknaProgramu okna, QWidget* rodzic)
     if (gFolderDanych.isEmpty())
         gFolderDanych = folderDokumentow + gPodfolderProgramu + u'/';
     UtworzFolderyDanych(gFolderDanych);
+    gMiniatury.FolderMiniatur = FolderMiniatur();
     DodajFolder(OstatnieFoldery, gFolderDanych);
 
     Timer1.setSingleShot(true);

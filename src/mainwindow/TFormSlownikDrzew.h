@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editing/OknoGlowneEdytora.h"
 #include "model/UTILStrStrList.h"
 
 #include <QMainWindow>
@@ -21,19 +22,29 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 class ModelListyObiektow;
+class TFormDMonety;
 class TFormCreateWydruk;
 class TFormRaportListaObiektow;
 
 // The main window: the collection tree, the entry list or its tiles, the details pane and the
 // commands. It owns the program's start (loading the database, showing the first collection) and
 // its end (the save question, the settings, the optional restart).
+class GroupItem;
+class KWBaza;
+
+// The name of a collection type, with its number of entries in brackets when asked and not 0.
+QString NazwaZbioruZLiczba(const KWModulItem& modul, bool zLiczba);
+// The names of a grouping's attributes joined by " | ".
+QString TekstGrupowania(const KWBaza& baza, const GroupItem& grupowanie);
+
 // The windows of other parts the main window hands work to; any may be missing in tests.
 struct OknaProgramu {
     TFormRaportListaObiektow* raport = nullptr;
     TFormCreateWydruk* wydruk = nullptr;
+    TFormDMonety* edytor = nullptr;
 };
 
-class TFormSlownikDrzew : public QMainWindow {
+class TFormSlownikDrzew : public QMainWindow, public OknoGlowneEdytora {
     Q_OBJECT
 public:
     explicit TFormSlownikDrzew(OknaProgramu okna = OknaProgramu(), QWidget* rodzic = nullptr);
@@ -60,7 +71,7 @@ public:
     bool WczytajZapiszDane(bool wczytaj, bool scalanie);
     bool ZapiszDaneZPytaniem(bool pytaj, bool wymus);
     void KopiujDaneDemo(const QString& podfolder);
-    void OdswiezTytul();
+    void OdswiezTytul() override;
     void ZapiszMClick();
 
     // --- the collection tree and the type shown (TFormSlownikDrzewDrzewo.cpp) ---
@@ -79,7 +90,7 @@ public:
 
     // --- the entry list and tiles (TFormSlownikDrzewLista.cpp) ---
     void OdswiezListeObiektow(int numer, bool nawias);
-    void ZaznaczObiekt(int numer);
+    void ZaznaczObiekt(int numer) override;
     void UstawWidokListy();
     void UstawOdstepyKafelkow();
     void SBLVListaClick(int tag);
@@ -88,6 +99,27 @@ public:
     void ListViewOsobySelectItem();
     // The entries of the selected rows, in list order.
     QList<int> ZaznaczoneNumery() const;
+
+    // --- the entry commands (TFormSlownikDrzewPolecenia.cpp) ---
+    void BitBtnNowaOsobaClick(int tag);
+    void SpeedButtonDodajClick();
+    void PokazMenuZbiorow(bool trybDodawania);
+    void ZmienModulMenu(int tag);
+    void BitBtnEdytujDaneOsobyClick();
+    void BitBtnUsunOsobeClick();
+    void Wstawjakonowy1Click();
+    void PrzeniescDoZbioru(int tag);
+    void Wybrany1Click();
+    void Usuwyrnieniewszystkich1Click();
+    void ResetujzawartopolaID1Click();
+    void Zaznaczwszystkiepozycjenalicie1Click();
+    // The main window is the window the user works in (or no window of the program is).
+    bool CzyAktywne() const;
+    // The entry of the first selected row, -1 when none.
+    int NumerWybranegoWiersza() const;
+    QTreeWidgetItem* WezelZbioru(const QString& kod) const;
+    // Repaints the rows (a highlight changed) without refilling the list.
+    void OdswiezWidokListy();
 
     // --- the selection sums (TFormSlownikDrzewSumy.cpp) ---
     void LabelSumatorClick();
@@ -160,6 +192,8 @@ public:
     QToolButton* SBLVKafelki = nullptr;   // Tag 10
     QToolButton* SBLVKafelki2 = nullptr;  // Tag 11
     QPushButton* ButtonUsunFiltr = nullptr; // "Usuń filtr (F10)"
+    QMenu* PopupMenuTypyObiektow = nullptr;  // the collection types to add or to switch to
+    QAction* EdytorZbiorowM = nullptr;
     QAction* ZapiszM = nullptr;
     QAction* ZamknijM = nullptr;
     QAction* Oprogramie1 = nullptr;

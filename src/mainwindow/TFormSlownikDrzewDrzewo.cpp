@@ -27,7 +27,7 @@ namespace {
 
 // What a node of the tree stands for: a collection type (level 0), a grouping (1), a value of
 // the grouping's first attribute (2) or of its second attribute under such a value (3).
-enum RodzajWezla { WezelZbioru = 1, WezelGrupowania, WezelWartosci };
+enum RodzajWezla { RodzajZbioru = 1, RodzajGrupowania, RodzajWartosci };
 constexpr int kRolaRodzaju = Qt::UserRole;
 constexpr int kRolaDanych = Qt::UserRole + 1;
 
@@ -157,7 +157,7 @@ void TFormSlownikDrzew::WypelnijDrzewo() {
     for (KWModulItem* modul : gBaza->Moduly) {
         auto* wezel = new QTreeWidgetItem(TreeViewStruktura, {NazwaZbioruZLiczba(*modul, true)});
         wezel->setIcon(0, ikona("drzewo_zbior"));
-        wezel->setData(0, kRolaRodzaju, WezelZbioru);
+        wezel->setData(0, kRolaRodzaju, RodzajZbioru);
         wezel->setData(0, kRolaDanych, QVariant::fromValue(reinterpret_cast<quintptr>(modul)));
         modul->WezelDrzewa = TreeViewStruktura->model()->index(
             TreeViewStruktura->indexOfTopLevelItem(wezel), 0);
@@ -168,7 +168,7 @@ void TFormSlownikDrzew::WypelnijDrzewo() {
                 continue;
             auto* g = new QTreeWidgetItem(wezel, {TekstGrupowania(*gBaza, *grupowanie)});
             g->setIcon(0, ikona("drzewo_grupa"));
-            g->setData(0, kRolaRodzaju, WezelGrupowania);
+            g->setData(0, kRolaRodzaju, RodzajGrupowania);
             g->setData(0, kRolaDanych, QVariant::fromValue(reinterpret_cast<quintptr>(grupowanie)));
         }
     }
@@ -188,7 +188,7 @@ void TFormSlownikDrzew::TreeViewStrukturaChange() {
     for (QAction* a : {Dodajnowagrupe1, Usungrupe1, Odswiezgrupe1})
         a->setEnabled(false);
     switch (rodzaj(wezel)) {
-    case WezelZbioru: {
+    case RodzajZbioru: {
         Dodajnowagrupe1->setEnabled(true);
         const KWModulItem* modul = modulWezla(wezel);
         if (modul->Code != gBaza->KodZbioru)
@@ -197,7 +197,7 @@ void TFormSlownikDrzew::TreeViewStrukturaChange() {
         ZaznaczObiekt(-1);
         break;
     }
-    case WezelGrupowania: {
+    case RodzajGrupowania: {
         Usungrupe1->setEnabled(true);
         Odswiezgrupe1->setEnabled(true);
         if (wezel->childCount() == 0) {
@@ -210,7 +210,7 @@ void TFormSlownikDrzew::TreeViewStrukturaChange() {
         }
         break;
     }
-    case WezelWartosci: {
+    case RodzajWartosci: {
         const GroupFilterItem filtr = filtrWezla(wezel);
         if (filtr.Modul != gBaza->KodZbioru)
             ZmienModul(filtr.Modul);
@@ -256,7 +256,7 @@ void TFormSlownikDrzew::DodajWartosciGrupowania(QTreeWidgetItem* rodzic, const K
                            GroupFilterItem filtr, bool maPoziom) {
         auto* wezel = new QTreeWidgetItem(
             pod, {(wartosc.isEmpty() ? QStringLiteral("?") : wartosc) + QStringLiteral(" (%1)").arg(liczba)});
-        wezel->setData(0, kRolaRodzaju, WezelWartosci);
+        wezel->setData(0, kRolaRodzaju, RodzajWartosci);
         wezel->setData(0, kRolaDanych, QVariant::fromValue(filtr));
         wezel->setIcon(0, ikona(maPoziom ? "drzewo_wartosc_rodzic" : "drzewo_wartosc"));
         return wezel;
@@ -276,7 +276,7 @@ void TFormSlownikDrzew::DodajWartosciGrupowania(QTreeWidgetItem* rodzic, const K
 }
 
 void TFormSlownikDrzew::OdswiezGrupowania(QTreeWidgetItem* wezelZbioru, bool wstrzymajRysowanie) {
-    if (!wezelZbioru || rodzaj(wezelZbioru) != WezelZbioru)
+    if (!wezelZbioru || rodzaj(wezelZbioru) != RodzajZbioru)
         return;
     if (wstrzymajRysowanie)
         TreeViewStruktura->setUpdatesEnabled(false);
@@ -289,7 +289,7 @@ void TFormSlownikDrzew::OdswiezGrupowania(QTreeWidgetItem* wezelZbioru, bool wst
         if (grupowanie->Modul != modul->Code)
             continue;
         auto* g = new QTreeWidgetItem(wezelZbioru, {TekstGrupowania(*gBaza, *grupowanie)});
-        g->setData(0, kRolaRodzaju, WezelGrupowania);
+        g->setData(0, kRolaRodzaju, RodzajGrupowania);
         g->setData(0, kRolaDanych, QVariant::fromValue(reinterpret_cast<quintptr>(grupowanie)));
         DodajWartosciGrupowania(g, *modul, grupowanie->Atr_1, grupowanie->Atr_2, -1, QString());
         g->setExpanded(true);
@@ -310,7 +310,7 @@ void TFormSlownikDrzew::Odwiewszystkiegrupy1Click() {
 
 void TFormSlownikDrzew::Odwie2Click() {
     QTreeWidgetItem* wezel = TreeViewStruktura->currentItem();
-    if (!wezel || rodzaj(wezel) != WezelGrupowania)
+    if (!wezel || rodzaj(wezel) != RodzajGrupowania)
         return;
     TreeViewStruktura->setUpdatesEnabled(false);
     BudowaDrzewa = true;
@@ -322,7 +322,7 @@ void TFormSlownikDrzew::Odwie2Click() {
 
 void TFormSlownikDrzew::DodajGrupowanie() {
     QTreeWidgetItem* wezel = TreeViewStruktura->currentItem();
-    if (!wezel || rodzaj(wezel) != WezelZbioru)
+    if (!wezel || rodzaj(wezel) != RodzajZbioru)
         return;
     const KWModulItem* modul = modulWezla(wezel);
     TFormWyborPol wybor(this);
@@ -341,7 +341,7 @@ void TFormSlownikDrzew::DodajGrupowanie() {
         grupowanie->Atr_2 = wybor.WybranePola.at(1).toInt();
     auto* g = new QTreeWidgetItem(wezel, {TekstGrupowania(*gBaza, *grupowanie)});
     g->setIcon(0, ikona("drzewo_grupa"));
-    g->setData(0, kRolaRodzaju, WezelGrupowania);
+    g->setData(0, kRolaRodzaju, RodzajGrupowania);
     g->setData(0, kRolaDanych, QVariant::fromValue(reinterpret_cast<quintptr>(grupowanie.get())));
     wezel->setExpanded(true);
     gBaza->DopiszGrupowanie(std::move(grupowanie));
@@ -351,7 +351,7 @@ void TFormSlownikDrzew::DodajGrupowanie() {
 
 void TFormSlownikDrzew::UsunGrupe() {
     QTreeWidgetItem* wezel = TreeViewStruktura->currentItem();
-    if (!wezel || rodzaj(wezel) != WezelGrupowania)
+    if (!wezel || rodzaj(wezel) != RodzajGrupowania)
         return;
     const GroupItem* grupowanie = grupowanieWezla(wezel);
     BudowaDrzewa = true;

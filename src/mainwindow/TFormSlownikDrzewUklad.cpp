@@ -180,9 +180,14 @@ void TFormSlownikDrzew::zbudujUklad() {
         f.setPixelSize(11);
         l->setFont(f);
     }
+    // The sums may be long (every price attribute of the type): they take the rest of the strip
+    // and wrap onto a second line rather than widen the window.
+    LabelSumator->setWordWrap(true);
+    LabelSumator->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelSumator->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ukladStatusu->addWidget(LabelLiczba);
-    ukladStatusu->addStretch(1);
-    ukladStatusu->addWidget(LabelSumator);
+    ukladStatusu->addSpacing(16);
+    ukladStatusu->addWidget(LabelSumator, 1);
     ukladRoboczy->addWidget(status);
 
     zbudujDrzewo();
@@ -199,6 +204,28 @@ void TFormSlownikDrzew::zbudujMenu() {
     ZamknijM = plik->addAction(QStringLiteral("Zamknij"));
     ZamknijM->setObjectName(QStringLiteral("ZamknijM"));
     connect(ZamknijM, &QAction::triggered, this, &TFormSlownikDrzew::ZamknijMClick);
+
+    QMenu* edycja = menuBar()->addMenu(QStringLiteral("&Edycja"));
+    QAction* edytuj = edycja->addAction(QStringLiteral("Edytuj ..."));
+    edytuj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(edytuj, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnEdytujDaneOsobyClick);
+    QAction* usun = edycja->addAction(QStringLiteral("Usuń"));
+    usun->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    connect(usun, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnUsunOsobeClick);
+    QAction* kopia = edycja->addAction(QStringLiteral("Wstaw jako nowy ..."));
+    kopia->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D));
+    connect(kopia, &QAction::triggered, this, &TFormSlownikDrzew::Wstawjakonowy1Click);
+
+    PopupMenuTypyObiektow = new QMenu(this);
+    PopupMenuTypyObiektow->setObjectName(QStringLiteral("PopupMenuTypyObiektow"));
+    for (auto [przycisk, polecenie] :
+         {std::pair{ButtonDodaj, &TFormSlownikDrzew::SpeedButtonDodajClick},
+          {ButtonEdytuj, &TFormSlownikDrzew::BitBtnEdytujDaneOsobyClick},
+          {ButtonUsun, &TFormSlownikDrzew::BitBtnUsunOsobeClick}}) {
+        przycisk->setEnabled(true);
+        connect(przycisk, &QPushButton::clicked, this, polecenie);
+    }
+    connect(LabelTytul, &QLabel::linkActivated, this, [this] { PokazMenuZbiorow(false); });
 
     QMenu* pomoc = menuBar()->addMenu(QStringLiteral("P&omoc"));
     Oprogramie1 = pomoc->addAction(QStringLiteral("O programie"));

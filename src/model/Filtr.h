@@ -50,6 +50,21 @@ struct KryteriaSortowania {
     int Atrybut3 = -1;
     int Kierunek3 = 0;
 
+    // A click on a column header of the list: the attribute already first turns its direction,
+    // any other becomes the first key, ascending. Either way it is then the only key (the
+    // directions of keys 2 and 3 stay for the sort dialog) and sorting is on.
+    void SortujWedlug(int atrybut) {
+        if (Atrybut1 == atrybut) {
+            Kierunek1 = Kierunek1 == 0 ? 1 : 0;
+        } else {
+            Atrybut1 = atrybut;
+            Kierunek1 = 0;
+        }
+        Atrybut2 = -1;
+        Atrybut3 = -1;
+        Wlaczone = true;
+    }
+
     // The six integers "Kol1".."Kol3" (attributes) and "Kol1K".."Kol3K" (directions) of a
     // section of the sort-key store, written at once. `Wlaczone` is not kept. False when the
     // file was not written.

@@ -273,7 +273,7 @@ TEST_F(OknoGlowne, AThemedEditionImportsItsTemplateAndHidesAll) {
     EXPECT_TRUE(o->ButtonISBN->isHidden());
     EXPECT_FALSE(o->ObszarRoboczy->isHidden());
     EXPECT_TRUE(o->ObrazTla->isHidden());
-    EXPECT_EQ(o->LabelTytul->text(), gBaza->Modul(0)->Name);
+    EXPECT_TRUE(o->LabelTytul->text().endsWith(gBaza->Modul(0)->Name)); // "[Zbiór] -> name"
 }
 
 TEST_F(OknoGlowne, ASampleEditionCopiesAndLoadsItsSampleData) {

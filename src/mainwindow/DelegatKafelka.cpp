@@ -1,0 +1,166 @@
+#include "mainwindow/DelegatKafelka.h"
+
+#include "mainwindow/Malowanie.h"
+#include "mainwindow/Miniaturyunit.h"
+#include "mainwindow/ModelListyObiektow.h"
+#include "model/Obiekt.h"
+#include "model/Zmienneglobalne.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace {
+
+// A rectangle by its edges, the right and bottom ones outside it.
+QRect prostokat(int lewa, int gora, int prawa, int dol) {
+    return QRect(lewa, gora, prawa - lewa, gora <= dol ? dol - gora : 0);
+}
+
+QString miniatura(const QString& sciezka) {
+    return sciezka.isEmpty() ? QString() : gMiniatury.PlikMiniatury(sciezka);
+}
+
+// The caption band under the name: a picture of the program folder stretched over it (styles
+// 0 to 2), or a gradient frame, square (3) or rounded (4). A missing picture gives style 3.
+void rysujPasek(QPainter& p, const QRect& pasek, int kolorTla) {
+    int styl = gRamkaStyle;
+    if (styl >= 0 && styl <= 2) {
+        const QString podstawa =
+            gFolderProgramu + QStringLiteral("IMG/bottom_") + QString::number(styl + 1);
+        QString obraz = podstawa + QStringLiteral(".png");
+        if (!QFileInfo(obraz).isFile())
+            obraz = podstawa + QStringLiteral(".jpg");
+        if (QFileInfo(obraz).isFile()) {
+            RysujMiniature(p, pasek, 0, false, obraz, kolorTla, false, WyrownaniePionowe::Gora,
+                           false, true, true);
+            return;
+        }
+        styl = 3;
+    }
+    RysujRamke(p, pasek, gRamkaColorBack, 200, gRamkaColorLine, 1.0, styl == 4 ? 3.0 : 0.0,
+               gRamkaColorBackTo);
+}
+
+// The name over the band: centred both ways, wrapped at word boundaries into as many lines as
+// the height holds, the last line cut with an ellipsis when the text goes on.
+void rysujPodpis(QPainter& p, const QRect& r, QString tekst, int kolor) {
+    QFont czcionka(QStringLiteral("Tahoma"));
+    czcionka.setPixelSize(12);
+    const QFontMetrics miary(czcionka);
+    tekst.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    tekst.replace(u'\n', u' ');
+    tekst.replace(u'\r', u' ');
+    const int szerokosc = std::max(1, r.width());
+    const int maksLinii = std::max(1, r.height() / std::max(1, miary.lineSpacing()));
+
+    QStringList linie;
+    QTextLayout uklad(tekst, czcionka);
+    QTextOption opcje;
+    opcje.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    uklad.setTextOption(opcje);
+    uklad.beginLayout();
+    for (QTextLine linia = uklad.createLine(); linia.isValid(); linia = uklad.createLine()) {
+        linia.setLineWidth(szerokosc);
+        if (linie.size() == maksLinii - 1) {
+            // The last line that fits takes the rest of the text, cut to the width.
+            linie.append(miary.elidedText(tekst.mid(linia.textStart()).trimmed(), Qt::ElideRight,
+                                          szerokosc));
+            break;
+        }
+        linie.append(tekst.mid(linia.textStart(), linia.textLength()).trimmed());
+    }
+    uklad.endLayout();
+
+    p.setFont(czcionka);
+    p.setPen(KolorARGB(kolor, 255));
+    const int wysokoscLinii = miary.lineSpacing();
+    int y = r.top() + (r.height() - wysokoscLinii * static_cast<int>(linie.size())) / 2;
+    for (const QString& linia : std::as_const(linie)) {
+        p.drawText(QRect(r.left(), y, r.width(), wysokoscLinii), Qt::AlignCenter, linia);
+        y += wysokoscLinii;
+    }
+}
+
+} // namespace
+
+QSize OdstepyKafelkow(int szerokoscListy, int szerokoscKafelka, int wysokoscKafelka, int odstep) {
+    const int u = szerokoscListy - 17 - 1;
+    const int kolumny = szerokoscKafelka > 0 ? u / szerokoscKafelka : 0;
+    int cx = 0;
+    if (kolumny > 0)
+        cx = szerokoscKafelka + (u % szerokoscKafelka) / kolumny - odstep;
+    else
+        cx = std::max(u - odstep, szerokoscKafelka);
+    return QSize(cx, wysokoscKafelka + odstep);
+}
+
+DelegatKafelka::DelegatKafelka(QObject* rodzic) : QAbstractItemDelegate(rodzic) {}
+
+void DelegatKafelka::UstawRozmiar(const QSize& rozmiar) {
+    if (rozmiar == m_rozmiar)
+        return;
+    m_rozmiar = rozmiar;
+    emit sizeHintChanged(QModelIndex());
+}
+
+QSize DelegatKafelka::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    return m_rozmiar;
+}
+
+void DelegatKafelka::paint(QPainter* p, const QStyleOptionViewItem& opcje,
+                           const QModelIndex& indeks) const {
+    p->save();
+    // A tile that cannot be painted stays as far as it got; the list goes on.
+    try {
+        p->setRenderHint(QPainter::Antialiasing, true);
+        p->setRenderHint(QPainter::SmoothPixmapTransform, true);
+        const QRect R = opcje.rect;
+        const int W = R.width();
+        const int lewa = R.x();
+        const int gora = R.y();
+        const int prawa = R.x() + R.width();
+        const int dol = R.y() + R.height();
+        p->fillRect(R, KolorARGB(m_kolorTla, 255));
+
+        const auto* model = qobject_cast<const ModelListyObiektow*>(indeks.model());
+        const TObiektPX* obiekt = model ? model->ObiektWiersza(indeks.row()) : nullptr;
+        if (obiekt) {
+            const QString podpis = obiekt->WartoscWyswietlana(1);
+            const QString miniatura1 = miniatura(obiekt->SciezkaZdjecia(0, true));
+            const QString miniatura2 =
+                m_tryb == 2 ? miniatura(obiekt->SciezkaZdjecia(1, true)) : QString();
+
+            const int h = QFontMetrics(opcje.font).height();
+            const int B = dol - 2 * h - 5;
+            const bool zaznaczony = opcje.state.testFlag(QStyle::State_Selected);
+            int margines = zaznaczony || opcje.state.testFlag(QStyle::State_MouseOver) ? 10 : 15;
+
+            if (m_tryb == 2 && !miniatura2.isEmpty()) {
+                margines = 0;
+                const QRect lewe = prostokat(lewa + 10, gora, lewa + W / 2, B - 10);
+                const QRect prawe =
+                    prostokat(lewa + W / 2, gora, lewa + W / 2 + W / 2 - 10, B - 10);
+                RysujMiniature(*p, lewe, margines, false, miniatura1, m_kolorTla, false,
+                               WyrownaniePionowe::Dol, true, true, false);
+                RysujMiniature(*p, prawe, margines, false, miniatura2, m_kolorTla, false,
+                               WyrownaniePionowe::Dol, true, true, false);
+            } else {
+                RysujMiniature(*p, prostokat(lewa, gora, lewa + W, B), margines, false, miniatura1,
+                               m_kolorTla, false, WyrownaniePionowe::Dol, true, true, false);
+            }
+
+            rysujPasek(*p, prostokat(lewa + 7, B - 3, prawa - 7, dol - 3), m_kolorTla);
+            rysujPodpis(*p, QRect(lewa + 10, B, W - 20, 2 * h), podpis, gRamkaColorText);
+
+            if (zaznaczony) {
+                RysujRamke(*p, R, 0xF19754, 30, 0xB2B2B2, 1.0, 5.0, -1);
+                RysujRamke(*p, R, 0x808080, -2, 0xB2B2B2, 1.0, 5.0, -1);
+            }
+        }
+    } catch (...) {
+    }
+    p->restore();
+}

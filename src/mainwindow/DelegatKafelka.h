@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QAbstractItemDelegate>
+#include <QSize>
+
+// The tile views of the entry list: the size of the grid cell for a list of a given width. The
+// tiles are 200 x 200 pixels; the width left over beside the whole tiles of a row is spread
+// evenly over them, less the gap; a list narrower than one tile still gets a cell of 200.
+// The 17 pixels are the vertical scroll bar, kept free whether it shows or not.
+QSize OdstepyKafelkow(int szerokoscListy, int szerokoscKafelka = 200, int wysokoscKafelka = 200,
+                      int odstep = 4);
+
+// Paints one tile of the entry list: the entry's first picture (or, in the two-picture view,
+// its first two side by side) from the thumbnail cache, the caption band with the name, and the
+// selection mark. A row without an entry gets only the background.
+class DelegatKafelka : public QAbstractItemDelegate {
+    Q_OBJECT
+public:
+    explicit DelegatKafelka(QObject* rodzic = nullptr);
+
+    // 1: one picture per tile, 2: two pictures when the entry has a second one.
+    void UstawTryb(int tryb) { m_tryb = tryb; }
+    int Tryb() const { return m_tryb; }
+    // The tile's size: the grid cell less the gap.
+    void UstawRozmiar(const QSize& rozmiar);
+    // The list's colour (0x00BBGGRR), behind the pictures.
+    void UstawKolorTla(int kolor) { m_kolorTla = kolor; }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& opcje,
+               const QModelIndex& indeks) const override;
+    QSize sizeHint(const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override;
+
+private:
+    int m_tryb = 1;
+    QSize m_rozmiar{200, 200};
+    int m_kolorTla = 0xFFFFFF;
+};

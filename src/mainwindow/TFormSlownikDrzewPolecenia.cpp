@@ -1,0 +1,263 @@
+// The commands that act on entries from the entry list: add, edit, delete, copy, move,
+// highlight, renumber, select all; and the pop-up of the collection types.
+#include "mainwindow/TFormSlownikDrzew.h"
+
+#include "editing/TFormDMonety.h"
+#include "model/Baza.h"
+#include "model/Zmienneglobalne.h"
+#include "platform/Interakcja.h"
+#include "platform/Srodowisko.h"
+#include "platform/gui/Dialogi.h"
+#include "platform/gui/TFormPytanie.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTreeWidget>
+
+namespace {
+QString dzisiaj() { return srodowisko().Teraz().date().toString(QStringLiteral("dd-MM-yyyy")); }
+} // namespace
+
+// The commands that change entries act only while the main window is the one the user works in:
+// a key pressed in another window of the program must not act on the list.
+bool TFormSlownikDrzew::CzyAktywne() const {
+    const QWidget* aktywne = QApplication::activeWindow();
+    return !aktywne || aktywne == this;
+}
+
+int TFormSlownikDrzew::NumerWybranegoWiersza() const {
+    const QList<int> numery = ZaznaczoneNumery();
+    return numery.isEmpty() ? -1 : numery.first();
+}
+
+QTreeWidgetItem* TFormSlownikDrzew::WezelZbioru(const QString& kod) const {
+    for (int i = 0; i < TreeViewStruktura->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* wezel = TreeViewStruktura->topLevelItem(i);
+        const KWModulItem* modul = gBaza->ZnajdzModul(kod);
+        if (modul && modul->WezelDrzewa.row() == i)
+            return wezel;
+    }
+    return nullptr;
+}
+
+void TFormSlownikDrzew::BitBtnNowaOsobaClick(int tag) {
+    if (!CzyAktywne() || !m_okna.edytor || tag < 0 || tag >= gBaza->LiczbaModulow())
+        return;
+    const KWModulItem* modul = gBaza->Modul(tag);
+    TObiektyPX& lista = *gBaza->Obiekty;
+    auto obiekt = std::make_unique<TObiektPX>(&lista);
+    obiekt->KOD = modul->Code;
+    obiekt->UstawNumer(lista.NastepnyNumer(), true);
+    obiekt->UstawWartosc(10, dzisiaj(), true);
+
+    TFormDMonety& edytor = *m_okna.edytor;
+    edytor.OtworzObiekt(obiekt.get(), true, true);
+    WykonajDialog(edytor);
+    if (edytor.NowyZapisany) {
+        const int numer = obiekt->ID;
+        lista.Dodaj(std::move(obiekt));
+        gBaza->OznaczZmiany();
+        gBaza->PrzeliczObiektyZbiorow();
+        OdswiezNaglowek();
+        OdswiezListeObiektow(numer, true);
+        OdswiezGrupowania(WezelZbioru(modul->Code), true);
+    } else {
+        // Cancelled: the number goes back to be handed out again.
+        obiekt.reset();
+        --lista.OstatniNumer;
+    }
+    if (edytor.Zapisano)
+        OdswiezTytul();
+    if (StosListy && StosListy->currentWidget())
+        StosListy->currentWidget()->setFocus();
+}
+
+void TFormSlownikDrzew::SpeedButtonDodajClick() {
+    if (KodZbioru == u"ALL")
+        PokazMenuZbiorow(true);
+    else
+        BitBtnNowaOsobaClick(gBaza->IndeksModulu(KodZbioru));
+}
+
+void TFormSlownikDrzew::PokazMenuZbiorow(bool trybDodawania) {
+    PopupMenuTypyObiektow->clear();
+    for (int i = 0; i < gBaza->LiczbaModulow(); ++i) {
+        const KWModulItem* modul = gBaza->Modul(i);
+        if (trybDodawania && !modul->ZbiorUzytkownika)
+            continue;
+        QAction* pozycja = PopupMenuTypyObiektow->addAction(
+            trybDodawania ? modul->NameSingle : NazwaZbioruZLiczba(*modul, true));
+        pozycja->setData(i);
+        if (trybDodawania)
+            connect(pozycja, &QAction::triggered, this, [this, i] { BitBtnNowaOsobaClick(i); });
+        else
+            connect(pozycja, &QAction::triggered, this, [this, i] { ZmienModulMenu(i); });
+        if (!trybDodawania && !modul->ZbiorUzytkownika)
+            PopupMenuTypyObiektow->addSeparator();
+    }
+    PopupMenuTypyObiektow->addSeparator();
+    EdytorZbiorowM = PopupMenuTypyObiektow->addAction(QStringLiteral("Edytor zbiorów..."));
+    // The collection-type editor comes with its own part of the program.
+    EdytorZbiorowM->setEnabled(false);
+    PopupMenuTypyObiektow->popup(QCursor::pos());
+}
+
+void TFormSlownikDrzew::ZmienModulMenu(int tag) {
+    if (tag < 0 || tag >= gBaza->LiczbaModulow())
+        return;
+    const QString kod = gBaza->Modul(tag)->Code;
+    const bool zmieniono = ZmienModul(kod);
+    const bool budowa = BudowaDrzewa;
+    BudowaDrzewa = zmieniono;
+    if (QTreeWidgetItem* wezel = WezelZbioru(kod))
+        TreeViewStruktura->setCurrentItem(wezel);
+    BudowaDrzewa = budowa;
+}
+
+void TFormSlownikDrzew::BitBtnEdytujDaneOsobyClick() {
+    const int numer = NumerWybranegoWiersza();
+    TObiektPX* obiekt = numer < 0 ? nullptr : gBaza->Obiekty->ZnajdzObiekt(numer);
+    if (obiekt && m_okna.edytor) {
+        TFormDMonety& edytor = *m_okna.edytor;
+        edytor.OtworzObiekt(obiekt, false, true);
+        WykonajDialog(edytor);
+        if (edytor.Zapisano) {
+            ListViewOsobySelectItem();
+            if (ModelListy)
+                OdswiezListeObiektow(NumerWybranego, true);
+            OdswiezGrupowania(WezelZbioru(obiekt->KOD), true);
+        }
+    }
+    OdswiezTytul();
+}
+
+void TFormSlownikDrzew::BitBtnUsunOsobeClick() {
+    const QList<int> numery = ZaznaczoneNumery();
+    const QString pytanie = QStringLiteral("Czy chcesz usunąć wszystkie zaznaczone pozycje?  (%1)")
+                                .arg(numery.size());
+    if (!CzyAktywne() || numery.isEmpty() || !formPytanie().PytanieTakNie(pytanie))
+        return;
+    TObiektyPX& lista = *gBaza->Obiekty;
+    int poprzedni = -1;
+    bool pierwszy = true;
+    for (int numer : numery) {
+        TObiektPX* obiekt = lista.ZnajdzObiekt(numer);
+        if (!obiekt)
+            continue;
+        if (pierwszy) {
+            poprzedni = lista.PoprzedniWidoczny(obiekt);
+            pierwszy = false;
+        }
+        lista.Usun(obiekt);
+    }
+    gBaza->OznaczZmiany();
+    gBaza->PrzeliczObiektyZbiorow();
+    OdswiezNaglowek();
+    OdswiezTytul();
+    OdswiezListeObiektow(poprzedni, true);
+}
+
+void TFormSlownikDrzew::Wstawjakonowy1Click() {
+    const int numer = NumerWybranegoWiersza();
+    if (numer < 0 || !CzyAktywne() ||
+        !formPytanie().PytanieTakNie(QStringLiteral("Czy chcesz wstawić kopię wybranego obiektu?")))
+        return;
+    const TObiektPX* obiekt = gBaza->Obiekty->ZnajdzObiekt(numer);
+    if (!obiekt)
+        return;
+    std::unique_ptr<TObiektPX> kopia = obiekt->Klonuj(true);
+    kopia->UstawWartosc(10, dzisiaj(), true);
+    kopia->UstawWartosc(11, dzisiaj(), true);
+    const int numerKopii = kopia->ID;
+    gBaza->Obiekty->Dodaj(std::move(kopia));
+    gBaza->OznaczZmiany();
+    OdswiezTytul();
+    OdswiezNaglowek();
+    OdswiezListeObiektow(numerKopii, true);
+    BitBtnEdytujDaneOsobyClick();
+}
+
+void TFormSlownikDrzew::PrzeniescDoZbioru(int tag) {
+    if (tag < 0 || tag >= gBaza->LiczbaModulow())
+        return;
+    const KWModulItem* cel = gBaza->Modul(tag);
+    const QList<int> numery = ZaznaczoneNumery();
+    const QString pytanie =
+        QStringLiteral("Czy chcesz przeniesć wszystkie zaznaczone pozycje do wybranego zbioru?  (%1)")
+            .arg(cel->Name);
+    if (!CzyAktywne() || numery.isEmpty() || !formPytanie().PytanieTakNie(pytanie))
+        return;
+    TObiektyPX& lista = *gBaza->Obiekty;
+    for (int numer : numery)
+        if (TObiektPX* obiekt = lista.ZnajdzObiekt(numer); obiekt && obiekt->KOD != cel->Code)
+            obiekt->KOD = cel->Code;
+    lista.ZmienionoWidocznosc(); // the entries changed their type in place
+    gBaza->OznaczZmiany();
+    gBaza->PrzeliczObiektyZbiorow();
+    OdswiezNaglowek();
+    OdswiezTytul();
+    OdswiezListeObiektow(numery.first(), true);
+}
+
+void TFormSlownikDrzew::Wybrany1Click() {
+    const int numer = NumerWybranegoWiersza();
+    TObiektPX* obiekt = numer < 0 ? nullptr : gBaza->Obiekty->ZnajdzObiekt(numer);
+    if (!obiekt)
+        return;
+    obiekt->UstawWartosc(12, QStringLiteral("Y"), true);
+    OdswiezWidokListy();
+    gBaza->OznaczZmiany();
+    OdswiezTytul();
+}
+
+void TFormSlownikDrzew::Usuwyrnieniewszystkich1Click() {
+    for (TObiektPX* obiekt : gBaza->Obiekty->Lista)
+        if (obiekt->Widoczny(true))
+            obiekt->UstawWartosc(12, QString(), true);
+    OdswiezWidokListy();
+    gBaza->OznaczZmiany();
+    OdswiezTytul();
+}
+
+void TFormSlownikDrzew::ResetujzawartopolaID1Click() {
+    if (interakcja().PytanieTakNieAnuluj(QStringLiteral("Uwaga"),
+                                         QStringLiteral("Czy chcesz wygenerować nowe wartości dla pola ID?")) !=
+        OdpowiedzTNA::Tak)
+        return;
+    TObiektyPX& lista = *gBaza->Obiekty;
+    lista.OstatniNumer = 100000;
+    for (TObiektPX* obiekt : lista.Lista)
+        obiekt->UstawNumer(lista.NastepnyNumer(), true);
+    if (lista.Liczba(false) == 0)
+        return;
+    gBaza->OznaczZmiany();
+    OdswiezTytul();
+    // Every number changed: the selection and the details page start again from the first row,
+    // so that no old number stays selected.
+    OdswiezListeObiektow(-1, true);
+    ListViewOsobySelectItem();
+}
+
+void TFormSlownikDrzew::Zaznaczwszystkiepozycjenalicie1Click() {
+    if (!CzyAktywne() || !ListViewOsoby)
+        return;
+    ZmianaListy = true;
+    BlokadaSzczegolow = true;
+    ListViewOsoby->selectAll();
+    ZmianaListy = false;
+    BlokadaSzczegolow = false;
+    LabelSumatorClick();
+}
+
+void TFormSlownikDrzew::OdswiezWidokListy() {
+    for (QWidget* widok : {static_cast<QWidget*>(ListViewOsoby), static_cast<QWidget*>(ListViewKafelki)})
+        if (widok)
+            widok->update();
+    if (ListViewOsoby)
+        ListViewOsoby->viewport()->update();
+}

@@ -1,0 +1,330 @@
+// Saving an entry, the unique-value check, the rating, moving to the previous and next entry and
+// closing the editor with its question.
+#include "TestEdytora.h"
+#include "model/Duplikaty.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+class EdytorZapis : public TestEdytora {};
+
+namespace {
+QString komunikatDuplikatu(const QString& nazwa, const QString& wartosc) {
+    return QStringLiteral("Atrybut [Sygnatura] ma ustawiony status [Unikatowe wartości].\r\n\r\n"
+                          "W bazie danych jest już obiekt o nazwie [") +
+           nazwa + QStringLiteral("], który ma taką wartość: ") + wartosc;
+}
+} // namespace
+
+TEST_F(EdytorZapis, AUniqueValueOfAnotherEntryOfTheTypeIsRefused) {
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    KWModulItem* inny = ZbiorKazdegoRodzaju2();
+    TObiektPX* pierwszy = DodajObiekt(m->Code, QStringLiteral("Pierwszy"));
+    pierwszy->UstawWartosc(kUnikalny, QStringLiteral("AB-12"), true);
+    TObiektPX* obcy = DodajObiekt(inny->Code, QStringLiteral("Obcy"));
+    obcy->UstawWartosc(kUnikalny, QStringLiteral("XY-1"), true);
+    TObiektPX* pusty = DodajObiekt(m->Code, QStringLiteral("Bez sygnatury"));
+    TObiektPX* o = DodajObiekt(m->Code, QStringLiteral("Edytowany"));
+    o->UstawWartosc(kUnikalny, QStringLiteral("CD-3"), true);
+    Otworz(o);
+
+    const struct {
+        const char* wpisana;
+        bool odrzucona;
+        const char* nazwaInnego;
+    } przypadki[] = {
+        {"ab-12", true, "Pierwszy"}, // letter case does not count
+        {"AB-12 ", false, ""},       // mode 0 compares the text as it is
+        {"XY-1", false, ""},         // another type's value
+        {"CD-3", false, ""},         // its own value
+        {"", false, ""},             // no other entry has an empty stored value yet
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wpisana);
+        interakcja->komunikaty.clear();
+        K<QLineEdit>(kUnikalny)->setText(QString::fromUtf8(p.wpisana));
+        K<QLineEdit>(kTekst)->setText(QStringLiteral("zmiana ") + QString::fromUtf8(p.wpisana));
+        forma->ZapiszDane();
+        EXPECT_EQ(forma->CzyZmiany(), p.odrzucona);
+        if (p.odrzucona) {
+            ASSERT_EQ(interakcja->komunikaty.size(), 1);
+            EXPECT_EQ(
+                interakcja->komunikaty.first(),
+                komunikatDuplikatu(QString::fromUtf8(p.nazwaInnego), QString::fromUtf8(p.wpisana)));
+            // Nothing was written.
+            EXPECT_NE(o->WartoscSurowa(kTekst), QStringLiteral("zmiana ") + p.wpisana);
+        } else {
+            EXPECT_TRUE(interakcja->komunikaty.isEmpty());
+            EXPECT_EQ(o->WartoscSurowa(kUnikalny), QString::fromUtf8(p.wpisana));
+        }
+    }
+
+    // An empty value is compared like any other: another entry's empty stored value refuses it.
+    pusty->UstawWartosc(kUnikalny, QString(), true);
+    interakcja->komunikaty.clear();
+    K<QLineEdit>(kTekst)->setText(QStringLiteral("jeszcze raz"));
+    forma->ZapiszDane();
+    EXPECT_TRUE(forma->CzyZmiany());
+    EXPECT_EQ(interakcja->komunikaty.value(0),
+              komunikatDuplikatu(QStringLiteral("Bez sygnatury"), QString()));
+}
+
+TEST_F(EdytorZapis, OnlyTheFirstConflictInAttributeOrderIsReported) {
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    m->ZnajdzAtrybut(kTekst)->Unique = 1;
+    TObiektPX* inny = DodajObiekt(m->Code, QStringLiteral("Inny"));
+    inny->UstawWartosc(kTekst, QStringLiteral("autor"), true);
+    inny->UstawWartosc(kUnikalny, QStringLiteral("S1"), true);
+    TObiektPX* o = DodajObiekt(m->Code);
+    o->UstawWartosc(kTekst, QStringLiteral("AUTOR"), true);
+    o->UstawWartosc(kUnikalny, QStringLiteral("s1"), true);
+    Otworz(o);
+    K<QLineEdit>(1)->setText(QStringLiteral("x"));
+    forma->ZapiszDane();
+    ASSERT_EQ(interakcja->komunikaty.size(), 1);
+    EXPECT_TRUE(interakcja->komunikaty.first().startsWith(QStringLiteral("Atrybut [Autor]")));
+    EXPECT_EQ(o->WartoscSurowa(1), QString());
+}
+
+TEST_F(EdytorZapis, DuplicatesAreFoundByTypeAttributeAndNormalisedText) {
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    TObiektPX* a = DodajObiekt(m->Code);
+    a->UstawWartosc(kUnikalny, QStringLiteral("978-83-01"), true);
+    TObiektPX* b = DodajObiekt(m->Code);
+    b->UstawWartosc(kUnikalny, QStringLiteral("97883 01"), true);
+    DodajObiekt(m->Code); // no value: never a duplicate
+    TObiektyPX& lista = *gBaza->Obiekty;
+    EXPECT_EQ(ZnajdzDuplikat(lista, m->Code, kUnikalny, QStringLiteral("9788301"), -1, 1), a);
+    EXPECT_EQ(ZnajdzDuplikat(lista, m->Code, kUnikalny, QStringLiteral("9788301"), a->ID, 1), b);
+    EXPECT_EQ(ZnajdzDuplikat(lista, m->Code, kUnikalny, QStringLiteral("9788301"), -1, 0), nullptr);
+    EXPECT_EQ(ZnajdzDuplikat(lista, m->Code, kUnikalny, QString(), -1, 0), nullptr);
+    EXPECT_EQ(ZnajdzDuplikat(lista, QStringLiteral("KOLEKCJA"), kUnikalny,
+                             QStringLiteral("978-83-01"), -1, 0),
+              nullptr);
+}
+
+TEST_F(EdytorZapis, ANewEntrySavedTwiceIsOneNewEntry) {
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    auto nowy = NowyObiekt(m->Code);
+    Otworz(nowy.get(), true);
+    EXPECT_EQ(forma->windowTitle(), QStringLiteral("Eksponat - nowy wpis"));
+    EXPECT_FALSE(forma->SpeedButtonPrev->isEnabled());
+    EXPECT_FALSE(forma->SpeedButtonNext->isEnabled());
+    EXPECT_EQ(forma->LabelOcenaText->text(), QStringLiteral("(0/10)"));
+    K<QLineEdit>(1)->setText(QStringLiteral("Nowy"));
+    forma->ZapiszDane();
+    K<QLineEdit>(1)->setText(QStringLiteral("Nowy 2"));
+    forma->ZapiszDane();
+    EXPECT_TRUE(forma->NowyZapisany);
+    EXPECT_TRUE(forma->Zapisano);
+    EXPECT_EQ(gBaza->Obiekty->Liczba(false), 0); // the caller adds it
+    EXPECT_EQ(nowy->WartoscSurowa(1), QStringLiteral("Nowy 2"));
+    EXPECT_EQ(nowy->WartoscSurowa(13), QStringLiteral("0"));
+
+    // The next open clears the flag.
+    forma->hide();
+    Otworz(DodajObiekt(m->Code));
+    EXPECT_FALSE(forma->NowyZapisany);
+    EXPECT_FALSE(forma->Zapisano);
+}
+
+TEST_F(EdytorZapis, AnEntryWhoseTypeWentAwayIsNotSaved) {
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    TObiektPX* o = DodajObiekt(m->Code, QStringLiteral("Sierota"));
+    Otworz(o);
+    K<QLineEdit>(1)->setText(QStringLiteral("Zmiana"));
+    o->KOD = QStringLiteral("nie-ma");
+    forma->ZapiszDane();
+    EXPECT_EQ(interakcja->komunikaty, QStringList{QStringLiteral("Brak definicji modułu!")});
+    EXPECT_TRUE(forma->CzyZmiany());
+    EXPECT_EQ(o->WartoscSurowa(1), QStringLiteral("Sierota"));
+}
+
+TEST_F(EdytorZapis, TheRatingIsSetWithOneClick) {
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    TObiektPX* o = DodajObiekt(m->Code);
+    Otworz(o);
+    const int k = forma->SzerokoscKomorkiOceny();
+    EXPECT_EQ(k, 23);
+    EXPECT_FALSE(forma->PaintBoxOcena->isHidden());
+
+    const struct {
+        int x;
+        int przed;
+        int po;
+        bool zmiana;
+    } klikniecia[] = {
+        {2 * k + 5, 0, 3, true},   // the third cell
+        {2 * k + 1, 3, 3, false},  // the star already chosen
+        {5, 3, 1, true},           // the first star
+        {6, 1, 0, true},           // again: no rating
+        {3, 0, 1, true},           // and once more: one
+        {10 * k + 1, 1, 1, false}, // right of the tenth cell
+        {10 * k - 1, 1, 10, true}, // the tenth
+    };
+    for (const auto& c : klikniecia) {
+        SCOPED_TRACE(c.x);
+        forma->UstawZmiany(false);
+        ASSERT_EQ(forma->Ocena, c.przed);
+        QTest::mouseClick(forma->PaintBoxOcena, Qt::LeftButton, Qt::NoModifier, QPoint(c.x, 5));
+        EXPECT_EQ(forma->Ocena, c.po);
+        EXPECT_EQ(forma->CzyZmiany(), c.zmiana);
+        EXPECT_EQ(forma->LabelOcenaText->text(), QStringLiteral("(%1/10)").arg(c.po));
+    }
+    forma->ZapiszDane();
+    EXPECT_EQ(o->WartoscSurowa(13), QStringLiteral("10"));
+
+    // Ten stars: the chosen ones filled.
+    const QImage obraz = forma->PaintBoxOcena->grab().toImage();
+    forma->Ocena = 3;
+    const QImage trzy = forma->PaintBoxOcena->grab().toImage();
+    const QPoint srodekCzwartej(3 * k + k / 2, k / 2);
+    const QPoint srodekTrzeciej(2 * k + k / 2, k / 2);
+    EXPECT_EQ(obraz.pixelColor(srodekTrzeciej), trzy.pixelColor(srodekTrzeciej));
+    EXPECT_NE(obraz.pixelColor(srodekCzwartej), trzy.pixelColor(srodekCzwartej));
+    EXPECT_GT(trzy.pixelColor(srodekTrzeciej).red(), trzy.pixelColor(srodekTrzeciej).blue() + 60);
+}
+
+TEST_F(EdytorZapis, MovingToTheNextEntryAsksAboutUnsavedChanges) {
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    TObiektPX* a = DodajObiekt(m->Code, QStringLiteral("A"));
+    TObiektPX* b = DodajObiekt(m->Code, QStringLiteral("B"));
+    TObiektPX* c = DodajObiekt(m->Code, QStringLiteral("C"));
+    Otworz(b);
+    EXPECT_EQ(forma->NumerPoprzedniego, a->ID);
+    EXPECT_EQ(forma->NumerNastepnego, c->ID);
+    EXPECT_TRUE(forma->SpeedButtonPrev->isEnabled());
+
+    // Cancel: the editor stays on its entry with the change.
+    K<QLineEdit>(1)->setText(QStringLiteral("B zmienione"));
+    interakcja->odpowiedzi = {OdpowiedzTNA::Anuluj};
+    forma->SpeedButtonNext->click();
+    EXPECT_EQ(forma->EdytowanyWpis, b);
+    EXPECT_EQ(K<QLineEdit>(1)->text(), QStringLiteral("B zmienione"));
+    ASSERT_EQ(interakcja->pytania.size(), 1);
+    EXPECT_EQ(interakcja->pytania.first().tytul, QStringLiteral("Uwaga"));
+    EXPECT_EQ(interakcja->pytania.first().tekst, QStringLiteral("Czy zapisać dane?"));
+    EXPECT_TRUE(oknoGlowne.zaznaczone.isEmpty());
+
+    // No: the change is dropped and the next entry shown.
+    interakcja->odpowiedzi = {OdpowiedzTNA::Nie};
+    forma->SpeedButtonNext->click();
+    EXPECT_EQ(forma->EdytowanyWpis, c);
+    EXPECT_EQ(b->WartoscSurowa(1), QStringLiteral("B"));
+    EXPECT_EQ(K<QLineEdit>(1)->text(), QStringLiteral("C"));
+    EXPECT_EQ(oknoGlowne.zaznaczone, QList<int>{c->ID});
+    EXPECT_FALSE(forma->CzyZmiany());
+    EXPECT_FALSE(forma->SpeedButtonNext->isEnabled());
+    EXPECT_EQ(forma->windowTitle(), QStringLiteral("Eksponat - edycja wpisu"));
+
+    // Yes: saved, and the editor moves; Zapisano stays until the window closes.
+    K<QLineEdit>(1)->setText(QStringLiteral("C zmienione"));
+    interakcja->odpowiedzi = {OdpowiedzTNA::Tak};
+    forma->SpeedButtonPrev->click();
+    EXPECT_EQ(c->WartoscSurowa(1), QStringLiteral("C zmienione"));
+    EXPECT_EQ(forma->EdytowanyWpis, b);
+    forma->SpeedButtonPrev->click(); // no changes: no question
+    EXPECT_EQ(forma->EdytowanyWpis, a);
+    EXPECT_TRUE(forma->Zapisano);
+    EXPECT_EQ(interakcja->pytania.size(), 3);
+
+    // Yes with a refused save: the editor stays.
+    K<QLineEdit>(kUnikalny)->setText(QStringLiteral("u"));
+    b->UstawWartosc(kUnikalny, QStringLiteral("U"), true);
+    K<QLineEdit>(1)->setText(QStringLiteral("A zmienione"));
+    interakcja->odpowiedzi = {OdpowiedzTNA::Tak};
+    forma->SpeedButtonNext->click();
+    EXPECT_EQ(forma->EdytowanyWpis, a);
+    EXPECT_TRUE(forma->CzyZmiany());
+    ASSERT_EQ(interakcja->komunikaty.size(), 1);
+    EXPECT_TRUE(interakcja->komunikaty.first().contains(QStringLiteral("[B]")));
+}
+
+TEST_F(EdytorZapis, PreviousAndNextNeedTwoVisibleEntries) {
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    TObiektPX* jedyny = DodajObiekt(m->Code);
+    TObiektPX* ukryty = DodajObiekt(m->Code);
+    ukryty->UstawWidoczny(false);
+    Otworz(jedyny);
+    EXPECT_FALSE(forma->SpeedButtonPrev->isEnabled());
+    EXPECT_FALSE(forma->SpeedButtonNext->isEnabled());
+    // A number that no longer names an entry: nothing happens.
+    forma->NumerNastepnego = 424242;
+    forma->SpeedButtonNextClick();
+    EXPECT_EQ(forma->EdytowanyWpis, jedyny);
+}
+
+TEST_F(EdytorZapis, ClosingWithUnsavedChangesAsks) {
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    TObiektPX* a = DodajObiekt(m->Code, QStringLiteral("A"));
+    TObiektPX* b = DodajObiekt(m->Code, QStringLiteral("B"));
+
+    // Without changes the window closes at once.
+    Otworz(a);
+    forma->BitBtn7->click();
+    EXPECT_FALSE(forma->isVisible());
+    EXPECT_TRUE(interakcja->pytania.isEmpty());
+
+    // Cancel keeps the window and the changes.
+    Otworz(a);
+    K<QLineEdit>(1)->setText(QStringLiteral("A1"));
+    interakcja->odpowiedzi = {OdpowiedzTNA::Anuluj};
+    forma->BitBtn7->click();
+    EXPECT_TRUE(forma->isVisible());
+    EXPECT_EQ(K<QLineEdit>(1)->text(), QStringLiteral("A1"));
+
+    // Yes with a refused save keeps it too.
+    K<QLineEdit>(kUnikalny)->setText(QStringLiteral("u"));
+    b->UstawWartosc(kUnikalny, QStringLiteral("u"), true);
+    interakcja->odpowiedzi = {OdpowiedzTNA::Tak};
+    forma->close();
+    EXPECT_TRUE(forma->isVisible());
+    b->UstawWartosc(kUnikalny, QStringLiteral("v"), true);
+
+    // Yes saves and closes.
+    interakcja->odpowiedzi = {OdpowiedzTNA::Tak};
+    forma->BitBtn7->click();
+    EXPECT_FALSE(forma->isVisible());
+    EXPECT_EQ(a->WartoscSurowa(1), QStringLiteral("A1"));
+    EXPECT_TRUE(forma->Zapisano);
+
+    // No closes and drops.
+    Otworz(a);
+    K<QLineEdit>(1)->setText(QStringLiteral("A2"));
+    interakcja->odpowiedzi = {OdpowiedzTNA::Nie};
+    forma->BitBtn7->click();
+    EXPECT_FALSE(forma->isVisible());
+    EXPECT_EQ(a->WartoscSurowa(1), QStringLiteral("A1"));
+    EXPECT_FALSE(forma->Zapisano);
+    EXPECT_EQ(interakcja->pytania.size(), 4);
+}
+
+TEST_F(EdytorZapis, TheMainWindowShowsTheEditorThroughTheDialogExecutor) {
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    auto nowy = NowyObiekt(m->Code);
+    nowy->UstawWartosc(10, QStringLiteral("15-03-2024"), true);
+    dialogi->Dodaj(QStringLiteral("TFormDMonety"), [this](QDialog&) {
+        QTest::keyClicks(K(1), QStringLiteral("Z okna glownego"));
+        forma->BitBtnZapisz->click();
+        forma->BitBtn7->click();
+        return QDialog::Rejected;
+    });
+    forma->OtworzObiekt(nowy.get(), true, true);
+    WykonajDialog(*forma);
+    EXPECT_TRUE(forma->NowyZapisany);
+    EXPECT_EQ(nowy->WartoscSurowa(1), QStringLiteral("Z okna glownego"));
+    EXPECT_EQ(nowy->WartoscSurowa(10), QStringLiteral("15-03-2024"));
+}
+
+TEST_F(EdytorZapis, HelpOpensTheItemHelpOnTheProductsSite) {
+    Otworz(DodajObiekt(ZbiorKazdegoRodzaju()->Code));
+    forma->SpeedButton1->click();
+    EXPECT_EQ(powloka->otwarte,
+              QStringList{QStringLiteral("https://tessaro.example/help_item.pdf")});
+    // The windows that come with later parts of the program are not offered yet.
+    for (QPushButton* b :
+         {forma->SpeedButton2, forma->BitBtn1, forma->BitBtnPodglad, forma->BitBtnDrukuj})
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+}

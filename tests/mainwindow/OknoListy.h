@@ -1,0 +1,104 @@
+#pragma once
+
+#include "fakes/InterakcjaTestowa.h"
+#include "fakes/SrodowiskoTestowe.h"
+#include "fakes_gui/WykonawcaDialogowTestowy.h"
+#include "mainwindow/Miniaturyunit.h"
+#include "mainwindow/ModelListyObiektow.h"
+#include "mainwindow/TFormSlownikDrzew.h"
+#include "model/Baza.h"
+#include "model/Kolumny.h"
+#include "model/Zmienneglobalne.h"
+
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+// The main window over temporary folders (settings, data root, an empty program folder), not
+// shown and not started: the tests put types and entries into the catalogue and show a type
+// themselves, as the tree does.
+class OknoListy : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetujZmienneGlobalne();
+        ASSERT_TRUE(katalog.isValid());
+        srodowisko->folderDanychAplikacji = katalog.filePath(QStringLiteral("config/"));
+        srodowisko->folderDokumentow = katalog.filePath(QStringLiteral("Dokumenty/"));
+        srodowisko->folderProgramu = katalog.filePath(QStringLiteral("program/"));
+        srodowisko->nazwaExe = QStringLiteral("Tessaro");
+        okno = std::make_unique<TFormSlownikDrzew>();
+        gMiniatury.FolderMiniatur = gFolderDanych + QStringLiteral("Miniatury/");
+    }
+    void TearDown() override {
+        okno.reset();
+        gMiniatury.FolderMiniatur.clear();
+        gMiniatury.WyczyscPamiec();
+        ResetujZmienneGlobalne();
+    }
+
+    // A user type with its built-in attributes; with `grupy` also quantity, valuation, purchase
+    // and sale.
+    KWModulItem* dodajZbior(const QString& kod, bool grupy = true) {
+        auto m = std::make_unique<KWModulItem>(kod + QStringLiteral(" (zbiór)"), kod, kod);
+        m->DodajAtrybutySystemowe(grupy);
+        return gBaza->DodajModul(std::move(m));
+    }
+    TOpisAtr* dodajAtrybut(KWModulItem* m, const QString& nazwa,
+                           const QString& typ = QStringLiteral("TEXT")) {
+        auto opis = std::make_unique<TOpisAtr>(-1, nazwa, 100);
+        opis->Type = typ;
+        opis->DomyslneWyrownanie();
+        TOpisAtr* o = opis.get();
+        m->DodajAtrybut(std::move(opis));
+        return o;
+    }
+    TObiektPX* dodajObiekt(const QString& kod,
+                           std::initializer_list<std::pair<int, QString>> wartosci = {}) {
+        auto o = std::make_unique<TObiektPX>(gBaza->Obiekty.get());
+        o->UstawNumer(gBaza->Obiekty->NastepnyNumer(), true);
+        o->KOD = kod;
+        for (const auto& [numer, tekst] : wartosci)
+            o->UstawWartosc(numer, tekst, true);
+        return gBaza->Obiekty->Dodaj(std::move(o));
+    }
+
+    // What showing a type does to the list: its columns, its entries, the first row selected.
+    void pokaz(const QString& kod) {
+        gBaza->PrzeliczObiektyZbiorow();
+        okno->KodZbioru = kod;
+        gBaza->KodZbioru = kod;
+        okno->UstawWidokListy();
+        okno->ZastosujUkladKolumn(kod, gKolumny.NazwaZestawu(kod), false);
+        okno->OdswiezListeObiektow(-1, false);
+    }
+
+    QItemSelectionModel* zaznaczenie() const { return okno->ListViewOsoby->selectionModel(); }
+    // Selects exactly these rows, as the user does with Ctrl and the mouse.
+    void zaznacz(std::initializer_list<int> wiersze) {
+        QItemSelection wybrane;
+        for (int w : wiersze)
+            wybrane.select(okno->ModelListy->index(w, 0), okno->ModelListy->index(w, 0));
+        zaznaczenie()->select(wybrane,
+                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    QList<int> zaznaczoneWiersze() const {
+        QList<int> wiersze;
+        for (const auto& [pierwszy, ostatni] : ZakresyZaznaczenia(zaznaczenie()))
+            for (int w = pierwszy; w <= ostatni; ++w)
+                wiersze << w;
+        return wiersze;
+    }
+    QString tekst(int wiersz, int kolumna) const {
+        return okno->ModelListy->index(wiersz, kolumna).data().toString();
+    }
+
+    QTemporaryDir katalog;
+    ZainstalowaneSrodowiskoTestowe srodowisko;
+    ZainstalowanaInterakcjaTestowa interakcja;
+    ZainstalowanyWykonawcaDialogowTestowy dialogi;
+    std::unique_ptr<TFormSlownikDrzew> okno;
+};
