@@ -254,8 +254,11 @@ void TFormSlownikDrzew::DodajWartosciGrupowania(QTreeWidgetItem* rodzic, const K
     };
     const auto dodaj = [&](QTreeWidgetItem* pod, const QString& wartosc, int liczba,
                            GroupFilterItem filtr, bool maPoziom) {
-        auto* wezel = new QTreeWidgetItem(
-            pod, {(wartosc.isEmpty() ? QStringLiteral("?") : wartosc) + QStringLiteral(" (%1)").arg(liczba)});
+        // A memo value is shown on one line; the node keeps the value itself for the selection.
+        QString tekst = wartosc.isEmpty() ? QStringLiteral("?") : wartosc;
+        tekst.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+        auto* wezel = new QTreeWidgetItem(pod, {tekst + QStringLiteral(" (%1)").arg(liczba)});
+        wezel->setToolTip(0, wartosc);
         wezel->setData(0, kRolaRodzaju, RodzajWartosci);
         wezel->setData(0, kRolaDanych, QVariant::fromValue(filtr));
         wezel->setIcon(0, ikona(maPoziom ? "drzewo_wartosc_rodzic" : "drzewo_wartosc"));
