@@ -1,0 +1,130 @@
+// The main window at the size the program is designed for (100 000 entries): from a loaded
+// database to the first painted list and tiles, switching the type shown, and sorting by a header
+// click. The baseline of each figure is loading the database itself, measured in the same run:
+// the window's work should be a small part of what the user waits for at start.
+#include "GeneratorKatalogu.h"
+#include "mainwindow/TFormSlownikDrzew.h"
+#include "model/Baza.h"
+#include "model/Zmienneglobalne.h"
+#include "platform/Srodowisko.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListView>
+#include <QPixmap>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+QTemporaryDir& katalog() {
+    static QTemporaryDir k;
+    return k;
+}
+
+QString plikBazy() { return katalog().filePath(QStringLiteral("Documents/Tessaro/BazaDanych/baza.xml")); }
+
+void wczytaj() {
+    ResetujZmienneGlobalne();
+    gFolderMultimedia = katalog().filePath(QStringLiteral("Documents/Tessaro/BazaDanych/Multimedia/"));
+    gBaza->UstawPlik(plikBazy());
+    if (!gBaza->Wczytaj(plikBazy(), false)) {
+        std::fprintf(stderr, "nie można wczytać bazy\n");
+        std::exit(1);
+    }
+    gBaza->PrzeliczObiektyZbiorow();
+}
+
+// The main window over the loaded database, with the start-up's work done but the list not yet.
+std::unique_ptr<TFormSlownikDrzew> okno() {
+    auto o = std::make_unique<TFormSlownikDrzew>();
+    o->resize(1400, 900);
+    o->PominOdswiezenie = false;
+    return o;
+}
+
+// What the user sees: the list drawn into a picture (every visible row asks the model).
+void namaluj(TFormSlownikDrzew& o) {
+    QWidget* widok = o.StosListy->currentWidget();
+    QPixmap obraz(widok->size());
+    widok->render(&obraz);
+    benchmark::DoNotOptimize(obraz.cacheKey());
+}
+
+void bazowy(benchmark::State& stan) {
+    for (auto _ : stan)
+        wczytaj();
+}
+
+void pierwszaLista(benchmark::State& stan, int tryb) {
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        wczytaj();
+        gListViewAsKafelki = tryb;
+        auto o = okno();
+        stan.ResumeTiming();
+        o->PokazModul(QStringLiteral("ALL"));
+        namaluj(*o);
+    }
+}
+
+void zmianaZbioru(benchmark::State& stan) {
+    wczytaj();
+    gListViewAsKafelki = 0;
+    auto o = okno();
+    o->PokazModul(QStringLiteral("ALL"));
+    const QString kody[] = {gBaza->Modul(1)->Code, gBaza->Modul(2)->Code};
+    int i = 0;
+    for (auto _ : stan) {
+        o->ZmienModul(kody[i++ % 2]);
+        namaluj(*o);
+    }
+}
+
+void sortowanieNaglowkiem(benchmark::State& stan) {
+    wczytaj();
+    gListViewAsKafelki = 0;
+    auto o = okno();
+    o->PokazModul(QStringLiteral("ALL"));
+    for (auto _ : stan) {
+        o->ListViewOsobyColumnClick(3); // "Nazwa": a text, as users sort most
+        namaluj(*o);
+    }
+}
+
+} // namespace
+
+BENCHMARK(bazowy)->Name("bazowy/okno_pierwsza_lista")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(pierwszaLista, lista, 0)->Name("nasz/okno_pierwsza_lista")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(bazowy)->Name("bazowy/okno_pierwsze_kafelki")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(pierwszaLista, kafelki, 1)->Name("nasz/okno_pierwsze_kafelki")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(bazowy)->Name("bazowy/okno_zmiana_zbioru")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(zmianaZbioru)->Name("nasz/okno_zmiana_zbioru")->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(bazowy)->Name("bazowy/okno_sortowanie_naglowkiem")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(sortowanieNaglowkiem)->Name("nasz/okno_sortowanie_naglowkiem")->Unit(benchmark::kMillisecond)->Iterations(6);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplikacja(argc, argv);
+    // The window reads its folders from the environment: a temporary home of its own.
+    qputenv("XDG_CONFIG_HOME", katalog().filePath(QStringLiteral("config")).toUtf8());
+    qputenv("HOME", katalog().path().toUtf8());
+    QStringList argumenty{katalog().filePath(QStringLiteral("Tessaro"))};
+    UstawSrodowisko(std::make_unique<SrodowiskoSystemowe>(argumenty));
+    QDir().mkpath(katalog().filePath(QStringLiteral("Documents/Tessaro/BazaDanych/Multimedia")));
+
+    GenerujKatalog();
+    gBaza->UstawPlik(plikBazy());
+    if (!gBaza->Zapisz()) {
+        std::fprintf(stderr, "nie można zapisać bazy\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
