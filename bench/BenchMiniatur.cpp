@@ -3,7 +3,7 @@
 // "bazowy/miniatury_1000" only decodes each photo at that size with QImageReader, the least any
 // thumbnail needs. Their ratio is the price of the cache's own work: the digest of the path,
 // the time stamps and the written file.
-#include "mainwindow/Miniaturyunit.h"
+#include "editing/Miniaturyunit.h"
 
 #include <QDir>
 #include <QGuiApplication>

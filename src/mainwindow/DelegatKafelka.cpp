@@ -1,7 +1,7 @@
 #include "mainwindow/DelegatKafelka.h"
 
-#include "mainwindow/Malowanie.h"
-#include "mainwindow/Miniaturyunit.h"
+#include "editing/Malowanie.h"
+#include "editing/Miniaturyunit.h"
 #include "mainwindow/ModelListyObiektow.h"
 #include "model/Obiekt.h"
 #include "model/Zmienneglobalne.h"

@@ -2,7 +2,7 @@
 
 #include "mainwindow/Edycje.h"
 #include "mainwindow/FolderDanych.h"
-#include "mainwindow/Miniaturyunit.h"
+#include "editing/Miniaturyunit.h"
 #include "mainwindow/PlikKonfiguracji.h"
 #include "platform/gui/TFormPytanie.h"
 #include "mainwindow/TOProgramie.h"

@@ -2,7 +2,7 @@
 // view) and by a grid of tiles, the refill after every change of the visible set or its order,
 // the selection that follows it, the view buttons and the count under the list.
 #include "mainwindow/DelegatKafelka.h"
-#include "mainwindow/Malowanie.h"
+#include "editing/Malowanie.h"
 #include "mainwindow/ModelListyObiektow.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "model/Baza.h"

@@ -484,9 +484,11 @@ TEST_F(EdytorPliki, EachPhotoTileShowsItsPictureAndTheSelectedOneAnOutline) {
     const QRect drugi = lista->visualItemRect(lista->item(1));
     ASSERT_GT(pierwszy.width(), 100);
     EXPECT_GT(drugi.y(), pierwszy.y()); // one column of tiles
-    // The photo at the top of its tile; the missing one an empty white frame.
+    // The photo at the top of its tile; the missing one the placeholder picture.
     EXPECT_EQ(piksel(QPoint(pierwszy.center().x(), pierwszy.top() + 20)), QColor(Qt::red));
-    EXPECT_EQ(piksel(QPoint(drugi.center().x(), drugi.top() + 20)), QColor(Qt::white));
+    const QColor zastepczy = piksel(QPoint(drugi.center().x(), drugi.top() + 30));
+    EXPECT_NE(zastepczy, QColor(Qt::red));
+    EXPECT_NE(zastepczy, KontrolkiWartosci::KolorWprowadzania());
     // The selected tile has a grey outline, the other none.
     const QColor obrys = piksel(QPoint(pierwszy.left() + 2, pierwszy.center().y()));
     const QColor tlo = piksel(QPoint(drugi.left() + 2, drugi.center().y()));

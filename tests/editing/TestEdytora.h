@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editing/Miniaturyunit.h"
+
 #include "editing/KontrolkiWartosci.h"
 #include "editing/OknoGlowneEdytora.h"
 #include "editing/TFormDMonety.h"
@@ -56,6 +58,7 @@ protected:
         gFolderProgramu = QStringLiteral(TESSARO_FIXTURES "/../../resources/");
         gFolderMultimedia = katalog.filePath(QStringLiteral("Multimedia/"));
         QDir().mkpath(gFolderMultimedia);
+        gMiniatury.FolderMiniatur = katalog.filePath(QStringLiteral("Miniatury/"));
         gWaluta = QStringLiteral("PLN");
         gAdresWWW = QStringLiteral("https://tessaro.example/");
         forma = std::make_unique<TFormDMonety>();
@@ -63,6 +66,8 @@ protected:
     }
     void TearDown() override {
         forma.reset();
+        gMiniatury.FolderMiniatur.clear();
+        gMiniatury.WyczyscPamiec();
         ResetujZmienneGlobalne();
     }
 

@@ -1,6 +1,6 @@
 #include "OknoListy.h"
 #include "mainwindow/DelegatKafelka.h"
-#include "mainwindow/Malowanie.h"
+#include "editing/Malowanie.h"
 
 #include <QAbstractItemModelTester>
 #include <QImage>

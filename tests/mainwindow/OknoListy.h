@@ -3,7 +3,7 @@
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/SrodowiskoTestowe.h"
 #include "fakes_gui/WykonawcaDialogowTestowy.h"
-#include "mainwindow/Miniaturyunit.h"
+#include "editing/Miniaturyunit.h"
 #include "mainwindow/ModelListyObiektow.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "model/Baza.h"

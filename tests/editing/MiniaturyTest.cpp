@@ -1,4 +1,4 @@
-#include "mainwindow/Miniaturyunit.h"
+#include "editing/Miniaturyunit.h"
 #include "platform/Klepsydra.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
-#include "mainwindow/Malowanie.h"
+#include "editing/Malowanie.h"
 
-#include "mainwindow/Miniaturyunit.h"
+#include "editing/Miniaturyunit.h"
 #include "model/Zmienneglobalne.h"
 
 #include <QDateTime>
