@@ -270,10 +270,12 @@ int KWBaza::UsunNieuzywanePliki(const QString& folder, QStringList* nieusuniete)
     return usuniete;
 }
 
-QString TObiektPX::DaneZdjecia(int pozycja, int rodzaj) const {
-    if (pozycja < 0 || pozycja >= static_cast<int>(Zdjecia.size()))
+namespace {
+// Kind 1 the record's name, kind 2 its resolved path; "" outside the list or for another kind.
+QString daneRekordu(const std::vector<TPlikM>& rekordy, int pozycja, int rodzaj) {
+    if (pozycja < 0 || pozycja >= static_cast<int>(rekordy.size()))
         return QString();
-    const TPlikM& plik = Zdjecia[static_cast<size_t>(pozycja)];
+    const TPlikM& plik = rekordy[static_cast<size_t>(pozycja)];
     switch (rodzaj) {
     case 1:
         return plik.Nazwa;
@@ -283,19 +285,14 @@ QString TObiektPX::DaneZdjecia(int pozycja, int rodzaj) const {
         return QString();
     }
 }
+} // namespace
+
+QString TObiektPX::DaneZdjecia(int pozycja, int rodzaj) const {
+    return daneRekordu(Zdjecia, pozycja, rodzaj);
+}
 
 QString TObiektPX::DaneDokumentu(int pozycja, int rodzaj) const {
-    if (pozycja < 0 || pozycja >= static_cast<int>(Dokumenty.size()))
-        return QString();
-    const TPlikM& plik = Dokumenty[static_cast<size_t>(pozycja)];
-    switch (rodzaj) {
-    case 1:
-        return plik.Nazwa;
-    case 2:
-        return PelnaSciezkaPliku(plik, true);
-    default:
-        return QString();
-    }
+    return daneRekordu(Dokumenty, pozycja, rodzaj);
 }
 
 QString TObiektPX::SciezkaZdjecia(int pozycja, bool rozwin) const {

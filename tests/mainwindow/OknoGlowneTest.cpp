@@ -5,6 +5,7 @@
 #include "model/Zmienneglobalne.h"
 #include "platform/PlikIni.h"
 
+#include "fakes/PlikiTestowe.h"
 #include "fakes/DrukQt.h"
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/PowlokaTestowa.h"
@@ -21,18 +22,6 @@
 namespace {
 
 const QString kZasoby = QStringLiteral(TESSARO_FIXTURES "/../../resources/");
-
-QByteArray czytaj(const QString& sciezka) {
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void zapisz(const QString& sciezka, const QByteArray& bajty) {
-    QDir().mkpath(QFileInfo(sciezka).absolutePath());
-    QFile f(sciezka);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bajty);
-}
 
 // Answers the shared yes/no question.
 int odpowiedzNa(QDialog& dialog, bool tak) {
@@ -106,7 +95,7 @@ TEST_F(OknoGlowne, TheEditionComesFromTheExecutablesNameExactly) {
 
 TEST_F(OknoGlowne, AnEditionStartedThroughASymlinkKeepsItsName) {
     const QString program = katalog.filePath(QStringLiteral("Tessaro"));
-    zapisz(program, "#!/bin/sh\n");
+    ZapiszBajty(program, "#!/bin/sh\n");
     const QString edycja = katalog.filePath(QStringLiteral("TessaroWY"));
     ASSERT_TRUE(QFile::link(program, edycja));
     const SrodowiskoSystemowe s(QStringList{edycja});
@@ -224,7 +213,7 @@ TEST_F(OknoGlowne, APendingDataRootIsTakenWhenItsFolderExists) {
     const QString nowy = katalog.filePath(QStringLiteral("nowy/"));
     QDir().mkpath(nowy);
     const QString plik = katalog.filePath(QStringLiteral("config/Halvane/Tessaro/config.ini"));
-    zapisz(plik, "[Foldery]\nProgramDataRoot=" + stary.toUtf8() + "\nProgramDataRoot_New=" +
+    ZapiszBajty(plik, "[Foldery]\nProgramDataRoot=" + stary.toUtf8() + "\nProgramDataRoot_New=" +
                      nowy.toUtf8() + "\nProgramDataRoot_LastUsed=/b/|/a/|/a/\n");
     auto o = okno(QStringLiteral("Tessaro"));
     EXPECT_EQ(gFolderDanych, nowy);
@@ -236,7 +225,7 @@ TEST_F(OknoGlowne, APendingDataRootIsTakenWhenItsFolderExists) {
     // A pending root whose folder is gone changes nothing and stays pending.
     o.reset();
     ResetujZmienneGlobalne();
-    zapisz(plik, "[Foldery]\nProgramDataRoot=" + stary.toUtf8() + "\nProgramDataRoot_New=/nie/ma/\n");
+    ZapiszBajty(plik, "[Foldery]\nProgramDataRoot=" + stary.toUtf8() + "\nProgramDataRoot_New=/nie/ma/\n");
     o = okno(QStringLiteral("Tessaro"));
     EXPECT_EQ(gFolderDanych, stary);
     EXPECT_EQ(PlikIni(plik).CzytajTekst(QStringLiteral("Foldery"), QStringLiteral("ProgramDataRoot_New")),
@@ -319,7 +308,7 @@ TEST_F(OknoGlowne, AMissingTemplateEndsTheProgramWithTheMessage) {
 TEST_F(OknoGlowne, ADatabaseThatFailsToLoadGetsNoTemplateAndIsKept) {
     auto o = okno(QStringLiteral("TessaroCZ"));
     const QByteArray zepsuty = "<?xml version=\"1.0\"?><Database><Types><Type";
-    zapisz(plikBazy(), zepsuty);
+    ZapiszBajty(plikBazy(), zepsuty);
     o->FormActivate();
     ASSERT_GE(interakcja->komunikaty.size(), 1);
     EXPECT_EQ(interakcja->komunikaty.first(),
@@ -327,13 +316,13 @@ TEST_F(OknoGlowne, ADatabaseThatFailsToLoadGetsNoTemplateAndIsKept) {
                   .arg(plikBazy()));
     EXPECT_TRUE(interakcja->komunikaty.last().startsWith(QStringLiteral("Nie wszystkie dane")));
     EXPECT_EQ(gBaza->LiczbaModulow(), 1); // no template
-    EXPECT_EQ(czytaj(plikBazy()), zepsuty);
+    EXPECT_EQ(CzytajBajty(plikBazy()), zepsuty);
     // The first save keeps the file whole in the archive first.
     gMakeBackupBeforeSave = false;
     ASSERT_TRUE(o->ZapiszDaneZPytaniem(false, true));
     const QStringList kopie = QDir(gFolderArchiwum).entryList(QDir::Files);
     ASSERT_EQ(kopie.size(), 1);
-    EXPECT_EQ(czytaj(gFolderArchiwum + kopie.first()), zepsuty);
+    EXPECT_EQ(CzytajBajty(gFolderArchiwum + kopie.first()), zepsuty);
 }
 
 TEST_F(OknoGlowne, TheCaptionFollowsTheModifiedMark) {

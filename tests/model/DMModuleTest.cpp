@@ -3,6 +3,7 @@
 #include "platform/Skroty.h"
 
 #include "TestModelu.h"
+#include "fakes/PlikiTestowe.h"
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/LimitRozmiaruPliku.h"
 #include "fakes/SrodowiskoTestowe.h"
@@ -16,18 +17,6 @@ namespace {
 
 QString fixture(const QString& nazwa) {
     return QStringLiteral(TESSARO_FIXTURES "/baza/") + nazwa;
-}
-
-QByteArray czytaj(const QString& sciezka) {
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void zapisz(const QString& sciezka, const QByteArray& bajty) {
-    QDir().mkpath(QFileInfo(sciezka).absolutePath());
-    QFile f(sciezka);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bajty);
 }
 
 // The whole catalogue as text, to compare two loads.
@@ -101,7 +90,7 @@ protected:
     QString sciezka(const QString& nazwa) const { return katalog.filePath(nazwa); }
     // Writes the bytes as a database file and loads it.
     bool wczytaj(const QByteArray& bajty, const QString& nazwa = QStringLiteral("baza.xml")) {
-        zapisz(sciezka(nazwa), bajty);
+        ZapiszBajty(sciezka(nazwa), bajty);
         gBaza->UstawPlik(sciezka(nazwa));
         return gBaza->Wczytaj(sciezka(nazwa), false);
     }
@@ -188,7 +177,7 @@ TEST_F(BazaXML, SaveAndLoadGiveTheSameCatalogueAndTheSameBytes) {
     EXPECT_EQ(opisKatalogu(), wzor);
     gBaza->UstawPlik(sciezka(QStringLiteral("drugi.xml")));
     ASSERT_TRUE(gBaza->Zapisz());
-    EXPECT_EQ(czytaj(sciezka(QStringLiteral("drugi.xml"))), czytaj(sciezka(QStringLiteral("pierwszy.xml"))));
+    EXPECT_EQ(CzytajBajty(sciezka(QStringLiteral("drugi.xml"))), CzytajBajty(sciezka(QStringLiteral("pierwszy.xml"))));
     EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"drugi.xml", "pierwszy.xml"}));
 }
@@ -205,7 +194,7 @@ TEST_F(BazaXML, TheWrittenForm) {
     o->Zdjecia.push_back({QStringLiteral("https://a/2"), QStringLiteral("n2"), QString(), QString()});
     gBaza->UstawPlik(sciezka(QStringLiteral("baza.xml")));
     ASSERT_TRUE(gBaza->Zapisz());
-    const QString tekst = QString::fromUtf8(czytaj(sciezka(QStringLiteral("baza.xml"))));
+    const QString tekst = QString::fromUtf8(CzytajBajty(sciezka(QStringLiteral("baza.xml"))));
     EXPECT_TRUE(tekst.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")));
     EXPECT_TRUE(tekst.contains(QStringLiteral("GUID=\"{"))) << "a new identifier is made";
     EXPECT_EQ(gBaza->GUID.size(), 38);
@@ -231,7 +220,7 @@ TEST_F(BazaXML, TheWrittenForm) {
 TEST_F(BazaXML, AnEmptyDatabase) {
     gBaza->UstawPlik(sciezka(QStringLiteral("baza.xml")));
     ASSERT_TRUE(gBaza->Zapisz());
-    const QByteArray bajty = czytaj(sciezka(QStringLiteral("baza.xml")));
+    const QByteArray bajty = CzytajBajty(sciezka(QStringLiteral("baza.xml")));
     EXPECT_TRUE(bajty.contains("<Types/><Objects Number=\"0\"/><Groups Number=\"0\"/>")) << bajty.constData();
     ResetujZmienneGlobalne();
     ASSERT_TRUE(gBaza->Wczytaj(sciezka(QStringLiteral("baza.xml")), false));
@@ -322,7 +311,7 @@ TEST_F(BazaXML, AnIncompleteLoadKeepsTheCompleteFileBeforeTheFirstSave) {
     const QStringList kopie = QDir(gFolderArchiwum).entryList(QDir::Files);
     ASSERT_EQ(kopie.size(), 1);
     EXPECT_TRUE(kopie.first().startsWith(QStringLiteral("baza niekompletna 2024-03-15 10-30-00")));
-    EXPECT_EQ(czytaj(gFolderArchiwum + kopie.first()), pelny);
+    EXPECT_EQ(CzytajBajty(gFolderArchiwum + kopie.first()), pelny);
     EXPECT_FALSE(gBaza->WczytanaNiekompletnie());
     ASSERT_TRUE(gBaza->Zapisz());
     EXPECT_EQ(QDir(gFolderArchiwum).entryList(QDir::Files).size(), 1);
@@ -335,11 +324,11 @@ TEST_F(BazaXML, AnIncompleteLoadKeepsTheCompleteFileBeforeTheFirstSave) {
     // When the copy cannot be made, nothing is written.
     ASSERT_TRUE(wczytaj(pelny));
     gBaza->OznaczZmiany();
-    zapisz(sciezka(QStringLiteral("plik")), "x");
+    ZapiszBajty(sciezka(QStringLiteral("plik")), "x");
     gFolderArchiwum = sciezka(QStringLiteral("plik/Archiwum/"));
     EXPECT_FALSE(gBaza->Zapisz());
     EXPECT_FALSE(gBaza->BladZapisu().isEmpty());
-    EXPECT_EQ(czytaj(sciezka(QStringLiteral("baza.xml"))), pelny);
+    EXPECT_EQ(CzytajBajty(sciezka(QStringLiteral("baza.xml"))), pelny);
     EXPECT_TRUE(gBaza->CzyZmodyfikowana());
     EXPECT_TRUE(gBaza->WczytanaNiekompletnie());
 }
@@ -358,7 +347,7 @@ TEST_F(BazaXML, AFailedSaveKeepsTheFileAndTheModifiedMark) {
     EXPECT_FALSE(gBaza->BladZapisu().isEmpty());
 
     const QString plik = sciezka(QStringLiteral("baza.xml"));
-    zapisz(plik, "poprzednia treść");
+    ZapiszBajty(plik, "poprzednia treść");
     gBaza->UstawPlik(plik);
     bool zapisano = true;
     {
@@ -366,7 +355,7 @@ TEST_F(BazaXML, AFailedSaveKeepsTheFileAndTheModifiedMark) {
         zapisano = gBaza->Zapisz();
     }
     EXPECT_FALSE(zapisano);
-    EXPECT_EQ(czytaj(plik), QByteArray("poprzednia treść"));
+    EXPECT_EQ(CzytajBajty(plik), QByteArray("poprzednia treść"));
     EXPECT_TRUE(gBaza->CzyZmodyfikowana());
     ASSERT_TRUE(gBaza->Zapisz());
     EXPECT_FALSE(gBaza->CzyZmodyfikowana());
@@ -379,8 +368,8 @@ protected:
         // This database: type A1 with one entry and a photo in the store.
         ASSERT_TRUE(wczytaj(baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" +
                                  wpis(100001) + "</Objects>", "ID=\"100250\" GUID=\"{NASZ}\"")));
-        zapisz(gFolderMultimedia + QStringLiteral("wspolne.jpg"), "ta sama treść");
-        zapisz(gFolderMultimedia + QStringLiteral("imiennik.jpg"), "nasza treść");
+        ZapiszBajty(gFolderMultimedia + QStringLiteral("wspolne.jpg"), "ta sama treść");
+        ZapiszBajty(gFolderMultimedia + QStringLiteral("imiennik.jpg"), "nasza treść");
         TObiektPX* nasz = gBaza->Obiekty->Obiekt(0, false);
         TPlikM zdjecie{QStringLiteral("#wspolne.jpg"), QStringLiteral("nasze"), QStringLiteral("1"), QString()};
         zdjecie.UzupelnijSkrot(true);
@@ -388,15 +377,15 @@ protected:
 
         // The other database beside its own media folder.
         const QString inny = sciezka(QStringLiteral("inna/Multimedia/"));
-        zapisz(inny + QStringLiteral("kopia.jpg"), "ta sama treść");
-        zapisz(inny + QStringLiteral("imiennik.jpg"), "ich treść");
-        zapisz(inny + QStringLiteral("nowy.png"), "nowe zdjęcie");
-        zapisz(sciezka(QStringLiteral("poza.jpg")), "poza folderem");
+        ZapiszBajty(inny + QStringLiteral("kopia.jpg"), "ta sama treść");
+        ZapiszBajty(inny + QStringLiteral("imiennik.jpg"), "ich treść");
+        ZapiszBajty(inny + QStringLiteral("nowy.png"), "nowe zdjęcie");
+        ZapiszBajty(sciezka(QStringLiteral("poza.jpg")), "poza folderem");
         const QByteArray pliki =
             " ZDJ=\"5\" ZDJN_1=\"a\" ZDJP_1=\"#kopia.jpg\" ZDJN_2=\"b\" ZDJP_2=\"#imiennik.jpg\" "
             "ZDJN_3=\"c\" ZDJP_3=\"#nowy.png\" ZDJN_4=\"d\" ZDJP_4=\"#brak.jpg\" "
             "ZDJN_5=\"e\" ZDJP_5=\"#../../poza.jpg\" DOK=\"1\" DOKN_1=\"www\" DOKP_1=\"https://x.pl\"";
-        zapisz(sciezka(QStringLiteral("inna/baza.xml")),
+        ZapiszBajty(sciezka(QStringLiteral("inna/baza.xml")),
                baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\">" +
                         wpis(100001, "A1", pliki) + wpis(100002, "BRAK") + wpis(100003) +
                         "</Objects><Groups Number=\"2\"><Item Modul=\"A1\" Atr_1=\"1001\" "
@@ -433,7 +422,7 @@ TEST_F(Scalanie, AddsTypesEntriesAndFilesWithNewNumbersAndCodes) {
     EXPECT_EQ(scalony->Zdjecia[4].Skrot, QString()); // an unsafe name is never followed
     EXPECT_FALSE(QFile::exists(gFolderMultimedia + QStringLiteral("poza.jpg")));
     EXPECT_EQ(scalony->Dokumenty[0].Sciezka, QStringLiteral("https://x.pl"));
-    EXPECT_EQ(czytaj(gFolderMultimedia + QStringLiteral("imiennik.jpg")), QByteArray("nasza treść"));
+    EXPECT_EQ(CzytajBajty(gFolderMultimedia + QStringLiteral("imiennik.jpg")), QByteArray("nasza treść"));
 
     ASSERT_EQ(gBaza->LiczbaGrupowan(), 2);
     EXPECT_EQ(gBaza->Grupowanie(0)->Modul, QStringLiteral("A1_1"));
@@ -492,18 +481,18 @@ TEST_F(Szablony, BadTemplates) {
     EXPECT_EQ(kod, QStringLiteral("bez zmian"));
     EXPECT_TRUE(interakcja->komunikaty.isEmpty());
 
-    zapisz(sciezka(QStringLiteral("baza.xml")), baza(""));
+    ZapiszBajty(sciezka(QStringLiteral("baza.xml")), baza(""));
     EXPECT_EQ(gDM->ImportujSzablonZbioru(sciezka(QStringLiteral("baza.xml")), kod, nazwa, true), -2);
     EXPECT_EQ(interakcja->komunikaty.size(), 1);
     EXPECT_EQ(kod, QStringLiteral("bez zmian"));
 
-    zapisz(sciezka(QStringLiteral("zly.xml")), "<Template Code=\"A1\"");
+    ZapiszBajty(sciezka(QStringLiteral("zly.xml")), "<Template Code=\"A1\"");
     EXPECT_EQ(gDM->ImportujSzablonZbioru(sciezka(QStringLiteral("zly.xml")), kod, nazwa, true), -4);
     EXPECT_FALSE(gDM->Blad.isEmpty());
 
     QByteArray szablon = kTypA1;
     szablon.replace("<Type ", "<Template ").replace("</Type>", "</Template>");
-    zapisz(sciezka(QStringLiteral("bez_typu.xml")), QByteArray(szablon).replace("Type=\"TEXT\" ", ""));
+    ZapiszBajty(sciezka(QStringLiteral("bez_typu.xml")), QByteArray(szablon).replace("Type=\"TEXT\" ", ""));
     EXPECT_EQ(gDM->ImportujSzablonZbioru(sciezka(QStringLiteral("bez_typu.xml")), kod, nazwa, true), -10);
     EXPECT_EQ(kod, QStringLiteral("A1"));
     EXPECT_EQ(gBaza->LiczbaModulow(), 1);

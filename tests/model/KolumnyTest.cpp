@@ -1,6 +1,7 @@
 #include "model/Kolumny.h"
 
 #include "TestModelu.h"
+#include "fakes/PlikiTestowe.h"
 #include "fakes/LimitRozmiaruPliku.h"
 
 #include <QDir>
@@ -54,16 +55,6 @@ protected:
         return gFolderUstawienia + kod + QStringLiteral(".columns");
     }
 
-    static void ZapiszBajty(const QString& sciezka, const QByteArray& bajty) {
-        QFile f(sciezka);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bajty), bajty.size());
-    }
-
-    static QByteArray CzytajBajty(const QString& sciezka) {
-        QFile f(sciezka);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak pliku>");
-    }
 
     static QList<KWColumnItem> Wczytane() {
         QList<KWColumnItem> wynik;

@@ -1,5 +1,6 @@
 #include "platform/PlikIni.h"
 
+#include "fakes/PlikiTestowe.h"
 #include "fakes/LimitRozmiaruPliku.h"
 
 #include <QDir>
@@ -20,16 +21,6 @@ protected:
         return m_tmp.filePath(nazwa);
     }
 
-    static void ZapiszBajty(const QString& sciezka, const QByteArray& bajty) {
-        QFile f(sciezka);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bajty), bajty.size());
-    }
-
-    static QByteArray CzytajBajty(const QString& sciezka) {
-        QFile f(sciezka);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak pliku>");
-    }
 
     QStringList PlikiFolderu() const {
         return QDir(m_tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
