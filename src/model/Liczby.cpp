@@ -19,6 +19,19 @@ QString bezBialych(const QString& tekst) {
     return wynik;
 }
 
+// The exponent of a number text from its sign on, held within plus or minus 10^15: a bound no
+// text's count of digits comes near, so that adding that count can never overflow.
+long long wykladnikNasycony(const std::string& ascii, size_t poczatek) {
+    constexpr long long granica = 1'000'000'000'000'000LL;
+    bool ujemny = false;
+    if (poczatek < ascii.size() && (ascii[poczatek] == '+' || ascii[poczatek] == '-'))
+        ujemny = ascii[poczatek++] == '-';
+    long long wynik = 0;
+    for (size_t i = poczatek; i < ascii.size() && ascii[i] >= '0' && ascii[i] <= '9'; ++i)
+        wynik = std::min(granica, wynik * 10 + (ascii[i] - '0'));
+    return ujemny ? -wynik : wynik;
+}
+
 // A real number written with `dziesietny` as its decimal separator: an optional sign, digits
 // with at most one separator (at least one digit in all), an optional exponent. Nothing else.
 bool czytajRzeczywista(const QString& tekst, QChar dziesietny, double& wartosc) {
@@ -68,12 +81,12 @@ bool czytajRzeczywista(const QString& tekst, QChar dziesietny, double& wartosc) 
         // Too small to hold is zero; too large is no number at all. Which one it is follows from
         // the exponent: the range of a double ends far from 10^0 on both sides.
         const size_t e = ascii.find('e');
-        const long wykladnik = e == std::string::npos ? 0 : std::strtol(ascii.c_str() + e + 1, nullptr, 10);
+        const long long wykladnik = e == std::string::npos ? 0 : wykladnikNasycony(ascii, e + 1);
         const size_t koniecCalosci = std::min({ascii.find('.'), e, ascii.size()});
         size_t k = ascii[0] == '-' ? 1 : 0;
         while (k < koniecCalosci && ascii[k] == '0')
             ++k;
-        const long cyfryCalosci = static_cast<long>(koniecCalosci - k);
+        const long long cyfryCalosci = static_cast<long long>(koniecCalosci - k);
         if (wykladnik + cyfryCalosci > 0)
             return false;
         wynik = 0.0;
@@ -249,7 +262,9 @@ QString GrupujCyfryTekstu(const QString& tekst, bool calkowita) {
 QString FormatujLiczbe(double wartosc, int miejsca) {
     if (!std::isfinite(wartosc))
         return wartosc > 0 ? QStringLiteral("∞") : wartosc < 0 ? QStringLiteral("-∞") : QString();
-    QString c = QString::number(wartosc, 'f', std::max(0, miejsca));
+    // The program's number format stops at 18 decimals, and a count taken from a file (a
+    // precision of 100000000) must not make a text of megabytes.
+    QString c = QString::number(wartosc, 'f', std::clamp(miejsca, 0, kMaksMiejscDziesietnych));
     bool ujemna = c.startsWith(u'-');
     if (ujemna)
         c.remove(0, 1);

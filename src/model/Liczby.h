@@ -25,7 +25,9 @@ int WiodaceCyfry(const QString& tekst);
 // it is.
 QString GrupujCyfryTekstu(const QString& tekst, bool calkowita);
 
-// The number with `miejsca` decimals, decimal comma and grouped thousands: "1 234,50".
+// The number with `miejsca` decimals (held within 0..kMaksMiejscDziesietnych), decimal comma and
+// grouped thousands: "1 234,50".
+constexpr int kMaksMiejscDziesietnych = 18;
 QString FormatujLiczbe(double wartosc, int miejsca);
 // The number in as few digits as it needs (at most 15 significant), decimal comma, no grouping:
 // "1234,5", "0,1", "1E+20".

@@ -22,14 +22,18 @@ TOpisAtr* KWModulItem::ZnajdzAtrybut(int numer) const {
         m_wersjaIndeksu = Atrybuty.Wersja();
     }
     TOpisAtr* opis = m_poNumerze.value(numer, nullptr);
-    if (!opis || opis->ID == numer)
+    if (opis && opis->ID == numer)
         return opis;
-    // A number was changed in place after the index was made: look the slow way and let the
-    // next call rebuild the index.
-    m_wersjaIndeksu = 0;
+    // A number changed in place leaves the index wrong both ways: the old number points at a
+    // definition that has another now, the new one is not there at all. A type has few
+    // definitions: a miss is confirmed the slow way, and an index found stale is rebuilt.
     for (TOpisAtr* a : Atrybuty)
-        if (a->ID == numer)
+        if (a->ID == numer) {
+            m_wersjaIndeksu = 0;
             return a;
+        }
+    if (opis)
+        m_wersjaIndeksu = 0;
     return nullptr;
 }
 

@@ -9,12 +9,16 @@ void TDaneAtr::UstawWalute(int indeks) {
     IndeksWaluty = (indeks >= 0 && indeks <= 5 && !Tekst.isEmpty()) ? indeks : 0;
 }
 
-TObiektPX::TObiektPX(TObiektyPX* wlasciciel) : ObjectID(NowyGuid(true)), Wlasciciel(wlasciciel) {}
+TObiektPX::TObiektPX(TObiektyPX* wlasciciel) : TObiektPX(wlasciciel, NowyGuid(true)) {}
+
+TObiektPX::TObiektPX(TObiektyPX* wlasciciel, QString objectId)
+    : ObjectID(std::move(objectId)), Wlasciciel(wlasciciel) {}
 
 void TObiektPX::UstawNumer(int numer, bool takzeJakoID) {
+    const int stary = ID;
     ID = numer;
     if (Wlasciciel)
-        Wlasciciel->ZmienionoNumery();
+        Wlasciciel->ZmienionoNumer(this, stary);
     if (takzeJakoID)
         UstawWartosc(2, QString::number(numer), true, 0);
 }
@@ -56,8 +60,11 @@ bool TObiektPX::NalezyDoZbioru(const QString& kodZbioru) const {
 }
 
 std::unique_ptr<TObiektPX> TObiektPX::Klonuj(bool nowyID) const {
+    const int numer = gBaza->Obiekty->NastepnyNumer();
+    if (numer == TObiektyPX::BrakNumeru)
+        return nullptr;
     auto kopia = std::make_unique<TObiektPX>(Wlasciciel);
-    kopia->UstawNumer(gBaza->Obiekty->NastepnyNumer(), nowyID);
+    kopia->UstawNumer(numer, nowyID);
     kopia->Widocznosc = true;
     kopia->Zdjecia = Zdjecia;
     kopia->Dokumenty = Dokumenty;
@@ -82,13 +89,24 @@ QString TObiektPX::WartoscSurowa(int numer) const {
 }
 
 void TObiektPX::BudujIndeks() {
+    const auto wchodzi = [](const TDaneAtr* w) {
+        return w->NumerAtrybutu != 10 && w->NumerAtrybutu != 11 && !w->Tekst.isEmpty();
+    };
+    // Every entry's index is built at every load: it is sized once and filled in place.
+    qsizetype dlugosc = 0;
+    for (const TDaneAtr* wartosc : Wartosci)
+        if (wchodzi(wartosc))
+            dlugosc += wartosc->Tekst.size() + gSeparatorIndeksu.size();
     QString indeks;
-    for (const TDaneAtr* wartosc : Wartosci) {
-        if (wartosc->NumerAtrybutu == 10 || wartosc->NumerAtrybutu == 11 || wartosc->Tekst.isEmpty())
-            continue;
-        if (indeks.isEmpty())
-            indeks = gSeparatorIndeksu;
-        indeks += wartosc->Tekst + gSeparatorIndeksu;
+    if (dlugosc > 0) {
+        indeks.reserve(gSeparatorIndeksu.size() + dlugosc);
+        indeks += gSeparatorIndeksu;
+        for (const TDaneAtr* wartosc : Wartosci) {
+            if (!wchodzi(wartosc))
+                continue;
+            indeks += wartosc->Tekst;
+            indeks += gSeparatorIndeksu;
+        }
     }
-    IndeksPelnotekstowy = indeks;
+    IndeksPelnotekstowy = std::move(indeks);
 }

@@ -37,6 +37,9 @@ struct TPlikM {
 class TObiektPX {
 public:
     explicit TObiektPX(TObiektyPX* wlasciciel);
+    // An entry whose identifier is known already, as one read from a file: making a new one
+    // only to overwrite it would cost a load of many entries dearly.
+    TObiektPX(TObiektyPX* wlasciciel, QString objectId);
     TObiektPX(const TObiektPX&) = delete;
     TObiektPX& operator=(const TObiektPX&) = delete;
 
@@ -56,7 +59,7 @@ public:
     bool NalezyDoZbioru(const QString& kodZbioru) const;
 
     // A copy for a new entry: the next number, a new identifier, the same values and files.
-    // Not added to any list.
+    // Not added to any list. nullptr when the entry list has no number left to give.
     std::unique_ptr<TObiektPX> Klonuj(bool nowyID) const;
 
     // The stored text of an attribute (for 6, 7 and 8 their display text).

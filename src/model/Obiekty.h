@@ -11,11 +11,13 @@
 // The entry list: it owns the entries in list order (the order of the file, then of sorting),
 // hands out entry numbers and knows which entries the list view shows.
 //
-// It keeps three indexes so that nothing walks the whole list per call: entries by number,
-// the reference-list keys, and the visible rows. They are rebuilt when the list changed, an
-// entry was renumbered (UstawNumer) or its visibility set (UstawWidoczny), or another collection
-// type is shown. Code that changes `KOD` of listed entries or writes `Widocznosc` directly calls
-// ZmienionoWidocznosc() afterwards.
+// It keeps indexes so that nothing walks the whole list per call: entries by number, their
+// positions, the reference-list keys, and the visible rows. They are rebuilt when the list
+// changed, a listed entry was renumbered (UstawNumer) or its visibility set (UstawWidoczny), or
+// another collection type is shown; appending and removing entries through this class keeps them
+// current instead. Code that changes `KOD` of listed entries or writes `Widocznosc` directly
+// calls ZmienionoWidocznosc() afterwards, code that writes `ID` of listed entries directly
+// ZmienionoNumery().
 class TObiektyPX {
 public:
     TObiektyPX();
@@ -27,10 +29,25 @@ public:
     // Takes the entry out of the list when it is there, and deletes it in any case: an entry
     // that is not in the list must be one the caller owns and hands over here.
     void Usun(TObiektPX* obiekt);
+    // Deletes, for every number given, the first entry still holding it (a number given twice
+    // takes two entries); numbers no entry holds are passed over. One pass over the list;
+    // returns how many entries went.
+    int UsunNumery(const QList<int>& numery);
     // Deletes every entry and makes room for 10000.
     void Wyczysc();
 
-    int NastepnyNumer() { return ++OstatniNumer; }
+    // The greatest entry number handed out, and the greatest a file may give. What lies above is
+    // left free, so that numbering on from any number read never overflows and every number
+    // handed out loads again.
+    static constexpr int NajwiekszyNumer = 2'000'000'000;
+    // The last number plus one, which becomes the last number; BrakNumeru, with the last number
+    // left as it is, once the greatest number was handed out.
+    static constexpr int BrakNumeru = -1;
+    [[nodiscard]] int NastepnyNumer() {
+        if (OstatniNumer >= NajwiekszyNumer)
+            return BrakNumeru;
+        return ++OstatniNumer;
+    }
 
     // All entries, or those the list view shows (visible and of the type shown now).
     int Liczba(bool tylkoWidoczne) const;
@@ -71,6 +88,9 @@ public:
     // Called by the entries; see the class comment.
     void ZmienionoWidocznosc() { ++m_wersjaWidocznosci; }
     void ZmienionoNumery() { ++m_wersjaNumerow; }
+    // The entry's number was `stary` until now. An entry that is not in the list (one being
+    // made) leaves the number index as it is.
+    void ZmienionoNumer(const TObiektPX* obiekt, int stary);
 
     ListaWlasna<TObiektPX> Lista;
     bool Zmodyfikowany = false;
@@ -89,12 +109,20 @@ private:
     };
     void odswiezWidoczne() const;
     void odswiezNumery() const;
+    void odswiezPozycje() const;
     void odswiezKodyI() const;
     // Position in `Lista` of an entry, -1 when it is not there.
     int pozycja(const TObiektPX* obiekt) const;
+    // The same without building the position index when it is not current: a removal moves the
+    // positions of everything after it, and rebuilding them for every one of many single
+    // removals would make deleting quadratic.
+    int pozycjaBezIndeksu(const TObiektPX* obiekt) const;
     // After an append: brings the indexes that were current up to date without a rebuild, so
     // that an import that adds entry after entry stays linear.
     void dopiszDoIndeksow(TObiektPX* obiekt, quint64 wersjaPrzed) const;
+    // After the entry that stood at the position was taken out (it is not deleted yet): the
+    // same for a removal.
+    void wyjmijZIndeksow(const TObiektPX* obiekt, int pozycja, quint64 wersjaPrzed) const;
 
     quint64 m_wersjaWidocznosci = 1;
     quint64 m_wersjaNumerow = 1;
@@ -103,8 +131,10 @@ private:
     mutable std::vector<TObiektPX*> m_widoczne;
     mutable std::vector<int> m_pozycjeWidocznych; // position in Lista of each visible entry
     mutable Indeks m_indeksNumerow;
-    mutable QHash<int, TObiektPX*> m_poNumerze;
+    mutable QHash<int, TObiektPX*> m_poNumerze; // the first entry in the list with each number
+    mutable bool m_powtorzoneNumery = false;    // some number is held by two entries
+    mutable Indeks m_indeksPozycji;
     mutable QHash<const TObiektPX*, int> m_pozycje;
     mutable Indeks m_indeksKodowI;
-    mutable QSet<QString> m_kodyI;
+    mutable QHash<QString, TObiektPX*> m_poKodzieI; // an entry holding each key
 };

@@ -4,6 +4,8 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -66,6 +68,15 @@ bool CzyPoprawneUtf8(const QByteArray& bajty) {
     const auto* p = reinterpret_cast<const unsigned char*>(bajty.constData());
     const auto* koniec = p + bajty.size();
     while (p < koniec) {
+        // Most of a catalogue is ASCII: eight such bytes at a time.
+        if (koniec - p >= 8) {
+            std::uint64_t osiem;
+            std::memcpy(&osiem, p, sizeof osiem);
+            if ((osiem & 0x8080808080808080ULL) == 0) {
+                p += 8;
+                continue;
+            }
+        }
         const unsigned char c = *p;
         if (c < 0x80) {
             ++p;

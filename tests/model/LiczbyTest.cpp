@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 TEST(TekstNaLiczbe, ReadsTheProgramsFormatsAndFractions) {
     struct {
@@ -39,6 +40,11 @@ TEST(TekstNaLiczbe, ReadsTheProgramsFormatsAndFractions) {
         {"-INF", false, false, 0},
         {"nan", false, false, 0},
         {"1e999", false, false, 0},
+        {"1e99999999999999999999", false, false, 0},
+        {"1e9223372036854775807", false, false, 0},
+        {"-0,5e9223372036854775807", false, false, 0},
+        {"1e-99999999999999999999", false, true, 0},
+        {"123e-9223372036854775808", false, true, 0},
         {"1e-999", false, true, 0},
         {"-0,000e-5000", false, true, 0},
         {"0x10", false, false, 0},
@@ -116,6 +122,9 @@ TEST(FormatujLiczbe, DecimalCommaGroupedThousandsWhateverTheLocale) {
     EXPECT_EQ(FormatujLiczbe(-0.001, 2), QStringLiteral("0,00"));
     EXPECT_EQ(FormatujLiczbe(999.999, 2), QStringLiteral("1 000,00"));
     EXPECT_EQ(FormatujLiczbe(12.0, 0), QStringLiteral("12"));
+    EXPECT_EQ(FormatujLiczbe(12.0, -3), QStringLiteral("12"));
+    EXPECT_EQ(FormatujLiczbe(0.5, 100000000), QStringLiteral("0,500000000000000000"));
+    EXPECT_EQ(FormatujLiczbe(0.5, std::numeric_limits<int>::max()).size(), 20);
     EXPECT_EQ(FormatujOgolnie(1234.5), QStringLiteral("1234,5"));
     EXPECT_EQ(FormatujOgolnie(0.1), QStringLiteral("0,1"));
     EXPECT_EQ(FormatujOgolnie(-0.0), QStringLiteral("0"));

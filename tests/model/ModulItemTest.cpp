@@ -70,6 +70,17 @@ TEST_F(ModulItem, AddingAnExistingNumberOnlyTakesTheImportKeys) {
 
     modul.DodajAtrybut(atrybut(2000), 0);
     EXPECT_EQ(modul.Atrybut(0)->ID, 2000);
+
+    // A number given in place is one the type has: the definition is not added twice.
+    TOpisAtr* przenumerowany = DodajAtrybut(&modul, QStringLiteral("TEXT"));
+    EXPECT_EQ(modul.ZnajdzAtrybut(przenumerowany->ID), przenumerowany);
+    przenumerowany->ID = 3000;
+    const int liczba = modul.LiczbaAtrybutow();
+    auto zTymNumerem = atrybut(3000);
+    zTymNumerem->ImportCode = QStringLiteral("K3");
+    modul.DodajAtrybut(std::move(zTymNumerem));
+    EXPECT_EQ(modul.LiczbaAtrybutow(), liczba);
+    EXPECT_EQ(przenumerowany->ImportCode, QStringLiteral("K3"));
 }
 
 TEST_F(ModulItem, CompositesNeverFormACycle) {

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <limits>
 
 using Obiekty = TestModelu;
 
@@ -14,6 +16,22 @@ TEST_F(Obiekty, NumbersStartAfter100000AndCanBeGivenBack) {
     EXPECT_EQ(lista.NastepnyNumer(), 100002);
     lista.OstatniNumer = 100250; // as a loaded file says
     EXPECT_EQ(lista.NastepnyNumer(), 100251);
+}
+
+TEST_F(Obiekty, NumberingStopsAtTheGreatestNumberInsteadOfOverflowing) {
+    TObiektyPX& lista = *gBaza->Obiekty;
+    TObiektPX* o = DodajObiekt(QStringLiteral("MON"));
+    lista.OstatniNumer = TObiektyPX::NajwiekszyNumer - 1;
+    EXPECT_EQ(lista.NastepnyNumer(), TObiektyPX::NajwiekszyNumer);
+    EXPECT_EQ(lista.NastepnyNumer(), TObiektyPX::BrakNumeru);
+    EXPECT_EQ(lista.NastepnyNumer(), TObiektyPX::BrakNumeru);
+    EXPECT_EQ(lista.OstatniNumer, TObiektyPX::NajwiekszyNumer);
+    // A copy needs a number: none is made.
+    EXPECT_EQ(o->Klonuj(true), nullptr);
+    EXPECT_EQ(lista.OstatniNumer, TObiektyPX::NajwiekszyNumer);
+    // A number a file gave beyond the greatest does not overflow either.
+    lista.OstatniNumer = std::numeric_limits<int>::max();
+    EXPECT_EQ(lista.NastepnyNumer(), TObiektyPX::BrakNumeru);
 }
 
 TEST_F(Obiekty, VisibleOnlyPositionsFollowWhatTheListShows) {
@@ -110,8 +128,161 @@ TEST_F(Obiekty, FoundByNumberAfterRenumberingAndByReferenceKey) {
     lista.Dodaj(std::move(nowy));
     EXPECT_TRUE(lista.IstniejeKodI(QStringLiteral("PL-1995-1")));
     EXPECT_FALSE(lista.IstniejeKodI(QStringLiteral("pl-1995-1")));
+    // Keys changed in place: the key is there while any entry still holds it.
+    auto drugi = std::make_unique<TObiektPX>(&lista);
+    drugi->KOD_I = QStringLiteral("PL-1995-1");
+    lista.Dodaj(std::move(drugi));
     lista.Obiekt(2, false)->KOD_I = QStringLiteral("inny");
+    EXPECT_TRUE(lista.IstniejeKodI(QStringLiteral("PL-1995-1")));
+    EXPECT_TRUE(lista.IstniejeKodI(QStringLiteral("inny")));
+    lista.Obiekt(3, false)->KOD_I = QStringLiteral("inny");
     EXPECT_FALSE(lista.IstniejeKodI(QStringLiteral("PL-1995-1")));
+    EXPECT_TRUE(lista.IstniejeKodI(QStringLiteral("inny")));
+}
+
+TEST_F(Obiekty, RemovingKeepsLookupsAndVisibleRowsRight) {
+    DodajZbior(QStringLiteral("MON"));
+    DodajZbior(QStringLiteral("KS"));
+    gBaza->KodZbioru = QStringLiteral("MON");
+    TObiektyPX& lista = *gBaza->Obiekty;
+    QList<TObiektPX*> o;
+    for (const char* kod : {"MON", "KS", "MON", "MON", "KS", "MON", "MON"})
+        o << DodajObiekt(QLatin1String(kod));
+    o[3]->UstawWidoczny(false);
+    auto widoczne = [&] {
+        QList<TObiektPX*> w;
+        for (int i = 0; i < lista.Liczba(true); ++i)
+            w << lista.Obiekt(i, true);
+        return w;
+    };
+    // Every index is built before the removals, so that each removal has to keep it right.
+    ASSERT_EQ(widoczne(), (QList<TObiektPX*>{o[0], o[2], o[5], o[6]}));
+    ASSERT_EQ(lista.ZnajdzObiekt(o[6]->ID), o[6]);
+    ASSERT_EQ(lista.Nastepny(o[0]), o[2]->ID);
+
+    const struct {
+        int usuwany;
+        QList<int> zostaja;  // of o, in list order
+        QList<int> widoczne; // of o
+    } kroki[] = {
+        {2, {0, 1, 3, 4, 5, 6}, {0, 5, 6}}, // visible, in the middle
+        {3, {0, 1, 4, 5, 6}, {0, 5, 6}},    // hidden
+        {6, {0, 1, 4, 5}, {0, 5}},          // the last one
+        {1, {0, 4, 5}, {0, 5}},             // of another type
+        {0, {4, 5}, {5}},                   // the first one
+    };
+    for (const auto& k : kroki) {
+        const int numer = o[k.usuwany]->ID;
+        lista.Usun(o[k.usuwany]);
+        EXPECT_EQ(lista.ZnajdzObiekt(numer), nullptr) << k.usuwany;
+        QList<TObiektPX*> zostaja;
+        for (int i : k.zostaja) {
+            zostaja << o[i];
+            EXPECT_EQ(lista.ZnajdzObiekt(o[i]->ID), o[i]) << k.usuwany << " " << i;
+        }
+        EXPECT_EQ(QList<TObiektPX*>(lista.Lista.begin(), lista.Lista.end()), zostaja) << k.usuwany;
+        QList<TObiektPX*> w;
+        for (int i : k.widoczne)
+            w << o[i];
+        EXPECT_EQ(widoczne(), w) << k.usuwany;
+        for (int j = 0; j + 1 < w.size(); ++j) {
+            EXPECT_EQ(lista.Nastepny(w[j]), w[j + 1]->ID) << k.usuwany;
+            EXPECT_EQ(lista.Poprzedni(w[j + 1]), w[j]->ID) << k.usuwany;
+        }
+        EXPECT_EQ(lista.PoprzedniWidoczny(w.back()), w.size() > 1 ? w[w.size() - 2]->ID : -1);
+    }
+    // An entry added after the removals is found and shown at the end.
+    TObiektPX* nowy = DodajObiekt(QStringLiteral("MON"));
+    EXPECT_EQ(lista.ZnajdzObiekt(nowy->ID), nowy);
+    EXPECT_EQ(widoczne(), (QList<TObiektPX*>{o[5], nowy}));
+}
+
+TEST_F(Obiekty, RemovingAnEntryWithASharedOrChangedNumber) {
+    TObiektyPX& lista = *gBaza->Obiekty;
+    TObiektPX* a = DodajObiekt(QStringLiteral("MON"));
+    TObiektPX* b = DodajObiekt(QStringLiteral("MON"));
+    TObiektPX* c = DodajObiekt(QStringLiteral("MON"));
+    b->UstawNumer(a->ID, true); // two entries with one number: the first is found
+    ASSERT_EQ(lista.ZnajdzObiekt(a->ID), a);
+    const int wspolny = a->ID;
+    lista.Usun(a);
+    EXPECT_EQ(lista.ZnajdzObiekt(wspolny), b); // the other holder comes forward
+
+    // A number written in place, without telling the list: after the removal nothing may point
+    // at the deleted entry (the sanitizer sees a use after free otherwise).
+    ASSERT_EQ(lista.ZnajdzObiekt(c->ID), c);
+    const int stary = c->ID;
+    c->ID = 777;
+    lista.Usun(c);
+    EXPECT_EQ(lista.ZnajdzObiekt(stary), nullptr);
+    EXPECT_EQ(lista.ZnajdzObiekt(777), nullptr);
+    EXPECT_EQ(lista.ZnajdzObiekt(wspolny), b);
+
+    // So too for a reference key changed in place.
+    TObiektPX* d = DodajObiekt(QStringLiteral("MON"));
+    d->KOD_I = QStringLiteral("K2");
+    ASSERT_TRUE(lista.IstniejeKodI(QString())); // b's
+    ASSERT_TRUE(lista.IstniejeKodI(QStringLiteral("K2")));
+    b->KOD_I = QStringLiteral("K1");
+    lista.Usun(b);
+    EXPECT_FALSE(lista.IstniejeKodI(QString()));
+    EXPECT_FALSE(lista.IstniejeKodI(QStringLiteral("K1")));
+    EXPECT_TRUE(lista.IstniejeKodI(QStringLiteral("K2")));
+}
+
+TEST_F(Obiekty, RenumberingAnEntryOutsideTheListLeavesTheListAlone) {
+    TObiektyPX& lista = *gBaza->Obiekty;
+    TObiektPX* a = DodajObiekt(QStringLiteral("MON"));
+    ASSERT_EQ(lista.ZnajdzObiekt(a->ID), a);
+    TObiektPX obcy(&lista);
+    obcy.ID = a->ID; // made with a listed entry's number, then renumbered
+    obcy.UstawNumer(500, true);
+    EXPECT_EQ(lista.ZnajdzObiekt(a->ID), a);
+    EXPECT_EQ(lista.ZnajdzObiekt(500), nullptr);
+    a->UstawNumer(600, false); // a listed one is found under its new number
+    EXPECT_EQ(lista.ZnajdzObiekt(600), a);
+    obcy.UstawNumer(600, false);
+    EXPECT_EQ(lista.ZnajdzObiekt(600), a);
+}
+
+TEST_F(Obiekty, RemovingByNumbersInOnePass) {
+    DodajZbior(QStringLiteral("MON"));
+    gBaza->KodZbioru = QStringLiteral("MON");
+    TObiektyPX& lista = *gBaza->Obiekty;
+    QList<TObiektPX*> o;
+    for (int i = 0; i < 6; ++i)
+        o << DodajObiekt(QStringLiteral("MON"));
+    o[4]->UstawNumer(o[1]->ID, true); // o[1] and o[4] share a number
+    ASSERT_EQ(lista.Liczba(true), 6);
+    ASSERT_EQ(lista.ZnajdzObiekt(o[5]->ID), o[5]);
+
+    struct {
+        QList<int> numery;
+        int usuniete;
+        QList<int> zostaja; // of o, in list order
+    } const przypadki[] = {
+        {{}, 0, {0, 1, 2, 3, 4, 5}},
+        {{42, 100}, 0, {0, 1, 2, 3, 4, 5}},      // numbers no entry holds
+        {{100003, 42, 100001}, 2, {1, 3, 4, 5}}, // order of the numbers does not count
+        {{100002}, 1, {3, 4, 5}},                // the first holder of a shared number
+        {{100002, 100006, 100006}, 2, {3}},      // a number given twice: once gone
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(lista.UsunNumery(p.numery), p.usuniete);
+        QList<TObiektPX*> zostaja;
+        for (int i : p.zostaja)
+            zostaja << o[i];
+        EXPECT_EQ(QList<TObiektPX*>(lista.Lista.begin(), lista.Lista.end()), zostaja);
+        EXPECT_EQ(lista.Liczba(true), zostaja.size());
+        for (int i = 0; i < zostaja.size(); ++i) {
+            EXPECT_EQ(lista.Obiekt(i, true), zostaja[i]);
+            const TObiektPX* pierwszy =
+                *std::find_if(zostaja.cbegin(), zostaja.cend(),
+                              [&](const TObiektPX* z) { return z->ID == zostaja[i]->ID; });
+            EXPECT_EQ(lista.ZnajdzObiekt(zostaja[i]->ID), pierwszy);
+        }
+    }
+    EXPECT_EQ(lista.ZnajdzObiekt(100002), nullptr);
 }
 
 TEST_F(Obiekty, RemovingAndClearing) {
@@ -238,18 +409,33 @@ TEST_F(Baza, TypesAreFoundByTheirExactCode) {
     EXPECT_EQ(gBaza->AtrybutZbioru(QStringLiteral("MON"), 9999), nullptr);
     EXPECT_EQ(gBaza->AtrybutZbioru(QStringLiteral("XX"), 1), nullptr);
 
-    // The type editor renames a code in place.
+    // The type editor renames a code in place: the new code is found at once, before the old
+    // one is ever looked up, and the old one no more.
     monety->Code = QStringLiteral("MN");
-    EXPECT_EQ(gBaza->ZnajdzModul(QStringLiteral("MON")), nullptr);
     EXPECT_EQ(gBaza->ZnajdzModul(QStringLiteral("MN")), monety);
+    EXPECT_EQ(gBaza->IndeksModulu(QStringLiteral("MN")), 1);
+    EXPECT_EQ(gBaza->ZnajdzModul(QStringLiteral("MON")), nullptr);
     gBaza->KodZbioru = QStringLiteral("MN");
     EXPECT_EQ(gBaza->BiezacyModul(), monety);
+    // A second type takes the freed code: the old index entry must not answer with the first.
+    KWModulItem* inny = DodajZbior(QStringLiteral("KS"));
+    EXPECT_EQ(gBaza->ZnajdzModul(QStringLiteral("KS")), inny);
+    inny->Code = QStringLiteral("MON");
+    EXPECT_EQ(gBaza->ZnajdzModul(QStringLiteral("MON")), inny);
+    EXPECT_EQ(gBaza->ZnajdzModul(QStringLiteral("KS")), nullptr);
+    EXPECT_EQ(gBaza->ZnajdzModul(QStringLiteral("MN")), monety);
 
-    // An attribute renumbered in place is found under its new number.
+    // An attribute renumbered in place is found under its new number at once.
     TOpisAtr* opis = DodajAtrybut(monety, QStringLiteral("TEXT"));
+    TOpisAtr* drugi = DodajAtrybut(monety, QStringLiteral("TEXT"));
     EXPECT_EQ(monety->ZnajdzAtrybut(1001), opis);
+    EXPECT_EQ(monety->ZnajdzAtrybut(1002), drugi);
     opis->ID = 1500;
+    EXPECT_EQ(monety->ZnajdzAtrybut(1500), opis);
     EXPECT_EQ(monety->ZnajdzAtrybut(1001), nullptr);
+    drugi->ID = 1001; // the number given up is taken by another definition
+    EXPECT_EQ(monety->ZnajdzAtrybut(1001), drugi);
+    EXPECT_EQ(monety->ZnajdzAtrybut(1002), nullptr);
     EXPECT_EQ(monety->ZnajdzAtrybut(1500), opis);
 }
 

@@ -50,6 +50,10 @@ TEST_F(WartoscWyswietlana, EveryTypeCode) {
         {"LR", "abc", 2, 0, "abc"},
         {"LR", "", 2, 0, ""},
         {"LR", "-0,004", 2, 0, "0,00"},
+        // A precision from a file is held to 18 decimals; below 0 it is the free format.
+        {"LR", "1234,5", 100000000, 0, "1 234,500000000000000000"},
+        {"LR", "0,25", 18, 0, "0,250000000000000000"},
+        {"LR", "1234,5", -7, 0, "1 234,5"},
         {"PRICE", "1234,5", 0, 0, "1 234,50 PLN"},
         {"PRICE", "1 234,5", 0, 3, "1 234,50 GBP"},
         {"PRICE", "12 1/2", 0, 1, "12,50 USD"},

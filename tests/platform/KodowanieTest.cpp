@@ -44,6 +44,12 @@ TEST(Kodowanie, WellFormedUtf8) {
         {"\xED\xA0\x80", false},                  // surrogate
         {"\xF4\x90\x80\x80", false},              // above U+10FFFF
         {"\xE2\x82", false},                      // cut short
+        // Long ASCII runs are checked eight bytes at a time: a fault at any place of a run.
+        {"0123456789abcdef\xB3", false},
+        {"0123456\xB3" "89abcdef", false},
+        {"01234567\xC5\xBC" "abcdefgh", true},
+        {"0123456\xC5\xBC" "9abcdefgh", true},
+        {"0123456789abcde\xC5", false},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(CzyPoprawneUtf8(p.bajty), p.poprawne) << p.bajty.toHex().constData();
