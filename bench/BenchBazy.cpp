@@ -1,7 +1,7 @@
 // Reading and writing "baza.xml" at the size the program is designed for (100 000 entries).
 // The baselines, measured in the same run on the same file: a bare pugixml parse of the file's
-// bytes for reading, and pugixml writing the same parsed document for writing. Peak memory of a
-// load is reported as a counter (resident set growth, MB).
+// bytes for reading, and pugixml writing the same parsed document for writing. The peak memory
+// of a load and of the bare parse is reported as a counter (MB above what was resident before).
 #include "GeneratorKatalogu.h"
 #include "model/Baza.h"
 #include "model/Zmienneglobalne.h"
@@ -9,11 +9,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <pugixml.hpp>
-
 #include <cstdio>
 #include <fstream>
+#include <malloc.h>
+#include <pugixml.hpp>
 #include <string>
 
 namespace {
@@ -56,36 +57,79 @@ void przygotuj() {
                  static_cast<long long>(bajtyBazy().size()), gBaza->Obiekty->Liczba(false));
 }
 
+// The peak of one step alone. The process's own peak would hold the generator's catalogue and
+// whatever ran before, so before each timed step the memory freed before is given back to the
+// system and the peak is reset to the present resident set (Linux: "5" into clear_refs); the
+// step's figure is how far the peak rose above what was resident when it began. Both the load
+// and the bare parse then start as a program's first load does, faulting in every page they
+// use, rather than one of them reusing what the step before left in the allocator.
+class SzczytPamieci {
+public:
+    void Start() {
+        malloc_trim(0);
+        std::ofstream zerowanie("/proc/self/clear_refs");
+        zerowanie << "5";
+        zerowanie.close();
+        m_dziala = static_cast<bool>(zerowanie);
+        m_przed = pamiecKB("VmRSS");
+    }
+    // kB; -1 when the peak could not be reset here.
+    long Koniec() const { return m_dziala ? pamiecKB("VmHWM") - m_przed : -1; }
+
+private:
+    long m_przed = 0;
+    bool m_dziala = false;
+};
+
+void ustawSzczyt(benchmark::State& stan, long szczytKB) {
+    stan.counters["szczyt_MB"] = szczytKB < 0 ? -1.0 : static_cast<double>(szczytKB) / 1024.0;
+}
+
 void nasz_wczytywanie(benchmark::State& stan) {
     long szczyt = 0;
+    SzczytPamieci pamiec;
     for (auto _ : stan) {
         stan.PauseTiming();
         ResetujZmienneGlobalne();
         gFolderMultimedia = katalog().filePath(QStringLiteral("Multimedia/"));
-        const long przed = pamiecKB("VmRSS");
+        pamiec.Start();
         stan.ResumeTiming();
         if (!gBaza->Wczytaj(plikBazy(), false) || gBaza->WczytanaNiekompletnie())
             stan.SkipWithError("wczytanie nie powiodło się");
         stan.PauseTiming();
-        szczyt = std::max(szczyt, pamiecKB("VmHWM") - przed);
+        szczyt = std::max(szczyt, pamiec.Koniec());
         stan.ResumeTiming();
     }
-    stan.counters["szczyt_MB"] = static_cast<double>(szczyt) / 1024.0;
+    ustawSzczyt(stan, szczyt);
     stan.counters["obiekty"] = gBaza->Obiekty->Liczba(false);
 }
 
 void bazowy_wczytywanie(benchmark::State& stan) {
+    // The catalogue loaded before is not what this measures: it is let go first.
+    ResetujZmienneGlobalne();
+    long szczyt = 0;
+    SzczytPamieci pamiec;
     for (auto _ : stan) {
-        pugi::xml_document dokument;
-        // The same way the program reads: the whole file, then a parse in place.
-        QFile f(plikBazy());
-        f.open(QIODevice::ReadOnly);
-        QByteArray bajty = f.readAll();
-        const auto wynik = dokument.load_buffer_inplace(bajty.data(), static_cast<size_t>(bajty.size()));
-        if (!wynik)
-            stan.SkipWithError("pugixml nie wczytał pliku");
-        benchmark::DoNotOptimize(dokument.first_child());
+        stan.PauseTiming();
+        pamiec.Start();
+        stan.ResumeTiming();
+        {
+            pugi::xml_document dokument;
+            // The same way the program reads: the whole file, then a parse in place.
+            QFile f(plikBazy());
+            f.open(QIODevice::ReadOnly);
+            QByteArray bajty = f.readAll();
+            const auto wynik =
+                dokument.load_buffer_inplace(bajty.data(), static_cast<size_t>(bajty.size()));
+            if (!wynik)
+                stan.SkipWithError("pugixml nie wczytał pliku");
+            benchmark::DoNotOptimize(dokument.first_child());
+            stan.PauseTiming();
+            szczyt = std::max(szczyt, pamiec.Koniec());
+            stan.ResumeTiming();
+        }
     }
+    ustawSzczyt(stan, szczyt);
 }
 
 void nasz_zapis(benchmark::State& stan) {

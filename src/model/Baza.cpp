@@ -31,13 +31,18 @@ int KWBaza::indeksModulu(const QString& kod) const {
         m_wersjaIndeksu = Moduly.Wersja();
     }
     const int i = m_poKodzie.value(kod, -1);
-    if (i < 0 || Moduly[i]->Code == kod)
+    if (i >= 0 && Moduly[i]->Code == kod)
         return i;
-    // A code changed in place (the type editor renames): look the slow way, rebuild next time.
-    m_wersjaIndeksu = 0;
+    // A code changed in place (the type editor renames) leaves the index wrong both ways: the
+    // old code points at a type that has another now, the new one is not there at all. The list
+    // of types is short: a miss is confirmed the slow way, and an index found stale is rebuilt.
     for (int j = 0; j < Moduly.Rozmiar(); ++j)
-        if (Moduly[j]->Code == kod)
+        if (Moduly[j]->Code == kod) {
+            m_wersjaIndeksu = 0;
             return j;
+        }
+    if (i >= 0)
+        m_wersjaIndeksu = 0;
     return -1;
 }
 
@@ -87,30 +92,45 @@ QString KWBaza::GrupujCyfry(const QString& tekst, bool calkowita) {
 bool KWBaza::Wczytaj(const QString& plik, bool scalanie) {
     const bool wynik = gDM->WczytajBazeXML(plik, Obiekty.get(), scalanie);
     // A merge never writes over its source; only a load of our own file puts it at risk.
-    if (!scalanie && gDM->Raport.Niekompletny() && QFileInfo(plik).isFile()) {
+    if (scalanie)
+        return wynik;
+    if (!gDM->Raport.Niekompletny()) {
+        // The catalogue is now that of a file read whole: nothing of it is missing any more.
+        m_niekompletna = false;
+        m_raport = {};
+        m_plikiNiekompletne.clear();
+    } else if (QFileInfo(plik).isFile()) {
+        // Every file read only in part since the last save is kept: a load that failed before
+        // touching anything leaves the catalogue of the file read before.
         m_niekompletna = true;
         m_raport = gDM->Raport;
+        const QString sciezka = QFileInfo(plik).absoluteFilePath();
+        if (!m_plikiNiekompletne.contains(sciezka))
+            m_plikiNiekompletne.append(sciezka);
     }
     return wynik;
 }
 
 bool KWBaza::Zapisz() {
     m_bladZapisu.clear();
-    if (m_niekompletna && QFileInfo(Plik).isFile() && !zachowajPelnyPlik())
-        return false;
+    if (m_niekompletna)
+        for (const QString& plik : std::as_const(m_plikiNiekompletne))
+            if (QFileInfo(plik).isFile() && !zachowajPelnyPlik(plik))
+                return false;
     if (!gDM->ZapiszBazeXML(Plik, Obiekty.get())) {
         m_bladZapisu = gDM->Blad;
         return false;
     }
     Obiekty->UstawZmodyfikowany(false);
     m_niekompletna = false;
+    m_plikiNiekompletne.clear();
     return true;
 }
 
 // The file the incomplete catalogue came from is kept whole in the archive folder, under a name
 // no other copy has, before anything is written over it.
-bool KWBaza::zachowajPelnyPlik() {
-    const QFileInfo plik(Plik);
+bool KWBaza::zachowajPelnyPlik(const QString& sciezka) {
+    const QFileInfo plik(sciezka);
     const QString folder = gFolderArchiwum.isEmpty()
                                ? plik.absolutePath() + QStringLiteral("/Archiwum/")
                                : gFolderArchiwum;
@@ -124,10 +144,10 @@ bool KWBaza::zachowajPelnyPlik() {
     for (int n = 2; QFileInfo::exists(kopia); ++n)
         kopia = podstawa + QStringLiteral(" (%1).xml").arg(n);
     // QFile::copy never overwrites: a copy made before stays as it is.
-    QFile zrodlo(Plik);
+    QFile zrodlo(sciezka);
     if (!zrodlo.copy(kopia)) {
         m_bladZapisu = QStringLiteral("Nie można zachować kopii pliku „%1” w „%2”: %3")
-                           .arg(Plik, kopia, zrodlo.errorString());
+                           .arg(sciezka, kopia, zrodlo.errorString());
         return false;
     }
     return true;

@@ -30,11 +30,12 @@ public:
     void UstawPlik(const QString& plik) { Plik = plik; }
     // Reads the database file (or merges another one into this database) through the data
     // module. A load that left something out, or stopped early, leaves the database in the
-    // "loaded incompletely" state with the report of what is missing.
+    // "loaded incompletely" state with the report of what is missing; a load that reads its
+    // file whole ends that state.
     bool Wczytaj(const QString& plik, bool scalanie);
     // Writes the database to `Plik`; the modified mark is cleared only when the file was written.
-    // In the "loaded incompletely" state the complete file is first copied into the archive
-    // folder, and nothing is written when that copy fails.
+    // In the "loaded incompletely" state every file read only in part since the last save is
+    // first copied, complete, into the archive folder, and nothing is written when a copy fails.
     bool Zapisz();
     bool WczytanaNiekompletnie() const { return m_niekompletna; }
     const RaportWczytania& RaportNiekompletnej() const { return m_raport; }
@@ -89,11 +90,12 @@ public:
 
 private:
     int indeksModulu(const QString& kod) const;
-    bool zachowajPelnyPlik();
+    bool zachowajPelnyPlik(const QString& sciezka);
 
     friend class SesjaPlikow;
     class SesjaPlikow* m_sesjaPlikow = nullptr;
     bool m_niekompletna = false;
+    QStringList m_plikiNiekompletne; // read in part since the last save, kept before it
     RaportWczytania m_raport;
     QString m_bladZapisu;
 

@@ -14,9 +14,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 std::unique_ptr<TDM> gDM = std::make_unique<TDM>();
@@ -54,6 +55,16 @@ std::optional<int> liczba(const char* tekst) {
     if (blad != std::errc() || za != koniec || poczatek == koniec)
         return std::nullopt;
     return wynik;
+}
+
+// An entry number as the file gives it: a whole number the numbering can still count on from.
+// Numbers above the greatest are refused like any value that does not convert, so that the
+// next number made after a load or a merge never overflows.
+std::optional<int> numerObiektu(const char* tekst) {
+    const auto n = liczba(tekst);
+    if (!n || *n > TDM::NajwiekszyNumerObiektu)
+        return std::nullopt;
+    return n;
 }
 
 // Truth values: "true"/"false" in any letter case, or a number (0 is false).
@@ -161,8 +172,36 @@ bool toElement(WezelXML wezel, const char* nazwa) {
 
 // What the reader needs of a collection type for its entries, made once per load.
 struct TypWczytywany {
+    explicit TypWczytywany(KWModulItem* m) : modul(m) {
+        // The first definition of a number owns it.
+        for (int i = 0; i < modul->LiczbaAtrybutow(); ++i) {
+            const TOpisAtr* opis = modul->Atrybut(i);
+            zWaluta.push_back(opis->MaWalute());
+            if (Pozycja(opis->ID) >= 0)
+                continue;
+            if (opis->ID >= 0 && opis->ID < kTablica) {
+                if (opis->ID >= static_cast<int>(poNumerze.size()))
+                    poNumerze.resize(static_cast<size_t>(opis->ID) + 1, -1);
+                poNumerze[static_cast<size_t>(opis->ID)] = i;
+            } else {
+                pozaTablica.insert(opis->ID, i);
+            }
+        }
+    }
+    // The position among the definitions of the attribute with this number, -1 for none. Asked
+    // for every value of every entry, so the usual numbers (the built-in ones and those from
+    // 1001 on) are looked up in a table; the table stays small whatever numbers a file gives.
+    int Pozycja(int numer) const {
+        if (numer >= 0 && numer < static_cast<int>(poNumerze.size()))
+            return poNumerze[static_cast<size_t>(numer)];
+        return numer >= 0 && numer < kTablica ? -1 : pozaTablica.value(numer, -1);
+    }
+
+    static constexpr int kTablica = 4096;
     KWModulItem* modul = nullptr;
-    QHash<int, int> pozycjaDefinicji; // attribute number -> position among the definitions
+    std::vector<int> poNumerze;  // attribute number -> position, for 0..kTablica-1
+    QHash<int, int> pozaTablica; // the other numbers a file may give its definitions
+    std::vector<bool> zWaluta;   // by position: the definition carries a currency
 };
 
 struct PlikSurowy {
@@ -173,10 +212,13 @@ struct PlikSurowy {
 };
 
 // The file records of one kind ("ZDJ" or "DOK") of an entry element. The count is the file's
-// word, not a size to trust: records are only those the element really holds.
+// word, not a size to trust: records are only those the element really holds. Each record takes
+// at least two attributes of the element, so no record number beyond the element's attribute
+// count can be complete, and nothing is ever allocated for one.
 class PlikiSurowe {
 public:
-    explicit PlikiSurowe(int maksimum) : m_maksimum(maksimum) {}
+    PlikiSurowe(int liczba, qsizetype liczbaAtrybutow)
+        : m_maksimum(static_cast<int>(std::min<qsizetype>(std::max(0, liczba), liczbaAtrybutow))) {}
 
     void Przyjmij(const char* reszta, const char* wartosc) {
         // reszta: "N_3", "P_3", "S_3" or "H_3"
@@ -395,11 +437,7 @@ public:
         for (KWModulItem* modul : gBaza->Moduly) {
             if (m_typy.contains(modul->Code))
                 continue; // the first type of a code owns its entries
-            TypWczytywany typ{modul, {}};
-            for (int i = 0; i < modul->LiczbaAtrybutow(); ++i)
-                if (!typ.pozycjaDefinicji.contains(modul->Atrybut(i)->ID))
-                    typ.pozycjaDefinicji.insert(modul->Atrybut(i)->ID, i);
-            m_typy.insert(modul->Code, typ);
+            m_typy.insert(modul->Code, TypWczytywany(modul));
         }
     }
 
@@ -414,15 +452,23 @@ public:
         const char* dok = nullptr;
         m_wartosci.clear();
         m_waluty.clear();
+        m_plikiZdj.clear();
+        m_plikiDok.clear();
         for (const AtrybutSurowyXML& a : m_atrybuty) {
             const char* n = a.nazwa;
-            const char* reszta = nullptr;
-            if ((reszta = poPrzedrostku(n, "F_W_"))) {
-                if (const auto numer = numerWNazwie(reszta))
-                    m_waluty.append({*numer, a.wartosc});
-            } else if ((reszta = poPrzedrostku(n, "F_"))) {
-                if (const auto numer = numerWNazwie(reszta))
-                    m_wartosci.append({*numer, a.wartosc});
+            // Values are nearly all of an element: they are told apart by their first letters.
+            if (n[0] == 'F' && n[1] == '_') {
+                const bool waluta = n[2] == 'W' && n[3] == '_';
+                if (const auto numer = numerWNazwie(n + (waluta ? 4 : 2))) {
+                    if (waluta)
+                        m_waluty.append({*numer, a.wartosc});
+                    else
+                        m_wartosci.append({*numer, a.wartosc});
+                }
+            } else if (const char* zdjecie = poPrzedrostku(n, "ZDJ"); zdjecie && *zdjecie) {
+                m_plikiZdj.append({zdjecie, a.wartosc});
+            } else if (const char* dokument = poPrzedrostku(n, "DOK"); dokument && *dokument) {
+                m_plikiDok.append({dokument, a.wartosc});
             } else if (!id && std::strcmp(n, "ID") == 0) {
                 id = a.wartosc;
             } else if (!objectId && std::strcmp(n, "ObjectID") == 0) {
@@ -440,22 +486,25 @@ public:
 
         if (!id)
             throw BrakAtrybutu{QStringLiteral("obiekt bez atrybutu „ID”")};
-        const auto numer = liczba(id);
+        const auto numer = numerObiektu(id);
         if (!numer)
-            throw BrakAtrybutu{QStringLiteral("„ID” obiektu nie jest liczbą („%1”)").arg(tekst(id))};
+            throw BrakAtrybutu{
+                QStringLiteral("„ID” obiektu nie jest poprawnym numerem („%1”)").arg(tekst(id))};
 
-        auto obiekt = std::make_unique<TObiektPX>(&m_obiekty);
+        auto obiekt = std::make_unique<TObiektPX>(&m_obiekty,
+                                                  objectId ? tekst(objectId) : NowyGuid(true));
         obiekt->ID = *numer;
-        if (objectId) {
-            obiekt->ObjectID = tekst(objectId);
-        } else {
-            obiekt->ObjectID = NowyGuid(true);
+        if (!objectId)
             m_dm.NoweIdentyfikatory = true;
-        }
         if (kodI)
             obiekt->KOD_I = tekst(kodI);
         if (m_scalanie) {
-            obiekt->ID = m_obiekty.NastepnyNumer();
+            // Numbered on only as far as a load of the saved file will accept.
+            const int nowy = m_obiekty.NastepnyNumer();
+            if (nowy == TObiektyPX::BrakNumeru)
+                throw BrakAtrybutu{QStringLiteral("brak wolnych numerów obiektów (ostatni: %1)")
+                                       .arg(m_obiekty.OstatniNumer)};
+            obiekt->ID = nowy;
             obiekt->ObjectID = NowyGuid(true);
             m_dm.NoweIdentyfikatory = true;
         } else if (obiekt->ID > m_obiekty.OstatniNumer) {
@@ -477,8 +526,8 @@ public:
 
         // The files are read whole before any is taken into the store, so that a record that
         // cannot be read discards the entry without copying anything.
-        const auto zdjecia = czytajPliki(zdj, "ZDJ");
-        const auto dokumenty = czytajPliki(dok, "DOK");
+        const auto zdjecia = czytajPliki(zdj, "ZDJ", m_plikiZdj);
+        const auto dokumenty = czytajPliki(dok, "DOK", m_plikiDok);
         obiekt->Zdjecia = przyjmijPliki(zdjecia);
         obiekt->Dokumenty = przyjmijPliki(dokumenty);
 
@@ -501,18 +550,22 @@ private:
         // Each definition takes the first value of its number; values of numbers the type does
         // not define are not read.
         m_naDefinicje.assign(static_cast<size_t>(typ.modul->LiczbaAtrybutow()), nullptr);
+        int liczbaWartosci = 0;
         for (const Wartosc& w : m_wartosci) {
-            const int pozycja = typ.pozycjaDefinicji.value(w.numer, -1);
-            if (pozycja >= 0 && !m_naDefinicje[static_cast<size_t>(pozycja)])
+            const int pozycja = typ.Pozycja(w.numer);
+            if (pozycja >= 0 && !m_naDefinicje[static_cast<size_t>(pozycja)]) {
                 m_naDefinicje[static_cast<size_t>(pozycja)] = w.tekst;
+                ++liczbaWartosci;
+            }
         }
+        obiekt.Wartosci.Rezerwuj(liczbaWartosci);
         for (int i = 0; i < typ.modul->LiczbaAtrybutow(); ++i) {
             const char* t = m_naDefinicje[static_cast<size_t>(i)];
             if (!t)
                 continue;
             const TOpisAtr* opis = typ.modul->Atrybut(i);
             int waluta = 0;
-            if (opis->MaWalute()) {
+            if (typ.zWaluta[static_cast<size_t>(i)]) {
                 for (const Wartosc& w : m_waluty)
                     if (w.numer == opis->ID) {
                         waluta = liczba(w.tekst).value_or(0);
@@ -523,17 +576,18 @@ private:
         }
     }
 
-    QVarLengthArray<PlikSurowy, 4> czytajPliki(const char* licznik, const char* rodzaj) {
+    // `atrybuty`: the element's attributes named by `rodzaj` and more, with the rest of the name.
+    QVarLengthArray<PlikSurowy, 4> czytajPliki(const char* licznik, const char* rodzaj,
+                                               const AtrybutySuroweXML& atrybuty) {
         if (!licznik)
             return {};
         const auto liczbaPlikow = liczba(licznik);
         if (!liczbaPlikow)
             throw BrakAtrybutu{QStringLiteral("„%1” obiektu nie jest liczbą („%2”)")
                                    .arg(QLatin1String(rodzaj), tekst(licznik))};
-        PlikiSurowe pliki(std::max(0, *liczbaPlikow));
-        for (const AtrybutSurowyXML& a : m_atrybuty)
-            if (const char* reszta = poPrzedrostku(a.nazwa, rodzaj))
-                pliki.Przyjmij(reszta, a.wartosc);
+        PlikiSurowe pliki(*liczbaPlikow, m_atrybuty.size());
+        for (const AtrybutSurowyXML& a : atrybuty)
+            pliki.Przyjmij(a.nazwa, a.wartosc);
         // Every record up to the count must be there, name and path; the first one missing is
         // the error (so a count far beyond the records costs nothing).
         for (int i = 0; i < *liczbaPlikow; ++i) {
@@ -555,10 +609,24 @@ private:
             if (m_scalanie)
                 przyjmijScalany(plik);
             else
-                plik.UzupelnijSkrot(false);
+                uzupelnijSkrot(plik);
             pliki.push_back(std::move(plik));
         }
         return pliki;
+    }
+
+    // The hash of a file read once per load, however many records without a hash share it.
+    QString skrotPliku(const QString& sciezka) {
+        auto it = m_skroty.constFind(sciezka);
+        if (it == m_skroty.cend())
+            it = m_skroty.insert(sciezka, Sha256Pliku(sciezka));
+        return *it;
+    }
+
+    // As TPlikM::UzupelnijSkrot without force: a file that cannot be read leaves the hash empty.
+    void uzupelnijSkrot(TPlikM& plik) {
+        if (plik.Skrot.isEmpty())
+            plik.Skrot = skrotPliku(PelnaSciezkaPliku(plik, true));
     }
 
     // A record of the merged database: its "#" file lies in that database's media folder and is
@@ -566,14 +634,14 @@ private:
     void przyjmijScalany(TPlikM& plik) {
         ++m_dm.DodanePliki;
         if (!CzyPlikWMultimediach(plik.Sciezka)) {
-            plik.UzupelnijSkrot(false);
+            uzupelnijSkrot(plik);
             return;
         }
         const QString zrodlo = PelnaSciezkaPliku(plik, true, m_folderScalanych);
         if (zrodlo.isEmpty())
             return; // a name that would lead out of the folder: treated as missing
         if (plik.Skrot.isEmpty())
-            plik.Skrot = Sha256Pliku(zrodlo);
+            plik.Skrot = skrotPliku(zrodlo);
         TPlikM przyjety = plik;
         if (DodajPlikDoMultimediow(przyjety, zrodlo, false, true, true))
             plik = przyjety;
@@ -589,10 +657,13 @@ private:
     QHash<QString, TypWczytywany> m_typy;
     QHash<QString, int> m_bezTypu;
     AtrybutySuroweXML m_atrybuty;
+    AtrybutySuroweXML m_plikiZdj; // "N_1", "P_1"... of the "ZDJ…" attributes
+    AtrybutySuroweXML m_plikiDok;
     QVarLengthArray<Wartosc, 64> m_wartosci;
     QVarLengthArray<Wartosc, 8> m_waluty;
     std::vector<const char*> m_naDefinicje;
     std::optional<SesjaPlikow> m_sesjaPlikow;
+    QHash<QString, QString> m_skroty; // resolved path -> hash, "" for a file that cannot be read
 };
 
 } // namespace
@@ -611,6 +682,12 @@ bool TDM::WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scala
         Raport.Przerwanie = XMLDocument.Blad();
         return false;
     }
+    // Nothing reads the document once the load is over, whichever way it ends: the memory of a
+    // large file is given back at once rather than held until the next XML file.
+    struct Zamkniecie {
+        DokumentXML& dokument;
+        ~Zamkniecie() { dokument.Wyczysc(); }
+    } zamkniecie{XMLDocument};
     WezelXML baza;
     for (WezelXML wezel = XMLDocument.WezelDokumentu().PierwszeDziecko(); wezel;
          wezel = wezel.Nastepny())
@@ -622,14 +699,19 @@ bool TDM::WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scala
         const QString komunikat = QStringLiteral("Błędna struktura pliku XML [%1]").arg(sciezka);
         interakcja().PokazKomunikat(komunikat);
         Raport.Przerwanie = komunikat;
-        XMLDocument.Wyczysc();
         return false;
     }
 
     const Atrybuty atrybutyBazy(baza);
     if (!scalanie) {
         gBaza->Wyczysc();
-        obiekty->OstatniNumer = liczba(atrybutyBazy["ID"]).value_or(100000);
+        const char* ostatni = atrybutyBazy["ID"];
+        const auto numer = numerObiektu(ostatni);
+        obiekty->OstatniNumer = numer.value_or(100000);
+        if (ostatni && !numer)
+            Raport.Pominiete << QStringLiteral("numer ostatniego obiektu („ID” bazy danych) nie "
+                                               "jest poprawnym numerem („%1”); przyjęto 100000")
+                                    .arg(tekst(ostatni));
         gBaza->GUID = atrybutyBazy["GUID"] ? tekst(atrybutyBazy["GUID"]) : NowyGuid(false);
     }
 
@@ -740,6 +822,8 @@ bool TDM::ZapiszBazeXML(const QString& sciezka, TObiektyPX* obiekty) {
     }
     if (gBaza->GUID.isEmpty())
         gBaza->GUID = NowyGuid(false);
+    // The database is written without the document; what it held of an earlier file is let go.
+    XMLDocument.Wyczysc();
 
     // Written as a stream into a file beside the database, which replaces it only when all of it
     // was written: 100 000 entries are never held twice in memory, and a failure leaves the old
@@ -829,6 +913,9 @@ bool TDM::ZapiszBazeXML(const QString& sciezka, TObiektyPX* obiekty) {
 // --- template files -----------------------------------------------------------------------------
 
 QString TDM::PlikSzablonu(const QString& folder, const QString& kod) {
+    // Without a code the name would be ".xml" alone, a hidden file no type owns.
+    if (kod.isEmpty())
+        return QString();
     return folder + BezpiecznaNazwaPliku(kod) + QStringLiteral(".xml");
 }
 
@@ -894,9 +981,14 @@ bool TDM::ZapiszSzablonZbioru(const QString& folder, const QString& kod) {
     const KWModulItem* modul = gBaza->ZnajdzModul(kod);
     if (folder.isEmpty() || !modul)
         return false;
+    const QString plik = PlikSzablonu(folder, modul->Code);
+    if (plik.isEmpty()) {
+        Blad = QStringLiteral("Zbiór bez kodu nie ma pliku szablonu.");
+        return false;
+    }
     WezelXML szablon = XMLDocument.UtworzKorzen(QStringLiteral("Template"));
     ZapiszDefinicjeZbioru(szablon, *modul);
-    if (XMLDocument.ZapiszPlik(PlikSzablonu(folder, modul->Code), UkladXML::ZWcieciami))
+    if (XMLDocument.ZapiszPlik(plik, UkladXML::ZWcieciami))
         return true;
     Blad = XMLDocument.Blad();
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Obiekty.h"
 #include "platform/DokumentXML.h"
 
 #include <QString>
@@ -9,7 +10,6 @@
 
 class KWBaza;
 class KWModulItem;
-class TObiektyPX;
 
 // What a load could not take in. A database that loaded only in part must never be written back
 // over its complete file without the user knowing: the database keeps this report and saves a
@@ -29,6 +29,10 @@ struct RaportWczytania {
 // and written, and the reader and writer of the database and template files.
 class TDM {
 public:
+    // The greatest entry number a file may give, for an entry or as the last number: the
+    // greatest the entry list hands out.
+    static constexpr int NajwiekszyNumerObiektu = TObiektyPX::NajwiekszyNumer;
+
     // Reads the database file into gBaza (the entries into `obiekty`), or merges another
     // database into it. True when the file was read to its end; what was left out is in Raport.
     bool WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scalanie);
@@ -45,7 +49,8 @@ public:
     // copy code, -2 no "Template" element, -3 no file, -4 not well-formed XML, -10 unreadable type.
     int ImportujSzablonZbioru(const QString& sciezka, QString& kod, QString& nazwa, bool kopie);
     bool ZapiszSzablonZbioru(const QString& folder, const QString& kod);
-    // The template file of a type in a folder: the code made safe to name a file.
+    // The template file of a type in a folder: the code made safe to name a file; "" for an
+    // empty code, which names no file.
     static QString PlikSzablonu(const QString& folder, const QString& kod);
 
     // The suffix "_n" that makes a taken code free again.

@@ -161,12 +161,12 @@ void ListaPlikow(const QString& folder, QStringList* lista, const QString& maska
     if (folder.isEmpty())
         return;
     const QString sciezkaFolderu = ZUkosnikiem(folder);
-    // Without QDir::Hidden names beginning with "." are skipped. Nothing of the program is
-    // stored under such a name; they are hidden files of the system and the temporary files of
-    // writes still under way, which a clean-up must not take for media nor remove.
+    // Hidden files count like any other: a name beginning with "." is an ordinary name here,
+    // and a store file the user named so is still a file of the store.
     QStringList nazwy =
         QDir(sciezkaFolderu)
-            .entryList(QStringList(), QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+            .entryList(QStringList(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                       QDir::NoSort);
     // Ordinal order: the listing must not depend on the machine's locale.
     std::sort(nazwy.begin(), nazwy.end());
     for (const QString& nazwa : std::as_const(nazwy)) {
@@ -237,6 +237,30 @@ const QVarLengthArray<SesjaPlikow::Odwolanie, 2>* SesjaPlikow::Rekordy(const QSt
     return it == m_poSkrocie.cend() ? nullptr : &*it;
 }
 
+namespace {
+// A path as the clean-up compares it: the real folder (links and "." or ".." resolved) and the
+// name, folded to one letter case. The folders' real paths are kept, since most records share a
+// few folders and the store is one.
+class KluczePlikow {
+public:
+    QString Klucz(const QString& sciezka) {
+        const QFileInfo plik(sciezka);
+        const QString folder = plik.absolutePath();
+        auto it = m_foldery.constFind(folder);
+        if (it == m_foldery.cend()) {
+            QString prawdziwy = QDir(folder).canonicalPath();
+            if (prawdziwy.isEmpty())
+                prawdziwy = QDir::cleanPath(folder);
+            it = m_foldery.insert(folder, prawdziwy);
+        }
+        return (*it + QLatin1Char('/') + plik.fileName()).toCaseFolded();
+    }
+
+private:
+    QHash<QString, QString> m_foldery;
+};
+} // namespace
+
 int KWBaza::UsunNieuzywanePliki(const QString& folder, QStringList* nieusuniete) {
     const QString magazyn = FolderMagazynu(folder);
     if (magazyn.isEmpty())
@@ -245,22 +269,28 @@ int KWBaza::UsunNieuzywanePliki(const QString& folder, QStringList* nieusuniete)
     int liczba = 0;
     ListaPlikow(magazyn, &pliki, QStringLiteral("*.*"), liczba);
 
-    // Names are compared without regard to letter case: a database made on Windows may name
-    // "#ABC.jpg" a file that is "abc.jpg" on the disk. Of two files differing only in case, a
-    // record keeps both; deleting one the user may still need is the worse mistake.
+    // A file of the store is in use when a record names it by "#" or by a path that leads into
+    // the store. Paths are compared without regard to letter case: a database made on Windows
+    // may name "#ABC.jpg" a file that is "abc.jpg" on the disk, or spell the store's folder
+    // otherwise. Of two files differing only in case, a record keeps both; deleting one the user
+    // may still need is the worse mistake.
+    KluczePlikow klucze;
     QSet<QString> uzywane;
     for (const TObiektPX* obiekt : Obiekty->Lista)
         for (const auto* rekordy : {&obiekt->Zdjecia, &obiekt->Dokumenty})
-            for (const TPlikM& plik : *rekordy)
-                if (CzyPlikWMultimediach(plik.Sciezka)) {
-                    const QString sciezka = PelnaSciezkaPliku(plik, true, magazyn);
-                    if (!sciezka.isEmpty())
-                        uzywane.insert(sciezka.toCaseFolded());
-                }
+            for (const TPlikM& plik : *rekordy) {
+                QString sciezka;
+                if (CzyPlikWMultimediach(plik.Sciezka))
+                    sciezka = PelnaSciezkaPliku(plik, true, magazyn);
+                else if (!CzySciezkaURL(plik.Sciezka) && QDir::isAbsolutePath(plik.Sciezka))
+                    sciezka = plik.Sciezka;
+                if (!sciezka.isEmpty())
+                    uzywane.insert(klucze.Klucz(sciezka));
+            }
 
     int usuniete = 0;
     for (const QString& sciezka : std::as_const(pliki)) {
-        if (uzywane.contains(sciezka.toCaseFolded()))
+        if (uzywane.contains(klucze.Klucz(sciezka)))
             continue;
         if (QFile::remove(sciezka))
             ++usuniete;

@@ -48,7 +48,7 @@ bool PobierzPlikURL(const QString& adres, const QString& plik);
 
 // The files of the folder whose names match the shell-style mask: their number in `liczba` and,
 // when `lista` is given, their full paths (folder + name, letter case as on the disk) appended in
-// name order. Folders and hidden files are not counted.
+// name order. Folders are not counted; hidden files are.
 void ListaPlikow(const QString& folder, QStringList* lista, const QString& maska, int& liczba);
 
 // A new GUID text in braces, 38 characters: the name of a new file of the store.

@@ -58,13 +58,45 @@ private:
     QVarLengthArray<char, 64> bajty_;
 };
 
+// XML cannot carry the control characters other than tab, line feed and carriage return, nor
+// U+FFFE and U+FFFF, not even as references: one of them in a value would make the saved file
+// unreadable as a whole. They are left out of every text put into a document. In UTF-8 the bytes
+// EF BF BE and EF BF BF can only be those two characters.
+QByteArray BezNiedozwolonych(const QByteArray& utf8) {
+    const auto niedozwolony = [&utf8](qsizetype i) -> int {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x20)
+            return b == '\t' || b == '\n' || b == '\r' ? 0 : 1;
+        if (b == 0xEF && i + 2 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) == 0xBF &&
+            (static_cast<unsigned char>(utf8[i + 2]) & 0xFE) == 0xBE)
+            return 3;
+        return 0;
+    };
+    qsizetype i = 0;
+    while (i < utf8.size() && niedozwolony(i) == 0)
+        ++i;
+    if (i == utf8.size())
+        return utf8;
+    QByteArray wynik;
+    wynik.reserve(utf8.size());
+    wynik.append(utf8.constData(), i);
+    while (i < utf8.size()) {
+        if (const int pomin = niedozwolony(i)) {
+            i += pomin;
+            continue;
+        }
+        wynik.append(utf8[i++]);
+    }
+    return wynik;
+}
+
 bool UstawWartosc(pugi::xml_node wezel, const QString& wartosc) {
-    const QByteArray utf8 = wartosc.toUtf8();
+    const QByteArray utf8 = BezNiedozwolonych(wartosc.toUtf8());
     return wezel.set_value(utf8.constData(), static_cast<size_t>(utf8.size()));
 }
 
 bool UstawWartosc(pugi::xml_attribute atrybut, const QString& wartosc) {
-    const QByteArray utf8 = wartosc.toUtf8();
+    const QByteArray utf8 = BezNiedozwolonych(wartosc.toUtf8());
     return atrybut.set_value(utf8.constData(), static_cast<size_t>(utf8.size()));
 }
 
@@ -491,8 +523,9 @@ bool WezelXML::DopiszAtrybut(const char* nazwa, const QByteArray& wartoscUtf8) {
     pugi::xml_node wezel = Wezel(wezel_);
     if (wezel.type() != pugi::node_element)
         return false;
-    return wezel.append_attribute(nazwa).set_value(wartoscUtf8.constData(),
-                                                   static_cast<size_t>(wartoscUtf8.size()));
+    const QByteArray utf8 = BezNiedozwolonych(wartoscUtf8);
+    return wezel.append_attribute(nazwa).set_value(utf8.constData(),
+                                                   static_cast<size_t>(utf8.size()));
 }
 
 bool WezelXML::UsunAtrybut(const QString& nazwa) {
@@ -514,7 +547,8 @@ bool WezelXML::UstawTekst(const QString& tekst) {
     if (wezel.type() != pugi::node_element && wezel.type() != pugi::node_pcdata &&
         wezel.type() != pugi::node_cdata)
         return false;
-    return wezel.text().set(tekst.toUtf8().constData());
+    const QByteArray utf8 = BezNiedozwolonych(tekst.toUtf8());
+    return wezel.text().set(utf8.constData(), static_cast<size_t>(utf8.size()));
 }
 
 WezelXML WezelXML::DodajDziecko(const QString& nazwa) {

@@ -151,7 +151,9 @@ public:
     bool WczytajBajty(const QByteArray& bajty);
 
     // UTF-8 with the declaration <?xml version="1.0" encoding="UTF-8"?>. Attribute values keep
-    // line breaks and tabs as character references, so they load back unchanged. The file is
+    // line breaks and tabs as character references, so they load back unchanged; the characters
+    // XML cannot carry (the other control characters, U+FFFE, U+FFFF) were left out of every
+    // text when it was put into the document, so a saved file always loads again. The file is
     // replaced atomically: on false it is as it was before, and no temporary file remains.
     // A document without a root element is not saved.
     bool ZapiszPlik(const QString& sciezka, UkladXML uklad = UkladXML::ZWcieciami);

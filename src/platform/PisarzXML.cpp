@@ -9,7 +9,9 @@ namespace {
 constexpr qsizetype kRozmiarBufora = 1 << 20;
 
 // One UTF-16 text as UTF-8, escaped for an attribute value in double quotes; `cel` has room for
-// six bytes per code unit (the longest escape).
+// six bytes per code unit (the longest escape). Characters that XML cannot carry at all, not even
+// as a reference (the control characters other than tab, line feed and carriage return, and
+// U+FFFE and U+FFFF), are left out: written, they would make the whole file unreadable.
 char* dopiszWartosc(char* cel, QStringView tekst) {
     const qsizetype n = tekst.size();
     const char16_t* z = reinterpret_cast<const char16_t*>(tekst.data());
@@ -28,7 +30,9 @@ char* dopiszWartosc(char* cel, QStringView tekst) {
             case u'\r': dopisz("&#13;", 5); break;
             case u'\n': dopisz("&#10;", 5); break;
             case u'\t': dopisz("&#9;", 4); break;
-            default: *cel++ = static_cast<char>(c);
+            default:
+                if (c >= 0x20)
+                    *cel++ = static_cast<char>(c);
             }
             continue;
         }
@@ -37,6 +41,8 @@ char* dopiszWartosc(char* cel, QStringView tekst) {
             punkt = QChar::surrogateToUcs4(c, z[++i]);
         else if (QChar::isSurrogate(c))
             punkt = 0xFFFD; // half a pair is no character
+        else if (c == 0xFFFE || c == 0xFFFF)
+            continue;
         if (punkt < 0x800) {
             *cel++ = static_cast<char>(0xC0 | (punkt >> 6));
         } else if (punkt < 0x10000) {

@@ -12,7 +12,8 @@ class PlikAtomowy;
 // memory first: the database of 100 000 entries is written this way. The output is what
 // DokumentXML saves without indentation: the UTF-8 declaration, the elements on one line, a line
 // break at the end; attribute values escaped so that they read back exactly (line breaks and tabs
-// as character references).
+// as character references), less the characters XML cannot carry at all (the other control
+// characters, U+FFFE, U+FFFF), which are left out so that the file always reads back.
 class PisarzXML {
 public:
     explicit PisarzXML(PlikAtomowy& plik);

@@ -6,12 +6,14 @@
 #include "fakes/PlikiTestowe.h"
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/LimitRozmiaruPliku.h"
+#include "fakes/PostepWczytywaniaTestowy.h"
 #include "fakes/SrodowiskoTestowe.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 namespace {
 
@@ -256,6 +258,15 @@ TEST_F(BazaXML, ReadingRulesAndFailures) {
         {"komentarz zajmuje pozycję", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\"><!-- x -->" + trzy + "</Objects>"), true, 2, 2, false, false},
         {"Objects bez Number", baza("<Types>" + kTypA1 + "</Types><Objects>" + trzy + "</Objects>"), false, 0, 2, true, false},
         {"ogromne ZDJ", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" + wpis(100001, "A1", " ZDJ=\"2000000000\" ZDJN_1=\"a\" ZDJP_1=\"b\"") + "</Objects>"), false, 0, 2, true, false},
+        {"ZDJ i numer rekordu 50 000 000", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" + wpis(100001, "A1", " ZDJ=\"50000000\" ZDJN_50000000=\"a\"") + "</Objects>"), false, 0, 2, true, false},
+        {"ZDJ i numer rekordu INT_MAX", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" + wpis(100001, "A1", " ZDJ=\"2147483647\" ZDJN_2147483647=\"a\"") + "</Objects>"), false, 0, 2, true, false},
+        {"DOK bez pierwszych rekordów", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" + wpis(100001, "A1", " DOK=\"3\" DOKN_3=\"a\" DOKP_3=\"b\"") + "</Objects>"), false, 0, 2, true, false},
+        {"ID obiektu INT_MAX", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"2\">" + wpis(100001) + wpis(2147483647) + "</Objects>"), false, 1, 2, true, false},
+        {"ID obiektu tuż nad granicą", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" + wpis(2000000001) + "</Objects>"), false, 0, 2, true, false},
+        {"ID obiektu na granicy", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" + wpis(2000000000) + "</Objects>"), true, 1, 2, false, false},
+        {"ID bazy INT_MAX", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\">" + trzy + "</Objects>", "ID=\"2147483647\" GUID=\"{G}\""), true, 3, 2, true, false},
+        {"ID bazy nie liczbą", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\">" + trzy + "</Objects>", "ID=\"sto\" GUID=\"{G}\""), true, 3, 2, true, false},
+        {"Number definicji za duży", baza("<Types>" + QByteArray(kTypA1).replace("Number=\"1\"", "Number=\"5\"") + "</Types><Objects Number=\"3\">" + trzy + "</Objects>"), true, 3, 2, false, false},
         {"zdjęcie bez ścieżki", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" + wpis(100001, "A1", " ZDJ=\"1\" ZDJN_1=\"a\"") + "</Objects>"), false, 0, 2, true, false},
         {"ID nie liczbą", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\"><Item ID=\"12a\" KOD=\"A1\"/></Objects>"), false, 0, 2, true, false},
         {"grupowanie bez Atr_2", baza("<Types>" + kTypA1 + "</Types><Groups Number=\"1\"><Item Modul=\"A1\" Atr_1=\"1\"/></Groups>"), false, 0, 2, true, false},
@@ -295,6 +306,296 @@ TEST_F(BazaXML, NumbersIdentifiersAndCodes) {
     EXPECT_EQ(gBaza->Modul(1)->ModulID, QStringLiteral("M-A1"));
     for (const TObiektPX* o : gBaza->Obiekty->Lista)
         EXPECT_EQ(o->KOD, QStringLiteral("A1"));
+}
+
+TEST_F(BazaXML, DefinitionsNumberLargerThanTheChildrenKeepsThoseThere) {
+    const QByteArray typ = QByteArray(kTypA1).replace("Number=\"1\"", "Number=\"40\"");
+    ASSERT_TRUE(wczytaj(
+        baza("<Types>" + typ + "</Types><Objects Number=\"1\">" + wpis(100001) + "</Objects>")));
+    EXPECT_FALSE(gBaza->WczytanaNiekompletnie());
+    const KWModulItem* a1 = gBaza->ZnajdzModul(QStringLiteral("A1"));
+    ASSERT_NE(a1, nullptr);
+    ASSERT_NE(a1->ZnajdzAtrybut(1001), nullptr);
+    EXPECT_EQ(a1->ZnajdzAtrybut(1001)->Name, QStringLiteral("Pole"));
+    EXPECT_EQ(a1->OstatniNumerAtrybutu, 1001);
+    EXPECT_EQ(gBaza->Obiekty->Obiekt(0, false)->WartoscSurowa(1001), QStringLiteral("w100001"));
+}
+
+TEST_F(BazaXML, ValuesOfEveryAttributeNumberAreRead) {
+    QByteArray typ = kTypA1;
+    const QByteArray definicja =
+        typ.mid(typ.indexOf("<Item "), typ.indexOf("/>") + 2 - typ.indexOf("<Item "));
+    QByteArray definicje;
+    for (const char* numer : {"1001", "4095", "4096", "100000", "-7"})
+        definicje +=
+            QByteArray(definicja).replace("ID=\"1001\"", QByteArray("ID=\"") + numer + "\"");
+    typ.replace(definicja, definicje).replace("Number=\"1\"", "Number=\"5\"");
+    ASSERT_TRUE(wczytaj(baza(
+        "<Types>" + typ + "</Types><Objects Number=\"1\">" +
+        wpis(100001, "A1", " F_4095=\"a\" F_4096=\"b\" F_100000=\"c\" F_-7=\"d\" F_4097=\"x\"") +
+        "</Objects>")));
+    const TObiektPX* o = gBaza->Obiekty->Obiekt(0, false);
+    EXPECT_EQ(o->WartoscSurowa(1001), QStringLiteral("w100001"));
+    EXPECT_EQ(o->WartoscSurowa(4095), QStringLiteral("a"));
+    EXPECT_EQ(o->WartoscSurowa(4096), QStringLiteral("b"));
+    EXPECT_EQ(o->WartoscSurowa(100000), QStringLiteral("c"));
+    EXPECT_EQ(o->WartoscSurowa(-7), QStringLiteral("d"));
+    EXPECT_EQ(o->ZnajdzWartosc(4097), nullptr); // no definition of that number
+}
+
+TEST_F(BazaXML, TheReportNamesWhatWasLeftOutAndWhy) {
+    const QByteArray zlyTyp = QByteArray(kTypA1)
+                                  .replace("Code=\"A1\"", "Code=\"B2\"")
+                                  .replace("Name=\"Alfa\"", "Name=\"Beta\"")
+                                  .replace("Width=\"100\"", "Width=\"sto\"");
+    ASSERT_TRUE(wczytaj(baza("<Types>" + zlyTyp + kTypA1 + "</Types><Objects Number=\"4\">" +
+                                 wpis(100001) + wpis(100002, "ZZ") + wpis(100003, "ZZ") +
+                                 wpis(100004, "B2") + "</Objects>",
+                             "ID=\"2147483647\" GUID=\"{G}\"")));
+    const RaportWczytania& raport = gBaza->RaportNiekompletnej();
+    EXPECT_TRUE(raport.Przerwanie.isEmpty());
+    QStringList pominiete = raport.Pominiete;
+    pominiete.sort();
+    EXPECT_EQ(pominiete,
+              (QStringList{
+                  QStringLiteral("numer ostatniego obiektu („ID” bazy danych) nie jest poprawnym "
+                                 "numerem („2147483647”); przyjęto 100000"),
+                  QStringLiteral("obiekty zbioru o kodzie „B2”, którego nie ma w bazie: 1"),
+                  QStringLiteral("obiekty zbioru o kodzie „ZZ”, którego nie ma w bazie: 2"),
+                  QStringLiteral("zbiór „Beta” (kod „B2”): atrybut „Width” nie jest liczbą "
+                                 "całkowitą („sto”)"),
+              }));
+    EXPECT_TRUE(raport.Tekst().startsWith(QStringLiteral("Pominięto:\n– ")));
+    // The last number is the greatest one read, not the refused one.
+    EXPECT_EQ(gBaza->Obiekty->OstatniNumer, 100004);
+
+    // An entry that stops the reading: the reason names its place.
+    ASSERT_FALSE(wczytaj(baza("<Types>" + kTypA1 + "</Types><Objects Number=\"2\">" + wpis(100001) +
+                              wpis(2147483647) + "</Objects>")));
+    EXPECT_EQ(gBaza->RaportNiekompletnej().Przerwanie,
+              QStringLiteral("obiekt na pozycji 2: „ID” obiektu nie jest poprawnym numerem "
+                             "(„2147483647”)"));
+}
+
+TEST_F(BazaXML, AFailedLoadLeavesTheDatabaseLoadedBeforeAsItWas) {
+    ASSERT_TRUE(gBaza->Wczytaj(fixture(QStringLiteral("wzorcowa.xml")), false));
+    const QString wzor = opisKatalogu();
+    ZapiszBajty(sciezka(QStringLiteral("dziesiec.xml")), "<Database>");
+    ZapiszBajty(sciezka(QStringLiteral("nie_xml.xml")), "to nie jest plik XML");
+    ZapiszBajty(sciezka(QStringLiteral("szablon.xml")),
+                "<?xml version=\"1.0\"?><Template Code=\"A1\"/>");
+    for (const char* plik : {"dziesiec.xml", "nie_xml.xml", "szablon.xml", "brak.xml"}) {
+        SCOPED_TRACE(plik);
+        EXPECT_FALSE(gBaza->Wczytaj(sciezka(QLatin1String(plik)), false));
+        EXPECT_EQ(opisKatalogu(), wzor);
+        EXPECT_FALSE(gBaza->Wczytaj(sciezka(QLatin1String(plik)), true));
+        EXPECT_EQ(opisKatalogu(), wzor);
+    }
+}
+
+TEST_F(BazaXML, TheProgressWindowIsShownResetMovedAndClosed) {
+    const QByteArray trzy = wpis(100001) + wpis(100002) + wpis(100003);
+    {
+        ZainstalowanyPostepTestowy postep;
+        ASSERT_TRUE(wczytaj(
+            baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\">" + trzy + "</Objects>")));
+        EXPECT_EQ(postep->zdarzenia,
+                  (QStringList{"Pokaz", "ZerujPostep", "PokazPostep 1 0 3", "PokazPostep 1 1 3",
+                               "PokazPostep 1 2 3", "PokazPostep 1 3 3", "Zamknij"}));
+    }
+    {
+        // The tenth entry has no number: the window still closes, nine entries stay.
+        QByteArray dziesiec;
+        for (int i = 1; i <= 9; ++i)
+            dziesiec += wpis(100000 + i);
+        dziesiec += "<Item ObjectID=\"bez numeru\" KOD=\"A1\"/>" + wpis(100011);
+        ZainstalowanyPostepTestowy postep;
+        EXPECT_FALSE(wczytaj(baza("<Types>" + kTypA1 + "</Types><Objects Number=\"11\">" +
+                                  dziesiec + "</Objects>")));
+        EXPECT_EQ(gBaza->Obiekty->Liczba(false), 9);
+        QStringList oczekiwane{"Pokaz", "ZerujPostep", "PokazPostep 1 0 11"};
+        for (int i = 1; i <= 10; ++i)
+            oczekiwane << QStringLiteral("PokazPostep 1 %1 11").arg(i);
+        oczekiwane << QStringLiteral("Zamknij");
+        EXPECT_EQ(postep->zdarzenia, oczekiwane);
+    }
+    // A load that fails before the entries never shows the window.
+    for (const QByteArray& bajty : {QByteArray("<Database>"), QByteArray("to nie jest plik XML"),
+                                    QByteArray("<?xml version=\"1.0\"?><Template Code=\"A1\"/>")}) {
+        ZainstalowanyPostepTestowy postep;
+        EXPECT_FALSE(wczytaj(bajty));
+        EXPECT_TRUE(postep->zdarzenia.isEmpty()) << bajty.constData();
+    }
+    interakcja->komunikaty.clear();
+}
+
+TEST_F(BazaXML, TheDocumentIsLetGoAfterALoadAndASave) {
+    ASSERT_TRUE(gBaza->Wczytaj(fixture(QStringLiteral("wzorcowa.xml")), false));
+    EXPECT_FALSE(gDM->XMLDocument.Korzen());
+    EXPECT_FALSE(
+        wczytaj(baza("<Types>" + kTypA1 + "</Types><Objects>" + wpis(100001) + "</Objects>")));
+    EXPECT_FALSE(gDM->XMLDocument.Korzen());
+
+    // A template import leaves its template in the document; the next save of the database
+    // lets it go.
+    const QString folder = sciezka(QStringLiteral("Template/"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(gDM->ZapiszSzablonZbioru(folder, QStringLiteral("A1")));
+    EXPECT_TRUE(gDM->XMLDocument.Korzen());
+    gBaza->UstawPlik(sciezka(QStringLiteral("zapis.xml")));
+    ASSERT_TRUE(gBaza->Zapisz());
+    EXPECT_FALSE(gDM->XMLDocument.Korzen());
+}
+
+TEST_F(BazaXML, CharactersXmlCannotCarryDoNotSpoilTheFile) {
+    KWModulItem* modul = DodajZbior(QStringLiteral("MON"));
+    TOpisAtr* opis = DodajAtrybut(modul, QStringLiteral("TEXT"), QStringLiteral("Na\x01zwa"));
+    opis->DictionaryValue = {QStringLiteral("a") + QChar(char16_t(0)) + u'b'};
+    const QString zle = QStringLiteral("a") + QChar(char16_t(0)) + QStringLiteral("b\x07") +
+                        QChar(char16_t(0xFFFF)) + QStringLiteral("c\r\nd");
+    for (int i = 0; i < 3; ++i) {
+        TObiektPX* o = DodajObiekt(QStringLiteral("MON"));
+        o->UstawWartosc(opis->ID, i == 1 ? zle : QStringLiteral("w%1").arg(i), true);
+        o->Zdjecia.push_back({QStringLiteral("https://a/\x02"),
+                              QChar(char16_t(0xFFFE)) + QStringLiteral("n"), QString(), QString()});
+    }
+    const int numer = opis->ID;
+    gBaza->UstawPlik(sciezka(QStringLiteral("baza.xml")));
+    ASSERT_TRUE(gBaza->Zapisz());
+
+    ResetujZmienneGlobalne();
+    gFolderMultimedia = sciezka(QStringLiteral("Multimedia/"));
+    ASSERT_TRUE(gBaza->Wczytaj(sciezka(QStringLiteral("baza.xml")), false))
+        << gDM->Raport.Tekst().toStdString();
+    EXPECT_FALSE(gBaza->WczytanaNiekompletnie());
+    ASSERT_EQ(gBaza->Obiekty->Liczba(false), 3);
+    const TOpisAtr* opisWczytany = gBaza->AtrybutZbioru(QStringLiteral("MON"), numer);
+    ASSERT_NE(opisWczytany, nullptr);
+    EXPECT_EQ(opisWczytany->Name, QStringLiteral("Nazwa"));
+    EXPECT_EQ(opisWczytany->DictionaryValue, QStringList{QStringLiteral("ab")});
+    EXPECT_EQ(gBaza->Obiekty->Obiekt(0, false)->WartoscSurowa(opisWczytany->ID),
+              QStringLiteral("w0"));
+    EXPECT_EQ(gBaza->Obiekty->Obiekt(1, false)->WartoscSurowa(opisWczytany->ID),
+              QStringLiteral("abc\r\nd"));
+    EXPECT_EQ(gBaza->Obiekty->Obiekt(2, false)->WartoscSurowa(opisWczytany->ID),
+              QStringLiteral("w2"));
+    EXPECT_EQ(gBaza->Obiekty->Obiekt(1, false)->Zdjecia.at(0).Sciezka,
+              QStringLiteral("https://a/"));
+    EXPECT_EQ(gBaza->Obiekty->Obiekt(1, false)->Zdjecia.at(0).Nazwa, QStringLiteral("n"));
+
+    // The same rule in a template file.
+    const QString folder = sciezka(QStringLiteral("Template/"));
+    QDir().mkpath(folder);
+    ASSERT_TRUE(gDM->ZapiszSzablonZbioru(folder, QStringLiteral("MON")));
+    ResetujZmienneGlobalne();
+    QString kod;
+    QString nazwa;
+    ASSERT_EQ(gDM->ImportujSzablonZbioru(folder + QStringLiteral("MON.xml"), kod, nazwa, false), 1)
+        << gDM->Blad.toStdString();
+    ASSERT_NE(gBaza->AtrybutZbioru(QStringLiteral("MON"), numer), nullptr);
+    EXPECT_EQ(gBaza->AtrybutZbioru(QStringLiteral("MON"), numer)->Name, QStringLiteral("Nazwa"));
+}
+
+TEST_F(BazaXML, RecordsSharingAFileWithoutAHashReadItOnce) {
+    // What the process has read so far (Linux): the file's bytes count once per read.
+    const auto przeczytane = []() -> qint64 {
+        QFile io(QStringLiteral("/proc/self/io"));
+        if (!io.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& linia : io.readAll().split('\n'))
+            if (linia.startsWith("rchar:"))
+                return linia.mid(6).trimmed().toLongLong();
+        return -1;
+    };
+    if (przeczytane() < 0)
+        GTEST_SKIP() << "no /proc/self/io here";
+    const qint64 rozmiar = 4 << 20;
+    ZapiszBajty(gFolderMultimedia + QStringLiteral("duzy.jpg"), QByteArray(rozmiar, 'x'));
+    const QString absolutna = gFolderMultimedia + QStringLiteral("duzy.jpg");
+    QByteArray wpisy;
+    for (int i = 1; i <= 20; ++i)
+        wpisy +=
+            wpis(100000 + i, "A1",
+                 " ZDJ=\"1\" ZDJN_1=\"z\" ZDJP_1=\"#duzy.jpg\" DOK=\"1\" DOKN_1=\"d\" DOKP_1=\"" +
+                     absolutna.toUtf8() + "\"");
+    const QByteArray plik =
+        baza("<Types>" + kTypA1 + "</Types><Objects Number=\"20\">" + wpisy + "</Objects>");
+
+    const qint64 przed = przeczytane();
+    ASSERT_TRUE(wczytaj(plik));
+    const qint64 ile = przeczytane() - przed;
+    // Once for the stored name, once for the absolute path: never once per record.
+    EXPECT_LT(ile, 3 * rozmiar) << ile;
+    const QString skrot = Sha256Pliku(absolutna);
+    for (const TObiektPX* o : gBaza->Obiekty->Lista) {
+        EXPECT_EQ(o->Zdjecia.at(0).Skrot, skrot);
+        EXPECT_EQ(o->Dokumenty.at(0).Skrot, skrot);
+    }
+    EXPECT_FALSE(gBaza->CzyZmodyfikowana());
+}
+
+TEST_F(BazaXML, ACompleteLoadEndsTheIncompleteStateAndTheCopyIsOfTheFileRead) {
+    ZainstalowaneSrodowiskoTestowe srodowisko;
+    gFolderArchiwum = sciezka(QStringLiteral("Archiwum/"));
+    const QByteArray niepelny = baza("<Types>" + kTypA1 + "</Types><Objects Number=\"2\">" +
+                                     wpis(100001) + wpis(100002, "ZZ") + "</Objects>");
+    const QByteArray pelny =
+        baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" + wpis(100001) + "</Objects>");
+    ASSERT_TRUE(wczytaj(niepelny, QStringLiteral("niepelna.xml")));
+    ASSERT_TRUE(gBaza->WczytanaNiekompletnie());
+    ASSERT_TRUE(wczytaj(pelny, QStringLiteral("pelna.xml")));
+    EXPECT_FALSE(gBaza->WczytanaNiekompletnie());
+    EXPECT_FALSE(gBaza->RaportNiekompletnej().Niekompletny());
+    ASSERT_TRUE(gBaza->Zapisz());
+    EXPECT_TRUE(QDir(gFolderArchiwum).entryList(QDir::Files).isEmpty());
+
+    // Read from one file, written to another: the copy is of the file that was read in part.
+    ASSERT_TRUE(wczytaj(niepelny, QStringLiteral("niepelna.xml")));
+    gBaza->UstawPlik(sciezka(QStringLiteral("inna.xml")));
+    ZapiszBajty(sciezka(QStringLiteral("inna.xml")), "inna treść");
+    ASSERT_TRUE(gBaza->Zapisz());
+    QStringList kopie = QDir(gFolderArchiwum).entryList(QDir::Files);
+    ASSERT_EQ(kopie.size(), 1);
+    EXPECT_TRUE(kopie.first().startsWith(QStringLiteral("niepelna niekompletna ")));
+    EXPECT_EQ(CzytajBajty(gFolderArchiwum + kopie.first()), niepelny);
+
+    // A load that fails before it changes anything keeps what the earlier file left: both
+    // files are kept before the save.
+    QDir(gFolderArchiwum).removeRecursively();
+    ASSERT_TRUE(wczytaj(niepelny, QStringLiteral("niepelna.xml")));
+    ASSERT_FALSE(wczytaj("<Database>", QStringLiteral("dziesiec.xml")));
+    EXPECT_EQ(gBaza->Obiekty->Liczba(false), 1);
+    gBaza->UstawPlik(sciezka(QStringLiteral("niepelna.xml")));
+    ASSERT_TRUE(gBaza->Zapisz());
+    kopie = QDir(gFolderArchiwum).entryList(QDir::Files);
+    kopie.sort();
+    ASSERT_EQ(kopie.size(), 2);
+    EXPECT_TRUE(kopie.at(0).startsWith(QStringLiteral("dziesiec niekompletna ")));
+    EXPECT_TRUE(kopie.at(1).startsWith(QStringLiteral("niepelna niekompletna ")));
+    EXPECT_EQ(CzytajBajty(gFolderArchiwum + kopie.at(1)), niepelny);
+}
+
+TEST_F(BazaXML, EntryNumbersStopBeforeTheyCouldOverflow) {
+    ASSERT_TRUE(wczytaj(baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" +
+                                 wpis(1999999999) + "</Objects>",
+                             "ID=\"1999999999\" GUID=\"{G}\"")));
+    EXPECT_EQ(gBaza->Obiekty->OstatniNumer, 1999999999);
+    ZapiszBajty(sciezka(QStringLiteral("inna/baza.xml")),
+                baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\">" + wpis(100001) +
+                     wpis(100002) + wpis(100003) + "</Objects>"));
+    EXPECT_FALSE(gBaza->Wczytaj(sciezka(QStringLiteral("inna/baza.xml")), true));
+    EXPECT_EQ(gBaza->Obiekty->OstatniNumer, TDM::NajwiekszyNumerObiektu);
+    ASSERT_EQ(gBaza->Obiekty->Liczba(false), 2);
+    EXPECT_EQ(gBaza->Obiekty->Obiekt(1, false)->ID, TDM::NajwiekszyNumerObiektu);
+    EXPECT_TRUE(gDM->Raport.Przerwanie.contains(QStringLiteral("brak wolnych numerów")))
+        << gDM->Raport.Przerwanie.toStdString();
+
+    // What was merged up to there saves and loads back whole.
+    ASSERT_TRUE(gBaza->Zapisz());
+    ResetujZmienneGlobalne();
+    ASSERT_TRUE(gBaza->Wczytaj(sciezka(QStringLiteral("baza.xml")), false));
+    EXPECT_FALSE(gBaza->WczytanaNiekompletnie());
+    EXPECT_EQ(gBaza->Obiekty->Liczba(false), 2);
 }
 
 TEST_F(BazaXML, AnIncompleteLoadKeepsTheCompleteFileBeforeTheFirstSave) {
@@ -432,6 +733,17 @@ TEST_F(Scalanie, AddsTypesEntriesAndFilesWithNewNumbersAndCodes) {
     EXPECT_EQ(gBaza->Modul(3)->Code, QStringLiteral("A1_2"));
 }
 
+TEST_F(Scalanie, AMergedEntryKeepsTheNumberItsAttributeTwoReads) {
+    ZapiszBajty(sciezka(QStringLiteral("druga/baza.xml")),
+                baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" +
+                     wpis(100001, "A1", " F_2=\"100001\"") + "</Objects>"));
+    ASSERT_TRUE(gBaza->Wczytaj(sciezka(QStringLiteral("druga/baza.xml")), true));
+    const TObiektPX* scalony = gBaza->Obiekty->Obiekt(1, false);
+    EXPECT_EQ(scalony->ID, 100251);
+    EXPECT_EQ(scalony->WartoscSurowa(2), QStringLiteral("100001"));
+    EXPECT_EQ(scalony->WartoscSurowa(1001), QStringLiteral("w100001"));
+}
+
 class Szablony : public BazaXML {};
 
 TEST_F(Szablony, WriteAndImportWithTheirResults) {
@@ -483,7 +795,8 @@ TEST_F(Szablony, BadTemplates) {
 
     ZapiszBajty(sciezka(QStringLiteral("baza.xml")), baza(""));
     EXPECT_EQ(gDM->ImportujSzablonZbioru(sciezka(QStringLiteral("baza.xml")), kod, nazwa, true), -2);
-    EXPECT_EQ(interakcja->komunikaty.size(), 1);
+    EXPECT_EQ(interakcja->komunikaty, QStringList{QStringLiteral("Błędna struktura pliku XML [") +
+                                                  sciezka(QStringLiteral("baza.xml")) + u']'});
     EXPECT_EQ(kod, QStringLiteral("bez zmian"));
 
     ZapiszBajty(sciezka(QStringLiteral("zly.xml")), "<Template Code=\"A1\"");
@@ -505,4 +818,48 @@ TEST_F(Szablony, BadTemplates) {
     ASSERT_TRUE(gDM->ZapiszSzablonZbioru(folder, QStringLiteral("../x")));
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral(".._x.xml")));
     EXPECT_FALSE(QFile::exists(sciezka(QStringLiteral("x.xml"))));
+}
+
+TEST_F(Szablony, ATemplateThatCannotBeWrittenIsReportedAndTheOldFileStays) {
+    DodajZbior(QStringLiteral("A1"));
+    const QString folder = sciezka(QStringLiteral("Template/"));
+    const QString plik = folder + QStringLiteral("A1.xml");
+    ZapiszBajty(plik, "poprzedni szablon");
+    bool zapisano = true;
+    {
+        LimitRozmiaruPliku limit(64);
+        zapisano = gDM->ZapiszSzablonZbioru(folder, QStringLiteral("A1"));
+    }
+    EXPECT_FALSE(zapisano);
+    EXPECT_FALSE(gDM->Blad.isEmpty());
+    EXPECT_EQ(CzytajBajty(plik), QByteArray("poprzedni szablon"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"A1.xml"});
+}
+
+TEST_F(Szablony, ATemplateInAReadOnlyFolderIsReportedAndTheOldFileStays) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    DodajZbior(QStringLiteral("A1"));
+    const QString folder = sciezka(QStringLiteral("Template/"));
+    const QString plik = folder + QStringLiteral("A1.xml");
+    ZapiszBajty(plik, "poprzedni szablon");
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    const bool zapisano = gDM->ZapiszSzablonZbioru(folder, QStringLiteral("A1"));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(zapisano);
+    EXPECT_FALSE(gDM->Blad.isEmpty());
+    EXPECT_EQ(CzytajBajty(plik), QByteArray("poprzedni szablon"));
+}
+
+TEST_F(Szablony, ATypeWithoutACodeHasNoTemplateFile) {
+    EXPECT_EQ(TDM::PlikSzablonu(QStringLiteral("/szablony/"), QString()), QString());
+    EXPECT_EQ(TDM::PlikSzablonu(QStringLiteral("/szablony/"), QStringLiteral("A/1")),
+              QStringLiteral("/szablony/A_1.xml"));
+    gBaza->DodajModul(
+        std::make_unique<KWModulItem>(QStringLiteral("Bez kodu"), QString(), QString()));
+    const QString folder = sciezka(QStringLiteral("Template/"));
+    QDir().mkpath(folder);
+    EXPECT_FALSE(gDM->ZapiszSzablonZbioru(folder, QString()));
+    EXPECT_FALSE(gDM->Blad.isEmpty());
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }

@@ -506,10 +506,11 @@ TEST_F(Multimedia, ListingGivesRealNamesOfMatchingFilesOnly) {
         QString maska;
         QStringList nazwy;
     };
+    // A name beginning with "." is a file like any other.
     const Przypadek przypadki[] = {
-        {"*.jpg", {"a.jpg", "b.JPG"}},
-        {"*.*", {"C.txt", "a.jpg", "b.JPG", "bez rozszerzenia"}},
-        {"*.txt;*.JPG", {"C.txt", "a.jpg", "b.JPG"}},
+        {"*.jpg", {".ukryty.jpg", "a.jpg", "b.JPG"}},
+        {"*.*", {".ukryty.jpg", "C.txt", "a.jpg", "b.JPG", "bez rozszerzenia"}},
+        {"*.txt;*.JPG", {".ukryty.jpg", "C.txt", "a.jpg", "b.JPG"}},
         {"?.*", {"C.txt", "a.jpg", "b.JPG"}},
         {"*.png", {}},
     };
@@ -549,29 +550,45 @@ TEST_F(Multimedia, CleanUpDeletesOnlyFilesNoRecordNames) {
     DodajDokument(drugi, "#../zrodla/sierota.jpg");
     Zapisz(m_root.filePath("poza.jpg"), "p");
     Zapisz(m_zrodla + "sierota.jpg", "s");
+    // A hidden file of the store is a file like any other.
+    DodajZdjecie(drugi, "#.ukryty.jpg");
+    // Files of the store named by their absolute path: as it is, with the store's folder and the
+    // name in another letter case, through "..", and through a link to the store's folder.
+    DodajZdjecie(drugi, m_magazyn + "absolutny.jpg");
+    DodajDokument(drugi, m_root.filePath("MULTIMEDIA/WIELKIE.jpg"));
+    DodajDokument(drugi, m_zrodla + "../Multimedia/kropki.jpg");
+    ASSERT_TRUE(QFile::link(m_root.filePath("Multimedia"), m_root.filePath("dowiazanie")));
+    DodajZdjecie(drugi, m_root.filePath("dowiazanie/przez-dowiazanie.jpg"));
     // An entry deleted since: its file has no record left.
     TObiektPX* usuniety = DodajObiekt("MON");
     DodajZdjecie(usuniety, "#Sierota.JPG");
     gBaza->Obiekty->Usun(usuniety);
 
     for (const char* nazwa :
-         {"abc.jpg", "{G2}.pdf", "wspolny.jpg", "Sierota.JPG", "inny.png", ".w-trakcie-zapisu"})
+         {"abc.jpg", "{G2}.pdf", "wspolny.jpg", "Sierota.JPG", "inny.png", ".ukryta-sierota",
+          ".ukryty.jpg", "absolutny.jpg", "wielkie.jpg", "kropki.jpg", "przez-dowiazanie.jpg"})
         Zapisz(m_magazyn + nazwa, "m");
     ASSERT_TRUE(QDir().mkpath(m_magazyn + "podfolder.jpg"));
     Zapisz(m_magazyn + "podfolder.jpg/x.jpg", "m");
 
+    const QStringList pozostale{".ukryty.jpg", "abc.jpg",       "absolutny.jpg",
+                                "kropki.jpg",  "podfolder.jpg", "przez-dowiazanie.jpg",
+                                "wielkie.jpg", "wspolny.jpg",   "{G2}.pdf"};
     QStringList nieusuniete;
-    EXPECT_EQ(gBaza->UsunNieuzywanePliki(m_magazyn, &nieusuniete), 2);
+    EXPECT_EQ(gBaza->UsunNieuzywanePliki(m_magazyn, &nieusuniete), 3);
     EXPECT_TRUE(nieusuniete.isEmpty()) << nieusuniete.join(", ").toStdString();
-    EXPECT_EQ(Magazyn(), (QStringList{".w-trakcie-zapisu", "abc.jpg", "podfolder.jpg",
-                                      "wspolny.jpg", "{G2}.pdf"}));
+    EXPECT_EQ(Magazyn(), pozostale);
     EXPECT_TRUE(QFileInfo::exists(m_magazyn + "podfolder.jpg/x.jpg"));
     for (const QString& poza : {linked, m_root.filePath("poza.jpg"), m_zrodla + "sierota.jpg"})
         EXPECT_TRUE(QFileInfo::exists(poza)) << poza.toStdString();
 
     EXPECT_EQ(gBaza->UsunNieuzywanePliki(m_magazyn, &nieusuniete), 0);
     EXPECT_TRUE(nieusuniete.isEmpty());
-    EXPECT_EQ(Magazyn().size(), 5);
+    EXPECT_EQ(Magazyn(), pozostale);
+
+    // The store reached through the link: the same files, the same records.
+    EXPECT_EQ(gBaza->UsunNieuzywanePliki(m_root.filePath("dowiazanie"), &nieusuniete), 0);
+    EXPECT_EQ(Magazyn(), pozostale);
 }
 
 TEST_F(Multimedia, CleanUpOfTheStoreWhenNoFolderIsGiven) {

@@ -405,3 +405,33 @@ TEST(DokumentXML, ClearingAndANewRootStartFromNothing) {
     EXPECT_TRUE(dok.Korzen().Pusty());
     EXPECT_EQ(dok.ZapiszDoBajtow(), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"));
 }
+
+TEST(DokumentXML, CharactersXmlCannotCarryAreLeftOutSoTheFileLoadsAgain) {
+    const QString zle = QStringLiteral("a") + QChar(char16_t(0)) + QStringLiteral("b\x01\x1F") +
+                        QChar(char16_t(0xFFFE)) + QStringLiteral("c") + QChar(char16_t(0xFFFF)) +
+                        QStringLiteral("\r\n\td");
+    const QString dobre = QStringLiteral("abc\r\n\td");
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("szablon.xml"));
+    DokumentXML dok;
+    WezelXML korzen = dok.UtworzKorzen(QStringLiteral("Template"));
+    ASSERT_TRUE(korzen.UstawAtrybut(QStringLiteral("Ustawiony"), zle));
+    ASSERT_TRUE(korzen.DopiszAtrybut("Dopisany", zle));
+    ASSERT_TRUE(korzen.DopiszAtrybut("Bajty", zle.toUtf8()));
+    WezelXML dziecko = korzen.DodajDziecko(QStringLiteral("Tekst"));
+    ASSERT_TRUE(dziecko.UstawTekst(QStringLiteral("x\x02y") + QChar(char16_t(0xFFFF)) + u'z'));
+    korzen.WstawKomentarz(zle);
+    ASSERT_TRUE(dok.ZapiszPlik(sciezka)) << dok.Blad().toStdString();
+
+    DokumentXML wczytany;
+    ASSERT_TRUE(wczytany.WczytajPlik(sciezka)) << wczytany.Blad().toStdString();
+    const WezelXML w = wczytany.Korzen();
+    EXPECT_EQ(w.Atrybut(QStringLiteral("Ustawiony")), dobre);
+    EXPECT_EQ(w.Atrybut(QStringLiteral("Dopisany")), dobre);
+    EXPECT_EQ(w.Atrybut(QStringLiteral("Bajty")), dobre);
+    EXPECT_EQ(w.Dziecko(QStringLiteral("Tekst")).Tekst(), QStringLiteral("xyz"));
+    const QByteArray bajty = Zawartosc(sciezka);
+    for (const char* zakazany :
+         {"\x01", "\x1F", "\xEF\xBF\xBE", "\xEF\xBF\xBF", "&#00;", "&#01;", "&#31;"})
+        EXPECT_FALSE(bajty.contains(zakazany)) << zakazany;
+}

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
 
 TEST(PisarzXML, WritesWhatTheDocumentReadsBackExactly) {
     QTemporaryDir katalog;
@@ -56,4 +58,38 @@ TEST(PisarzXML, HalfASurrogatePairIsNoCharacter) {
     DokumentXML dokument;
     ASSERT_TRUE(dokument.WczytajPlik(katalog.filePath(QStringLiteral("b.xml"))));
     EXPECT_EQ(dokument.Korzen().Atrybut(QStringLiteral("x")), QString(QChar(0xFFFD)) + u'z');
+}
+
+TEST(PisarzXML, CharactersXmlCannotCarryAreLeftOut) {
+    struct Przypadek {
+        QString wartosc;
+        QString poWczytaniu;
+    };
+    const QChar nul(char16_t(0));
+    const Przypadek przypadki[] = {
+        {QString(QStringLiteral("a")) + nul + QStringLiteral("b"), QStringLiteral("ab")},
+        {QStringLiteral("\x01\x08\x0B\x0C\x0E\x1F\x7F"), QStringLiteral("\x7F")},
+        {QStringLiteral("x") + QChar(char16_t(0xFFFE)) + QChar(char16_t(0xFFFF)) +
+             QStringLiteral("y"),
+         QStringLiteral("xy")},
+        {QStringLiteral("\t\r\n") + QChar(char16_t(0xFFFD)) + QChar(char16_t(0xFFFC)),
+         QStringLiteral("\t\r\n") + QChar(char16_t(0xFFFD)) + QChar(char16_t(0xFFFC))},
+    };
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("c.xml"));
+    {
+        PlikAtomowy plik(sciezka);
+        ASSERT_TRUE(plik.Otworz());
+        PisarzXML xml(plik);
+        xml.OtworzElement("A");
+        for (size_t i = 0; i < std::size(przypadki); ++i)
+            xml.Atrybut(("w" + std::to_string(i)).c_str(), przypadki[i].wartosc);
+        ASSERT_TRUE(xml.Zakoncz());
+        ASSERT_TRUE(plik.Zatwierdz());
+    }
+    DokumentXML dokument;
+    ASSERT_TRUE(dokument.WczytajPlik(sciezka)) << dokument.Blad().toStdString();
+    for (size_t i = 0; i < std::size(przypadki); ++i)
+        EXPECT_EQ(dokument.Korzen().Atrybut(QStringLiteral("w%1").arg(i)), przypadki[i].poWczytaniu)
+            << i;
 }
