@@ -77,6 +77,8 @@ KontrolkiWartosci::KontrolkiWartosci(QScrollArea* obszar, QObject* rodzic)
     czcionka.setPointSize(RozmiarCzcionki);
     kontener()->setFont(czcionka);
     kontener()->installEventFilter(this);
+    // Below the last control the wheel is over the page all the same.
+    m_obszar->viewport()->installEventFilter(this);
 }
 
 QColor KontrolkiWartosci::KolorWprowadzania() {
@@ -463,10 +465,13 @@ bool KontrolkiWartosci::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
             PoWyjsciuZLiczby(*edycja);
     } else if (zdarzenie->type() == QEvent::Wheel) {
         // Over the values the wheel scrolls the page: a combo under the pointer must not change
-        // its value because the user was scrolling past it.
-        // A memo being typed in scrolls its own text.
-        if (auto* memo = qobject_cast<QPlainTextEdit*>(obiekt->parent()); memo && memo->hasFocus())
-            return false;
+        // its value because the user was scrolling past it, and a memo, focused or not, scrolls
+        // with the page rather than its own text.
+        // The page being scrolled takes the focus, so that a control scrolled out of sight does
+        // not keep taking the keys.
+        if (!m_obszar->hasFocus() && m_obszar->isVisible() && m_obszar->isEnabled() &&
+            m_obszar->focusPolicy() != Qt::NoFocus)
+            m_obszar->setFocus(Qt::MouseFocusReason);
         const auto* kolko = static_cast<QWheelEvent*>(zdarzenie);
         QScrollBar* pasek = m_obszar->verticalScrollBar();
         pasek->setValue(std::max(0, pasek->value() - kolko->angleDelta().y() * kKrokKolka / 120));

@@ -11,6 +11,8 @@
 #include "model/Zmienneglobalne.h"
 #include "platform/Interakcja.h"
 #include "platform/Powloka.h"
+#include "platform/gui/Dialogi.h"
+#include "reports/TFormRaportListaObiektow.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -359,14 +361,34 @@ void TFormDMonety::SpeedButton1Click() {
 void TFormDMonety::PodgladObiektu() {
     if (!ZapytajOZapis(kPytanieZapisuFunkcji, false))
         return;
-    // The preview of one entry through its attribute set "Podgląd" comes with the report
-    // windows.
+    const KWModulItem* m = modul();
+    if (!m || !m_raport)
+        return;
+    // The attribute set is the one named as the button.
+    const QString zestaw = BitBtnPodglad->text();
+    if (m_raport->PodgladJednegoObiektu(*m, *EdytowanyWpis, EdytowanyWpis->ID, zestaw))
+        return;
+    if (interakcja().PytanieTakNieAnuluj(
+            QStringLiteral("Uwaga"),
+            QStringLiteral("Nie zdefiniowano zestawu atrybutów o nazwie [") + zestaw +
+                QStringLiteral("].\r\n\r\nCzy chcesz utworzyć taki "
+                               "zestaw?")) != OdpowiedzTNA::Tak)
+        return;
+    // The set is made in the attribute-set editor, which comes with its own part of the program;
+    // the preview is tried once more whatever it gives.
+    m_raport->PodgladJednegoObiektu(*m, *EdytowanyWpis, EdytowanyWpis->ID, zestaw);
 }
 
 void TFormDMonety::BitBtnDrukujClick() {
     if (!ZapytajOZapis(kPytanieZapisuFunkcji, false))
         return;
-    // The detail report of this entry comes with the report windows.
+    const KWModulItem* m = modul();
+    if (!m || !m_raport)
+        return;
+    m_raport->WybraneIdentyfikatory = {EdytowanyWpis->ID};
+    m_raport->OtworzRaport(false, QString(), m->Code);
+    m_raport->TrybZaznaczonych(true);
+    WykonajDialog(*m_raport);
 }
 
 QString TFormDMonety::PodsumowanieGrupy(int pierwszyAtrybut) const {
@@ -390,29 +412,47 @@ void TFormDMonety::OdswiezZakladki() {
                                             : kZakladkaDokumentow + QStringLiteral(" (") +
                                                   QString::number(dokumenty) + QLatin1Char(')'));
 
+    const QString separator = QStringLiteral(" / ");
+    QStringList czesci;
     QString kupnoSprzedaz;
     for (const GrupaStala& grupa : m_grupy) {
         if (grupa.ramka->isHidden())
             continue;
-        kupnoSprzedaz = PolaczZSeparatorem(kupnoSprzedaz,
-                                           grupa.ramka->title() + PodsumowanieGrupy(grupa.pierwszy),
-                                           QStringLiteral(" / "));
+        const QString czesc = grupa.ramka->title() + PodsumowanieGrupy(grupa.pierwszy);
+        if (!czesc.isEmpty())
+            czesci << czesc;
+        kupnoSprzedaz = PolaczZSeparatorem(kupnoSprzedaz, czesc, separator);
     }
     const int zakladka = PageControl1->indexOf(TabSheetNabSprzWyc);
     PageControl1->setTabToolTip(zakladka, kupnoSprzedaz);
     PageControl1->setTabText(zakladka, kupnoSprzedaz);
-    if (PageControl1->isVisible()) {
-        QTabBar* pasek = PageControl1->tabBar();
-        int wolne = PageControl1->width() - 8;
-        for (int i = 0; i < PageControl1->count(); ++i)
-            if (i != zakladka && PageControl1->isTabVisible(i))
-                wolne -= pasek->tabRect(i).width();
-        // What a tab adds around its text.
-        wolne -= pasek->tabRect(zakladka).width() -
-                 pasek->fontMetrics().horizontalAdvance(kupnoSprzedaz);
-        PageControl1->setTabText(zakladka, pasek->fontMetrics().elidedText(
-                                               kupnoSprzedaz, Qt::ElideRight, std::max(40, wolne)));
+    if (!PageControl1->isVisible())
+        return;
+    // The window's width is fixed and three prices may not fit beside the other tabs. The tab
+    // then shows the groups that fit whole, never a price cut short, and the whole caption
+    // comes as its tooltip.
+    QTabBar* pasek = PageControl1->tabBar();
+    const QFontMetrics miary = pasek->fontMetrics();
+    int wolne = PageControl1->width() - 8;
+    for (int i = 0; i < PageControl1->count(); ++i)
+        if (i != zakladka && PageControl1->isTabVisible(i))
+            wolne -= pasek->tabRect(i).width();
+    // What a tab adds around its text.
+    wolne -= pasek->tabRect(zakladka).width() - miary.horizontalAdvance(kupnoSprzedaz);
+    if (miary.horizontalAdvance(kupnoSprzedaz) <= wolne)
+        return;
+    const QString wielokropek = QStringLiteral("…");
+    QString skrot;
+    for (const QString& czesc : std::as_const(czesci)) {
+        const QString dluzszy = PolaczZSeparatorem(skrot, czesc, separator);
+        if (miary.horizontalAdvance(dluzszy + separator + wielokropek) > wolne)
+            break;
+        skrot = dluzszy;
     }
+    PageControl1->setTabText(
+        zakladka, skrot.isEmpty()
+                      ? miary.elidedText(kupnoSprzedaz, Qt::ElideRight, std::max(40, wolne))
+                      : skrot + separator + wielokropek);
 }
 
 bool TFormDMonety::eventFilter(QObject* obiekt, QEvent* zdarzenie) {

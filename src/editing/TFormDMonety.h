@@ -24,6 +24,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TFormEdycjaPliku;
+class TFormRaportListaObiektow;
 class TOpisAtr;
 
 // The entry editor: one entry's values, photos, documents, purchase, sale and valuation, and its
@@ -40,6 +41,8 @@ public:
 
     // The main window, told when the editor moves to another entry and after a save.
     void UstawOknoGlowne(OknoGlowneEdytora* okno) { m_oknoGlowne = okno; }
+    // The report dialog of "Podgląd" and "Drukuj"; without one they stop after the save question.
+    void UstawOknoRaportu(TFormRaportListaObiektow* raport) { m_raport = raport; }
 
     // --- the window (TFormDMonety.cpp) ---
     // Loads the entry, whose collection type must exist. `nowy`: not in the entry list yet.
@@ -218,7 +221,7 @@ private:
     // Documents.
     QTreeWidgetItem* DodajWierszDokumentu(const QString& typ, const QString& wydruk,
                                           const QString& nazwa, const QString& sciezka,
-                                          const QString& pelnaSciezka, const QString& skrot);
+                                          const QString& pelnaSciezka);
     void ZaznaczDokument(int wiersz);
     void OznaczBrakujacy(QTreeWidgetItem* wiersz) const;
     void PrzesunDokument(int oIle);
@@ -228,6 +231,7 @@ private:
     KontrolkiWartosci* m_kontrolki = nullptr;
     std::array<GrupaStala, 3> m_grupy; // Kupno, Sprzedaż, Wycena
     OknoGlowneEdytora* m_oknoGlowne = nullptr;
+    TFormRaportListaObiektow* m_raport = nullptr;
     int m_szerokoscKomorki = 23;
     QIcon m_gwiazdka;
     QIcon m_gwiazdkaPusta;

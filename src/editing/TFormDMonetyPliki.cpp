@@ -2,10 +2,10 @@
 // into records on save): adding, removing, ordering, editing and opening them.
 #include "editing/DelegatZdjec.h"
 #include "editing/KontrolkiWartosci.h"
-#include "editing/RodzajeDokumentow.h"
 #include "editing/TFormDMonety.h"
 #include "editing/TFormEdycjaPliku.h"
 #include "model/Multimedia.h"
+#include "model/RodzajeDokumentow.h"
 #include "model/Utilfunction.h"
 #include "platform/Interakcja.h"
 #include "platform/Powloka.h"
@@ -235,7 +235,7 @@ void TFormDMonety::OdswiezPliki(int indeks, bool dokumenty, bool zdjecia) {
             for (const TPlikM& dokument : EdytowanyWpis->Dokumenty)
                 DodajWierszDokumentu(RodzajDokumentu(dokument), ZnakWydruku(dokument),
                                      dokument.Nazwa, dokument.Sciezka,
-                                     PelnaSciezkaPliku(dokument, true), dokument.Skrot);
+                                     PelnaSciezkaPliku(dokument, true));
         ListViewPlikiDodatkoweSelectItem();
     }
 }
@@ -342,8 +342,7 @@ void TFormDMonety::InternetSearch() {
 
 QTreeWidgetItem* TFormDMonety::DodajWierszDokumentu(const QString& typ, const QString& wydruk,
                                                     const QString& nazwa, const QString& sciezka,
-                                                    const QString& pelnaSciezka,
-                                                    const QString& skrot) {
+                                                    const QString& pelnaSciezka) {
     auto* wiersz = new QTreeWidgetItem(ListViewPlikiDodatkowe);
     wiersz->setText(KolumnaTyp, typ);
     wiersz->setText(KolumnaWydruk, wydruk);
@@ -351,7 +350,6 @@ QTreeWidgetItem* TFormDMonety::DodajWierszDokumentu(const QString& typ, const QS
     wiersz->setText(KolumnaNazwa, nazwa);
     wiersz->setText(KolumnaSciezka, sciezka);
     wiersz->setText(KolumnaPelnaSciezka, pelnaSciezka);
-    wiersz->setData(KolumnaPusta, Qt::UserRole, skrot);
     OznaczBrakujacy(wiersz);
     return wiersz;
 }
@@ -394,7 +392,7 @@ void TFormDMonety::ButtonDodajKopiujClick(bool kopiuj) {
     const int pierwszy = ListViewPlikiDodatkowe->topLevelItemCount();
     for (const QString& plik : pliki)
         DodajWierszDokumentu(kopiuj ? QStringLiteral("NL") : QStringLiteral("NR"),
-                             QStringLiteral("+"), NazwaPliku(plik), plik, plik, QString());
+                             QStringLiteral("+"), NazwaPliku(plik), plik, plik);
     if (!Wczytywanie)
         UstawZmiany(true);
     ZaznaczDokument(pierwszy);
@@ -407,7 +405,7 @@ void TFormDMonety::Button4Click() {
     if (FormEdycjaPliku->Wynik) {
         DodajWierszDokumentu(QStringLiteral("NW"), FormEdycjaPliku->FlagaWydruku(),
                              FormEdycjaPliku->Nazwa, FormEdycjaPliku->Dokument,
-                             FormEdycjaPliku->Dokument, QString());
+                             FormEdycjaPliku->Dokument);
         if (!Wczytywanie)
             UstawZmiany(true);
         ZaznaczDokument(ListViewPlikiDodatkowe->topLevelItemCount() - 1);
@@ -425,8 +423,6 @@ void TFormDMonety::EdycjaPliku() {
                                     wiersz->text(KolumnaWydruk), typ);
     WykonajDialog(*FormEdycjaPliku);
     if (FormEdycjaPliku->Wynik) {
-        if (wiersz->text(KolumnaSciezka) != FormEdycjaPliku->Dokument)
-            wiersz->setData(KolumnaPusta, Qt::UserRole, QString());
         wiersz->setText(KolumnaNazwa, FormEdycjaPliku->Nazwa);
         wiersz->setText(KolumnaSciezka, FormEdycjaPliku->Dokument);
         wiersz->setText(KolumnaWydruk, FormEdycjaPliku->FlagaWydruku());

@@ -124,15 +124,20 @@ void TFormDMonety::zbudujGrupe(GrupaStala& grupa, QGroupBox* ramka, int pierwszy
         std::max(grupa.sposob->sizeHint().height(), grupa.cena->sizeHint().height());
     const int wiersz1 = QFontMetrics(ramka->font()).height() + 10;
     const int wiersz2 = wiersz1 + wysokosc + 6;
+    // The currency is as wide as the one beside a price on the "Ogólne" tab.
+    constexpr int waluta = KontrolkiWartosci::SzerokoscWaluty;
     grupa.sposob->setGeometry(94, wiersz1, 169, wysokosc);
     grupa.cena->setGeometry(94, wiersz2, 107, wysokosc);
-    grupa.waluta->setGeometry(204, wiersz2, 64, wysokosc);
-    grupa.data->setGeometry(344, wiersz1, 107, wysokosc);
-    grupa.miejsce->setGeometry(344, wiersz2, 247, wysokosc);
+    grupa.waluta->setGeometry(204, wiersz2, waluta, wysokosc);
+    grupa.data->setGeometry(330, wiersz1, 107, wysokosc);
+    grupa.miejsce->setGeometry(330, wiersz2, 247, wysokosc);
     grupa.etykiety[0]->setGeometry(6, wiersz1, 84, wysokosc);
     grupa.etykiety[1]->setGeometry(6, wiersz2, 84, wysokosc);
-    grupa.etykiety[2]->setGeometry(272, wiersz1, 68, wysokosc);
-    grupa.etykiety[3]->setGeometry(272, wiersz2, 68, wysokosc);
+    // The second column's labels take the room between the currency and the controls.
+    const int lewaEtykiet = 204 + waluta + KontrolkiWartosci::MarginesEtykiety;
+    const int szerokoscEtykiet = 330 - KontrolkiWartosci::MarginesEtykiety - lewaEtykiet;
+    grupa.etykiety[2]->setGeometry(lewaEtykiet, wiersz1, szerokoscEtykiet, wysokosc);
+    grupa.etykiety[3]->setGeometry(lewaEtykiet, wiersz2, szerokoscEtykiet, wysokosc);
     ramka->setFixedHeight(std::max(100, wiersz2 + wysokosc + 12));
 }
 

@@ -64,7 +64,6 @@ void TFormDMonety::ZapiszDane() {
         TPlikM dokument;
         dokument.Nazwa = wiersz->text(KolumnaNazwa);
         dokument.Wydruk = wiersz->text(KolumnaWydruk) == u"+" ? QStringLiteral("1") : QString();
-        dokument.Skrot = wiersz->data(KolumnaPusta, Qt::UserRole).toString();
         const QString sciezka = wiersz->text(KolumnaSciezka);
         if (typ == u"NL") {
             if (!DodajPlikDoMultimediow(dokument, sciezka, false, true, false)) {
@@ -77,8 +76,10 @@ void TFormDMonety::ZapiszDane() {
             DodajPlikDoMultimediow(dokument, sciezka, false, false, false);
         else
             dokument.Sciezka = sciezka;
-        // A hash known from before is kept: a large document is not read again at every save.
-        dokument.UzupelnijSkrot(false);
+        // The record is made anew and its hash read from the file as it is now: a linked file
+        // may have changed since it was attached. A web address and a file that cannot be read
+        // get none.
+        dokument.UzupelnijSkrot(true);
         dokumenty.push_back(std::move(dokument));
     }
 

@@ -1,7 +1,11 @@
 #include "reports/TFormRaportListaObiektow.h"
 
+#include "model/Baza.h"
+#include "model/Zmienneglobalne.h"
 #include "platform/PlikIni.h"
 
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <variant>
 
 namespace {
@@ -10,6 +14,55 @@ const QString kSekcja = QStringLiteral("RaportDetail");
 
 TFormRaportListaObiektow::TFormRaportListaObiektow(QWidget* rodzic) : QDialog(rodzic) {
     setObjectName(QStringLiteral("TFormRaportListaObiektow"));
+    setWindowTitle(QStringLiteral("Raport lista"));
+    const auto zakres = [this](const QString& tekst, const char* nazwa) {
+        auto* przycisk = new QRadioButton(tekst, this);
+        przycisk->setObjectName(QLatin1String(nazwa));
+        return przycisk;
+    };
+    RadioButtonZbiorczyWszystko =
+        zakres(QStringLiteral("Wszystkie"), "RadioButtonZbiorczyWszystko");
+    RadioButtonZaznaczone = zakres(QStringLiteral("Zaznaczone"), "RadioButtonZaznaczone");
+    RadioButtonZbiorczeFiltr =
+        zakres(QStringLiteral("Pozycje spełniające warunki filtru"), "RadioButtonZbiorczeFiltr");
+    RadioButtonZbiorczeFiltr->setChecked(true);
+    auto* uklad = new QVBoxLayout(this);
+    for (QRadioButton* przycisk :
+         {RadioButtonZbiorczyWszystko, RadioButtonZaznaczone, RadioButtonZbiorczeFiltr})
+        uklad->addWidget(przycisk);
+}
+
+void TFormRaportListaObiektow::OtworzRaport(bool trybListy, const QString& zestaw,
+                                            const QString& kod) {
+    // The set is preselected once the dialog lists the attribute sets.
+    Q_UNUSED(zestaw);
+    TrybListy = trybListy;
+    setWindowTitle(trybListy ? QStringLiteral("Raport lista") : QStringLiteral("Raport szczegóły"));
+    Zbior = gBaza ? gBaza->ZnajdzModul(kod) : nullptr;
+}
+
+void TFormRaportListaObiektow::TrybZaznaczonych(bool zaznaczone) {
+    if (zaznaczone)
+        RadioButtonZaznaczone->setChecked(true);
+    else
+        RadioButtonZbiorczeFiltr->setChecked(true);
+    RadioButtonZbiorczeFiltr->setEnabled(!zaznaczone);
+    RadioButtonZbiorczyWszystko->setEnabled(!zaznaczone);
+    // The running number means nothing for entries picked one by one.
+    if (zaznaczone)
+        Szczegoly.CheckBoxDolaczNumer = false;
+}
+
+bool TFormRaportListaObiektow::PodgladJednegoObiektu(const KWModulItem& modul,
+                                                     const TObiektPX& obiekt, int numer,
+                                                     const QString& zestaw) {
+    // The one-entry preview needs the report documents and the print preview; until they are
+    // there no attribute set can be shown.
+    Q_UNUSED(modul);
+    Q_UNUSED(obiekt);
+    Q_UNUSED(numer);
+    Q_UNUSED(zestaw);
+    return false;
 }
 
 bool TFormRaportListaObiektow::OpcjeRaportuSzczegolowego(PlikIni& plik, bool czytaj) {

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
+#include <vector>
 
+class KWModulItem;
 class PlikIni;
+class QRadioButton;
+class TObiektPX;
 
 // The detail-report options the report dialog keeps between runs of the program (section
 // "RaportDetail" of "config.ini"); the names are those of the dialog's controls, which the file
@@ -22,7 +27,8 @@ struct UstawieniaRaportuSzczegolowego {
 };
 
 // The report dialog of the list and detail reports. It is created once and reused; between two
-// openings it keeps its last state.
+// openings it keeps its last state. A caller fills WybraneIdentyfikatory, calls OtworzRaport and
+// TrybZaznaczonych and then shows the dialog modally.
 class TFormRaportListaObiektow : public QDialog {
     Q_OBJECT
 public:
@@ -32,5 +38,26 @@ public:
     // false when the file could not be written.
     bool OpcjeRaportuSzczegolowego(PlikIni& plik, bool czytaj);
 
+    // Prepares the dialog for one report: a list report (trybListy) or a detail report of the
+    // collection type with that code ("ALL" for every type), with the attribute set `zestaw`
+    // preselected. The code must name an existing type.
+    void OtworzRaport(bool trybListy, const QString& zestaw, const QString& kod);
+    // Fixes the scope to the entries of WybraneIdentyfikatory (true) or lets the user choose it.
+    void TrybZaznaczonych(bool zaznaczone);
+    // The preview of one entry (which need not be in the entry list) with the type's attribute
+    // set of that name; false, showing nothing, when the type has no such set.
+    virtual bool PodgladJednegoObiektu(const KWModulItem& modul, const TObiektPX& obiekt, int numer,
+                                       const QString& zestaw);
+
     UstawieniaRaportuSzczegolowego Szczegoly;
+    // The entry numbers chosen by the caller, filled before OtworzRaport.
+    std::vector<std::int32_t> WybraneIdentyfikatory;
+    bool TrybListy = false;
+    // The collection type the dialog was opened for.
+    const KWModulItem* Zbior = nullptr;
+
+    // The scope of the report.
+    QRadioButton* RadioButtonZbiorczyWszystko = nullptr;
+    QRadioButton* RadioButtonZaznaczone = nullptr;
+    QRadioButton* RadioButtonZbiorczeFiltr = nullptr;
 };

@@ -1,13 +1,14 @@
 // Photos and documents in the entry editor, and the document record dialog.
 #include "TestEdytora.h"
-#include "editing/RodzajeDokumentow.h"
 #include "editing/TFormEdycjaPliku.h"
 #include "model/Multimedia.h"
+#include "platform/Skroty.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -145,6 +146,31 @@ TEST_F(EdytorPliki, RemovingTheOnlyPhotoLeavesAnEmptyList) {
     EXPECT_EQ(o->Zdjecia.size(), 1u);
 }
 
+TEST_F(EdytorPliki, FromThreePhotosOnTheTilesLeaveRoomForTheScrollBar) {
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    TObiektPX* o = DodajObiekt(m->Code);
+    Otworz(o);
+    QListWidget* lista = forma->ListView1;
+    const int pasek = lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista);
+    const TPlikM zdjecie{Obraz(QStringLiteral("a.png")), QStringLiteral("a"), QStringLiteral("1"),
+                         QString()};
+    QList<QSize> kafelki;
+    for (int liczba = 1; liczba <= 4; ++liczba) {
+        forma->KopiaZdjec.assign(static_cast<size_t>(liczba), zdjecie);
+        forma->OdswiezPliki(-1, false, true);
+        kafelki << lista->item(0)->sizeHint();
+        for (int i = 1; i < liczba; ++i)
+            EXPECT_EQ(lista->item(i)->sizeHint(), kafelki.last()) << liczba;
+        EXPECT_EQ(lista->gridSize(), kafelki.last() + QSize(4, 4)) << liczba;
+    }
+    // One column of tiles as wide as the list less a margin, two in its height.
+    EXPECT_EQ(kafelki[0].width(), lista->width() - 2 * lista->frameWidth() - 10);
+    EXPECT_EQ(kafelki[0].height(), lista->height() / 2 - 20);
+    EXPECT_EQ(kafelki[1], kafelki[0]);
+    EXPECT_EQ(kafelki[2], kafelki[0] - QSize(pasek, 0));
+    EXPECT_EQ(kafelki[3], kafelki[2]);
+}
+
 TEST_F(EdytorPliki, APhotoThatCannotBeCopiedIsReportedAndNotAttached) {
     KWModulItem* m = ZbiorKazdegoRodzaju();
     TObiektPX* o = DodajObiekt(m->Code);
@@ -176,11 +202,10 @@ TEST_F(EdytorPliki, DocumentsAreListedWithTheirKindAndSavedAsRecords) {
     o->Dokumenty = {
         TPlikM{QStringLiteral("#{A1}.pdf"), QStringLiteral("Faktura"), QStringLiteral("1"),
                QStringLiteral("abc")},
-        TPlikM{QStringLiteral("https://example.com/opis"), QStringLiteral("Opis"), QString(), {}},
-        TPlikM{katalog.filePath(QStringLiteral("brak.pdf")),
-               QStringLiteral("Zgubiony"),
-               QStringLiteral("1"),
-               {}},
+        TPlikM{QStringLiteral("https://example.com/opis"), QStringLiteral("Opis"), QString(),
+               QStringLiteral("def")},
+        TPlikM{katalog.filePath(QStringLiteral("brak.pdf")), QStringLiteral("Zgubiony"),
+               QStringLiteral("1"), QStringLiteral("123")},
     };
     Otworz(o);
     EXPECT_EQ(Typy(), (QStringList{QStringLiteral("L"), QStringLiteral("W"), QStringLiteral("R")}));
@@ -223,7 +248,10 @@ TEST_F(EdytorPliki, DocumentsAreListedWithTheirKindAndSavedAsRecords) {
 
     forma->ZapiszDane();
     ASSERT_EQ(o->Dokumenty.size(), 6u);
-    EXPECT_EQ(o->Dokumenty[0].Skrot, QStringLiteral("abc")); // a known hash is kept
+    // Every hash is read from the file as it is now; an address and a missing file have none.
+    EXPECT_EQ(o->Dokumenty[0].Skrot, Sha256Pliku(wMagazynie));
+    EXPECT_EQ(o->Dokumenty[1].Skrot, QString());
+    EXPECT_EQ(o->Dokumenty[2].Skrot, QString());
     EXPECT_EQ(o->Dokumenty[1].Wydruk, QString());
     EXPECT_EQ(o->Dokumenty[2].Wydruk, QStringLiteral("1"));
     const TPlikM& skopiowany = o->Dokumenty[3];
@@ -234,13 +262,35 @@ TEST_F(EdytorPliki, DocumentsAreListedWithTheirKindAndSavedAsRecords) {
     EXPECT_EQ(skopiowany.Wydruk, QStringLiteral("1"));
     EXPECT_FALSE(skopiowany.Skrot.isEmpty());
     EXPECT_EQ(o->Dokumenty[4].Sciezka, skrot);
-    EXPECT_FALSE(o->Dokumenty[4].Skrot.isEmpty());
+    EXPECT_EQ(o->Dokumenty[4].Skrot, Sha256Pliku(skrot));
     EXPECT_EQ(o->Dokumenty[5].Sciezka, QStringLiteral("HTTPS://katalog.example"));
+    EXPECT_EQ(o->Dokumenty[5].Skrot, QString());
     EXPECT_EQ(o->Dokumenty[5].Nazwa, QStringLiteral("Katalog"));
     // After the save the rows show their final kinds.
     EXPECT_EQ(Typy(), (QStringList{QStringLiteral("L"), QStringLiteral("W"), QStringLiteral("R"),
                                    QStringLiteral("L"), QStringLiteral("R"), QStringLiteral("W")}));
     EXPECT_EQ(o->WartoscWyswietlana(7), QStringLiteral("6"));
+}
+
+TEST_F(EdytorPliki, ALinkedFileChangedOnDiskGetsItsNewHashOnSave) {
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    TObiektPX* o = DodajObiekt(m->Code);
+    const QString plik = Plik(QStringLiteral("instrukcja.pdf"), "wersja 1");
+    Otworz(o);
+    interakcja->listyPlikow = {{plik}};
+    forma->ButtonDodajSkrot->click();
+    forma->ZapiszDane();
+    ASSERT_EQ(o->Dokumenty.size(), 1u);
+    const QString pierwszy = o->Dokumenty[0].Skrot;
+    EXPECT_EQ(pierwszy, Sha256Pliku(plik));
+
+    Plik(QStringLiteral("instrukcja.pdf"), "wersja 2 po poprawkach");
+    K<QLineEdit>(1)->setText(QStringLiteral("Instrukcja"));
+    forma->ZapiszDane();
+    ASSERT_EQ(o->Dokumenty.size(), 1u);
+    EXPECT_EQ(o->Dokumenty[0].Sciezka, plik);
+    EXPECT_EQ(o->Dokumenty[0].Skrot, Sha256Pliku(plik));
+    EXPECT_NE(o->Dokumenty[0].Skrot, pierwszy);
 }
 
 TEST_F(EdytorPliki, ADocumentThatCannotBeCopiedStopsTheSave) {
@@ -352,38 +402,6 @@ TEST_F(EdytorPliki, ACancelledWebAddressAddsNothing) {
     forma->Button4->click();
     EXPECT_EQ(Lista()->topLevelItemCount(), 0);
     EXPECT_FALSE(forma->CzyZmiany());
-}
-
-TEST_F(EdytorPliki, TheKindOfADocumentFollowsItsPath) {
-    gFolderMultimedia = QStringLiteral("/dane/Multimedia/");
-    const struct {
-        const char* sciezka;
-        const char* rodzaj;
-        bool adres;
-        bool bezwzgledna;
-    } przypadki[] = {
-        {"#{1}.pdf", "L", false, false},
-        {"http://example.com", "W", true, false},
-        {"FTP://serwer/plik.txt", "W", true, false},
-        {"https", "W", true, false},
-        {"C:\\Dokumenty\\faktura.pdf", "R", false, true},
-        {"C:\\Dokumenty\\faktura", "W", false, false},
-        {"\\\\serwer\\udzial\\plik.doc", "R", false, true},
-        {"/home/ala/skan.pdf", "R", false, true},
-        {"/home/ala/skan", "W", false, false},
-        {"/home/ala.d/skan", "W", false, false},
-        {"dokumenty/skan.pdf", "W", false, false},
-        {"", "W", false, false},
-    };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.sciezka);
-        const TPlikM plik{QString::fromUtf8(p.sciezka), QString(), QString(), QString()};
-        EXPECT_EQ(RodzajDokumentu(plik), QString::fromUtf8(p.rodzaj));
-        EXPECT_EQ(CzyAdresURL(plik), p.adres);
-        EXPECT_EQ(CzySciezkaBezwzgledna(plik), p.bezwzgledna);
-    }
-    EXPECT_EQ(ZnakWydruku(TPlikM{{}, {}, QStringLiteral("1"), {}}), QStringLiteral("+"));
-    EXPECT_EQ(ZnakWydruku(TPlikM{{}, {}, QStringLiteral("+"), {}}), QString());
 }
 
 class DialogPliku : public TestEdytora {

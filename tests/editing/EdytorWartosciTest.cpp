@@ -200,6 +200,62 @@ TEST_F(EdytorWartosci, TheControlsFollowTheDefinitions) {
     EXPECT_EQ(forma->PageControl1->currentWidget(), forma->TabSheetAtrList);
 }
 
+TEST_F(EdytorWartosci, AnAttributeWithoutAGroupClosesTheGroupBefore) {
+    KWModulItem* m = DodajZbior(QStringLiteral("grupy"), QStringLiteral("Grupa"));
+    DodajAtrybut(m, 1001, QStringLiteral("LN"), QStringLiteral("Szerokość"),
+                 QStringLiteral("Wymiary"));
+    DodajAtrybut(m, 1002, QStringLiteral("LN"), QStringLiteral("Wysokość"),
+                 QStringLiteral("Wymiary"));
+    DodajAtrybut(m, 1003, QStringLiteral("TEXT"), QStringLiteral("Uwagi"));
+    DodajAtrybut(m, 1004, QStringLiteral("TEXT"), QStringLiteral("Kolor"),
+                 QStringLiteral("Wygląd"));
+    Otworz(DodajObiekt(m->Code));
+    QRect wymiary;
+    QRect wyglad;
+    const auto ramki = forma->ScrollBoxCont->widget()->findChildren<QGroupBox*>();
+    ASSERT_EQ(ramki.size(), 2);
+    for (const QGroupBox* ramka : ramki)
+        (ramka->title() == u"  Wymiary  " ? wymiary : wyglad) = ramka->geometry();
+    ASSERT_FALSE(wymiary.isNull());
+    ASSERT_FALSE(wyglad.isNull());
+    // The box ends 8 pixels under its last control; the next control starts 12 under the box.
+    EXPECT_EQ(wymiary.y() + wymiary.height(), K(1002)->y() + K(1002)->height() + 4 + 8);
+    EXPECT_EQ(K(1003)->y(), wymiary.y() + wymiary.height() + 12);
+    EXPECT_FALSE(wymiary.intersects(K(1003)->geometry()));
+    EXPECT_FALSE(wyglad.intersects(K(1003)->geometry()));
+    EXPECT_TRUE(wyglad.contains(K(1004)->geometry()));
+}
+
+TEST_F(EdytorWartosci, AnUntouchedEntryIsSavedWithItsRealNumbersAsShown) {
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    const struct {
+        int precyzja;
+        const char* zapisany;
+        const char* pokazany;
+        const char* poZapisie;
+    } przypadki[] = {
+        {2, "2,5", "2,50", "2,50"},           // the decimals the definition asks for
+        {2, "1234,5", "1 234,50", "1234,50"}, // shown grouped, stored without the blank
+        {0, "2,50", "2,5", "2,5"},            // as few decimals as needed
+        {0, "1 1/2", "1,5", "1,5"},           // a fraction becomes its value
+        {2, "dużo", "dużo", "dużo"},          // no number: as it is
+    };
+    int sygnatura = 0;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.zapisany);
+        m->ZnajdzAtrybut(kRzeczywista)->Precision = p.precyzja;
+        TObiektPX* o = DodajObiekt(m->Code);
+        o->UstawWartosc(kRzeczywista, QString::fromUtf8(p.zapisany), true);
+        o->UstawWartosc(kUnikalny, QString::number(++sygnatura), true);
+        Otworz(o);
+        EXPECT_EQ(K<QLineEdit>(kRzeczywista)->text(), QString::fromUtf8(p.pokazany));
+        forma->ZapiszDane();
+        EXPECT_EQ(o->WartoscSurowa(kRzeczywista), QString::fromUtf8(p.poZapisie));
+        EXPECT_TRUE(interakcja->komunikaty.isEmpty());
+        forma->hide();
+    }
+}
+
 TEST_F(EdytorWartosci, TheAllowEditSwitchesTakeEffectWhenTheControlsAreBuiltAgain) {
     KWModulItem* m = ZbiorKazdegoRodzaju();
     TObiektPX* a = DodajObiekt(m->Code);
@@ -432,6 +488,26 @@ TEST_F(EdytorWartosci, TheFixedGroupsFollowTheTypesSwitches) {
     EXPECT_FALSE(forma->PageControl1->isTabVisible(zakladka));
 }
 
+TEST_F(EdytorWartosci, ATooLongPurchaseTabShowsWholeGroupsAndAllInItsTooltip) {
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    TObiektPX* o = DodajObiekt(m->Code);
+    for (int cena : {21, 31, 41})
+        o->UstawWartosc(cena, QStringLiteral("123456789,5"), true);
+    Otworz(o);
+    const int zakladka = forma->PageControl1->indexOf(forma->TabSheetNabSprzWyc);
+    const QString calosc = QStringLiteral(
+        "Zakup (123 456 789,50) /  Sprzedaż (123 456 789,50) /  Wycena (123 456 789,50)");
+    EXPECT_EQ(forma->PageControl1->tabToolTip(zakladka), calosc);
+    const QString pokazany = forma->PageControl1->tabText(zakladka);
+    ASSERT_NE(pokazany, calosc) << "the caption was expected not to fit";
+    ASSERT_TRUE(pokazany.endsWith(QStringLiteral(" / …"))) << pokazany.toStdString();
+    const QString poczatek = pokazany.chopped(4);
+    EXPECT_TRUE(poczatek.endsWith(u')')) << pokazany.toStdString();
+    EXPECT_TRUE(calosc.startsWith(poczatek + QStringLiteral(" / "))) << pokazany.toStdString();
+    // The fixed currency choices are as wide as a price's on the "Ogólne" tab.
+    EXPECT_EQ(WalutaStala(31)->width(), Waluta(kCena)->width());
+}
+
 TEST_F(EdytorWartosci, AnUncountableTypeWritesAnEmptyQuantity) {
     KWModulItem* m = ZbiorKazdegoRodzaju();
     m->Countable = 0;
@@ -481,9 +557,33 @@ TEST_F(EdytorWartosci, TheWheelOverTheValuesScrollsThePage) {
     QComboBox* lista = K<QComboBox>(kLista);
     lista->addItems({QStringLiteral("a"), QStringLiteral("b")});
     lista->setCurrentIndex(0);
+    K(1)->setFocus();
+    ASSERT_EQ(forma->focusWidget(), K(1));
     QWheelEvent kolko(QPointF(5, 5), lista->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -240),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(lista, &kolko);
     EXPECT_EQ(lista->currentIndex(), 0);
     EXPECT_EQ(forma->ScrollBoxCont->verticalScrollBar()->value(), 40);
+    // The page took the focus from the name, which is out of sight now.
+    EXPECT_EQ(forma->focusWidget(), forma->ScrollBoxCont);
+
+    // Below the controls and back up: never above the top.
+    QWheelEvent wPonizej(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(forma->ScrollBoxCont->viewport(), &wPonizej);
+    EXPECT_EQ(forma->ScrollBoxCont->verticalScrollBar()->value(), 60);
+    QWheelEvent wGore(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 600), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(lista, &wGore);
+    EXPECT_EQ(forma->ScrollBoxCont->verticalScrollBar()->value(), 0);
+
+    // A memo being typed in scrolls with the page too, and gives the focus to it.
+    auto* notatka = K<QPlainTextEdit>(1100);
+    notatka->setFocus();
+    ASSERT_EQ(forma->focusWidget(), notatka);
+    QWheelEvent wNotatce(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(notatka->viewport(), &wNotatce);
+    EXPECT_EQ(forma->ScrollBoxCont->verticalScrollBar()->value(), 20);
+    EXPECT_EQ(forma->focusWidget(), forma->ScrollBoxCont);
 }

@@ -1,10 +1,12 @@
-// Saving an entry, the unique-value check, the rating, moving to the previous and next entry and
-// closing the editor with its question.
+// Saving an entry, the unique-value check, the rating, moving to the previous and next entry,
+// closing the editor with its question, and the preview and print of the entry.
 #include "TestEdytora.h"
 #include "model/Duplikaty.h"
+#include "reports/TFormRaportListaObiektow.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -242,6 +244,29 @@ TEST_F(EdytorZapis, MovingToTheNextEntryAsksAboutUnsavedChanges) {
     EXPECT_TRUE(interakcja->komunikaty.first().contains(QStringLiteral("[B]")));
 }
 
+TEST_F(EdytorZapis, ASaveIsRememberedUntilTheWindowClosesWhateverFollows) {
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    TObiektPX* a = DodajObiekt(m->Code, QStringLiteral("A"));
+    TObiektPX* b = DodajObiekt(m->Code, QStringLiteral("B"));
+    Otworz(a);
+    K<QLineEdit>(1)->setText(QStringLiteral("A1"));
+    forma->BitBtnZapisz->click();
+    forma->SpeedButtonNext->click();
+    ASSERT_EQ(forma->EdytowanyWpis, b);
+    EXPECT_TRUE(forma->Zapisano);
+    K<QLineEdit>(1)->setText(QStringLiteral("B1"));
+    interakcja->odpowiedzi = {OdpowiedzTNA::Nie};
+    forma->BitBtn7->click();
+    EXPECT_FALSE(forma->isVisible());
+    EXPECT_TRUE(forma->Zapisano);
+    EXPECT_FALSE(forma->NowyZapisany);
+    EXPECT_EQ(b->WartoscSurowa(1), QStringLiteral("B"));
+
+    // The next showing starts without it.
+    Otworz(b);
+    EXPECT_FALSE(forma->Zapisano);
+}
+
 TEST_F(EdytorZapis, PreviousAndNextNeedTwoVisibleEntries) {
     KWModulItem* m = ZbiorKazdegoRodzaju();
     TObiektPX* jedyny = DodajObiekt(m->Code);
@@ -327,4 +352,130 @@ TEST_F(EdytorZapis, HelpOpensTheItemHelpOnTheProductsSite) {
     for (QPushButton* b :
          {forma->SpeedButton2, forma->BitBtn1, forma->BitBtnPodglad, forma->BitBtnDrukuj})
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+}
+
+namespace {
+// The report dialog with the one-entry preview played by the test: it records each call and
+// answers as scripted (false when nothing is left).
+class RaportTestowy : public TFormRaportListaObiektow {
+public:
+    struct Wywolanie {
+        const KWModulItem* modul;
+        const TObiektPX* obiekt;
+        int numer;
+        QString zestaw;
+    };
+    bool PodgladJednegoObiektu(const KWModulItem& modul, const TObiektPX& obiekt, int numer,
+                               const QString& zestaw) override {
+        wywolania.push_back({&modul, &obiekt, numer, zestaw});
+        return !wyniki.isEmpty() && wyniki.takeFirst();
+    }
+    std::vector<Wywolanie> wywolania;
+    QList<bool> wyniki;
+};
+
+const QString kPytanieFunkcji =
+    QStringLiteral("Aby skorzystać z tej funkcji należy zapisać dane. Czy zapisać dane?");
+const QString kBrakZestawu = QStringLiteral("Nie zdefiniowano zestawu atrybutów o nazwie "
+                                            "[Podgląd].\r\n\r\nCzy chcesz utworzyć taki zestaw?");
+} // namespace
+
+TEST_F(EdytorZapis, PrintSavesFirstAndOpensTheDetailReportOfTheEntryAlone) {
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    TObiektPX* a = DodajObiekt(m->Code, QStringLiteral("A"));
+    TObiektPX* b = DodajObiekt(m->Code, QStringLiteral("B"));
+    TFormRaportListaObiektow raport;
+    raport.WybraneIdentyfikatory = {1, 2, 3};
+    raport.Szczegoly.CheckBoxDolaczNumer = true;
+    forma->UstawOknoRaportu(&raport);
+    Otworz(a);
+
+    // No and Cancel end the command; so does Yes when the save is refused.
+    K<QLineEdit>(1)->setText(QStringLiteral("A1"));
+    interakcja->odpowiedzi = {OdpowiedzTNA::Nie, OdpowiedzTNA::Anuluj};
+    forma->BitBtnDrukujClick();
+    forma->BitBtnDrukujClick();
+    K<QLineEdit>(kUnikalny)->setText(QStringLiteral("u"));
+    b->UstawWartosc(kUnikalny, QStringLiteral("U"), true);
+    interakcja->odpowiedzi = {OdpowiedzTNA::Tak};
+    forma->BitBtnDrukujClick();
+    EXPECT_TRUE(dialogi->pokazane.isEmpty());
+    EXPECT_EQ(a->WartoscSurowa(1), QStringLiteral("A"));
+    ASSERT_EQ(interakcja->pytania.size(), 3);
+    for (const PytanieTestowe& p : interakcja->pytania) {
+        EXPECT_EQ(p.tytul, QStringLiteral("Uwaga"));
+        EXPECT_EQ(p.tekst, kPytanieFunkcji);
+    }
+
+    // Yes saves, then the dialog opens for this entry alone, in detail mode.
+    b->UstawWartosc(kUnikalny, QStringLiteral("v"), true);
+    interakcja->odpowiedzi = {OdpowiedzTNA::Tak};
+    dialogi->Dodaj(QStringLiteral("TFormRaportListaObiektow"), [&](QDialog&) {
+        EXPECT_EQ(a->WartoscSurowa(1), QStringLiteral("A1"));
+        EXPECT_EQ(raport.WybraneIdentyfikatory, std::vector<std::int32_t>{a->ID});
+        EXPECT_FALSE(raport.TrybListy);
+        EXPECT_EQ(raport.Zbior, m);
+        EXPECT_TRUE(raport.RadioButtonZaznaczone->isChecked());
+        EXPECT_FALSE(raport.RadioButtonZbiorczeFiltr->isEnabled());
+        EXPECT_FALSE(raport.RadioButtonZbiorczyWszystko->isEnabled());
+        EXPECT_FALSE(raport.Szczegoly.CheckBoxDolaczNumer);
+        return int(QDialog::Rejected);
+    });
+    forma->BitBtnDrukujClick();
+    EXPECT_EQ(dialogi->tytuly, QStringList{QStringLiteral("Raport szczegóły")});
+
+    // Without changes there is no question.
+    dialogi->Dodaj(QStringLiteral("TFormRaportListaObiektow"),
+                   [](QDialog&) { return int(QDialog::Rejected); });
+    forma->BitBtnDrukujClick();
+    EXPECT_EQ(dialogi->pokazane.size(), 2);
+    EXPECT_EQ(interakcja->pytania.size(), 4);
+}
+
+TEST_F(EdytorZapis, PreviewShowsTheSetNamedAsItsButtonOrOffersToCreateIt) {
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    auto nowy = NowyObiekt(m->Code);
+    RaportTestowy raport;
+    forma->UstawOknoRaportu(&raport);
+    Otworz(nowy.get(), true);
+
+    // The set exists: the preview of the edited entry, which is not in the list yet.
+    raport.wyniki = {true};
+    forma->PodgladObiektu();
+    ASSERT_EQ(raport.wywolania.size(), 1u);
+    EXPECT_EQ(raport.wywolania[0].modul, m);
+    EXPECT_EQ(raport.wywolania[0].obiekt, nowy.get());
+    EXPECT_EQ(raport.wywolania[0].numer, nowy->ID);
+    EXPECT_EQ(raport.wywolania[0].zestaw, QStringLiteral("Podgląd"));
+    EXPECT_TRUE(interakcja->pytania.isEmpty());
+
+    // No such set: the user is asked; No ends there, Yes tries the preview once more.
+    interakcja->odpowiedzi = {OdpowiedzTNA::Nie, OdpowiedzTNA::Tak};
+    forma->PodgladObiektu();
+    EXPECT_EQ(raport.wywolania.size(), 2u);
+    forma->PodgladObiektu();
+    EXPECT_EQ(raport.wywolania.size(), 4u);
+    ASSERT_EQ(interakcja->pytania.size(), 2);
+    EXPECT_EQ(interakcja->pytania[0].tytul, QStringLiteral("Uwaga"));
+    EXPECT_EQ(interakcja->pytania[0].tekst, kBrakZestawu);
+
+    // Unsaved changes: Cancel ends the command before any preview.
+    K<QLineEdit>(1)->setText(QStringLiteral("Nowy"));
+    interakcja->odpowiedzi = {OdpowiedzTNA::Anuluj};
+    forma->PodgladObiektu();
+    EXPECT_EQ(raport.wywolania.size(), 4u);
+    EXPECT_EQ(interakcja->pytania.last().tekst, kPytanieFunkcji);
+    EXPECT_TRUE(dialogi->pokazane.isEmpty());
+}
+
+TEST_F(EdytorZapis, TheReportDialogFreesTheScopeAgainForTheNextCaller) {
+    TFormRaportListaObiektow raport;
+    raport.OtworzRaport(true, QString(), QStringLiteral("ALL"));
+    raport.TrybZaznaczonych(true);
+    raport.TrybZaznaczonych(false);
+    EXPECT_TRUE(raport.TrybListy);
+    EXPECT_EQ(raport.windowTitle(), QStringLiteral("Raport lista"));
+    EXPECT_EQ(raport.Zbior, gBaza->ZnajdzModul(QStringLiteral("ALL")));
+    EXPECT_TRUE(raport.RadioButtonZbiorczeFiltr->isChecked());
+    EXPECT_TRUE(raport.RadioButtonZbiorczyWszystko->isEnabled());
 }

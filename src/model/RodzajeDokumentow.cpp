@@ -1,4 +1,4 @@
-#include "editing/RodzajeDokumentow.h"
+#include "model/RodzajeDokumentow.h"
 
 #include "model/Multimedia.h"
 #include "model/Obiekt.h"

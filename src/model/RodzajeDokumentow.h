@@ -4,10 +4,12 @@
 
 struct TPlikM;
 
-// How the editor's documents list tells its rows apart. The kinds: "L" a file of the media store,
-// "R" a file elsewhere named by its absolute path, "W" a web address (and any other path, which
-// can only be opened as an address); rows added since the entry was opened carry "NL" (a file to
-// copy into the store on save), "NR" (a file to link where it lies) or "NW" (a new web address).
+// The kind of an attached document, as the entry editor lists it and the printouts and the
+// online services tell documents apart. The kinds: "L" a file of the media store, "R" a file
+// elsewhere named by its absolute path, "W" a web address (and any other path, which can only be
+// opened as an address). The editor's rows added since the entry was opened carry "NL" (a file
+// to copy into the store on save), "NR" (a file to link where it lies) or "NW" (a new web
+// address).
 
 // "L", "W" or "R" for a stored document record.
 QString RodzajDokumentu(const TPlikM& plik);
