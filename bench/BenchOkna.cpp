@@ -1,22 +1,31 @@
 // The main window at the size the program is designed for (100 000 entries): from a loaded
 // database to the first painted list and tiles, switching the type shown, and sorting by a header
 // click. The baseline of each figure is loading the database itself, measured in the same run:
-// the window's work should be a small part of what the user waits for at start.
+// the window's work should be a small part of what the user waits for at start. The entries'
+// photos are forty camera-sized JPEGs, so the tiles decode and scale real pictures: once with
+// an empty thumbnail cache (a catalogue's first start) and once with it filled (every later one).
 #include "GeneratorKatalogu.h"
+#include "editing/Miniaturyunit.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "model/Baza.h"
 #include "model/Zmienneglobalne.h"
+#include "platform/Skroty.h"
 #include "platform/Srodowisko.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QLinearGradient>
 #include <QListView>
+#include <QPainter>
 #include <QPixmap>
+#include <QRadialGradient>
+#include <QRandomGenerator>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -26,11 +35,84 @@ QTemporaryDir& katalog() {
     return k;
 }
 
-QString plikBazy() { return katalog().filePath(QStringLiteral("Documents/Tessaro/BazaDanych/baza.xml")); }
+QString plikBazy() {
+    return katalog().filePath(QStringLiteral("Documents/Tessaro/BazaDanych/baza.xml"));
+}
+QString folderMultimediow() {
+    return katalog().filePath(QStringLiteral("Documents/Tessaro/BazaDanych/Multimedia/"));
+}
+
+constexpr int kLiczbaZdjec = 40;
+const QSize kRozmiarZdjecia(2000, 1500);
+
+// A photo-like picture, the same on every run: soft light, shapes with edges, fine stripes and
+// its number, so that the JPEG decoder has real detail to work through.
+QImage zdjecie(int numer) {
+    QRandomGenerator los(quint32(104729 * (numer + 1)));
+    QImage obraz(kRozmiarZdjecia, QImage::Format_RGB32);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    const auto kolor = [&los] {
+        return QColor(los.bounded(256), los.bounded(256), los.bounded(256));
+    };
+    QLinearGradient tlo(0, 0, kRozmiarZdjecia.width() * 0.4, kRozmiarZdjecia.height());
+    tlo.setColorAt(0, kolor());
+    tlo.setColorAt(1, kolor());
+    p.fillRect(obraz.rect(), tlo);
+    for (int i = 0; i < 20; ++i) {
+        const QPointF srodek(los.bounded(kRozmiarZdjecia.width()),
+                             los.bounded(kRozmiarZdjecia.height()));
+        const qreal promien = 40 + los.bounded(360);
+        QRadialGradient swiatlo(srodek, promien);
+        swiatlo.setColorAt(0, kolor());
+        swiatlo.setColorAt(1, kolor());
+        p.setPen(QPen(kolor(), 1 + los.bounded(6)));
+        p.setBrush(swiatlo);
+        if (i % 2)
+            p.drawEllipse(srodek, promien, promien * (0.4 + los.bounded(0.8)));
+        else
+            p.drawRect(QRectF(srodek, QSizeF(promien * 1.3, promien * 0.7)));
+    }
+    p.setPen(QPen(QColor(20, 20, 20, 90), 1));
+    for (int y = 900; y < 1400; y += 3)
+        p.drawLine(QPointF(100, y), QPointF(1900, y + 40 * std::sin(y * 0.05)));
+    p.setPen(Qt::white);
+    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 160, QFont::Bold));
+    p.drawText(obraz.rect(), Qt::AlignCenter, QString::number(numer + 1));
+    return obraz;
+}
+
+// Writes the photos into the media folder and points every photo of the catalogue at one of
+// them in turn, with the digest the program would have stored.
+bool dolaczZdjecia() {
+    QStringList nazwy;
+    QStringList skroty;
+    for (int i = 0; i < kLiczbaZdjec; ++i) {
+        const QString nazwa =
+            QStringLiteral("{00000000-0000-4000-8000-%1}.jpg").arg(i, 12, 10, QLatin1Char('0'));
+        const QString sciezka = folderMultimediow() + nazwa;
+        if (!zdjecie(i).save(sciezka, "JPG", 85))
+            return false;
+        nazwy << nazwa;
+        skroty << Sha256Pliku(sciezka);
+    }
+    int k = 0;
+    for (TObiektPX* obiekt : gBaza->Obiekty->Lista)
+        for (TPlikM& plik : obiekt->Zdjecia) {
+            plik.Sciezka = u'#' + nazwy.at(k % kLiczbaZdjec);
+            plik.Skrot = skroty.at(k % kLiczbaZdjec);
+            ++k;
+        }
+    return true;
+}
+
+int liczbaMiniatur() {
+    return static_cast<int>(QDir(gMiniatury.FolderMiniatur).entryList(QDir::Files).size());
+}
 
 void wczytaj() {
     ResetujZmienneGlobalne();
-    gFolderMultimedia = katalog().filePath(QStringLiteral("Documents/Tessaro/BazaDanych/Multimedia/"));
+    gFolderMultimedia = folderMultimediow();
     gBaza->UstawPlik(plikBazy());
     if (!gBaza->Wczytaj(plikBazy(), false)) {
         std::fprintf(stderr, "nie można wczytać bazy\n");
@@ -44,11 +126,20 @@ std::unique_ptr<TFormSlownikDrzew> okno() {
     auto o = std::make_unique<TFormSlownikDrzew>();
     o->resize(1400, 900);
     o->PominOdswiezenie = false;
+    o->PierwszaAktywacja = false;
+    // Laid out as on the screen without being put there, its panes shown as the start-up's
+    // timer shows them: a window never shown has no layout, and its list would be painted at
+    // the size of a stamp.
+    o->setAttribute(Qt::WA_DontShowOnScreen);
+    o->show();
+    o->Timer1Timer();
     return o;
 }
 
 // What the user sees: the list drawn into a picture (every visible row asks the model).
 void namaluj(TFormSlownikDrzew& o) {
+    // First what the event loop does before it paints: the layouts asked for since.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QWidget* widok = o.StosListy->currentWidget();
     QPixmap obraz(widok->size());
     widok->render(&obraz);
@@ -60,16 +151,51 @@ void bazowy(benchmark::State& stan) {
         wczytaj();
 }
 
-void pierwszaLista(benchmark::State& stan, int tryb) {
+void pierwszaLista(benchmark::State& stan) {
     for (auto _ : stan) {
         stan.PauseTiming();
         wczytaj();
-        gListViewAsKafelki = tryb;
+        gListViewAsKafelki = 0;
         auto o = okno();
         stan.ResumeTiming();
         o->PokazModul(QStringLiteral("ALL"));
         namaluj(*o);
     }
+}
+
+// The first tiles of a new process: no thumbnail decoded in memory, the cache folder either
+// emptied first or left as an earlier start filled it.
+void pierwszeKafelki(benchmark::State& stan, bool zMiniaturami) {
+    if (zMiniaturami) {
+        wczytaj();
+        gListViewAsKafelki = 1;
+        auto o = okno();
+        o->PokazModul(QStringLiteral("ALL"));
+        namaluj(*o);
+    }
+    int zrobione = 0;
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        wczytaj();
+        gListViewAsKafelki = 1;
+        auto o = okno();
+        if (!zMiniaturami)
+            QDir(gMiniatury.FolderMiniatur).removeRecursively();
+        gMiniatury.WyczyscPamiec();
+        const int przed = liczbaMiniatur();
+        stan.ResumeTiming();
+        o->PokazModul(QStringLiteral("ALL"));
+        namaluj(*o);
+        stan.PauseTiming();
+        zrobione = liczbaMiniatur() - przed;
+        o.reset();
+        stan.ResumeTiming();
+    }
+    // A figure without pictures would measure the caption bands alone.
+    if (liczbaMiniatur() == 0)
+        stan.SkipWithError("the tiles drew no picture");
+    stan.counters["miniatury_zrobione"] = zrobione;
+    stan.counters["miniatury_w_folderze"] = liczbaMiniatur();
 }
 
 void zmianaZbioru(benchmark::State& stan) {
@@ -99,13 +225,39 @@ void sortowanieNaglowkiem(benchmark::State& stan) {
 } // namespace
 
 BENCHMARK(bazowy)->Name("bazowy/okno_pierwsza_lista")->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(pierwszaLista, lista, 0)->Name("nasz/okno_pierwsza_lista")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(bazowy)->Name("bazowy/okno_pierwsze_kafelki")->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(pierwszaLista, kafelki, 1)->Name("nasz/okno_pierwsze_kafelki")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(pierwszaLista)
+    ->Name("nasz/okno_pierwsza_lista")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(bazowy)
+    ->Name("bazowy/okno_pierwsze_kafelki_bez_miniatur")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(pierwszeKafelki, bez_miniatur, false)
+    ->Name("nasz/okno_pierwsze_kafelki_bez_miniatur")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(bazowy)
+    ->Name("bazowy/okno_pierwsze_kafelki_z_miniaturami")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(pierwszeKafelki, z_miniaturami, true)
+    ->Name("nasz/okno_pierwsze_kafelki_z_miniaturami")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(bazowy)->Name("bazowy/okno_zmiana_zbioru")->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(zmianaZbioru)->Name("nasz/okno_zmiana_zbioru")->Unit(benchmark::kMillisecond)->Iterations(6);
-BENCHMARK(bazowy)->Name("bazowy/okno_sortowanie_naglowkiem")->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(sortowanieNaglowkiem)->Name("nasz/okno_sortowanie_naglowkiem")->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(zmianaZbioru)
+    ->Name("nasz/okno_zmiana_zbioru")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK(bazowy)
+    ->Name("bazowy/okno_sortowanie_naglowkiem")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK(sortowanieNaglowkiem)
+    ->Name("nasz/okno_sortowanie_naglowkiem")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -118,6 +270,10 @@ int main(int argc, char** argv) {
     QDir().mkpath(katalog().filePath(QStringLiteral("Documents/Tessaro/BazaDanych/Multimedia")));
 
     GenerujKatalog();
+    if (!dolaczZdjecia()) {
+        std::fprintf(stderr, "nie można zapisać zdjęć\n");
+        return 1;
+    }
     gBaza->UstawPlik(plikBazy());
     if (!gBaza->Zapisz()) {
         std::fprintf(stderr, "nie można zapisać bazy\n");

@@ -3,6 +3,9 @@
 // the sort arrows of the list header and the node icons of the tree. The icons are drawn anew
 // at each size (a 16-unit design at 1× and 2×, lines laid on whole device pixels) instead of
 // being enlarged, so they stay sharp on a 200 % screen; Qt picks the "@2x" twin by itself.
+// The bands and the placeholder are never shown at their own size: the painters stretch or fit
+// them into the tile. So they have one file each, drawn at twice the size they were designed
+// for: a 200 % screen shows them pixel for pixel and 100 % halves them smoothly.
 // The pictures are committed; the program's build never needs this tool.
 //
 //   g++ -std=c++20 -O2 -fPIC -o RysujIkony RysujIkony.cpp $(pkg-config --cflags --libs Qt6Gui)
@@ -68,30 +71,36 @@ void Krawedzie(QPainter& p, const QRectF& r, const QColor& jasna, const QColor& 
     p.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), ciemna);
 }
 
-QImage PasekNiebieski() {
-    QImage obraz = NowyObraz(QSize(kSzerokoscPaska, kWysokoscPaska));
+// The bands and the placeholder are designed in units and drawn at `skala` pixels per unit.
+constexpr int kSkalaObrazkow = 2;
+
+QImage PasekNiebieski(int skala) {
+    QImage obraz = NowyObraz(QSize(kSzerokoscPaska, kWysokoscPaska) * skala);
     QPainter p(&obraz);
-    const QRectF r = obraz.rect();
+    p.scale(skala, skala);
+    const QRectF r(0, 0, kSzerokoscPaska, kWysokoscPaska);
     Polysk(p, r, QColor(104, 160, 226), QColor(62, 122, 202), QColor(40, 98, 180),
            QColor(30, 76, 150));
     Krawedzie(p, r, QColor(190, 220, 255, 170), QColor(16, 48, 104));
     return obraz;
 }
 
-QImage PasekGrafitowy() {
-    QImage obraz = NowyObraz(QSize(kSzerokoscPaska, kWysokoscPaska));
+QImage PasekGrafitowy(int skala) {
+    QImage obraz = NowyObraz(QSize(kSzerokoscPaska, kWysokoscPaska) * skala);
     QPainter p(&obraz);
-    const QRectF r = obraz.rect();
+    p.scale(skala, skala);
+    const QRectF r(0, 0, kSzerokoscPaska, kWysokoscPaska);
     Polysk(p, r, QColor(104, 110, 118), QColor(72, 77, 84), QColor(52, 56, 62), QColor(36, 39, 44));
     Krawedzie(p, r, QColor(200, 206, 214, 120), QColor(18, 19, 22));
     return obraz;
 }
 
-QImage PasekDrewniany() {
-    QImage obraz = NowyObraz(QSize(kSzerokoscPaska, kWysokoscPaska));
+QImage PasekDrewniany(int skala) {
+    QImage obraz = NowyObraz(QSize(kSzerokoscPaska, kWysokoscPaska) * skala);
     QPainter p(&obraz);
+    p.scale(skala, skala);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = obraz.rect();
+    const QRectF r(0, 0, kSzerokoscPaska, kWysokoscPaska);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, QColor(156, 104, 58));
     g.setColorAt(0.5, QColor(128, 80, 42));
@@ -122,9 +131,10 @@ QImage PasekDrewniany() {
 
 // --- placeholder of a missing picture ------------------------------------------------------------
 
-QImage BrakObrazu() {
-    QImage obraz = NowyObraz(QSize(160, 120));
+QImage BrakObrazu(int skala) {
+    QImage obraz = NowyObraz(QSize(160, 120) * skala);
     QPainter p(&obraz);
+    p.scale(skala, skala);
     p.setRenderHint(QPainter::Antialiasing);
 
     // The frame: a light mount with a soft edge.
@@ -347,10 +357,11 @@ int main(int argc, char** argv) {
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + u'/';
     QDir().mkpath(folder);
 
-    bool ok = Zapisz(PasekNiebieski(), folder + QStringLiteral("bottom_1.png"));
-    ok = Zapisz(PasekGrafitowy(), folder + QStringLiteral("bottom_2.png")) && ok;
-    ok = Zapisz(PasekDrewniany(), folder + QStringLiteral("bottom_3.png")) && ok;
-    ok = Zapisz(BrakObrazu(), folder + QStringLiteral("emptyfile.png")) && ok;
+    const int s = kSkalaObrazkow;
+    bool ok = Zapisz(PasekNiebieski(s), folder + QStringLiteral("bottom_1.png"));
+    ok = Zapisz(PasekGrafitowy(s), folder + QStringLiteral("bottom_2.png")) && ok;
+    ok = Zapisz(PasekDrewniany(s), folder + QStringLiteral("bottom_3.png")) && ok;
+    ok = Zapisz(BrakObrazu(s), folder + QStringLiteral("emptyfile.png")) && ok;
 
     const IkonaDoZapisu ikony[] = {
         {"sort_up", 12,

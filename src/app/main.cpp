@@ -17,7 +17,7 @@
 namespace {
 
 // The windows the main window hands work to. They live as long as the main window, which is
-// made first (the others may read the settings it has read).
+// made before them: its constructor reads the settings, which their constructors may use.
 struct OknaStartowe {
     std::unique_ptr<TfrmPreview> podglad;
     std::unique_ptr<TFormCreateWydruk> wydruk;
@@ -25,29 +25,41 @@ struct OknaStartowe {
     std::unique_ptr<TFormDMonety> edytor;
 };
 
+// A failure while the windows are made ends the program, with the reason shown when there is
+// one.
+int NieUruchomiono(const QString& powod) {
+    interakcja().PokazKomunikat(
+        powod.isEmpty() ? QStringLiteral("Program nie może zostać uruchomiony.")
+                        : QStringLiteral("Program nie może zostać uruchomiony:\n\n%1").arg(powod));
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     AplikacjaTessaro aplikacja(argc, argv);
     UstawSrodowisko(std::make_unique<SrodowiskoSystemowe>(argc, argv));
 
+    // The windows below hold pointers into one another: they are destroyed in reverse order of
+    // making, the main window last.
     std::unique_ptr<TFormSlownikDrzew> oknoGlowne;
     OknaStartowe okna;
     try {
+        oknoGlowne = std::make_unique<TFormSlownikDrzew>();
         okna.podglad = std::make_unique<TfrmPreview>();
         okna.wydruk = std::make_unique<TFormCreateWydruk>(*okna.podglad);
         okna.raport = std::make_unique<TFormRaportListaObiektow>();
         okna.edytor = std::make_unique<TFormDMonety>();
-        oknoGlowne = std::make_unique<TFormSlownikDrzew>(
-            OknaProgramu{okna.raport.get(), okna.wydruk.get(), okna.edytor.get()});
         okna.edytor->UstawOknoGlowne(oknoGlowne.get());
+        okna.edytor->UstawOknoRaportu(okna.raport.get());
+        oknoGlowne->UstawOkna(
+            OknaProgramu{okna.raport.get(), okna.wydruk.get(), okna.edytor.get()});
         auto wczytywanie = std::make_unique<TFormWczytywanieDanych>(oknoGlowne.get());
         UstawPostepWczytywania(std::move(wczytywanie));
     } catch (const std::exception& e) {
-        // A failure while the windows are made ends the program, with the reason shown.
-        interakcja().PokazKomunikat(
-            QStringLiteral("Program nie może zostać uruchomiony:\n\n%1").arg(QString::fromUtf8(e.what())));
-        return 1;
+        return NieUruchomiono(QString::fromUtf8(e.what()));
+    } catch (...) {
+        return NieUruchomiono(QString());
     }
     oknoGlowne->show();
     const int wynik = AplikacjaTessaro::exec();

@@ -97,6 +97,29 @@ QSize OdstepyKafelkow(int szerokoscListy, int szerokoscKafelka, int wysokoscKafe
     return QSize(cx, wysokoscKafelka + odstep);
 }
 
+UkladKafelka GeometriaKafelka(const QRect& r, int wysokoscCzcionki, bool wyrozniony,
+                              bool dwaZdjecia) {
+    const int W = r.width();
+    const int lewa = r.x();
+    const int gora = r.y();
+    const int prawa = r.x() + r.width();
+    const int dol = r.y() + r.height();
+    const int B = dol - 2 * wysokoscCzcionki - 5;
+
+    UkladKafelka uklad;
+    if (dwaZdjecia) {
+        uklad.Margines = 0;
+        uklad.Zdjecie1 = prostokat(lewa + 10, gora, lewa + W / 2, B - 10);
+        uklad.Zdjecie2 = prostokat(lewa + W / 2, gora, lewa + W / 2 + W / 2 - 10, B - 10);
+    } else {
+        uklad.Margines = wyrozniony ? 10 : 15;
+        uklad.Zdjecie1 = prostokat(lewa, gora, lewa + W, B);
+    }
+    uklad.Pasek = prostokat(lewa + 7, B - 3, prawa - 7, dol - 3);
+    uklad.Podpis = QRect(lewa + 10, B, W - 20, 2 * wysokoscCzcionki);
+    return uklad;
+}
+
 DelegatKafelka::DelegatKafelka(QObject* rodzic) : QAbstractItemDelegate(rodzic) {}
 
 void DelegatKafelka::UstawRozmiar(const QSize& rozmiar) {
@@ -118,11 +141,6 @@ void DelegatKafelka::paint(QPainter* p, const QStyleOptionViewItem& opcje,
         p->setRenderHint(QPainter::Antialiasing, true);
         p->setRenderHint(QPainter::SmoothPixmapTransform, true);
         const QRect R = opcje.rect;
-        const int W = R.width();
-        const int lewa = R.x();
-        const int gora = R.y();
-        const int prawa = R.x() + R.width();
-        const int dol = R.y() + R.height();
         p->fillRect(R, KolorARGB(m_kolorTla, 255));
 
         const auto* model = qobject_cast<const ModelListyObiektow*>(indeks.model());
@@ -133,27 +151,20 @@ void DelegatKafelka::paint(QPainter* p, const QStyleOptionViewItem& opcje,
             const QString miniatura2 =
                 m_tryb == 2 ? miniatura(obiekt->SciezkaZdjecia(1, true)) : QString();
 
-            const int h = QFontMetrics(opcje.font).height();
-            const int B = dol - 2 * h - 5;
             const bool zaznaczony = opcje.state.testFlag(QStyle::State_Selected);
-            int margines = zaznaczony || opcje.state.testFlag(QStyle::State_MouseOver) ? 10 : 15;
+            const bool dwa = m_tryb == 2 && !miniatura2.isEmpty();
+            const UkladKafelka uklad =
+                GeometriaKafelka(R, QFontMetrics(opcje.font).height(),
+                                 zaznaczony || opcje.state.testFlag(QStyle::State_MouseOver), dwa);
 
-            if (m_tryb == 2 && !miniatura2.isEmpty()) {
-                margines = 0;
-                const QRect lewe = prostokat(lewa + 10, gora, lewa + W / 2, B - 10);
-                const QRect prawe =
-                    prostokat(lewa + W / 2, gora, lewa + W / 2 + W / 2 - 10, B - 10);
-                RysujMiniature(*p, lewe, margines, false, miniatura1, m_kolorTla, false,
-                               WyrownaniePionowe::Dol, true, true, false);
-                RysujMiniature(*p, prawe, margines, false, miniatura2, m_kolorTla, false,
-                               WyrownaniePionowe::Dol, true, true, false);
-            } else {
-                RysujMiniature(*p, prostokat(lewa, gora, lewa + W, B), margines, false, miniatura1,
-                               m_kolorTla, false, WyrownaniePionowe::Dol, true, true, false);
-            }
+            RysujMiniature(*p, uklad.Zdjecie1, uklad.Margines, false, miniatura1, m_kolorTla, false,
+                           WyrownaniePionowe::Dol, true, true, false);
+            if (dwa)
+                RysujMiniature(*p, uklad.Zdjecie2, uklad.Margines, false, miniatura2, m_kolorTla,
+                               false, WyrownaniePionowe::Dol, true, true, false);
 
-            rysujPasek(*p, prostokat(lewa + 7, B - 3, prawa - 7, dol - 3), m_kolorTla);
-            rysujPodpis(*p, QRect(lewa + 10, B, W - 20, 2 * h), podpis, gRamkaColorText);
+            rysujPasek(*p, uklad.Pasek, m_kolorTla);
+            rysujPodpis(*p, uklad.Podpis, podpis, gRamkaColorText);
 
             if (zaznaczony) {
                 RysujRamke(*p, R, 0xF19754, 30, 0xB2B2B2, 1.0, 5.0, -1);

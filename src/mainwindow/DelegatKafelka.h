@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemDelegate>
+#include <QRect>
 #include <QSize>
 
 // The tile views of the entry list: the size of the grid cell for a list of a given width. The
@@ -9,6 +10,24 @@
 // The 17 pixels are the vertical scroll bar, kept free whether it shows or not.
 QSize OdstepyKafelkow(int szerokoscListy, int szerokoscKafelka = 200, int wysokoscKafelka = 200,
                       int odstep = 4);
+
+// Where the parts of one tile go, worked out without painting.
+struct UkladKafelka {
+    // One picture: its box and the margin it is fitted in with. Two pictures: the left and the
+    // right box, side by side over the band, with no margin.
+    QRect Zdjecie1;
+    QRect Zdjecie2; // empty with one picture
+    int Margines = 15;
+    QRect Pasek;  // the caption band
+    QRect Podpis; // the name over it, two lines of the font
+};
+
+// The layout of a tile in `r` for a font of `wysokoscCzcionki` pixels: the band's top edge lies
+// two lines and 5 pixels above the tile's bottom. A selected tile, or one under the mouse, gets
+// the picture's margin of 10 instead of 15; `dwaZdjecia` is the two-picture view of an entry that
+// has a second picture.
+UkladKafelka GeometriaKafelka(const QRect& r, int wysokoscCzcionki, bool wyrozniony,
+                              bool dwaZdjecia);
 
 // Paints one tile of the entry list: the entry's first picture (or, in the two-picture view,
 // its first two side by side) from the thumbnail cache, the caption band with the name, and the

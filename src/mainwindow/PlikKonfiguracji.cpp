@@ -6,6 +6,7 @@
 #include "reports/TFormRaportListaObiektow.h"
 
 #include <QFileInfo>
+#include <variant>
 
 namespace {
 
@@ -17,61 +18,56 @@ const QString kFoldery = QStringLiteral("Foldery");
 // Colours as the file keeps them: decimal 0x00BBGGRR.
 constexpr int kBialy = 0xFFFFFF;
 
-struct Liczba {
+// One key of the file and the variable it keeps, with the default read when the file lacks the
+// key: `domyslna` for a number or a flag, `domyslnyTekst` for a text (none: the variable keeps
+// the value it has).
+struct Klucz {
     const QString& sekcja;
     const char* klucz;
-    int* zmienna;
-    int domyslna;
-};
-struct Flaga {
-    const QString& sekcja;
-    const char* klucz;
-    bool* zmienna;
-    bool domyslna;
-};
-struct Tekst {
-    const QString& sekcja;
-    const char* klucz;
-    QString* zmienna;
+    std::variant<int*, bool*, QString*> zmienna;
+    int domyslna = 0;
+    const char* domyslnyTekst = "";
 };
 
-// Every key the main window reads, with its default when the file lacks it.
-const Liczba kLiczby[] = {
+// Every key the main window reads and writes, in the order the file is written: a file made by
+// the program lists its keys in this order.
+const Klucz kKlucze[] = {
     {kOgolne, "ProcentZysk", &gProcentZysk, 10},
+    {kOgolne, "ZdjeciaDwieKolumny", &gZdjeciaDwieKolumny, true},
+    {kOgolne, "gMakeBackupBeforeSave", &gMakeBackupBeforeSave, true},
+    {kOgolne, "gAutoShow2Zdjecia", &gAutoShow2Zdjecia, true},
     {kOgolne, "AktywnyFiltr", &gAktywnyFiltr, 7},
     {kOgolne, "SzegolySzerokosc", &gSzczegolySzerokosc, 500},
     {kOgolne, "gListViewAsKafelki", &gListViewAsKafelki, 1},
     {kOgolne, "gDomyslnyTypWyszukiwania", &gDomyslnyTypWyszukiwania, 1},
     {kUstawienia, "Ustawienia_RamkaColorText", &gRamkaColorText, kBialy},
     {kUstawienia, "Ustawienia_BackColor", &gBackColor, kBialy},
+    {kUstawienia, "Ustawienia_RamkaColorBack", &gRamkaColorBack, 0x9F6B00},
+    {kUstawienia, "Ustawienia_RamkaColorBackTo", &gRamkaColorBackTo, 0xFFCD9B},
+    {kUstawienia, "Ustawienia_RamkaColorLine", &gRamkaColorLine, 0x6B6B6B},
+    {kUstawienia, "Ustawienia_RamkaStyle", &gRamkaStyle, 0},
     {kUstawienia, "Ustawienia_ListaBackColor", &gListaBackColor, kBialy},
     {kUstawienia, "Ustawienia_ListaBackNieparzysty", &gListaBackNieparzysty, 0xFF8000},
     {kUstawienia, "Ustawienia_ListaBackParzysty", &gListaBackParzysty, 0xFFE4CA},
+    {kUstawienia, "Ustawienia_CSVEksportDokumenty", &gCSVEksportDokumenty, false},
+    {kUstawienia, "Ustawienia_CSVEksportZdjec", &gCSVEksportZdjec, false},
     {kUstawienia, "Ustawienia_CSVEksportSeparator", &gCSVEksportSeparator, 0},
     {kUstawienia, "MarginL", &gMarginL, 15},
     {kUstawienia, "MarginR", &gMarginR, 15},
     {kUstawienia, "MarginT", &gMarginT, 20},
     {kUstawienia, "MarginB", &gMarginB, 20},
-    {kUstawienia, "Ustawienia_RamkaColorBack", &gRamkaColorBack, 0x9F6B00},
-    {kUstawienia, "Ustawienia_RamkaColorBackTo", &gRamkaColorBackTo, 0xFFCD9B},
-    {kUstawienia, "Ustawienia_RamkaColorLine", &gRamkaColorLine, 0x6B6B6B},
-    {kUstawienia, "Ustawienia_RamkaStyle", &gRamkaStyle, 0},
-};
-const Flaga kFlagi[] = {
-    {kOgolne, "ZdjeciaDwieKolumny", &gZdjeciaDwieKolumny, true},
-    {kOgolne, "ISBNImiePierwsze", &gISBNImiePierwsze, false},
-    {kOgolne, "gAutoShow2Zdjecia", &gAutoShow2Zdjecia, true},
-    {kOgolne, "gMakeBackupBeforeSave", &gMakeBackupBeforeSave, true},
+    {kOgolne, "Ustawienia_ListyCzcionka", &gListyCzcionka, 0, "Tahoma"},
     {kOgolne, "AllowEditID", &gAllowEditID, false},
     {kOgolne, "AllowEditDatWpr", &gAllowEditDatWpr, false},
     {kOgolne, "AllowEditDataMod", &gAllowEditDataMod, false},
-    {kUstawienia, "Ustawienia_CSVEksportDokumenty", &gCSVEksportDokumenty, false},
-    {kUstawienia, "Ustawienia_CSVEksportZdjec", &gCSVEksportZdjec, false},
-};
-const Tekst kTeksty[] = {
-    {kOgolne, "Waluta", &gWaluta},         {kOgolne, "WalutaEUR", &gWalutaEUR},
-    {kOgolne, "WalutaUSD", &gWalutaUSD},   {kOgolne, "WalutaGBP", &gWalutaGBP},
-    {kOgolne, "WalutaCHF", &gWalutaCHF},   {kOgolne, "WalutaJPY", &gWalutaJPY},
+    {kOgolne, "ISBNImiePierwsze", &gISBNImiePierwsze, false},
+    {kOgolne, "Waluta", &gWaluta},
+    {kOgolne, "WalutaEUR", &gWalutaEUR},
+    {kOgolne, "WalutaUSD", &gWalutaUSD},
+    {kOgolne, "WalutaGBP", &gWalutaGBP},
+    {kOgolne, "WalutaCHF", &gWalutaCHF},
+    {kOgolne, "WalutaJPY", &gWalutaJPY},
+    {kBaza, "gPlikKW", &gPlikKW, 0, nullptr},
 };
 
 QString klucz(const char* k) { return QLatin1String(k); }
@@ -97,18 +93,19 @@ void DodajFolder(QStringList& foldery, const QString& folder) {
 
 void WczytajUstawienia(QStringList& ostatnieFoldery) {
     PlikIni plik(gPlikKonfiguracji);
-    for (const Liczba& l : kLiczby)
-        *l.zmienna = plik.CzytajLiczbe(l.sekcja, klucz(l.klucz), l.domyslna);
-    for (const Flaga& f : kFlagi)
-        *f.zmienna = plik.CzytajLogiczna(f.sekcja, klucz(f.klucz), f.domyslna);
-    for (const Tekst& t : kTeksty)
-        *t.zmienna = plik.CzytajTekst(t.sekcja, klucz(t.klucz));
-    gListyCzcionka =
-        plik.CzytajTekst(kOgolne, QStringLiteral("Ustawienia_ListyCzcionka"), QStringLiteral("Tahoma"));
+    for (const Klucz& k : kKlucze) {
+        if (int* const* liczba = std::get_if<int*>(&k.zmienna))
+            **liczba = plik.CzytajLiczbe(k.sekcja, klucz(k.klucz), k.domyslna);
+        else if (bool* const* flaga = std::get_if<bool*>(&k.zmienna))
+            **flaga = plik.CzytajLogiczna(k.sekcja, klucz(k.klucz), k.domyslna != 0);
+        else if (QString* const* tekst = std::get_if<QString*>(&k.zmienna))
+            **tekst =
+                plik.CzytajTekst(k.sekcja, klucz(k.klucz),
+                                 k.domyslnyTekst ? QString::fromUtf8(k.domyslnyTekst) : **tekst);
+    }
     if (gWaluta.isEmpty())
         gWaluta = srodowisko().KodWalutyLokalnej();
 
-    gPlikKW = plik.CzytajTekst(kBaza, QStringLiteral("gPlikKW"), gPlikKW);
     if (gPlikKW.isEmpty() && QFileInfo(gPlikIniKW).isFile())
         gPlikKW = PlikIni(gPlikIniKW).CzytajTekst(QStringLiteral("Dane"), QStringLiteral("Baza"));
 
@@ -131,14 +128,14 @@ bool ZapiszUstawienia(const QStringList& ostatnieFoldery, int szerokoscSzczegolo
     {
         // One write of the whole file: all of it or, on failure, the file as it was.
         PlikIni::Partia partia(plik);
-        for (const Liczba& l : kLiczby)
-            plik.ZapiszLiczbe(l.sekcja, klucz(l.klucz), *l.zmienna);
-        for (const Flaga& f : kFlagi)
-            plik.ZapiszLogiczna(f.sekcja, klucz(f.klucz), *f.zmienna);
-        plik.ZapiszTekst(kOgolne, QStringLiteral("Ustawienia_ListyCzcionka"), gListyCzcionka);
-        for (const Tekst& t : kTeksty)
-            plik.ZapiszTekst(t.sekcja, klucz(t.klucz), *t.zmienna);
-        plik.ZapiszTekst(kBaza, QStringLiteral("gPlikKW"), gPlikKW);
+        for (const Klucz& k : kKlucze) {
+            if (int* const* liczba = std::get_if<int*>(&k.zmienna))
+                plik.ZapiszLiczbe(k.sekcja, klucz(k.klucz), **liczba);
+            else if (bool* const* flaga = std::get_if<bool*>(&k.zmienna))
+                plik.ZapiszLogiczna(k.sekcja, klucz(k.klucz), **flaga);
+            else if (QString* const* tekst = std::get_if<QString*>(&k.zmienna))
+                plik.ZapiszTekst(k.sekcja, klucz(k.klucz), **tekst);
+        }
         plik.ZapiszTekst(kFoldery, QStringLiteral("ProgramDataRoot"), gFolderDanych);
         plik.ZapiszTekst(kFoldery, QStringLiteral("ProgramDataRoot_LastUsed"),
                          TekstFolderow(ostatnieFoldery));

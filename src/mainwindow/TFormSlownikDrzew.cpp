@@ -7,6 +7,7 @@
 #include "platform/gui/TFormPytanie.h"
 #include "mainwindow/TOProgramie.h"
 #include "model/Baza.h"
+#include "model/Kolumny.h"
 #include "model/Multimedia.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Interakcja.h"
@@ -14,6 +15,7 @@
 #include "platform/Powloka.h"
 #include "platform/Srodowisko.h"
 #include "platform/gui/Dialogi.h"
+#include "platform/gui/StylNaglowka.h"
 #include "reports/TFormCreateWydruk.h"
 #include "reports/TFormRaportListaObiektow.h"
 
@@ -22,7 +24,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
+#include <QListView>
 #include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QTreeWidget>
 
 TFormSlownikDrzew::TFormSlownikDrzew(OknaProgramu okna, QWidget* rodzic)
     : QMainWindow(rodzic), m_okna(okna) {
@@ -44,6 +51,7 @@ TFormSlownikDrzew::TFormSlownikDrzew(OknaProgramu okna, QWidget* rodzic)
     gNazwaExe = QFileInfo(s.NazwaExe()).completeBaseName();
     gAdresWWW = QStringLiteral("https://www.halvane.pl/tessaro/");
     UstalEdycje();
+    gBaza->Tytul = gTytulProgramu;
 
     gFolderProducenta = FolderAppData + QStringLiteral("Halvane/");
     gFolderKonfiguracji = gFolderProducenta + gPodfolderProgramu + u'/';
@@ -81,7 +89,10 @@ void TFormSlownikDrzew::WczytajUstawienia() { ::WczytajUstawienia(OstatnieFolder
 
 bool TFormSlownikDrzew::ZapiszUstawienia() {
     QString blad;
-    const int szerokosc = PanelSzczegolow ? PanelSzczegolow->width() : gSzczegolySzerokosc;
+    // A panel that was never laid out (the start ended before the content was shown) has no
+    // width the user chose: the stored one is kept.
+    const int szerokosc = PanelSzczegolow && PanelSzczegolow->isVisible() ? PanelSzczegolow->width()
+                                                                          : gSzczegolySzerokosc;
     if (::ZapiszUstawienia(OstatnieFoldery, szerokosc > 0 ? szerokosc : gSzczegolySzerokosc,
                            m_okna.raport, blad))
         return true;
@@ -108,6 +119,13 @@ void TFormSlownikDrzew::showEvent(QShowEvent* zdarzenie) {
 void TFormSlownikDrzew::FormActivate() {
     if (!PierwszaAktywacja)
         return;
+    if (!gListyCzcionka.isEmpty())
+        for (QWidget* widok : QList<QWidget*>{ListViewOsoby, ListViewKafelki, TreeViewStruktura}) {
+            QFont czcionka = widok->font();
+            czcionka.setFamily(gListyCzcionka);
+            widok->setFont(czcionka);
+        }
+    UstawStylNaglowka(ListViewOsoby);
     gBaza->NazwyKierunkow = {QStringLiteral("Rosnąco"), QStringLiteral("Malejąco")};
     PominOdswiezenie = true;
     if (m_okna.wydruk)
@@ -130,9 +148,10 @@ void TFormSlownikDrzew::FormActivate() {
                 gBaza->UsunModul(i, false);
         };
         if (gBaza->LiczbaModulow() <= 1) {
-            // A database that could not be read gets no template: the file must stay as the
-            // user left it, and the window shows what could be read.
-            if (wczytano) {
+            // A database that was not read whole gets no template: the types left out may be
+            // the edition's own. It shows what was read, on "ALL", until the file is mended or
+            // restored from a copy.
+            if (wczytano && !gBaza->WczytanaNiekompletnie()) {
                 QString kod;
                 QString nazwa;
                 const int wynik = gDM->ImportujSzablonZbioru(gFolderSzablonow + gSzablonEdycji,
@@ -177,8 +196,23 @@ void TFormSlownikDrzew::FormActivate() {
 void TFormSlownikDrzew::Timer1Timer() {
     Timer1.stop();
     PanelGlowny->show();
-    // "checkmultimediafiles" asks for the media check of the cloud backup; the backup keeps no
-    // copy yet, so there is nothing to compare.
+    // Only now do the panes have their real sizes, so only now can the details panel take the
+    // width the user left it at.
+    if (QLayout* uklad = centralWidget()->layout())
+        uklad->activate();
+    ustawSzerokoscSzczegolow();
+    const QStringList argumenty = srodowisko().Argumenty();
+    if (argumenty.size() == 1 && argumenty.first() == u"checkmultimediafiles")
+        KontrolaMediowZKopiiOnline();
+}
+
+void TFormSlownikDrzew::ustawSzerokoscSzczegolow() {
+    if (gSzczegolySzerokosc <= 0)
+        return;
+    const QList<int> rozmiary = SplitterSzczegolow->sizes();
+    const int razem = rozmiary.value(0) + rozmiary.value(1);
+    if (razem > gSzczegolySzerokosc)
+        SplitterSzczegolow->setSizes({razem - gSzczegolySzerokosc, gSzczegolySzerokosc});
 }
 
 void TFormSlownikDrzew::pokazRaportWczytania() {
@@ -202,6 +236,7 @@ void TFormSlownikDrzew::closeEvent(QCloseEvent* zdarzenie) {
 bool TFormSlownikDrzew::FormClose() {
     if (!ZapiszDaneZPytaniem(true, false))
         return false;
+    ZapiszUkladKolumn(KodZbioru, gKolumny.NazwaZestawu(KodZbioru));
     ZapiszUstawienia();
     if (Restart) {
         powloka().Czekaj(400);

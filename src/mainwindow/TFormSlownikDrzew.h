@@ -49,6 +49,9 @@ class TFormSlownikDrzew : public QMainWindow, public OknoGlowneEdytora {
 public:
     explicit TFormSlownikDrzew(OknaProgramu okna = OknaProgramu(), QWidget* rodzic = nullptr);
     ~TFormSlownikDrzew() override;
+    // The other windows are made after the main window (they may read the settings its
+    // constructor reads) and handed to it before it is shown.
+    void UstawOkna(const OknaProgramu& okna) { m_okna = okna; }
 
     // --- start-up and shutdown ---
     void UstalEdycje();
@@ -113,6 +116,11 @@ public:
     void Usuwyrnieniewszystkich1Click();
     void ResetujzawartopolaID1Click();
     void Zaznaczwszystkiepozycjenalicie1Click();
+    // Enter in the list (Qt::Key_Return or Qt::Key_Enter) edits the selected entry.
+    void ListViewOsobyKeyDown(int klawisz);
+    // The submenus of the collection types ("Dodaj" of "Edycja" and of the list's pop-up,
+    // "Przenieś do zbioru"), made again each time a menu holding them opens.
+    void WypelnijMenuZbiorow();
     // The main window is the window the user works in (or no window of the program is).
     bool CzyAktywne() const;
     // The entry of the first selected row, -1 when none.
@@ -197,20 +205,30 @@ public:
     QAction* ZapiszM = nullptr;
     QAction* ZamknijM = nullptr;
     QAction* Oprogramie1 = nullptr;
+    QMenu* PopupMenuListy = nullptr;    // the pop-up of the entry list
+    QMenu* DodajM = nullptr;            // "Edycja" > "Dodaj"
+    QMenu* DodajP = nullptr;            // the pop-up's "Dodaj"
+    QMenu* PrzeniesDoZbioruP = nullptr; // the pop-up's "Przenieś do zbioru"
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
     void closeEvent(QCloseEvent* zdarzenie) override;
+    // The media check of the cloud backup that a restart after restoring the data file asks
+    // for with "checkmultimediafiles"; the cloud backup fills it in.
+    virtual void KontrolaMediowZKopiiOnline() {}
 
 private:
     void zbudujUklad();
     void zbudujMenu();
+    void zbudujMenuListy();
     // The panes' own widgets, made inside their places by the parts that own them.
     void zbudujDrzewo();
     void zbudujListe();
     // A copy of the database file in the archive folder before it is written over.
     void kopiaArchiwalna();
     void pokazRaportWczytania();
+    // The details panel gets the stored width, when the pane it shares is wide enough.
+    void ustawSzerokoscSzczegolow();
 
     OknaProgramu m_okna;
     bool m_bladUstawienPokazany = false;

@@ -287,6 +287,14 @@ void TFormSlownikDrzew::OdswiezGrupowania(QTreeWidgetItem* wezelZbioru, bool wst
     BudowaDrzewa = true;
     qDeleteAll(wezelZbioru->takeChildren());
     BudowaDrzewa = budowa;
+    // A refresh shows everything it has just counted: the node and every level under it.
+    const auto rozwinZDziecmi = [](QTreeWidgetItem* wezel, const auto& dalej) -> void {
+        if (wezel->childCount() == 0)
+            return;
+        wezel->setExpanded(true);
+        for (int i = 0; i < wezel->childCount(); ++i)
+            dalej(wezel->child(i), dalej);
+    };
     const KWModulItem* modul = modulWezla(wezelZbioru);
     for (GroupItem* grupowanie : gBaza->Grupowania) {
         if (grupowanie->Modul != modul->Code)
@@ -295,12 +303,12 @@ void TFormSlownikDrzew::OdswiezGrupowania(QTreeWidgetItem* wezelZbioru, bool wst
         g->setData(0, kRolaRodzaju, RodzajGrupowania);
         g->setData(0, kRolaDanych, QVariant::fromValue(reinterpret_cast<quintptr>(grupowanie)));
         DodajWartosciGrupowania(g, *modul, grupowanie->Atr_1, grupowanie->Atr_2, -1, QString());
-        g->setExpanded(true);
+        rozwinZDziecmi(g, rozwinZDziecmi);
         g->setIcon(0, ikona("drzewo_grupa_pelna"));
     }
     if (wstrzymajRysowanie) {
         TreeViewStruktura->setUpdatesEnabled(true);
-        wezelZbioru->setExpanded(true);
+        rozwinZDziecmi(wezelZbioru, rozwinZDziecmi);
     }
 }
 
@@ -392,12 +400,7 @@ void TFormSlownikDrzew::PokazModul(const QString& kod) {
     ObrazTla->hide();
     ObszarRoboczy->show();
     gBaza->Obiekty->WczytajSortowanie(KodZbioru);
-    if (gSzczegolySzerokosc > 0) {
-        QList<int> rozmiary = SplitterSzczegolow->sizes();
-        const int razem = rozmiary.value(0) + rozmiary.value(1);
-        if (razem > gSzczegolySzerokosc)
-            SplitterSzczegolow->setSizes({razem - gSzczegolySzerokosc, gSzczegolySzerokosc});
-    }
+    ustawSzerokoscSzczegolow();
     for (auto [przycisk, tryb] : {std::pair{SBLVLista, 0}, {SBLVKafelki, 1}, {SBLVKafelki2, 2}})
         if (przycisk)
             przycisk->setChecked(gListViewAsKafelki == tryb);

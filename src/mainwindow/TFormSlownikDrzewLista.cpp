@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -43,6 +44,28 @@ protected:
 
 private:
     std::function<void()> m_akcja;
+};
+
+// Enter typed in the watched view goes to the window, which takes it.
+class ObserwatorEntera : public QObject {
+public:
+    ObserwatorEntera(QObject* rodzic, std::function<void(int)> akcja)
+        : QObject(rodzic), m_akcja(std::move(akcja)) {}
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
+        if (zdarzenie->type() == QEvent::KeyPress) {
+            const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
+            if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
+                m_akcja(klawisz);
+                return true;
+            }
+        }
+        return QObject::eventFilter(obiekt, zdarzenie);
+    }
+
+private:
+    std::function<void(int)> m_akcja;
 };
 
 QColor kolorBGR(int kolor) {
@@ -185,6 +208,14 @@ void TFormSlownikDrzew::zbudujListe() {
     connect(naglowek, &QHeaderView::sectionMoved, this, [this] { ListViewOsobyColumnDragged(); });
     ListViewKafelki->installEventFilter(
         new ObserwatorRozmiaru(ListViewKafelki, [this] { UstawOdstepyKafelkow(); }));
+    // A double click on a row and Enter edit the entry, in the table and on the tiles.
+    for (QAbstractItemView* widok : {static_cast<QAbstractItemView*>(ListViewOsoby),
+                                     static_cast<QAbstractItemView*>(ListViewKafelki)}) {
+        connect(widok, &QAbstractItemView::doubleClicked, this,
+                [this] { BitBtnEdytujDaneOsobyClick(); });
+        widok->installEventFilter(
+            new ObserwatorEntera(widok, [this](int klawisz) { ListViewOsobyKeyDown(klawisz); }));
+    }
 
     UstawWidokListy();
 }
@@ -307,6 +338,11 @@ void TFormSlownikDrzew::SBLVListaClick(int tag) {
     OdswiezListeObiektow(NumerWybranego, true);
     if (gListViewAsKafelki == 0)
         UstawStylNaglowka(ListViewOsoby);
+}
+
+void TFormSlownikDrzew::ListViewOsobyKeyDown(int klawisz) {
+    if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter)
+        BitBtnEdytujDaneOsobyClick();
 }
 
 void TFormSlownikDrzew::ListViewOsobySelectItem() {

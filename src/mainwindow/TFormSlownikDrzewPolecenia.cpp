@@ -21,6 +21,12 @@
 
 namespace {
 QString dzisiaj() { return srodowisko().Teraz().date().toString(QStringLiteral("dd-MM-yyyy")); }
+
+// Entry numbers run out only after two thousand million of them; renumbering starts them again.
+const QString kBrakNumeru = QStringLiteral(
+    "Nie można nadać numeru nowemu obiektowi: wykorzystano wszystkie numery.\n\n"
+    "Nadaj obiektom nowe numery poleceniem \"Ustaw nową wartość w polu ID dla wszystkich "
+    "obiektów\" z menu Plik > Adminstracja.");
 } // namespace
 
 // The commands that change entries act only while the main window is the one the user works in:
@@ -50,9 +56,14 @@ void TFormSlownikDrzew::BitBtnNowaOsobaClick(int tag) {
         return;
     const KWModulItem* modul = gBaza->Modul(tag);
     TObiektyPX& lista = *gBaza->Obiekty;
+    const int numerNowego = lista.NastepnyNumer();
+    if (numerNowego == TObiektyPX::BrakNumeru) {
+        interakcja().PokazKomunikat(kBrakNumeru);
+        return;
+    }
     auto obiekt = std::make_unique<TObiektPX>(&lista);
     obiekt->KOD = modul->Code;
-    obiekt->UstawNumer(lista.NastepnyNumer(), true);
+    obiekt->UstawNumer(numerNowego, true);
     obiekt->UstawWartosc(10, dzisiaj(), true);
 
     TFormDMonety& edytor = *m_okna.edytor;
@@ -67,7 +78,9 @@ void TFormSlownikDrzew::BitBtnNowaOsobaClick(int tag) {
         OdswiezListeObiektow(numer, true);
         OdswiezGrupowania(WezelZbioru(modul->Code), true);
     } else {
-        // Cancelled: the number goes back to be handed out again.
+        // Cancelled: the number goes back to be handed out again. The editor keeps no pointer
+        // to the entry that is gone.
+        edytor.EdytowanyWpis = nullptr;
         obiekt.reset();
         --lista.OstatniNumer;
     }
@@ -143,18 +156,15 @@ void TFormSlownikDrzew::BitBtnUsunOsobeClick() {
     if (!CzyAktywne() || numery.isEmpty() || !formPytanie().PytanieTakNie(pytanie))
         return;
     TObiektyPX& lista = *gBaza->Obiekty;
+    // The row before the first selected entry is the one selected afterwards. The entries go in
+    // one pass: deleting them one by one moves the rest of the list for each of thousands.
     int poprzedni = -1;
-    bool pierwszy = true;
-    for (int numer : numery) {
-        TObiektPX* obiekt = lista.ZnajdzObiekt(numer);
-        if (!obiekt)
-            continue;
-        if (pierwszy) {
+    for (int numer : numery)
+        if (const TObiektPX* obiekt = lista.ZnajdzObiekt(numer)) {
             poprzedni = lista.PoprzedniWidoczny(obiekt);
-            pierwszy = false;
+            break;
         }
-        lista.Usun(obiekt);
-    }
+    lista.UsunNumery(numery);
     gBaza->OznaczZmiany();
     gBaza->PrzeliczObiektyZbiorow();
     OdswiezNaglowek();
@@ -171,6 +181,10 @@ void TFormSlownikDrzew::Wstawjakonowy1Click() {
     if (!obiekt)
         return;
     std::unique_ptr<TObiektPX> kopia = obiekt->Klonuj(true);
+    if (!kopia) {
+        interakcja().PokazKomunikat(kBrakNumeru);
+        return;
+    }
     kopia->UstawWartosc(10, dzisiaj(), true);
     kopia->UstawWartosc(11, dzisiaj(), true);
     const int numerKopii = kopia->ID;

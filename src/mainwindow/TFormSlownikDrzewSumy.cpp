@@ -27,7 +27,8 @@ void TFormSlownikDrzew::LabelSumatorClick() {
         return;
     const QList<int> numery = ZaznaczoneNumery();
 
-    int ilosc = 0;
+    // One entry's quantity reaches the int's range, so a few of them together would not fit.
+    qint64 ilosc = 0;
     double zakup = 0.0;
     double sprzedaz = 0.0;
     double zysk = 0.0;

@@ -2,16 +2,19 @@
 // the toolbar's commands) is filled by the parts that own it.
 #include "mainwindow/TFormSlownikDrzew.h"
 
+#include "model/Baza.h"
 #include "model/Zmienneglobalne.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -159,7 +162,8 @@ void TFormSlownikDrzew::zbudujUklad() {
     SplitterSzczegolow->setStretchFactor(0, 1);
     SplitterSzczegolow->setStretchFactor(1, 0);
     SplitterSzczegolow->setCollapsible(0, false);
-    SplitterSzczegolow->setSizes({600, gSzczegolySzerokosc > 0 ? gSzczegolySzerokosc : 500});
+    // The layout's own proportions; the stored width is given once the panes are laid out.
+    SplitterSzczegolow->setSizes({600, 500});
 
     SplitterGlowny->addWidget(prawy);
     SplitterGlowny->setStretchFactor(1, 1);
@@ -201,20 +205,34 @@ void TFormSlownikDrzew::zbudujMenu() {
     ZapiszM->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(ZapiszM, &QAction::triggered, this, &TFormSlownikDrzew::ZapiszMClick);
     plik->addSeparator();
+    QMenu* administracja = plik->addMenu(QStringLiteral("Adminstracja"));
+    administracja->setObjectName(QStringLiteral("Adminstracja1"));
+    QAction* numery = administracja->addAction(
+        QStringLiteral("Ustaw nową wartość w polu ID dla wszystkich obiektów (kolejna liczba "
+                       "porządkowa, zaczynając od wartości 100 001)"));
+    numery->setObjectName(QStringLiteral("ResetujzawartopolaID1"));
+    connect(numery, &QAction::triggered, this, &TFormSlownikDrzew::ResetujzawartopolaID1Click);
+    plik->addSeparator();
     ZamknijM = plik->addAction(QStringLiteral("Zamknij"));
     ZamknijM->setObjectName(QStringLiteral("ZamknijM"));
     connect(ZamknijM, &QAction::triggered, this, &TFormSlownikDrzew::ZamknijMClick);
 
     QMenu* edycja = menuBar()->addMenu(QStringLiteral("&Edycja"));
+    edycja->setObjectName(QStringLiteral("Edycja1"));
+    DodajM = edycja->addMenu(QStringLiteral("Dodaj"));
+    DodajM->setObjectName(QStringLiteral("DodajM"));
+    connect(edycja, &QMenu::aboutToShow, this, &TFormSlownikDrzew::WypelnijMenuZbiorow);
+    QAction* kopia = edycja->addAction(QStringLiteral("Wstaw jako nowy ..."));
+    kopia->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D));
+    connect(kopia, &QAction::triggered, this, &TFormSlownikDrzew::Wstawjakonowy1Click);
     QAction* edytuj = edycja->addAction(QStringLiteral("Edytuj ..."));
     edytuj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(edytuj, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnEdytujDaneOsobyClick);
     QAction* usun = edycja->addAction(QStringLiteral("Usuń"));
     usun->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     connect(usun, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnUsunOsobeClick);
-    QAction* kopia = edycja->addAction(QStringLiteral("Wstaw jako nowy ..."));
-    kopia->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D));
-    connect(kopia, &QAction::triggered, this, &TFormSlownikDrzew::Wstawjakonowy1Click);
+
+    zbudujMenuListy();
 
     PopupMenuTypyObiektow = new QMenu(this);
     PopupMenuTypyObiektow->setObjectName(QStringLiteral("PopupMenuTypyObiektow"));
@@ -231,4 +249,75 @@ void TFormSlownikDrzew::zbudujMenu() {
     Oprogramie1 = pomoc->addAction(QStringLiteral("O programie"));
     Oprogramie1->setObjectName(QStringLiteral("Oprogramie1"));
     connect(Oprogramie1, &QAction::triggered, this, &TFormSlownikDrzew::Oprogramie1Click);
+}
+
+// The pop-up of the entry list, shown over the table and over the tiles alike.
+void TFormSlownikDrzew::zbudujMenuListy() {
+    PopupMenuListy = new QMenu(this);
+    PopupMenuListy->setObjectName(QStringLiteral("PopupMenuListy"));
+    connect(PopupMenuListy, &QMenu::aboutToShow, this, &TFormSlownikDrzew::WypelnijMenuZbiorow);
+    DodajP = PopupMenuListy->addMenu(QStringLiteral("Dodaj"));
+    DodajP->setObjectName(QStringLiteral("DodajP"));
+    PopupMenuListy->addSeparator();
+    QAction* edytuj = PopupMenuListy->addAction(QStringLiteral("Edytuj ..."));
+    connect(edytuj, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnEdytujDaneOsobyClick);
+    QAction* kopia = PopupMenuListy->addAction(QStringLiteral("Wstaw jako nowy ..."));
+    connect(kopia, &QAction::triggered, this, &TFormSlownikDrzew::Wstawjakonowy1Click);
+    QAction* usun = PopupMenuListy->addAction(QStringLiteral("Usuń"));
+    connect(usun, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnUsunOsobeClick);
+    PopupMenuListy->addSeparator();
+    PrzeniesDoZbioruP = PopupMenuListy->addMenu(QStringLiteral("Przenieś do zbioru"));
+    PrzeniesDoZbioruP->setObjectName(QStringLiteral("PrzeniesDoZbioruP"));
+    PopupMenuListy->addSeparator();
+    QMenu* wyroznij = PopupMenuListy->addMenu(QStringLiteral("Wyróżnij"));
+    wyroznij->setObjectName(QStringLiteral("Wyrnij1"));
+    connect(wyroznij->addAction(QStringLiteral("Wybrany")), &QAction::triggered, this,
+            &TFormSlownikDrzew::Wybrany1Click);
+    connect(wyroznij->addAction(QStringLiteral("Usuń wyróżnienia")), &QAction::triggered, this,
+            &TFormSlownikDrzew::Usuwyrnieniewszystkich1Click);
+    QAction* wszystkie =
+        PopupMenuListy->addAction(QStringLiteral("Zaznacz wszystkie pozycje na liście"));
+    wszystkie->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    // The pop-up's key works while the list has the focus; in an edit Ctrl+A stays the edit's.
+    wszystkie->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(wszystkie, &QAction::triggered, this,
+            &TFormSlownikDrzew::Zaznaczwszystkiepozycjenalicie1Click);
+
+    for (QAbstractItemView* widok : {static_cast<QAbstractItemView*>(ListViewOsoby),
+                                     static_cast<QAbstractItemView*>(ListViewKafelki)}) {
+        widok->addAction(wszystkie);
+        widok->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(widok, &QWidget::customContextMenuRequested, this, [this, widok](QPoint miejsce) {
+            PopupMenuListy->popup(widok->viewport()->mapToGlobal(miejsce));
+        });
+    }
+}
+
+void TFormSlownikDrzew::WypelnijMenuZbiorow() {
+    // A type's name is shown as it is written: "&" is no accelerator here.
+    const auto podpis = [](QString tekst) {
+        return tekst.replace(u'&', QStringLiteral("&&"));
+    };
+    // The entries of one type can be moved to every other type: the type of the selected
+    // entry, else the type shown, is offered disabled.
+    QString kod = gBaza->KodZbioru;
+    const int numer = NumerWybranegoWiersza();
+    if (const TObiektPX* obiekt = numer < 0 ? nullptr : gBaza->Obiekty->ZnajdzObiekt(numer))
+        kod = obiekt->KOD;
+    for (QMenu* menu : {DodajM, DodajP, PrzeniesDoZbioruP})
+        menu->clear();
+    for (int i = 0; i < gBaza->LiczbaModulow(); ++i) {
+        const KWModulItem* modul = gBaza->Modul(i);
+        if (!modul->ZbiorUzytkownika)
+            continue;
+        for (QMenu* menu : {DodajM, DodajP}) {
+            QAction* pozycja = menu->addAction(podpis(modul->NameSingle));
+            pozycja->setData(i);
+            connect(pozycja, &QAction::triggered, this, [this, i] { BitBtnNowaOsobaClick(i); });
+        }
+        QAction* cel = PrzeniesDoZbioruP->addAction(podpis(modul->Name));
+        cel->setData(i);
+        cel->setEnabled(modul->Code != kod);
+        connect(cel, &QAction::triggered, this, [this, i] { PrzeniescDoZbioru(i); });
+    }
 }

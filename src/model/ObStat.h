@@ -13,7 +13,9 @@ struct TObStat {
     void DodajDoSumy(int atrybut, double kwota);
 
     QString Nazwa;
-    qint32 Ilosc = 0;  // copies (attribute 5) of the group's entries
+    // Copies (attribute 5) of the group's entries: wider than one entry's quantity, which alone
+    // may reach the int's range.
+    qint64 Ilosc = 0;
     qint32 Liczba = 0; // entries counted into the group
     double Wartosc = 0.0;
     double Zakup = 0.0;

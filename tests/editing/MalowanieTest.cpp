@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPalette>
 #include <QTemporaryDir>
@@ -490,6 +491,18 @@ TEST_F(RysowanieObrazow, PreviewNeverUsesThePlaceholder) {
     EXPECT_EQ(c(5, 5), qRgb(0, 255, 0)); // and the background stays
     EXPECT_EQ(c(60, 60), qRgb(255, 255, 255));
     EXPECT_EQ(c(17, 60), kSzary);
+}
+
+// --- the program's own pictures --------------------------------------------------------------
+
+TEST(ObrazkiProgramu, BandsAndPlaceholderAreDrawnForATwoHundredPercentScreen) {
+    // They are only ever stretched or fitted into a tile, so one file serves both scales: the
+    // band of a 200-pixel tile is 186 wide, 372 device pixels at 200 %; the placeholder has two
+    // pixels per unit of its 160 x 120 design.
+    const QString folder = QStringLiteral(TESSARO_FIXTURES "/../../resources/IMG/");
+    for (const char* pasek : {"bottom_1.png", "bottom_2.png", "bottom_3.png"})
+        EXPECT_EQ(QImageReader(folder + QLatin1String(pasek)).size(), QSize(372, 68)) << pasek;
+    EXPECT_EQ(QImageReader(folder + QStringLiteral("emptyfile.png")).size(), QSize(320, 240));
 }
 
 } // namespace

@@ -223,8 +223,29 @@ TEST_F(Drzewo, GroupingsAreAddedAndRemoved) {
 TEST_F(Drzewo, RefreshingAllGroupingsFillsTheirValues) {
     grupuj(metal, -1);
     grupuj(rok, -1);
+    grupuj(rok, metal);
     okno->Odwiewszystkiegrupy1Click();
-    ASSERT_EQ(wezelZbioru(1)->childCount(), 2);
+    ASSERT_EQ(wezelZbioru(1)->childCount(), 3);
     EXPECT_EQ(wezelZbioru(1)->child(1)->childCount(), 2);
     EXPECT_TRUE(wezelZbioru(1)->child(0)->isExpanded());
+    // The two-attribute grouping opens down to its second level.
+    QTreeWidgetItem* dwa = wezelZbioru(1)->child(2);
+    ASSERT_EQ(teksty(dwa), (QStringList{"1600 (2)", "1923 (3)"}));
+    EXPECT_EQ(teksty(dwa->child(1)), (QStringList{"? (1)", "* (1)", "srebro (1)"}));
+    EXPECT_TRUE(dwa->isExpanded());
+    EXPECT_TRUE(dwa->child(0)->isExpanded());
+    EXPECT_TRUE(dwa->child(1)->isExpanded());
+
+    // Refreshed on its own, after an entry was saved, the type's node opens with everything.
+    wezelZbioru(1)->setExpanded(false);
+    okno->OdswiezGrupowania(wezelZbioru(1), true);
+    EXPECT_TRUE(wezelZbioru(1)->isExpanded());
+    ASSERT_EQ(wezelZbioru(1)->childCount(), 3);
+    for (int g = 0; g < 3; ++g) {
+        QTreeWidgetItem* grupa = wezelZbioru(1)->child(g);
+        EXPECT_TRUE(grupa->isExpanded()) << g;
+        for (int w = 0; w < grupa->childCount(); ++w)
+            EXPECT_EQ(grupa->child(w)->isExpanded(), grupa->child(w)->childCount() > 0)
+                << g << "," << w;
+    }
 }

@@ -296,3 +296,54 @@ TEST_F(KolumnyListy, ChoosingASetStoresTheOneLeftAndShowsTheChosenOne) {
     EXPECT_EQ(naglowki(), (QStringList{"", "LP", "Kraj emisji"}));
     EXPECT_EQ(okno->ListViewOsoby->columnWidth(2), 130);
 }
+
+TEST_F(KolumnyListy, SwitchingTheTypeKeepsTheColumnsAndKeysOfEachType) {
+    // Books: an author and a title on the list, where the coins have three other columns.
+    KWModulItem* ksiazki = dodajZbior(QStringLiteral("KS"), false);
+    const int autor = dodajAtrybut(ksiazki, QStringLiteral("Autor"))->ID;
+    const int tytul = dodajAtrybut(ksiazki, QStringLiteral("Tytuł"))->ID;
+    for (int numer : {autor, tytul})
+        ksiazki->ZnajdzAtrybut(numer)->OnList = 1;
+    dodajObiekt(QStringLiteral("KS"),
+                {{autor, QStringLiteral("Prus")}, {tytul, QStringLiteral("Lalka")}});
+    dodajObiekt(QStringLiteral("KS"),
+                {{autor, QStringLiteral("Reymont")}, {tytul, QStringLiteral("Chłopi")}});
+    const auto klucze = [] {
+        const KryteriaSortowania& k = gBaza->Obiekty->Sortowanie;
+        return std::tuple(k.Atrybut1, k.Kierunek1, k.Atrybut2);
+    };
+    const auto tytuly = [&] {
+        QStringList wynik;
+        for (int w = 0; w < okno->ModelListy->rowCount(); ++w)
+            wynik << okno->ModelListy->ObiektWiersza(w)->WartoscSurowa(tytul);
+        return wynik;
+    };
+    okno->PokazModul(QStringLiteral("KS"));
+    emit naglowek()->sectionClicked(kolumnaAtrybutu(tytul));
+    ASSERT_TRUE(okno->ZmienModul(QStringLiteral("MON")));
+    const QStringList naglowkiMonet = naglowki(); // the built-in columns, then the coins' own
+    EXPECT_EQ(naglowkiMonet.mid(naglowkiMonet.size() - 3),
+              (QStringList{"Kraj", "Rok", "Lustrzanka"}));
+    emit naglowek()->sectionClicked(kolumnaAtrybutu(kraj));
+    emit naglowek()->sectionClicked(kolumnaAtrybutu(kraj)); // descending
+    // A key and a width changed since anything was stored: the switch itself stores them.
+    gBaza->Obiekty->Sortowanie.Atrybut2 = rok;
+    okno->ListViewOsoby->setColumnWidth(kolumnaAtrybutu(kraj), 155);
+    EXPECT_FALSE(okno->ZmienModul(QStringLiteral("MON"))); // shown already
+    EXPECT_EQ(okno->ListViewOsoby->columnWidth(kolumnaAtrybutu(kraj)), 155);
+
+    ASSERT_TRUE(okno->ZmienModul(QStringLiteral("KS")));
+    const QStringList naglowkiKsiazek = naglowki();
+    EXPECT_EQ(naglowkiKsiazek.mid(naglowkiKsiazek.size() - 3),
+              (QStringList{"Data wprowadzenia", "Autor", "Tytuł"}));
+    EXPECT_EQ(okno->ListViewOsoby->columnWidth(kolumnaAtrybutu(autor)), 100);
+    EXPECT_EQ(klucze(), std::tuple(tytul, 0, -1));
+    EXPECT_EQ(tytuly(), (QStringList{"Chłopi", "Lalka"}));
+
+    ASSERT_TRUE(okno->ZmienModul(QStringLiteral("MON")));
+    EXPECT_EQ(naglowki(), naglowkiMonet);
+    EXPECT_EQ(okno->ListViewOsoby->columnWidth(kolumnaAtrybutu(kraj)), 155);
+    EXPECT_EQ(okno->ListViewOsoby->columnWidth(kolumnaAtrybutu(rok)), 100);
+    EXPECT_EQ(klucze(), std::tuple(kraj, 1, rok));
+    EXPECT_EQ(kraje(), (QStringList{"Polska", "Czechy", "Belgia", "Austria"}));
+}

@@ -207,6 +207,51 @@ TEST_F(Lista, TheModelOfTheWindowStaysConsistentThroughRefillsAndColumnChanges) 
     EXPECT_EQ(okno->ModelListy->rowCount(), 0);
 }
 
+TEST(GeometriaKafelka, PicturesBandAndCaptionByTheFontAndTheView) {
+    // The picture boxes, the margin, the band and the caption.
+    const auto uklad = [](QRect z1, QRect z2, int margines, QRect pasek, QRect podpis) {
+        return UkladKafelka{z1, z2, margines, pasek, podpis};
+    };
+    const struct {
+        QRect r;
+        int h; // the font's height
+        bool wyrozniony;
+        bool dwa;
+        UkladKafelka wynik;
+    } przypadki[] = {
+        // The band's top at 200 - 2 x 14 - 5 = 167; the picture stands on it.
+        {QRect(0, 0, 200, 200), 14, false, false,
+         uklad({0, 0, 200, 167}, {}, 15, {7, 164, 186, 33}, {10, 167, 180, 28})},
+        {QRect(0, 0, 200, 200), 14, true, false,
+         uklad({0, 0, 200, 167}, {}, 10, {7, 164, 186, 33}, {10, 167, 180, 28})},
+        // Two pictures share the width less 10 at each side and keep 10 above the band.
+        {QRect(0, 0, 200, 200), 14, true, true,
+         uklad({10, 0, 90, 157}, {100, 0, 90, 157}, 0, {7, 164, 186, 33}, {10, 167, 180, 28})},
+        // A cell of a wider grid, away from the origin, with a larger font.
+        {QRect(410, 204, 203, 200), 16, false, false,
+         uklad({410, 204, 203, 163}, {}, 15, {417, 364, 189, 37}, {420, 367, 183, 32})},
+        {QRect(410, 204, 203, 200), 16, false, true,
+         uklad({420, 204, 91, 153}, {511, 204, 91, 153}, 0, {417, 364, 189, 37},
+               {420, 367, 183, 32})},
+        // Lower than its caption: the pictures get no height rather than a negative one.
+        {QRect(0, 0, 200, 30), 14, false, false,
+         uklad({0, 0, 200, 0}, {}, 15, {7, -6, 186, 33}, {10, -3, 180, 28})},
+        {QRect(0, 0, 200, 30), 14, false, true,
+         uklad({10, 0, 90, 0}, {100, 0, 90, 0}, 0, {7, -6, 186, 33}, {10, -3, 180, 28})},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(testing::Message()
+                     << p.r.x() << "," << p.r.y() << " " << p.r.width() << "x" << p.r.height()
+                     << " h" << p.h << " " << p.wyrozniony << p.dwa);
+        const UkladKafelka u = GeometriaKafelka(p.r, p.h, p.wyrozniony, p.dwa);
+        EXPECT_EQ(u.Zdjecie1, p.wynik.Zdjecie1);
+        EXPECT_EQ(u.Zdjecie2, p.wynik.Zdjecie2);
+        EXPECT_EQ(u.Margines, p.wynik.Margines);
+        EXPECT_EQ(u.Pasek, p.wynik.Pasek);
+        EXPECT_EQ(u.Podpis, p.wynik.Podpis);
+    }
+}
+
 namespace {
 
 // A tile of 200 x 200 painted into an image, as the tile view paints it.

@@ -1,9 +1,14 @@
 #include "mainwindow/Edycje.h"
 #include "mainwindow/PlikKonfiguracji.h"
 #include "mainwindow/TFormSlownikDrzew.h"
+#include "mainwindow/ModelListyObiektow.h"
 #include "model/Baza.h"
+#include "model/Kolumny.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/PlikIni.h"
+#include "reports/TFormCreateWydruk.h"
+#include "reports/TFormRaportListaObiektow.h"
+#include "reports/TfrmPreview.h"
 
 #include "fakes/PlikiTestowe.h"
 #include "fakes/DrukQt.h"
@@ -14,10 +19,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +59,14 @@ protected:
         return std::make_unique<TFormSlownikDrzew>();
     }
     QString plikBazy() const { return gFolderBazyDanych + QStringLiteral("baza.xml"); }
+    // config.ini of the edition whose settings folder is `podfolder`.
+    QString plikUstawien(const QString& podfolder) const {
+        return katalog.filePath(QStringLiteral("config/Halvane/%1/config.ini").arg(podfolder));
+    }
+    int szerokoscWPliku() const {
+        return PlikIni(gPlikKonfiguracji)
+            .CzytajLiczbe(QStringLiteral("Ogolne"), QStringLiteral("SzegolySzerokosc"), -1);
+    }
 
     QTemporaryDir katalog;
     ZainstalowaneSrodowiskoTestowe srodowisko;
@@ -86,8 +105,9 @@ TEST_F(OknoGlowne, TheEditionComesFromTheExecutablesNameExactly) {
         EXPECT_EQ(gPodfolderProgramu, QString::fromUtf8(e.podfolder));
         EXPECT_EQ(gSzablonEdycji, QLatin1String(e.szablon));
         EXPECT_EQ(gJednaEdycja, *e.szablon != '\0');
-        if (!gJednaEdycja)
+        if (!gJednaEdycja) {
             EXPECT_EQ(gNazwaExe, QStringLiteral("Tessaro"));
+        }
         EXPECT_TRUE(gAdresSklepu.startsWith(QStringLiteral("https://")));
         EXPECT_TRUE(gAdresPomocy.endsWith(QStringLiteral("/pomoc-techniczna/pomoc-tessaro/")));
     }
@@ -119,6 +139,7 @@ TEST_F(OknoGlowne, AFirstStartMakesTheSettingsFolderAndTheDataRoot) {
     EXPECT_EQ(gSeparator, QStringLiteral(","));
     EXPECT_TRUE(gListaSzablonow.contains(kZasoby + QStringLiteral("Template/pl_monety.xml")));
     EXPECT_EQ(o->WidoczneImporty, QList<int>{2});
+    EXPECT_EQ(gBaza->Tytul, QStringLiteral("Tessaro [Monety]"));
 }
 
 TEST_F(OknoGlowne, FirstStartDefaultsAndTheSettingsRoundTrip) {
@@ -296,6 +317,7 @@ TEST_F(OknoGlowne, AThemedEditionOnItsOwnTypesShowsTheFirst) {
 
 TEST_F(OknoGlowne, AMissingTemplateEndsTheProgramWithTheMessage) {
     srodowisko->folderProgramu = katalog.filePath(QStringLiteral("pusty/"));
+    ZapiszBajty(plikUstawien(QStringLiteral("Pocztówki")), "[Ogolne]\nSzegolySzerokosc=300\n");
     auto o = okno(QStringLiteral("TessaroWY"));
     o->FormActivate();
     EXPECT_TRUE(o->Zakoncz);
@@ -303,6 +325,9 @@ TEST_F(OknoGlowne, AMissingTemplateEndsTheProgramWithTheMessage) {
               QStringList{QStringLiteral("Błąd podczas inicjacji programu.\n\nBrak wszystkich "
                                          "komponentów programu.\n\nZainstaluj ponownie program!")});
     EXPECT_FALSE(o->Timer1.isActive());
+    // The content was never shown: closing keeps the stored width of the details panel.
+    EXPECT_TRUE(o->FormClose());
+    EXPECT_EQ(szerokoscWPliku(), 300);
 }
 
 TEST_F(OknoGlowne, ADatabaseThatFailsToLoadGetsNoTemplateAndIsKept) {
@@ -316,6 +341,8 @@ TEST_F(OknoGlowne, ADatabaseThatFailsToLoadGetsNoTemplateAndIsKept) {
                   .arg(plikBazy()));
     EXPECT_TRUE(interakcja->komunikaty.last().startsWith(QStringLiteral("Nie wszystkie dane")));
     EXPECT_EQ(gBaza->LiczbaModulow(), 1); // no template
+    EXPECT_EQ(o->KodZbioru, QStringLiteral("ALL"));
+    EXPECT_FALSE(o->Zakoncz);
     EXPECT_EQ(CzytajBajty(plikBazy()), zepsuty);
     // The first save keeps the file whole in the archive first.
     gMakeBackupBeforeSave = false;
@@ -425,4 +452,260 @@ TEST_F(OknoGlowne, ChangingTheDataRootAsksRecordsAndRestarts) {
               QStringLiteral("Dane z nowego folderu zostaną wczytane dopiero podczas ponownego uruchomienia programu."));
     ASSERT_EQ(powloka->uruchomione.size(), 1);
     EXPECT_TRUE(powloka->uruchomione.first().argumenty.isEmpty());
+}
+
+TEST_F(OknoGlowne, AnIncompleteLoadGetsNoTemplateEither) {
+    auto o = okno(QStringLiteral("TessaroCZ"));
+    // The file reads to its end, but its only type lacks its code and is left out.
+    const QByteArray bezKodu = "<?xml version=\"1.0\"?><Database ID=\"100000\"><Types>"
+                               "<Type Name=\"Monety\" NameSingle=\"Moneta\"/></Types></Database>";
+    ZapiszBajty(plikBazy(), bezKodu);
+    o->FormActivate();
+    ASSERT_EQ(interakcja->komunikaty.size(), 1);
+    EXPECT_TRUE(interakcja->komunikaty.first().startsWith(QStringLiteral("Nie wszystkie dane")));
+    EXPECT_EQ(gBaza->LiczbaModulow(), 1);
+    EXPECT_EQ(o->KodZbioru, QStringLiteral("ALL"));
+    EXPECT_FALSE(o->Zakoncz);
+    EXPECT_TRUE(o->FormClose());
+    EXPECT_EQ(CzytajBajty(plikBazy()), bezKodu);
+}
+
+TEST_F(OknoGlowne, EntriesWithoutIdentifiersMarkTheDatabaseModifiedAtOnce) {
+    auto o = okno(QStringLiteral("Tessaro"));
+    QString xml =
+        QString::fromUtf8(CzytajBajty(kZasoby + QStringLiteral("demo/TessaroGE/baza.xml")));
+    const qsizetype wpisy = xml.count(QStringLiteral(" ObjectID=\""));
+    ASSERT_GE(wpisy, 10);
+    xml.remove(QRegularExpression(QStringLiteral(" ObjectID=\"[^\"]*\"")));
+    ZapiszBajty(plikBazy(), xml.toUtf8());
+    o->FormActivate();
+    EXPECT_TRUE(o->windowTitle().endsWith(QStringLiteral("] *"))) << o->windowTitle().toStdString();
+    gMakeBackupBeforeSave = false;
+    o->ZapiszMClick();
+    EXPECT_EQ(QString::fromUtf8(CzytajBajty(plikBazy())).count(QStringLiteral(" ObjectID=\"")),
+              wpisy);
+    EXPECT_FALSE(o->windowTitle().endsWith(u'*'));
+}
+
+TEST_F(OknoGlowne, ClosingStoresTheColumnLayoutOfTheTypeShown) {
+    auto o = okno(QStringLiteral("TessaroCZ"));
+    o->FormActivate();
+    ASSERT_FALSE(o->Zakoncz);
+    const QString kod = o->KodZbioru;
+    const QStringList plikiKolumn = {QStringLiteral("*.columns")};
+    ASSERT_TRUE(QDir(gFolderUstawienia).entryList(plikiKolumn, QDir::Files).isEmpty());
+    const int kolumna = o->ModelListy->columnCount() - 1; // an attribute's column, not "LP"
+    const int atrybut = o->ModelListy->AtrybutKolumny(kolumna);
+    ASSERT_GE(atrybut, 0);
+    o->ListViewOsoby->horizontalHeader()->resizeSection(kolumna, 77);
+
+    EXPECT_TRUE(o->FormClose());
+    EXPECT_EQ(QDir(gFolderUstawienia).entryList(plikiKolumn, QDir::Files).size(), 1);
+    ASSERT_TRUE(gKolumny.Wczytaj(kod, gKolumny.NazwaZestawu(kod), false));
+    int szerokosc = -1;
+    for (int i = 0; i < gKolumny.Kolumny.Liczba(); ++i)
+        if (gKolumny.Kolumny.Element(i).Atrybut == atrybut)
+            szerokosc = gKolumny.Kolumny.Element(i).Szerokosc;
+    EXPECT_EQ(szerokosc, 77);
+}
+
+TEST_F(OknoGlowne, TheDetailsPanelTakesTheStoredWidthAndClosingKeepsTheUsersOne) {
+    ZapiszBajty(plikUstawien(QStringLiteral("Tessaro")), "[Ogolne]\nSzegolySzerokosc=300\n");
+    auto o = okno(QStringLiteral("Tessaro"));
+    o->resize(1200, 800);
+    o->FormActivate();
+    o->Timer1Timer();
+    EXPECT_EQ(o->PanelSzczegolow->width(), 300);
+    EXPECT_TRUE(o->FormClose());
+    EXPECT_EQ(szerokoscWPliku(), 300);
+
+    // The width the user drags the panel to is the one kept.
+    const QList<int> rozmiary = o->SplitterSzczegolow->sizes();
+    o->SplitterSzczegolow->setSizes({rozmiary.value(0) + rozmiary.value(1) - 350, 350});
+    EXPECT_TRUE(o->FormClose());
+    EXPECT_EQ(szerokoscWPliku(), 350);
+}
+
+TEST_F(OknoGlowne, TheFirstActivationGivesTheListAndTheTreeTheirFontAndHeader) {
+    ZapiszBajty(plikUstawien(QStringLiteral("Tessaro")),
+                "[Ogolne]\nUstawienia_ListyCzcionka=DejaVu Sans\n");
+    auto o = okno(QStringLiteral("Tessaro"));
+    ASSERT_EQ(gListViewAsKafelki, 1); // tiles: no view button is clicked on the way
+    const auto styl = QFrame::StyledPanel | QFrame::Raised;
+    ASSERT_NE(o->ListViewOsoby->horizontalHeader()->frameStyle(), styl);
+    o->FormActivate();
+    EXPECT_EQ(o->TreeViewStruktura->font().family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(o->ListViewOsoby->font().family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(o->ListViewOsoby->horizontalHeader()->frameStyle(), styl);
+}
+
+namespace {
+
+// The main window with the media check of the cloud backup counted instead of run.
+class OknoZKontrolaMediow : public TFormSlownikDrzew {
+public:
+    int kontrole = 0;
+
+protected:
+    void KontrolaMediowZKopiiOnline() override { ++kontrole; }
+};
+
+} // namespace
+
+TEST_F(OknoGlowne, OnlyTheSingleParameterCheckmultimediafilesStartsTheMediaCheck) {
+    const struct {
+        QStringList argumenty;
+        int kontrole;
+    } przypadki[] = {
+        {{QStringLiteral("checkmultimediafiles")}, 1},
+        {{}, 0},
+        {{QStringLiteral("CheckMultimediaFiles")}, 0},
+        {{QStringLiteral("checkmultimediafiles ")}, 0},
+        {{QStringLiteral("/dom/baza.xml")}, 0},
+        {{QStringLiteral("checkmultimediafiles"), QStringLiteral("checkmultimediafiles")}, 0},
+        {{QStringLiteral("-v"), QStringLiteral("checkmultimediafiles")}, 0},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.argumenty.join(u'|').toStdString());
+        ResetujZmienneGlobalne();
+        srodowisko->argumenty = p.argumenty;
+        OknoZKontrolaMediow o;
+        o.FormActivate();
+        EXPECT_EQ(o.kontrole, 0); // not before the content is shown
+        o.Timer1Timer();
+        EXPECT_EQ(o.kontrole, p.kontrole);
+    }
+}
+
+TEST_F(OknoGlowne, TheReportWindowsGetTheirOptionsAndTheProgramsTitle) {
+    ZapiszBajty(plikUstawien(QStringLiteral("Wolumina")),
+                "[RaportDetail]\nAdvEditImageMaxH=420\nCheckBoxDolaczNumer=1\n");
+    srodowisko->nazwaExe = QStringLiteral("TessaroLH");
+    // Made in the program's order: the main window first, then the windows it hands work to.
+    auto o = std::make_unique<TFormSlownikDrzew>();
+    TfrmPreview podglad;
+    TFormCreateWydruk wydruk(podglad);
+    TFormRaportListaObiektow raport;
+    o->UstawOkna(OknaProgramu{&raport, &wydruk, nullptr});
+    EXPECT_EQ(raport.Szczegoly.AdvEditImageMaxH, 350);
+    EXPECT_TRUE(podglad.NazwaProgramu.isEmpty());
+
+    o->FormActivate();
+    EXPECT_EQ(podglad.NazwaProgramu, QStringLiteral("Tessaro [Wolumina]"));
+    EXPECT_EQ(raport.Szczegoly.AdvEditImageMaxH, 420);
+    EXPECT_TRUE(raport.Szczegoly.CheckBoxDolaczNumer);
+    EXPECT_TRUE(raport.Szczegoly.CheckBoxNowaStrona); // missing: the default
+
+    raport.Szczegoly.CheckBoxNowaStrona = false;
+    raport.Szczegoly.AdvEditImageMaxH = 275;
+    EXPECT_TRUE(o->FormClose());
+    o.reset();
+    const PlikIni plik(gPlikKonfiguracji);
+    const QString sekcja = QStringLiteral("RaportDetail");
+    EXPECT_EQ(plik.CzytajTekst(sekcja, QStringLiteral("CheckBoxNowaStrona")), QStringLiteral("0"));
+    EXPECT_EQ(plik.CzytajTekst(sekcja, QStringLiteral("AdvEditImageMaxH")), QStringLiteral("275"));
+    EXPECT_EQ(plik.CzytajTekst(sekcja, QStringLiteral("CheckBoxDolaczNumer")), QStringLiteral("1"));
+}
+
+TEST_F(OknoGlowne, ASaveIntoAReadOnlyFolderKeepsTheOldFileAndTheMark) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    auto o = okno(QStringLiteral("Tessaro"));
+    o->FormActivate();
+    gMakeBackupBeforeSave = false;
+    ASSERT_TRUE(o->ZapiszDaneZPytaniem(false, true));
+    const QByteArray stary = CzytajBajty(plikBazy());
+
+    auto modul = std::make_unique<KWModulItem>(QStringLiteral("Znaczki"), QStringLiteral("Znaczek"),
+                                               QStringLiteral("zn"));
+    modul->DodajAtrybutySystemowe(true);
+    gBaza->DodajModul(std::move(modul));
+    gBaza->OznaczZmiany();
+    o->OdswiezTytul();
+    const auto uprawnienia = QFile::permissions(gFolderBazyDanych);
+    ASSERT_TRUE(
+        QFile::setPermissions(gFolderBazyDanych, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const bool zapisano = o->ZapiszDaneZPytaniem(false, true);
+    QFile::setPermissions(gFolderBazyDanych, uprawnienia);
+
+    EXPECT_FALSE(zapisano);
+    EXPECT_EQ(interakcja->komunikaty.last(),
+              QStringLiteral("Wystąpił problem z zapisaniem danych do pliku [%1]").arg(plikBazy()));
+    EXPECT_EQ(CzytajBajty(plikBazy()), stary);
+    EXPECT_TRUE(gBaza->CzyZmodyfikowana());
+    EXPECT_TRUE(o->windowTitle().endsWith(u'*'));
+}
+
+TEST_F(OknoGlowne, AFailedSaveOnClosingCancelsTheRestart) {
+    auto o = okno(QStringLiteral("TessaroCZ"));
+    o->FormActivate();
+    ASSERT_TRUE(o->isVisible());
+    QDir().mkpath(plikBazy()); // a folder where the file should be: nothing can be written
+    gBaza->OznaczZmiany();
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"), [](QDialog& d) { return odpowiedzNa(d, true); });
+    o->ZamknijZRestartem(true);
+    EXPECT_TRUE(o->isVisible());
+    EXPECT_TRUE(powloka->uruchomione.isEmpty());
+    EXPECT_TRUE(powloka->sygnaly.isEmpty());
+    EXPECT_FALSE(o->Restart || o->RestartZKontrolaMediow);
+    EXPECT_FALSE(QFile::exists(gPlikKonfiguracji)); // the close stopped before the settings
+}
+
+TEST_F(OknoGlowne, TheGenealogyFileComesFromKw8IniWhenTheSettingsNameNone) {
+    const QString kw8 = katalog.filePath(QStringLiteral("config/Halvane/kw/kw8.ini"));
+    const QString config = plikUstawien(QStringLiteral("Tessaro"));
+    const QByteArray zKw8 = "[Dane]\nBaza=/home/jan/rodzina.kw8\n";
+    const struct {
+        const char* opis;
+        QByteArray config;
+        QByteArray kw8; // null: kw8.ini is a folder, which cannot be read as a file
+        const char* gPlikKW;
+    } przypadki[] = {
+        {"only kw8.ini", "", zKw8, "/home/jan/rodzina.kw8"},
+        {"the settings first", "[Baza]\ngPlikKW=/dom/inna.kw8\n", zKw8, "/dom/inna.kw8"},
+        {"an empty key looks further", "[Baza]\ngPlikKW=\n", zKw8, "/home/jan/rodzina.kw8"},
+        {"no section Dane", "", "[Inne]\nBaza=/x.kw8\n", ""},
+        {"kw8.ini unreadable", "", QByteArray(), ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        ResetujZmienneGlobalne();
+        QFile::remove(config);
+        QFile::remove(kw8);
+        QDir(kw8).removeRecursively();
+        ZapiszBajty(config, p.config);
+        if (p.kw8.isNull())
+            QDir().mkpath(kw8);
+        else
+            ZapiszBajty(kw8, p.kw8);
+        auto o = okno(QStringLiteral("Tessaro"));
+        EXPECT_EQ(gPlikKW, QString::fromUtf8(p.gPlikKW));
+    }
+}
+
+TEST_F(OknoGlowne, AFreshSettingsFileListsItsKeysInWritingOrder) {
+    auto o = okno(QStringLiteral("Tessaro"));
+    TFormRaportListaObiektow raport;
+    QString blad;
+    ASSERT_TRUE(ZapiszUstawienia(o->OstatnieFoldery, 500, &raport, blad)) << blad.toStdString();
+    const PlikIni plik(gPlikKonfiguracji);
+    EXPECT_EQ(plik.Sekcje(),
+              (QStringList{"Ogolne", "Ustawienia", "Baza", "Foldery", "RaportDetail"}));
+    EXPECT_EQ(
+        plik.Klucze(QStringLiteral("Ogolne")),
+        (QStringList{"ProcentZysk", "ZdjeciaDwieKolumny", "gMakeBackupBeforeSave",
+                     "gAutoShow2Zdjecia", "AktywnyFiltr", "SzegolySzerokosc", "gListViewAsKafelki",
+                     "gDomyslnyTypWyszukiwania", "Ustawienia_ListyCzcionka", "AllowEditID",
+                     "AllowEditDatWpr", "AllowEditDataMod", "ISBNImiePierwsze", "Waluta",
+                     "WalutaEUR", "WalutaUSD", "WalutaGBP", "WalutaCHF", "WalutaJPY"}));
+    EXPECT_EQ(plik.Klucze(QStringLiteral("Ustawienia")),
+              (QStringList{"Ustawienia_RamkaColorText", "Ustawienia_BackColor",
+                           "Ustawienia_RamkaColorBack", "Ustawienia_RamkaColorBackTo",
+                           "Ustawienia_RamkaColorLine", "Ustawienia_RamkaStyle",
+                           "Ustawienia_ListaBackColor", "Ustawienia_ListaBackNieparzysty",
+                           "Ustawienia_ListaBackParzysty", "Ustawienia_CSVEksportDokumenty",
+                           "Ustawienia_CSVEksportZdjec", "Ustawienia_CSVEksportSeparator",
+                           "MarginL", "MarginR", "MarginT", "MarginB"}));
+    EXPECT_EQ(plik.Klucze(QStringLiteral("Foldery")),
+              (QStringList{"ProgramDataRoot", "ProgramDataRoot_LastUsed"}));
 }

@@ -5,9 +5,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
 
 // The entry commands of the main window, with the real entry editor played by the dialog fake.
 class Polecenia : public OknoListy {
@@ -48,6 +52,33 @@ protected:
             return d.result();
         });
     }
+    // The question of the shared yes/no dialog, answered No.
+    void zapamietajPytanie(QString& tekst) {
+        dialogi->Dodaj(QStringLiteral("TFormPytanie"), [&tekst](QDialog& d) {
+            tekst = Kontrolka<QLabel>(d, QStringLiteral("LabelTekstPytania"))->text();
+            Kliknij(d, QStringLiteral("ButtonNie"));
+            return d.result();
+        });
+    }
+    // The item reached through the captions of a menu and its submenus; nullptr when none.
+    static QAction* pozycja(QMenu* menu, const QStringList& sciezka) {
+        QAction* znaleziona = nullptr;
+        for (const QString& podpis : sciezka) {
+            znaleziona = nullptr;
+            for (QAction* a : menu ? menu->actions() : QList<QAction*>())
+                if (a->text() == podpis)
+                    znaleziona = a;
+            if (!znaleziona)
+                return nullptr;
+            menu = znaleziona->menu();
+        }
+        return znaleziona;
+    }
+    // Opens the menu as the user does (its submenus are made on opening) and closes it again.
+    static void otworz(QMenu* menu) {
+        menu->popup(QPoint(0, 0));
+        menu->close();
+    }
     QStringList nazwyWidoczne() const {
         QStringList n;
         for (int i = 0; i < gBaza->Obiekty->Liczba(true); ++i)
@@ -79,6 +110,29 @@ TEST_F(Polecenia, AddCancelledGivesTheNumberBackAndASavedOneKeepsIt) {
     EXPECT_TRUE(gBaza->CzyZmodyfikowana());
     EXPECT_EQ(okno->NumerWybranegoWiersza(), 100006);
     EXPECT_TRUE(okno->windowTitle().endsWith(u'*'));
+}
+
+TEST_F(Polecenia, ACancelledAddLeavesTheEditorWithoutTheDeletedEntry) {
+    edytorPorzuci();
+    okno->SpeedButtonDodajClick();
+    EXPECT_EQ(edytor->EdytowanyWpis, nullptr);
+}
+
+// When every number was handed out, adding and copying say so and make nothing; the numbers
+// stay as they were.
+TEST_F(Polecenia, AddAndCopyRefuseWhenTheNumbersRanOut) {
+    gBaza->Obiekty->OstatniNumer = TObiektyPX::NajwiekszyNumer;
+    okno->SpeedButtonDodajClick();
+    zaznacz({0});
+    odpowiedz(true);
+    okno->Wstawjakonowy1Click();
+    EXPECT_EQ(gBaza->Obiekty->Liczba(false), 5);
+    EXPECT_EQ(gBaza->Obiekty->OstatniNumer, TObiektyPX::NajwiekszyNumer);
+    EXPECT_FALSE(gBaza->CzyZmodyfikowana());
+    ASSERT_EQ(interakcja->komunikaty.size(), 2);
+    for (const QString& k : interakcja->komunikaty)
+        EXPECT_TRUE(k.startsWith(QStringLiteral("Nie można nadać numeru nowemu obiektowi"))) << k.toStdString();
+    EXPECT_EQ(dialogi->pokazane, QStringList{"TFormPytanie"});
 }
 
 TEST_F(Polecenia, AddWhileAllIsShownOffersTheTypes) {
@@ -139,6 +193,19 @@ TEST_F(Polecenia, TheDeleteQuestionText) {
     EXPECT_EQ(pytanie, QStringLiteral("Czy chcesz usunąć wszystkie zaznaczone pozycje?  (3)"));
 }
 
+TEST_F(Polecenia, DeleteTakesEveryEntryOfASharedNumberOnce) {
+    // Two rows whose entries share a number: each selected row takes one entry.
+    TObiektPX* talar = gBaza->Obiekty->Obiekt(1, true);
+    gBaza->Obiekty->Obiekt(3, true)->UstawNumer(talar->ID, false);
+    const int dukat = gBaza->Obiekty->Obiekt(0, true)->ID;
+    zaznacz({1, 3});
+    odpowiedz(true);
+    okno->BitBtnUsunOsobeClick();
+    EXPECT_EQ(nazwyWidoczne(), (QStringList{"Dukat", "Grosz"}));
+    EXPECT_EQ(gBaza->Obiekty->Liczba(false), 3);
+    EXPECT_EQ(okno->NumerWybranegoWiersza(), dukat);
+}
+
 TEST_F(Polecenia, ACopyGetsTodaysDatesAndOpensInTheEditor) {
     zaznacz({0});
     odpowiedz(true);
@@ -157,8 +224,15 @@ TEST_F(Polecenia, ACopyGetsTodaysDatesAndOpensInTheEditor) {
 TEST_F(Polecenia, MoveTakesEveryTypeToTheTarget) {
     pokaz(QStringLiteral("ALL"));
     zaznacz({0, 4}); // a coin and the book
-    odpowiedz(true);
+    QString pytanie;
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"), [&](QDialog& d) {
+        pytanie = Kontrolka<QLabel>(d, QStringLiteral("LabelTekstPytania"))->text();
+        Kliknij(d, QStringLiteral("ButtonTak"));
+        return d.result();
+    });
     okno->PrzeniescDoZbioru(gBaza->IndeksModulu(QStringLiteral("KS")));
+    EXPECT_EQ(pytanie, QStringLiteral("Czy chcesz przeniesć wszystkie zaznaczone pozycje do "
+                                      "wybranego zbioru?  (KS (zbiór))"));
     EXPECT_EQ(gBaza->Obiekty->ZnajdzObiekt(100001)->KOD, QStringLiteral("KS"));
     EXPECT_EQ(gBaza->Obiekty->ZnajdzObiekt(100005)->KOD, QStringLiteral("KS"));
     EXPECT_EQ(ksiazki->LiczbaObiektow, 2);
@@ -224,4 +298,171 @@ TEST_F(Polecenia, CommandsWaitWhileAnotherWindowIsActive) {
     okno->BitBtnUsunOsobeClick();
     EXPECT_TRUE(dialogi->pokazane.isEmpty());
     EXPECT_EQ(gBaza->Obiekty->Liczba(false), 5);
+}
+
+// Every entry command is reached from the list's pop-up, with the item of its caption.
+TEST_F(Polecenia, TheListsPopUpStartsEachCommand) {
+    const QString ks = QStringLiteral("KS (zbiór)");
+    const struct {
+        QStringList sciezka;
+        const char* okno;  // the dialog the command shows first
+        const char* tekst; // its caption, or the text of the question
+    } przypadki[] = {
+        {{"Edytuj ..."}, "TFormDMonety", "MON - edycja wpisu"},
+        {{"Dodaj", "KS"}, "TFormDMonety", "KS - nowy wpis"},
+        {{"Wstaw jako nowy ..."}, "TFormPytanie", "Czy chcesz wstawić kopię wybranego obiektu?"},
+        {{"Usuń"}, "TFormPytanie", "Czy chcesz usunąć wszystkie zaznaczone pozycje?  (1)"},
+        {{"Przenieś do zbioru", ks},
+         "TFormPytanie",
+         "Czy chcesz przeniesć wszystkie zaznaczone pozycje do wybranego zbioru?  (KS (zbiór))"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.sciezka.join(QStringLiteral(" > ")).toStdString());
+        dialogi->pokazane.clear();
+        dialogi->tytuly.clear();
+        zaznacz({1});
+        QString pytanie;
+        if (QLatin1String(p.okno) == u"TFormPytanie")
+            zapamietajPytanie(pytanie);
+        else
+            edytorPorzuci();
+        otworz(okno->PopupMenuListy);
+        QAction* a = pozycja(okno->PopupMenuListy, p.sciezka);
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        ASSERT_EQ(dialogi->pokazane, QStringList{QLatin1String(p.okno)});
+        EXPECT_EQ(pytanie.isEmpty() ? dialogi->tytuly.first() : pytanie,
+                  QString::fromUtf8(p.tekst));
+    }
+
+    zaznacz({1, 2});
+    pozycja(okno->PopupMenuListy, {QStringLiteral("Wyróżnij"), QStringLiteral("Wybrany")})
+        ->trigger();
+    EXPECT_EQ(gBaza->Obiekty->Obiekt(1, true)->WartoscSurowa(12), QStringLiteral("Y"));
+    pozycja(okno->PopupMenuListy, {QStringLiteral("Wyróżnij"), QStringLiteral("Usuń wyróżnienia")})
+        ->trigger();
+    EXPECT_EQ(gBaza->Obiekty->Obiekt(1, true)->WartoscSurowa(12), QString());
+
+    QAction* wszystkie =
+        pozycja(okno->PopupMenuListy, {QStringLiteral("Zaznacz wszystkie pozycje na liście")});
+    ASSERT_NE(wszystkie, nullptr);
+    EXPECT_EQ(wszystkie->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    wszystkie->trigger();
+    EXPECT_EQ(zaznaczoneWiersze(), (QList<int>{0, 1, 2, 3}));
+
+    // The pop-up opens over the list where the user asks for it.
+    emit okno->ListViewOsoby->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_TRUE(okno->PopupMenuListy->isVisible());
+    okno->PopupMenuListy->close();
+}
+
+// The collection types are offered anew each time: one item per type (the built-in "ALL" is no
+// type to add to or move to), the type of the selected entry disabled as a target.
+TEST_F(Polecenia, TheTypeSubmenusFollowTheCatalogueAndTheSelection) {
+    const auto podpisy = [](QMenu* menu) {
+        QStringList p;
+        for (QAction* a : menu->actions())
+            p << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (wył.)"));
+        return p;
+    };
+    pokaz(QStringLiteral("ALL"));
+    zaznacz({4}); // the book
+    otworz(okno->PopupMenuListy);
+    EXPECT_EQ(podpisy(okno->DodajP), (QStringList{"MON", "KS"}));
+    EXPECT_EQ(podpisy(okno->PrzeniesDoZbioruP), (QStringList{"MON (zbiór)", "KS (zbiór) (wył.)"}));
+    EXPECT_EQ(okno->PrzeniesDoZbioruP->actions().at(1)->data().toInt(),
+              gBaza->IndeksModulu(QStringLiteral("KS")));
+
+    // Nothing selected: the type shown counts.
+    dodajZbior(QStringLiteral("Listy & karty"));
+    pokaz(QStringLiteral("MON"));
+    zaznacz({});
+    otworz(okno->findChild<QMenu*>(QStringLiteral("Edycja1")));
+    EXPECT_EQ(podpisy(okno->DodajM), (QStringList{"MON", "KS", "Listy && karty"}));
+    otworz(okno->PopupMenuListy);
+    EXPECT_EQ(okno->PrzeniesDoZbioruP->actions().first()->isEnabled(), false);
+}
+
+TEST_F(Polecenia, TheMainMenuReachesAddCopyAndRenumber) {
+    QMenu* edycja = okno->findChild<QMenu*>(QStringLiteral("Edycja1"));
+    ASSERT_NE(edycja, nullptr);
+    otworz(edycja);
+    const struct {
+        const char* podpis;
+        QKeySequence klawisz;
+    } skroty[] = {
+        {"Wstaw jako nowy ...", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D)},
+        {"Edytuj ...", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"Usuń", QKeySequence(Qt::CTRL | Qt::Key_U)},
+    };
+    for (const auto& s : skroty) {
+        QAction* a = pozycja(edycja, {QString::fromUtf8(s.podpis)});
+        ASSERT_NE(a, nullptr) << s.podpis;
+        EXPECT_EQ(a->shortcut(), s.klawisz) << s.podpis;
+    }
+
+    edytorPorzuci();
+    pozycja(edycja, {QStringLiteral("Dodaj"), QStringLiteral("KS")})->trigger();
+    EXPECT_EQ(dialogi->tytuly, QStringList{QStringLiteral("KS - nowy wpis")});
+
+    interakcja->odpowiedzi << OdpowiedzTNA::Nie;
+    QMenu* plik = okno->menuBar()->actions().first()->menu();
+    QAction* numery = pozycja(
+        plik, {QStringLiteral("Adminstracja"),
+               QStringLiteral("Ustaw nową wartość w polu ID dla wszystkich obiektów "
+                              "(kolejna liczba porządkowa, zaczynając od wartości 100 001)")});
+    ASSERT_NE(numery, nullptr);
+    numery->trigger();
+    ASSERT_EQ(interakcja->pytania.size(), 1);
+    EXPECT_EQ(interakcja->pytania.first().tekst,
+              QStringLiteral("Czy chcesz wygenerować nowe wartości dla pola ID?"));
+}
+
+// Enter and a double click on a row edit the entry, in the table and on the tiles; Ctrl+A in the
+// list is the pop-up's select all, which leaves the details on the entry they show.
+TEST_F(Polecenia, EnterDoubleClickAndCtrlAInTheList) {
+    okno->PierwszaAktywacja = false; // shown without starting the program
+    okno->PanelGlowny->show();
+    okno->ObszarRoboczy->show();
+    okno->resize(1100, 700);
+    okno->show();
+    for (int tryb : {0, 1}) {
+        SCOPED_TRACE(tryb);
+        gListViewAsKafelki = tryb;
+        okno->UstawWidokListy();
+        auto* widok = qobject_cast<QAbstractItemView*>(okno->StosListy->currentWidget());
+        ASSERT_NE(widok, nullptr);
+        dialogi->pokazane.clear();
+        zaznacz({2});
+        edytorPorzuci();
+        QTest::keyClick(widok, Qt::Key_Return);
+        edytorPorzuci();
+        QTest::keyClick(widok, Qt::Key_Enter);
+        EXPECT_EQ(dialogi->pokazane.size(), 2);
+        EXPECT_EQ(edytor->EdytowanyWpis, gBaza->Obiekty->Obiekt(2, true));
+
+        edytorPorzuci();
+        // The table's first column on the screen, whichever of the model's it is.
+        const int kolumna =
+            tryb == 0 ? okno->ListViewOsoby->horizontalHeader()->logicalIndexAt(5) : 0;
+        const QRect wiersz = widok->visualRect(okno->ModelListy->index(1, kolumna));
+        ASSERT_FALSE(wiersz.isEmpty());
+        QTest::mouseClick(widok->viewport(), Qt::LeftButton, {}, wiersz.center());
+        QTest::mouseDClick(widok->viewport(), Qt::LeftButton, {}, wiersz.center());
+        ASSERT_EQ(dialogi->pokazane.size(), 3);
+        EXPECT_EQ(edytor->EdytowanyWpis, gBaza->Obiekty->Obiekt(1, true));
+    }
+
+    gListViewAsKafelki = 0;
+    okno->UstawWidokListy();
+    QTableView* lista = okno->ListViewOsoby;
+    zaznacz({2});
+    const int szczegoly = okno->NumerWybranego;
+    QApplication::setActiveWindow(okno.get());
+    lista->setFocus();
+    if (QApplication::focusWidget() != lista)
+        GTEST_SKIP() << "the platform gives no window the focus";
+    QTest::keyClick(lista, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(zaznaczoneWiersze(), (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ(okno->NumerWybranego, szczegoly);
 }

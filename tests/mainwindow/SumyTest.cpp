@@ -86,6 +86,16 @@ TEST_F(Sumy, AnEmptyQuantityCountsNoCopiesAndNoMoneyLeadingDigitsCount) {
                                       "[Zakup] Cena: 12,00 )"));
 }
 
+TEST_F(Sumy, HugeQuantitiesAddUpBeyondTheRangeOfOneEntrysQuantity) {
+    zbior(QStringLiteral("MON"), {1});
+    // Each quantity stops at the largest whole number an entry holds; their total goes on.
+    dodajObiekt(QStringLiteral("MON"), {{5, QStringLiteral("99999999999")}});
+    dodajObiekt(QStringLiteral("MON"), {{5, QStringLiteral("99999999999")}});
+    pokaz(QStringLiteral("MON"));
+    zaznacz({0, 1});
+    EXPECT_EQ(tekst(), QStringLiteral(" Zaznaczonych: 2 (  egz.: 4294967294 )"));
+}
+
 TEST_F(Sumy, ALossIsNotShownButItsNegativeRateIs) {
     zbior(QStringLiteral("MON"), {1, 3, 4});
     dodajObiekt(

@@ -175,6 +175,55 @@ TEST_F(Szukanie, CallsNarrowAndOnlyTheTypeShownIsSearched) {
     EXPECT_EQ(Widoczne(), (QStringList{"książka"}));
 }
 
+TEST_F(Szukanie, AWholeValueSelectsExactlyTheEntriesHoldingIt) {
+    const int miasto = DodajAtrybut(m_monety, QStringLiteral("TEXT"), QStringLiteral("Miasto"))->ID;
+    const int rok = DodajAtrybut(m_monety, QStringLiteral("TEXT"), QStringLiteral("Rok"))->ID;
+    // Each entry is named after its value in brackets; "[]" has none.
+    const std::pair<const char*, const char*> wpisy[] = {
+        {"Krakow", "1923"}, {"KRAKOW", "1950"}, {"Kraków", "1923"}, {"KRAKÓW", ""},
+        {"", ""},           {"*", ""},          {"**", ""},         {"?", ""},
+        {"  Gdańsk  ", ""}, {"Gdańsk", ""},
+    };
+    for (const auto& [wartosc, r] : wpisy) {
+        const QString tekst = QString::fromUtf8(wartosc);
+        TObiektPX* o = Wpis(QStringLiteral("MON"), u'[' + tekst + u']');
+        if (!tekst.isEmpty())
+            o->UstawWartosc(miasto, tekst, false);
+        if (*r)
+            o->UstawWartosc(rok, QString::fromUtf8(r), false);
+    }
+    TObiektyPX& lista = *gBaza->Obiekty;
+
+    const struct {
+        const char* wartosc;
+        QStringList widoczne;
+    } przypadki[] = {
+        {"Krakow", {"[Krakow]", "[KRAKOW]"}}, // a..z fold
+        {"krakow", {"[Krakow]", "[KRAKOW]"}},
+        {"KRAKÓW", {"[KRAKÓW]"}}, // ó does not
+        {"kraków", {"[Kraków]"}},
+        {"", {"[]"}}, // the "?" node: only the entries without a value
+        {"?", {"[?]"}},
+        {"*", {"[*]"}}, // stars are the text itself, not wildcards
+        {"**", {"[**]"}},
+        {"Krak*", {}},
+        {" Gdańsk  ", {"[  Gdańsk  ]", "[Gdańsk]"}}, // blanks trimmed on both sides
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wartosc);
+        lista.PokazWartosc(miasto, QString::fromUtf8(p.wartosc), true);
+        EXPECT_EQ(Widoczne(), p.widoczne);
+        EXPECT_EQ(lista.Liczba(true), p.widoczne.size());
+    }
+
+    // Without the reset a second value narrows what the first one left.
+    lista.PokazWartosc(miasto, QStringLiteral("KRAKOW"), true);
+    lista.PokazWartosc(rok, QStringLiteral("1923"), false);
+    EXPECT_EQ(Widoczne(), QStringList{"[Krakow]"});
+    lista.PokazWartosc(miasto, QStringLiteral("Kraków"), false); // hidden before: stays hidden
+    EXPECT_EQ(Widoczne(), QStringList{});
+}
+
 TEST_F(Szukanie, AManyStarPatternOnALongMemoReturns) {
     const QString dlugi(100000, u'a');
     Wpis(QStringLiteral("MON"), QStringLiteral("bez b"), {{3, dlugi}});
