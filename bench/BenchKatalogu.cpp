@@ -3,6 +3,7 @@
 // work done the plainest way on values prepared beforehand, measured in the same run: their
 // ratio is what to compare between runs and machines.
 #include "GeneratorKatalogu.h"
+#include "Para.h"
 #include "model/Baza.h"
 #include "model/Liczby.h"
 #include "model/Utilfunction.h"
@@ -317,14 +318,6 @@ void PrzegladanieBazowe(benchmark::State& stan) {
         benchmark::DoNotOptimize(znaki);
     }
     stan.SetItemsProcessed(stan.iterations() * Lista().Liczba(false));
-}
-
-void Para(const char* nazwa, std::function<void(benchmark::State&)> nasz,
-          std::function<void(benchmark::State&)> bazowy) {
-    for (auto& [przedrostek, funkcja] : {std::pair{"nasz/", nasz}, std::pair{"bazowy/", bazowy}})
-        benchmark::RegisterBenchmark((std::string(przedrostek) + nazwa).c_str(), funkcja)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // photos are forty camera-sized JPEGs, so the tiles decode and scale real pictures: once with
 // an empty thumbnail cache (a catalogue's first start) and once with it filled (every later one).
 #include "GeneratorKatalogu.h"
+#include "ZdjecieTestowe.h"
 #include "editing/Miniaturyunit.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "model/Baza.h"
@@ -15,12 +16,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QLinearGradient>
 #include <QListView>
 #include <QPainter>
 #include <QPixmap>
-#include <QRadialGradient>
-#include <QRandomGenerator>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -43,44 +41,6 @@ QString folderMultimediow() {
 }
 
 constexpr int kLiczbaZdjec = 40;
-const QSize kRozmiarZdjecia(2000, 1500);
-
-// A photo-like picture, the same on every run: soft light, shapes with edges, fine stripes and
-// its number, so that the JPEG decoder has real detail to work through.
-QImage zdjecie(int numer) {
-    QRandomGenerator los(quint32(104729 * (numer + 1)));
-    QImage obraz(kRozmiarZdjecia, QImage::Format_RGB32);
-    QPainter p(&obraz);
-    p.setRenderHint(QPainter::Antialiasing);
-    const auto kolor = [&los] {
-        return QColor(los.bounded(256), los.bounded(256), los.bounded(256));
-    };
-    QLinearGradient tlo(0, 0, kRozmiarZdjecia.width() * 0.4, kRozmiarZdjecia.height());
-    tlo.setColorAt(0, kolor());
-    tlo.setColorAt(1, kolor());
-    p.fillRect(obraz.rect(), tlo);
-    for (int i = 0; i < 20; ++i) {
-        const QPointF srodek(los.bounded(kRozmiarZdjecia.width()),
-                             los.bounded(kRozmiarZdjecia.height()));
-        const qreal promien = 40 + los.bounded(360);
-        QRadialGradient swiatlo(srodek, promien);
-        swiatlo.setColorAt(0, kolor());
-        swiatlo.setColorAt(1, kolor());
-        p.setPen(QPen(kolor(), 1 + los.bounded(6)));
-        p.setBrush(swiatlo);
-        if (i % 2)
-            p.drawEllipse(srodek, promien, promien * (0.4 + los.bounded(0.8)));
-        else
-            p.drawRect(QRectF(srodek, QSizeF(promien * 1.3, promien * 0.7)));
-    }
-    p.setPen(QPen(QColor(20, 20, 20, 90), 1));
-    for (int y = 900; y < 1400; y += 3)
-        p.drawLine(QPointF(100, y), QPointF(1900, y + 40 * std::sin(y * 0.05)));
-    p.setPen(Qt::white);
-    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 160, QFont::Bold));
-    p.drawText(obraz.rect(), Qt::AlignCenter, QString::number(numer + 1));
-    return obraz;
-}
 
 // Writes the photos into the media folder and points every photo of the catalogue at one of
 // them in turn, with the digest the program would have stored.
@@ -91,7 +51,7 @@ bool dolaczZdjecia() {
         const QString nazwa =
             QStringLiteral("{00000000-0000-4000-8000-%1}.jpg").arg(i, 12, 10, QLatin1Char('0'));
         const QString sciezka = folderMultimediow() + nazwa;
-        if (!zdjecie(i).save(sciezka, "JPG", 85))
+        if (!ZdjecieTestowe(i).save(sciezka, "JPG", 85))
             return false;
         nazwy << nazwa;
         skroty << Sha256Pliku(sciezka);

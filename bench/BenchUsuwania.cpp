@@ -4,6 +4,7 @@
 // "bazowy/<name>" next to it: the same entries in a plain vector, erased by a hash set of their
 // numbers in one pass (or appended with a hash of numbers beside them), measured in the same run.
 #include "GeneratorKatalogu.h"
+#include "Para.h"
 #include "model/Baza.h"
 #include "model/Zmienneglobalne.h"
 
@@ -101,12 +102,7 @@ void UsuwanieNasze(benchmark::State& stan) {
         NowaLista();
         stan.ResumeTiming();
         TObiektyPX& lista = Lista();
-        int poprzedni = -1;
-        for (int numer : numery)
-            if (const TObiektPX* obiekt = lista.ZnajdzObiekt(numer)) {
-                poprzedni = lista.PoprzedniWidoczny(obiekt);
-                break;
-            }
+        const int poprzedni = lista.PoprzedniWidocznyPierwszego(numery);
         lista.UsunNumery(numery);
         benchmark::DoNotOptimize(poprzedni);
         benchmark::DoNotOptimize(lista.Liczba(true));
@@ -198,15 +194,6 @@ void DodawanieBazowe(benchmark::State& stan) {
     wektor.clear();
 }
 
-void Para(const char* nazwa, std::function<void(benchmark::State&)> nasz,
-          std::function<void(benchmark::State&)> bazowy) {
-    for (auto& [przedrostek, funkcja] : {std::pair{"nasz/", nasz}, std::pair{"bazowy/", bazowy}})
-        benchmark::RegisterBenchmark((std::string(przedrostek) + nazwa).c_str(), funkcja)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(kPowtorzen)
-            ->UseRealTime();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -222,10 +209,10 @@ int main(int argc, char** argv) {
         gWzorzec.push_back(Kopia(*obiekt, nullptr));
     Lista().Wyczysc();
 
-    Para("usuwanie_20000_ze_100000", UsuwanieNasze, [](auto& s) { UsuwanieBazowe(s, kUsuwanych); });
+    Para("usuwanie_20000_ze_100000", UsuwanieNasze, [](auto& s) { UsuwanieBazowe(s, kUsuwanych); }, kPowtorzen);
     Para("usuwanie_pojedynczo_2000_ze_100000", UsuwaniePojedynczoNasze,
-         [](auto& s) { UsuwanieBazowe(s, kPojedynczo); });
-    Para("dodawanie_10000_do_100000", DodawanieNasze, DodawanieBazowe);
+         [](auto& s) { UsuwanieBazowe(s, kPojedynczo); }, kPowtorzen);
+    Para("dodawanie_10000_do_100000", DodawanieNasze, DodawanieBazowe, kPowtorzen);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -158,12 +158,7 @@ void TFormSlownikDrzew::BitBtnUsunOsobeClick() {
     TObiektyPX& lista = *gBaza->Obiekty;
     // The row before the first selected entry is the one selected afterwards. The entries go in
     // one pass: deleting them one by one moves the rest of the list for each of thousands.
-    int poprzedni = -1;
-    for (int numer : numery)
-        if (const TObiektPX* obiekt = lista.ZnajdzObiekt(numer)) {
-            poprzedni = lista.PoprzedniWidoczny(obiekt);
-            break;
-        }
+    const int poprzedni = lista.PoprzedniWidocznyPierwszego(numery);
     lista.UsunNumery(numery);
     gBaza->OznaczZmiany();
     gBaza->PrzeliczObiektyZbiorow();

@@ -271,6 +271,13 @@ int TObiektyPX::Poprzedni(const TObiektPX* obiekt) const {
     return m_widoczne[static_cast<size_t>(przed - m_pozycjeWidocznych.cbegin()) - 1]->ID;
 }
 
+int TObiektyPX::PoprzedniWidocznyPierwszego(const QList<int>& numery) const {
+    for (int numer : numery)
+        if (const TObiektPX* obiekt = ZnajdzObiekt(numer))
+            return PoprzedniWidoczny(obiekt);
+    return -1;
+}
+
 int TObiektyPX::PoprzedniWidoczny(const TObiektPX* obiekt) const {
     if (!obiekt)
         return -1;

@@ -63,6 +63,9 @@ public:
     int Poprzedni(const TObiektPX* obiekt) const;
     // The number of the last visible entry before the first entry with the given entry's number.
     int PoprzedniWidoczny(const TObiektPX* obiekt) const;
+    // The same for the first of the numbers that an entry holds: the row a list shows selected
+    // once those entries are deleted. -1 when none of them has an entry.
+    int PoprzedniWidocznyPierwszego(const QList<int>& numery) const;
 
     // Sorting by the keys of `Sortowanie`, and the keys kept per collection type.
     void Sortuj();

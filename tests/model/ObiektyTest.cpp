@@ -100,6 +100,10 @@ TEST_F(Obiekty, NextAndPreviousVisibleEntries) {
     EXPECT_EQ(lista.PoprzedniWidoczny(&obcy), -1);
     obcy.ID = o[4]->ID; // the walk goes by number
     EXPECT_EQ(lista.PoprzedniWidoczny(&obcy), o[2]->ID);
+    // Of several numbers the first that an entry holds counts.
+    EXPECT_EQ(lista.PoprzedniWidocznyPierwszego({42, o[4]->ID, o[2]->ID}), o[2]->ID);
+    EXPECT_EQ(lista.PoprzedniWidocznyPierwszego({42, 43}), -1);
+    EXPECT_EQ(lista.PoprzedniWidocznyPierwszego({}), -1);
 
     o[2]->UstawWidoczny(false);
     o[4]->UstawWidoczny(false); // one visible entry left
