@@ -24,7 +24,9 @@ QTemporaryDir& katalog() {
     return k;
 }
 
-QString plikBazy() { return katalog().filePath(QStringLiteral("baza.xml")); }
+QString plikBazy() {
+    return katalog().filePath(QStringLiteral("baza.xml"));
+}
 
 QByteArray& bajtyBazy() {
     static QByteArray b;
@@ -153,8 +155,14 @@ void bazowy_zapis(benchmark::State& stan) {
 
 } // namespace
 
-BENCHMARK(nasz_wczytywanie)->Name("nasz/wczytywanie_bazy")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(bazowy_wczytywanie)->Name("bazowy/wczytywanie_bazy")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(nasz_wczytywanie)
+    ->Name("nasz/wczytywanie_bazy")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(bazowy_wczytywanie)
+    ->Name("bazowy/wczytywanie_bazy")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(nasz_zapis)->Name("nasz/zapis_bazy")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(bazowy_zapis)->Name("bazowy/zapis_bazy")->Unit(benchmark::kMillisecond)->Iterations(3);
 

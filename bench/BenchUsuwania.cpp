@@ -209,9 +209,12 @@ int main(int argc, char** argv) {
         gWzorzec.push_back(Kopia(*obiekt, nullptr));
     Lista().Wyczysc();
 
-    Para("usuwanie_20000_ze_100000", UsuwanieNasze, [](auto& s) { UsuwanieBazowe(s, kUsuwanych); }, kPowtorzen);
-    Para("usuwanie_pojedynczo_2000_ze_100000", UsuwaniePojedynczoNasze,
-         [](auto& s) { UsuwanieBazowe(s, kPojedynczo); }, kPowtorzen);
+    Para(
+        "usuwanie_20000_ze_100000", UsuwanieNasze, [](auto& s) { UsuwanieBazowe(s, kUsuwanych); },
+        kPowtorzen);
+    Para(
+        "usuwanie_pojedynczo_2000_ze_100000", UsuwaniePojedynczoNasze,
+        [](auto& s) { UsuwanieBazowe(s, kPojedynczo); }, kPowtorzen);
     Para("dodawanie_10000_do_100000", DodawanieNasze, DodawanieBazowe, kPowtorzen);
 
     benchmark::RunSpecifiedBenchmarks();

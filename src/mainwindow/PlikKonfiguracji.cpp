@@ -70,7 +70,9 @@ const Klucz kKlucze[] = {
     {kBaza, "gPlikKW", &gPlikKW, 0, nullptr},
 };
 
-QString klucz(const char* k) { return QLatin1String(k); }
+QString klucz(const char* k) {
+    return QLatin1String(k);
+}
 
 } // namespace
 
@@ -82,7 +84,9 @@ QStringList FolderyZTekstu(const QString& tekst) {
     return foldery;
 }
 
-QString TekstFolderow(const QStringList& foldery) { return foldery.join(u'|'); }
+QString TekstFolderow(const QStringList& foldery) {
+    return foldery.join(u'|');
+}
 
 void DodajFolder(QStringList& foldery, const QString& folder) {
     if (folder.isEmpty() || foldery.contains(folder))

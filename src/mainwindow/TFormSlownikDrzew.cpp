@@ -1,10 +1,9 @@
 #include "mainwindow/TFormSlownikDrzew.h"
 
+#include "editing/Miniaturyunit.h"
 #include "mainwindow/Edycje.h"
 #include "mainwindow/FolderDanych.h"
-#include "editing/Miniaturyunit.h"
 #include "mainwindow/PlikKonfiguracji.h"
-#include "platform/gui/TFormPytanie.h"
 #include "mainwindow/TOProgramie.h"
 #include "model/Baza.h"
 #include "model/Kolumny.h"
@@ -16,6 +15,7 @@
 #include "platform/Srodowisko.h"
 #include "platform/gui/Dialogi.h"
 #include "platform/gui/StylNaglowka.h"
+#include "platform/gui/TFormPytanie.h"
 #include "reports/TFormCreateWydruk.h"
 #include "reports/TFormRaportListaObiektow.h"
 
@@ -83,9 +83,13 @@ TFormSlownikDrzew::TFormSlownikDrzew(OknaProgramu okna, QWidget* rodzic)
 
 TFormSlownikDrzew::~TFormSlownikDrzew() = default;
 
-void TFormSlownikDrzew::UstalEdycje() { WidoczneImporty = ::UstalEdycje(); }
+void TFormSlownikDrzew::UstalEdycje() {
+    WidoczneImporty = ::UstalEdycje();
+}
 
-void TFormSlownikDrzew::WczytajUstawienia() { ::WczytajUstawienia(OstatnieFoldery); }
+void TFormSlownikDrzew::WczytajUstawienia() {
+    ::WczytajUstawienia(OstatnieFoldery);
+}
 
 bool TFormSlownikDrzew::ZapiszUstawienia() {
     QString blad;
@@ -136,7 +140,8 @@ void TFormSlownikDrzew::FormActivate() {
     const bool wczytano = WczytajZapiszDane(true, false);
     if (!wczytano)
         interakcja().PokazKomunikat(
-            QStringLiteral("Wystąpił problem z wczytanie danych z pliku [%1]\n\nDane nie zostały wczytane.")
+            QStringLiteral(
+                "Wystąpił problem z wczytanie danych z pliku [%1]\n\nDane nie zostały wczytane.")
                 .arg(gFolderBazyDanych + QStringLiteral("baza.xml")));
     pokazRaportWczytania();
 
@@ -154,8 +159,8 @@ void TFormSlownikDrzew::FormActivate() {
             if (wczytano && !gBaza->WczytanaNiekompletnie()) {
                 QString kod;
                 QString nazwa;
-                const int wynik = gDM->ImportujSzablonZbioru(gFolderSzablonow + gSzablonEdycji,
-                                                             kod, nazwa, false);
+                const int wynik = gDM->ImportujSzablonZbioru(gFolderSzablonow + gSzablonEdycji, kod,
+                                                             nazwa, false);
                 if (wynik == 1 || wynik == -1) {
                     usunWszystkie();
                     kodStartowy = kod;
@@ -257,7 +262,9 @@ void TFormSlownikDrzew::ZamknijZRestartem(bool zKontrolaMediow) {
     Restart = RestartZKontrolaMediow = false;
 }
 
-void TFormSlownikDrzew::ZamknijMClick() { close(); }
+void TFormSlownikDrzew::ZamknijMClick() {
+    close();
+}
 
 void TFormSlownikDrzew::Oprogramie1Click() {
     TOProgramie oProgramie(this);

@@ -162,16 +162,16 @@ public:
     QTimer Timer1;
 
     // Panes the other parts fill.
-    QWidget* PanelGlowny = nullptr;     // all the content, hidden until the start-up timer
-    QLabel* ObrazTla = nullptr;         // shown until the first collection is shown
-    QWidget* ObszarRoboczy = nullptr;   // hidden until then
+    QWidget* PanelGlowny = nullptr;   // all the content, hidden until the start-up timer
+    QLabel* ObrazTla = nullptr;       // shown until the first collection is shown
+    QWidget* ObszarRoboczy = nullptr; // hidden until then
     QWidget* PanelDrzewa = nullptr;
     QLabel* LabelNaglowekZbiorow = nullptr;
-    QWidget* Drzewo = nullptr;          // place of the collection tree
+    QWidget* Drzewo = nullptr; // place of the collection tree
     QSplitter* SplitterGlowny = nullptr;
-    QLabel* LabelTytul = nullptr;       // the title bar of the right pane
+    QLabel* LabelTytul = nullptr; // the title bar of the right pane
     QWidget* PasekNarzedzi = nullptr;
-    QWidget* PanelListy = nullptr;      // place of the entry list and tiles
+    QWidget* PanelListy = nullptr; // place of the entry list and tiles
     QWidget* PasekPrzyciskow = nullptr;
     QPushButton* ButtonPomoc = nullptr;
     QPushButton* ButtonPodglad = nullptr;
@@ -181,9 +181,9 @@ public:
     QPushButton* ButtonUsun = nullptr;
     QSplitter* SplitterSzczegolow = nullptr;
     QWidget* PanelSzczegolow = nullptr;
-    QLabel* LabelLiczba = nullptr;      // "Liczba wpisów: V z T" under the list
-    QLabel* LabelSumator = nullptr;     // the selection sums
-    QLabel* LabelDom = nullptr;         // the home label of the title bar: "[Zbiór] -> name"
+    QLabel* LabelLiczba = nullptr;           // "Liczba wpisów: V z T" under the list
+    QLabel* LabelSumator = nullptr;          // the selection sums
+    QLabel* LabelDom = nullptr;              // the home label of the title bar: "[Zbiór] -> name"
     QToolButton* ButtonMenuDrzewa = nullptr; // the tree header's drop-down of the tree's menu
     QTreeWidget* TreeViewStruktura = nullptr;
     QMenu* PopupMenuStrukturaDrzewo = nullptr;
@@ -196,11 +196,11 @@ public:
     QStackedWidget* StosListy = nullptr;
     QTableView* ListViewOsoby = nullptr;
     QListView* ListViewKafelki = nullptr;
-    QToolButton* SBLVLista = nullptr;     // Tag 9
-    QToolButton* SBLVKafelki = nullptr;   // Tag 10
-    QToolButton* SBLVKafelki2 = nullptr;  // Tag 11
+    QToolButton* SBLVLista = nullptr;       // Tag 9
+    QToolButton* SBLVKafelki = nullptr;     // Tag 10
+    QToolButton* SBLVKafelki2 = nullptr;    // Tag 11
     QPushButton* ButtonUsunFiltr = nullptr; // "Usuń filtr (F10)"
-    QMenu* PopupMenuTypyObiektow = nullptr;  // the collection types to add or to switch to
+    QMenu* PopupMenuTypyObiektow = nullptr; // the collection types to add or to switch to
     QAction* EdytorZbiorowM = nullptr;
     QAction* ZapiszM = nullptr;
     QAction* ZamknijM = nullptr;

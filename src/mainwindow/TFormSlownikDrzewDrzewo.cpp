@@ -1,14 +1,13 @@
 // The collection tree: the collection types, their groupings and the values of the groupings;
 // and the switch from one collection type to another.
 #include "mainwindow/TFormSlownikDrzew.h"
-
-#include "platform/gui/TFormWyborPol.h"
 #include "model/Baza.h"
 #include "model/Kolumny.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Klepsydra.h"
 #include "platform/Lokalizacja.h"
 #include "platform/gui/Dialogi.h"
+#include "platform/gui/TFormWyborPol.h"
 
 #include <QHBoxLayout>
 #include <QHash>
@@ -20,7 +19,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 namespace {
@@ -99,7 +97,8 @@ void TFormSlownikDrzew::zbudujDrzewo() {
     Usungrupe1 = grupuj->addAction(QStringLiteral("Usuń grupę"));
     Odswiezgrupe1 = grupuj->addAction(QStringLiteral("Odśwież grupę"));
     PopupMenuStrukturaDrzewo->addSeparator();
-    Odwiewszystkiegrupy1 = PopupMenuStrukturaDrzewo->addAction(QStringLiteral("Odśwież wszystkie grupy"));
+    Odwiewszystkiegrupy1 =
+        PopupMenuStrukturaDrzewo->addAction(QStringLiteral("Odśwież wszystkie grupy"));
     for (QAction* a : {Dodajnowagrupe1, Usungrupe1, Odswiezgrupe1})
         a->setEnabled(false);
     connect(Dodajnowagrupe1, &QAction::triggered, this, &TFormSlownikDrzew::DodajGrupowanie);
@@ -159,8 +158,8 @@ void TFormSlownikDrzew::WypelnijDrzewo() {
         wezel->setIcon(0, ikona("drzewo_zbior"));
         wezel->setData(0, kRolaRodzaju, RodzajZbioru);
         wezel->setData(0, kRolaDanych, QVariant::fromValue(reinterpret_cast<quintptr>(modul)));
-        modul->WezelDrzewa = TreeViewStruktura->model()->index(
-            TreeViewStruktura->indexOfTopLevelItem(wezel), 0);
+        modul->WezelDrzewa =
+            TreeViewStruktura->model()->index(TreeViewStruktura->indexOfTopLevelItem(wezel), 0);
         if (modul->Code == KodZbioru)
             biezacy = wezel;
         for (GroupItem* grupowanie : gBaza->Grupowania) {
@@ -256,7 +255,9 @@ void TFormSlownikDrzew::DodajWartosciGrupowania(QTreeWidgetItem* rodzic, const K
                            GroupFilterItem filtr, bool maPoziom) {
         // A memo value is shown on one line; the node keeps the value itself for the selection.
         QString tekst = wartosc.isEmpty() ? QStringLiteral("?") : wartosc;
-        tekst.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+        tekst.replace(QLatin1String("\r\n"), QLatin1String(" "))
+            .replace(u'\n', u' ')
+            .replace(u'\r', u' ');
         auto* wezel = new QTreeWidgetItem(pod, {tekst + QStringLiteral(" (%1)").arg(liczba)});
         wezel->setToolTip(0, wartosc);
         wezel->setData(0, kRolaRodzaju, RodzajWartosci);
@@ -273,7 +274,8 @@ void TFormSlownikDrzew::DodajWartosciGrupowania(QTreeWidgetItem* rodzic, const K
         if (drugiAtrybut != -1)
             for (const QString& podwartosc : posortowane(w.podwartosci))
                 dodaj(wezel, podwartosc, w.podwartosci.value(podwartosc),
-                      GroupFilterItem{modul.Code, drugiAtrybut, podwartosc, atrybut, wartosc}, false);
+                      GroupFilterItem{modul.Code, drugiAtrybut, podwartosc, atrybut, wartosc},
+                      false);
         wezel->setExpanded(false);
     }
 }

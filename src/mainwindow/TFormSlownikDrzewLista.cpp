@@ -1,8 +1,8 @@
 // The entry list and its tiles: one model of the visible entries shown by a table (the list
 // view) and by a grid of tiles, the refill after every change of the visible set or its order,
 // the selection that follows it, the view buttons and the count under the list.
-#include "mainwindow/DelegatKafelka.h"
 #include "editing/Malowanie.h"
+#include "mainwindow/DelegatKafelka.h"
 #include "mainwindow/ModelListyObiektow.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "model/Baza.h"

@@ -1,8 +1,7 @@
 // The commands that act on entries from the entry list: add, edit, delete, copy, move,
 // highlight, renumber, select all; and the pop-up of the collection types.
-#include "mainwindow/TFormSlownikDrzew.h"
-
 #include "editing/TFormDMonety.h"
+#include "mainwindow/TFormSlownikDrzew.h"
 #include "model/Baza.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Interakcja.h"
@@ -20,7 +19,9 @@
 #include <QTreeWidget>
 
 namespace {
-QString dzisiaj() { return srodowisko().Teraz().date().toString(QStringLiteral("dd-MM-yyyy")); }
+QString dzisiaj() {
+    return srodowisko().Teraz().date().toString(QStringLiteral("dd-MM-yyyy"));
+}
 
 // Entry numbers run out only after two thousand million of them; renumbering starts them again.
 const QString kBrakNumeru = QStringLiteral(
@@ -151,8 +152,8 @@ void TFormSlownikDrzew::BitBtnEdytujDaneOsobyClick() {
 
 void TFormSlownikDrzew::BitBtnUsunOsobeClick() {
     const QList<int> numery = ZaznaczoneNumery();
-    const QString pytanie = QStringLiteral("Czy chcesz usunąć wszystkie zaznaczone pozycje?  (%1)")
-                                .arg(numery.size());
+    const QString pytanie =
+        QStringLiteral("Czy chcesz usunąć wszystkie zaznaczone pozycje?  (%1)").arg(numery.size());
     if (!CzyAktywne() || numery.isEmpty() || !formPytanie().PytanieTakNie(pytanie))
         return;
     TObiektyPX& lista = *gBaza->Obiekty;
@@ -197,7 +198,8 @@ void TFormSlownikDrzew::PrzeniescDoZbioru(int tag) {
     const KWModulItem* cel = gBaza->Modul(tag);
     const QList<int> numery = ZaznaczoneNumery();
     const QString pytanie =
-        QStringLiteral("Czy chcesz przeniesć wszystkie zaznaczone pozycje do wybranego zbioru?  (%1)")
+        QStringLiteral(
+            "Czy chcesz przeniesć wszystkie zaznaczone pozycje do wybranego zbioru?  (%1)")
             .arg(cel->Name);
     if (!CzyAktywne() || numery.isEmpty() || !formPytanie().PytanieTakNie(pytanie))
         return;
@@ -234,8 +236,9 @@ void TFormSlownikDrzew::Usuwyrnieniewszystkich1Click() {
 }
 
 void TFormSlownikDrzew::ResetujzawartopolaID1Click() {
-    if (interakcja().PytanieTakNieAnuluj(QStringLiteral("Uwaga"),
-                                         QStringLiteral("Czy chcesz wygenerować nowe wartości dla pola ID?")) !=
+    if (interakcja().PytanieTakNieAnuluj(
+            QStringLiteral("Uwaga"),
+            QStringLiteral("Czy chcesz wygenerować nowe wartości dla pola ID?")) !=
         OdpowiedzTNA::Tak)
         return;
     TObiektyPX& lista = *gBaza->Obiekty;
@@ -264,7 +267,8 @@ void TFormSlownikDrzew::Zaznaczwszystkiepozycjenalicie1Click() {
 }
 
 void TFormSlownikDrzew::OdswiezWidokListy() {
-    for (QWidget* widok : {static_cast<QWidget*>(ListViewOsoby), static_cast<QWidget*>(ListViewKafelki)})
+    for (QWidget* widok :
+         {static_cast<QWidget*>(ListViewOsoby), static_cast<QWidget*>(ListViewKafelki)})
         if (widok)
             widok->update();
     if (ListViewOsoby)

@@ -1,7 +1,6 @@
 // The panes of the main window. Their content (the tree, the list and tiles, the details page,
 // the toolbar's commands) is filled by the parts that own it.
 #include "mainwindow/TFormSlownikDrzew.h"
-
 #include "model/Baza.h"
 #include "model/Zmienneglobalne.h"
 

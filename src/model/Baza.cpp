@@ -2,7 +2,6 @@
 
 #include "model/Liczby.h"
 #include "model/Zmienneglobalne.h"
-
 #include "platform/Srodowisko.h"
 
 #include <QDir>
@@ -51,7 +50,9 @@ KWModulItem* KWBaza::ZnajdzModul(const QString& kod) const {
     return i < 0 ? nullptr : Moduly[i];
 }
 
-int KWBaza::IndeksModulu(const QString& kod) const { return indeksModulu(kod); }
+int KWBaza::IndeksModulu(const QString& kod) const {
+    return indeksModulu(kod);
+}
 
 TOpisAtr* KWBaza::AtrybutZbioru(const QString& kod, int numer) const {
     const KWModulItem* modul = ZnajdzModul(kod);

@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-
 #include <array>
 #include <memory>
 
@@ -81,8 +80,8 @@ public:
 
     QString Plik;
     std::unique_ptr<TObiektyPX> Obiekty;
-    QString KodZbioru; // the collection type shown now
-    QString GUID;      // in braces
+    QString KodZbioru;                     // the collection type shown now
+    QString GUID;                          // in braces
     std::array<QString, 2> NazwyKierunkow; // ascending, descending
     ListaWlasna<KWModulItem> Moduly;
     ListaWlasna<GroupItem> Grupowania;

@@ -98,7 +98,9 @@ const char* poPrzedrostku(const char* nazwa, const char* przedrostek) {
     return std::strncmp(nazwa, przedrostek, dlugosc) == 0 ? nazwa + dlugosc : nullptr;
 }
 
-QString tekst(const char* utf8) { return utf8 ? QString::fromUtf8(utf8) : QString(); }
+QString tekst(const char* utf8) {
+    return utf8 ? QString::fromUtf8(utf8) : QString();
+}
 
 // The attributes of one element, looked up by name: the elements of types and groupings are
 // small, and this keeps "missing" and "present but empty" apart.
@@ -156,8 +158,7 @@ int opcjonalnaLiczba(const Atrybuty& a, const char* nazwa, int domyslna) {
 
 // The children of a list element at positions 0..liczba-1. A comment or an instruction takes a
 // position like an element does; a count larger than the children ends with the last child.
-template <class Dzialanie>
-void dlaPozycji(WezelXML lista, int liczba, Dzialanie dzialanie) {
+template <class Dzialanie> void dlaPozycji(WezelXML lista, int liczba, Dzialanie dzialanie) {
     int pozycja = 0;
     for (WezelXML dziecko = lista.PierwszeDziecko(); dziecko && pozycja < liczba;
          dziecko = dziecko.Nastepny(), ++pozycja)
@@ -232,11 +233,20 @@ public:
         PlikSurowy& r = m_rekordy[*i - 1];
         const char** pole = nullptr;
         switch (reszta[0]) {
-        case 'N': pole = &r.nazwa; break;
-        case 'P': pole = &r.sciezka; break;
-        case 'S': pole = &r.wydruk; break;
-        case 'H': pole = &r.skrot; break;
-        default: return;
+        case 'N':
+            pole = &r.nazwa;
+            break;
+        case 'P':
+            pole = &r.sciezka;
+            break;
+        case 'S':
+            pole = &r.wydruk;
+            break;
+        case 'H':
+            pole = &r.skrot;
+            break;
+        default:
+            return;
         }
         if (!*pole)
             *pole = wartosc;
@@ -348,7 +358,9 @@ private:
 class CelPisarza : public CelXML {
 public:
     explicit CelPisarza(PisarzXML& pisarz) : m_pisarz(pisarz) {}
-    void Atrybut(const char* nazwa, QStringView wartosc) override { m_pisarz.Atrybut(nazwa, wartosc); }
+    void Atrybut(const char* nazwa, QStringView wartosc) override {
+        m_pisarz.Atrybut(nazwa, wartosc);
+    }
     void Atrybut(const char* nazwa, qint64 liczba) override { m_pisarz.Atrybut(nazwa, liczba); }
     void Otworz(const char* nazwa) override { m_pisarz.OtworzElement(nazwa); }
     void Zamknij() override { m_pisarz.ZamknijElement(); }
@@ -491,8 +503,8 @@ public:
             throw BrakAtrybutu{
                 QStringLiteral("„ID” obiektu nie jest poprawnym numerem („%1”)").arg(tekst(id))};
 
-        auto obiekt = std::make_unique<TObiektPX>(&m_obiekty,
-                                                  objectId ? tekst(objectId) : NowyGuid(true));
+        auto obiekt =
+            std::make_unique<TObiektPX>(&m_obiekty, objectId ? tekst(objectId) : NowyGuid(true));
         obiekt->ID = *numer;
         if (!objectId)
             m_dm.NoweIdentyfikatory = true;
@@ -593,10 +605,10 @@ private:
         for (int i = 0; i < *liczbaPlikow; ++i) {
             const PlikSurowy* r = i < pliki.Rekordy().size() ? &pliki.Rekordy()[i] : nullptr;
             if (!r || !r->nazwa || !r->sciezka)
-                throw BrakAtrybutu{QStringLiteral("brak atrybutu „%1%2_%3”")
-                                       .arg(QLatin1String(rodzaj),
-                                            QLatin1String(!r || !r->nazwa ? "N" : "P"))
-                                       .arg(i + 1)};
+                throw BrakAtrybutu{
+                    QStringLiteral("brak atrybutu „%1%2_%3”")
+                        .arg(QLatin1String(rodzaj), QLatin1String(!r || !r->nazwa ? "N" : "P"))
+                        .arg(i + 1)};
         }
         return pliki.Rekordy();
     }
@@ -775,7 +787,8 @@ bool TDM::WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scala
         }
     }
     for (auto it = czytnik.BezTypu().cbegin(); it != czytnik.BezTypu().cend(); ++it)
-        Raport.Pominiete << QStringLiteral("obiekty zbioru o kodzie „%1”, którego nie ma w bazie: %2")
+        Raport.Pominiete << QStringLiteral(
+                                "obiekty zbioru o kodzie „%1”, którego nie ma w bazie: %2")
                                 .arg(it.key())
                                 .arg(it.value());
 

@@ -1,6 +1,5 @@
 #include "model/Liczby.h"
 
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,7 +7,9 @@
 
 namespace {
 
-bool cyfra(QChar c) { return c >= u'0' && c <= u'9'; }
+bool cyfra(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 QString bezBialych(const QString& tekst) {
     QString wynik;
@@ -272,7 +273,8 @@ QString FormatujLiczbe(double wartosc, int miejsca) {
     const QString calosc = kropka < 0 ? c : c.left(kropka);
     const QString ulamek = kropka < 0 ? QString() : c.mid(kropka + 1);
     // A value that rounds to zero is shown without a sign.
-    if (ujemna && std::none_of(c.cbegin(), c.cend(), [](QChar z) { return z >= u'1' && z <= u'9'; }))
+    if (ujemna &&
+        std::none_of(c.cbegin(), c.cend(), [](QChar z) { return z >= u'1' && z <= u'9'; }))
         ujemna = false;
     QString wynik = grupujCalosc(calosc);
     if (!ulamek.isEmpty())
@@ -332,4 +334,6 @@ QString DopiszDoOpisu(const QString& tekst, const QString& separator, const QStr
     return tekst + separator + etykieta + wartosc;
 }
 
-QString KopiaTekstu(const QString& tekst) { return tekst; }
+QString KopiaTekstu(const QString& tekst) {
+    return tekst;
+}

@@ -7,8 +7,7 @@
 
 KWModulItem::KWModulItem() : ModulID(NowyGuid(true)) {}
 
-KWModulItem::KWModulItem(const QString& nazwa, const QString& nazwaPojedyncza,
-                         const QString& kod)
+KWModulItem::KWModulItem(const QString& nazwa, const QString& nazwaPojedyncza, const QString& kod)
     : ModulID(NowyGuid(true)), Name(nazwa), Code(kod), NameSingle(nazwaPojedyncza),
       ZbiorUzytkownika(kod != u"ALL") {}
 

@@ -184,7 +184,8 @@ bool pasuje(const TPlikM& plik, const QString& skrot, bool zdjecie, const QStrin
     // user keeps it and can move or change at any time, and a record whose file was deleted
     // would hand its missing file on.
     return plik.Skrot == skrot &&
-           (!zdjecie || Rozszerzenie(plik.Sciezka).compare(rozszerzenie, Qt::CaseInsensitive) == 0) &&
+           (!zdjecie ||
+            Rozszerzenie(plik.Sciezka).compare(rozszerzenie, Qt::CaseInsensitive) == 0) &&
            CzyPlikWMultimediach(plik.Sciezka) && PlikIstnieje(PelnaSciezkaPliku(plik, true));
 }
 } // namespace
@@ -221,7 +222,9 @@ SesjaPlikow::SesjaPlikow(KWBaza& baza) : m_baza(baza), m_poprzednia(baza.m_sesja
     baza.m_sesjaPlikow = this;
 }
 
-SesjaPlikow::~SesjaPlikow() { m_baza.m_sesjaPlikow = m_poprzednia; }
+SesjaPlikow::~SesjaPlikow() {
+    m_baza.m_sesjaPlikow = m_poprzednia;
+}
 
 void SesjaPlikow::Dodaj(TObiektPX* obiekt) {
     for (bool zdjecie : {true, false}) {

@@ -3,7 +3,6 @@
 #include "model/ListaWlasna.h"
 
 #include <QString>
-
 #include <vector>
 
 class TObiektyPX;

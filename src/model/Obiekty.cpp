@@ -265,7 +265,8 @@ int TObiektyPX::Poprzedni(const TObiektPX* obiekt) const {
     odswiezWidoczne();
     if (p < 0 || m_widoczne.size() <= 1)
         return -1;
-    const auto przed = std::lower_bound(m_pozycjeWidocznych.cbegin(), m_pozycjeWidocznych.cend(), p);
+    const auto przed =
+        std::lower_bound(m_pozycjeWidocznych.cbegin(), m_pozycjeWidocznych.cend(), p);
     if (przed == m_pozycjeWidocznych.cbegin())
         return -1;
     return m_widoczne[static_cast<size_t>(przed - m_pozycjeWidocznych.cbegin()) - 1]->ID;
@@ -286,7 +287,8 @@ int TObiektyPX::PoprzedniWidoczny(const TObiektPX* obiekt) const {
         return -1;
     const int p = pozycja(pierwszy);
     odswiezWidoczne();
-    const auto przed = std::lower_bound(m_pozycjeWidocznych.cbegin(), m_pozycjeWidocznych.cend(), p);
+    const auto przed =
+        std::lower_bound(m_pozycjeWidocznych.cbegin(), m_pozycjeWidocznych.cend(), p);
     if (przed == m_pozycjeWidocznych.cbegin())
         return -1;
     return m_widoczne[static_cast<size_t>(przed - m_pozycjeWidocznych.cbegin()) - 1]->ID;

@@ -1,8 +1,7 @@
 #include "platform/DokumentXML.h"
 
-#include "platform/PlikAtomowy.h"
-
 #include "platform/Kodowanie.h"
+#include "platform/PlikAtomowy.h"
 
 #include <QFile>
 #include <QStringDecoder>

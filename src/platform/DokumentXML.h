@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QVarLengthArray>
 #include <QString>
+#include <QVarLengthArray>
 #include <memory>
 
 // Every XML file of the catalogue goes through this layer: the database, the collection

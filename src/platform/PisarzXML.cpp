@@ -23,13 +23,27 @@ char* dopiszWartosc(char* cel, QStringView tekst) {
         const char16_t c = z[i];
         if (c < 0x80) {
             switch (c) {
-            case u'&': dopisz("&amp;", 5); break;
-            case u'<': dopisz("&lt;", 4); break;
-            case u'>': dopisz("&gt;", 4); break;
-            case u'"': dopisz("&quot;", 6); break;
-            case u'\r': dopisz("&#13;", 5); break;
-            case u'\n': dopisz("&#10;", 5); break;
-            case u'\t': dopisz("&#9;", 4); break;
+            case u'&':
+                dopisz("&amp;", 5);
+                break;
+            case u'<':
+                dopisz("&lt;", 4);
+                break;
+            case u'>':
+                dopisz("&gt;", 4);
+                break;
+            case u'"':
+                dopisz("&quot;", 6);
+                break;
+            case u'\r':
+                dopisz("&#13;", 5);
+                break;
+            case u'\n':
+                dopisz("&#10;", 5);
+                break;
+            case u'\t':
+                dopisz("&#9;", 4);
+                break;
             default:
                 if (c >= 0x20)
                     *cel++ = static_cast<char>(c);

@@ -1,11 +1,10 @@
-#include "mainwindow/TFormSlownikDrzew.h"
-#include "model/Baza.h"
-#include "model/Zmienneglobalne.h"
-
 #include "fakes/DrukQt.h"
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/SrodowiskoTestowe.h"
 #include "fakes_gui/WykonawcaDialogowTestowy.h"
+#include "mainwindow/TFormSlownikDrzew.h"
+#include "model/Baza.h"
+#include "model/Zmienneglobalne.h"
 
 #include <QAction>
 #include <QLabel>
@@ -48,7 +47,7 @@ protected:
         rok = dodajAtrybut(monety, QStringLiteral("Rok"));
         ksiazki = dodajZbior(QStringLiteral("KS"), QStringLiteral("Książki"));
         const char* const dane[][3] = {
-            {"Dukat", "złoto", "1600"}, {"Talar", "srebro", "1600"}, {"Grosz", "", "1923"},
+            {"Dukat", "złoto", "1600"},     {"Talar", "srebro", "1600"}, {"Grosz", "", "1923"},
             {"Złotówka", "srebro", "1923"}, {"Żeton", "*", "1923"},
         };
         for (const auto& d : dane)
@@ -72,7 +71,8 @@ protected:
         m->DodajAtrybut(std::move(opis));
         return o->ID;
     }
-    void dodajObiekt(const QString& kod, std::initializer_list<std::pair<int, const char*>> wartosci) {
+    void dodajObiekt(const QString& kod,
+                     std::initializer_list<std::pair<int, const char*>> wartosci) {
         auto o = std::make_unique<TObiektPX>(gBaza->Obiekty.get());
         o->UstawNumer(gBaza->Obiekty->NastepnyNumer(), true);
         o->KOD = kod;
@@ -107,10 +107,12 @@ TEST_F(Drzewo, TypesWithTheirCountsAndTheHeader) {
     EXPECT_EQ(wezelZbioru(0)->text(0), QStringLiteral("Wszystkie [6]"));
     EXPECT_EQ(wezelZbioru(1)->text(0), QStringLiteral("Monety [5]"));
     EXPECT_EQ(wezelZbioru(2)->text(0), QStringLiteral("Książki [1]"));
-    EXPECT_EQ(okno->LabelNaglowekZbiorow->text(), QStringLiteral("Zbiory [2]")); // "ALL" not counted
+    EXPECT_EQ(okno->LabelNaglowekZbiorow->text(),
+              QStringLiteral("Zbiory [2]")); // "ALL" not counted
     EXPECT_EQ(okno->TreeViewStruktura->currentItem(), wezelZbioru(0));
     EXPECT_TRUE(okno->LabelDom->text().contains(QStringLiteral("[Zbiór]")));
-    EXPECT_TRUE(okno->LabelDom->text().endsWith(QStringLiteral("-&gt; Wszystkie"))); // no count here
+    EXPECT_TRUE(
+        okno->LabelDom->text().endsWith(QStringLiteral("-&gt; Wszystkie"))); // no count here
     EXPECT_EQ(monety->WezelDrzewa.row(), 1);
 
     gJednaEdycja = true; // a themed edition counts every type it has
@@ -215,7 +217,8 @@ TEST_F(Drzewo, GroupingsAreAddedAndRemoved) {
 
     // OK with nothing picked: a grouping with an empty text.
     wybierz(wezelZbioru(1));
-    dialogi->Dodaj(QStringLiteral("TFormWyborPol"), [](QDialog&) { return int(QDialog::Accepted); });
+    dialogi->Dodaj(QStringLiteral("TFormWyborPol"),
+                   [](QDialog&) { return int(QDialog::Accepted); });
     okno->DodajGrupowanie();
     EXPECT_EQ(wezelZbioru(1)->child(0)->text(0), QString());
 }

@@ -1,6 +1,6 @@
 #include "OknoListy.h"
-#include "mainwindow/DelegatKafelka.h"
 #include "editing/Malowanie.h"
+#include "mainwindow/DelegatKafelka.h"
 
 #include <QAbstractItemModelTester>
 #include <QImage>

@@ -1,7 +1,13 @@
+#include "fakes/DrukQt.h"
+#include "fakes/InterakcjaTestowa.h"
+#include "fakes/PlikiTestowe.h"
+#include "fakes/PowlokaTestowa.h"
+#include "fakes/SrodowiskoTestowe.h"
+#include "fakes_gui/WykonawcaDialogowTestowy.h"
 #include "mainwindow/Edycje.h"
+#include "mainwindow/ModelListyObiektow.h"
 #include "mainwindow/PlikKonfiguracji.h"
 #include "mainwindow/TFormSlownikDrzew.h"
-#include "mainwindow/ModelListyObiektow.h"
 #include "model/Baza.h"
 #include "model/Kolumny.h"
 #include "model/Zmienneglobalne.h"
@@ -9,13 +15,6 @@
 #include "reports/TFormCreateWydruk.h"
 #include "reports/TFormRaportListaObiektow.h"
 #include "reports/TfrmPreview.h"
-
-#include "fakes/PlikiTestowe.h"
-#include "fakes/DrukQt.h"
-#include "fakes/InterakcjaTestowa.h"
-#include "fakes/PowlokaTestowa.h"
-#include "fakes/SrodowiskoTestowe.h"
-#include "fakes_gui/WykonawcaDialogowTestowy.h"
 
 #include <QDir>
 #include <QFile>
@@ -235,10 +234,11 @@ TEST_F(OknoGlowne, APendingDataRootIsTakenWhenItsFolderExists) {
     QDir().mkpath(nowy);
     const QString plik = katalog.filePath(QStringLiteral("config/Halvane/Tessaro/config.ini"));
     ZapiszBajty(plik, "[Foldery]\nProgramDataRoot=" + stary.toUtf8() + "\nProgramDataRoot_New=" +
-                     nowy.toUtf8() + "\nProgramDataRoot_LastUsed=/b/|/a/|/a/\n");
+                          nowy.toUtf8() + "\nProgramDataRoot_LastUsed=/b/|/a/|/a/\n");
     auto o = okno(QStringLiteral("Tessaro"));
     EXPECT_EQ(gFolderDanych, nowy);
-    EXPECT_EQ(PlikIni(plik).CzytajTekst(QStringLiteral("Foldery"), QStringLiteral("ProgramDataRoot_New"),
+    EXPECT_EQ(PlikIni(plik).CzytajTekst(QStringLiteral("Foldery"),
+                                        QStringLiteral("ProgramDataRoot_New"),
                                         QStringLiteral("brak")),
               QString());
     EXPECT_EQ(o->OstatnieFoldery, (QStringList{"/a/", "/b/", nowy}));
@@ -246,11 +246,13 @@ TEST_F(OknoGlowne, APendingDataRootIsTakenWhenItsFolderExists) {
     // A pending root whose folder is gone changes nothing and stays pending.
     o.reset();
     ResetujZmienneGlobalne();
-    ZapiszBajty(plik, "[Foldery]\nProgramDataRoot=" + stary.toUtf8() + "\nProgramDataRoot_New=/nie/ma/\n");
+    ZapiszBajty(plik, "[Foldery]\nProgramDataRoot=" + stary.toUtf8() +
+                          "\nProgramDataRoot_New=/nie/ma/\n");
     o = okno(QStringLiteral("Tessaro"));
     EXPECT_EQ(gFolderDanych, stary);
-    EXPECT_EQ(PlikIni(plik).CzytajTekst(QStringLiteral("Foldery"), QStringLiteral("ProgramDataRoot_New")),
-              QStringLiteral("/nie/ma/"));
+    EXPECT_EQ(
+        PlikIni(plik).CzytajTekst(QStringLiteral("Foldery"), QStringLiteral("ProgramDataRoot_New")),
+        QStringLiteral("/nie/ma/"));
 }
 
 TEST_F(OknoGlowne, TheGeneralEditionStartsEmptyOnAll) {
@@ -296,14 +298,15 @@ TEST_F(OknoGlowne, ASampleEditionCopiesAndLoadsItsSampleData) {
     EXPECT_TRUE(QFile::exists(gFolderMultimedia + QStringLiteral("baza.xml")));
     for (const TObiektPX* obiekt : gBaza->Obiekty->Lista)
         for (const TPlikM& zdjecie : obiekt->Zdjecia)
-            EXPECT_TRUE(QFile::exists(gFolderMultimedia + zdjecie.Sciezka.mid(1))) << zdjecie.Sciezka.toStdString();
+            EXPECT_TRUE(QFile::exists(gFolderMultimedia + zdjecie.Sciezka.mid(1)))
+                << zdjecie.Sciezka.toStdString();
     EXPECT_FALSE(gBaza->CzyZmodyfikowana());
 }
 
 TEST_F(OknoGlowne, AThemedEditionOnItsOwnTypesShowsTheFirst) {
     auto o = okno(QStringLiteral("TessaroRV"));
-    auto modul = std::make_unique<KWModulItem>(QStringLiteral("Moje banknoty"), QStringLiteral("banknot"),
-                                               QStringLiteral("mb"));
+    auto modul = std::make_unique<KWModulItem>(QStringLiteral("Moje banknoty"),
+                                               QStringLiteral("banknot"), QStringLiteral("mb"));
     modul->DodajAtrybutySystemowe(true);
     gBaza->DodajModul(std::move(modul));
     gBaza->UstawPlik(plikBazy());
@@ -337,7 +340,8 @@ TEST_F(OknoGlowne, ADatabaseThatFailsToLoadGetsNoTemplateAndIsKept) {
     o->FormActivate();
     ASSERT_GE(interakcja->komunikaty.size(), 1);
     EXPECT_EQ(interakcja->komunikaty.first(),
-              QStringLiteral("Wystąpił problem z wczytanie danych z pliku [%1]\n\nDane nie zostały wczytane.")
+              QStringLiteral(
+                  "Wystąpił problem z wczytanie danych z pliku [%1]\n\nDane nie zostały wczytane.")
                   .arg(plikBazy()));
     EXPECT_TRUE(interakcja->komunikaty.last().startsWith(QStringLiteral("Nie wszystkie dane")));
     EXPECT_EQ(gBaza->LiczbaModulow(), 1); // no template
@@ -383,7 +387,8 @@ TEST_F(OknoGlowne, ClosingAsksAndNieKeepsTheFile) {
     auto o = okno(QStringLiteral("Tessaro"));
     o->FormActivate();
     gBaza->OznaczZmiany();
-    dialogi->Dodaj(QStringLiteral("TFormPytanie"), [](QDialog& d) { return odpowiedzNa(d, false); });
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"),
+                   [](QDialog& d) { return odpowiedzNa(d, false); });
     EXPECT_TRUE(o->FormClose());
     EXPECT_FALSE(QFile::exists(plikBazy()));
     EXPECT_TRUE(QFile::exists(gPlikKonfiguracji)); // the settings are written all the same
@@ -402,8 +407,10 @@ TEST_F(OknoGlowne, AFailedSaveKeepsTheWindowOpenAndTheMark) {
     gBaza->OznaczZmiany();
     dialogi->Dodaj(QStringLiteral("TFormPytanie"), [](QDialog& d) { return odpowiedzNa(d, true); });
     EXPECT_FALSE(o->FormClose());
-    EXPECT_EQ(interakcja->komunikaty,
-              QStringList{QStringLiteral("Wystąpił problem z zapisaniem danych do pliku [%1]").arg(plikBazy())});
+    EXPECT_EQ(
+        interakcja->komunikaty,
+        QStringList{
+            QStringLiteral("Wystąpił problem z zapisaniem danych do pliku [%1]").arg(plikBazy())});
     EXPECT_TRUE(gBaza->CzyZmodyfikowana());
     o->OdswiezTytul();
     EXPECT_TRUE(o->windowTitle().endsWith(u'*'));
@@ -416,7 +423,8 @@ TEST_F(OknoGlowne, UnwritableSettingsAreReportedOnceAndTheWindowCloses) {
     EXPECT_TRUE(o->FormClose());
     EXPECT_TRUE(o->FormClose());
     ASSERT_EQ(interakcja->komunikaty.size(), 1);
-    EXPECT_TRUE(interakcja->komunikaty.first().startsWith(QStringLiteral("Nie można zapisać ustawień")));
+    EXPECT_TRUE(
+        interakcja->komunikaty.first().startsWith(QStringLiteral("Nie można zapisać ustawień")));
 }
 
 TEST_F(OknoGlowne, TheRestartStartsTheSameEditionWithOrWithoutTheMediaCheck) {
@@ -427,7 +435,8 @@ TEST_F(OknoGlowne, TheRestartStartsTheSameEditionWithOrWithoutTheMediaCheck) {
         powloka->uruchomione.clear();
         o->ZamknijZRestartem(kontrola);
         ASSERT_EQ(powloka->uruchomione.size(), 1);
-        EXPECT_EQ(powloka->uruchomione.first().program, QStringLiteral("/opt/tessaro/bin/TessaroCZ"));
+        EXPECT_EQ(powloka->uruchomione.first().program,
+                  QStringLiteral("/opt/tessaro/bin/TessaroCZ"));
         EXPECT_EQ(powloka->uruchomione.first().argumenty,
                   kontrola ? QStringList{QStringLiteral("checkmultimediafiles")} : QStringList{});
         EXPECT_EQ(powloka->oczekiwania.last(), 400);
@@ -439,17 +448,20 @@ TEST_F(OknoGlowne, TheRestartStartsTheSameEditionWithOrWithoutTheMediaCheck) {
 TEST_F(OknoGlowne, ChangingTheDataRootAsksRecordsAndRestarts) {
     auto o = okno(QStringLiteral("Tessaro"));
     o->FormActivate();
-    dialogi->Dodaj(QStringLiteral("TFormPytanie"), [](QDialog& d) { return odpowiedzNa(d, false); });
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"),
+                   [](QDialog& d) { return odpowiedzNa(d, false); });
     o->ZmienFolderDanych(QStringLiteral("/inny/"));
     EXPECT_FALSE(QFile::exists(gPlikKonfiguracji));
     EXPECT_TRUE(powloka->uruchomione.isEmpty());
 
     dialogi->Dodaj(QStringLiteral("TFormPytanie"), [](QDialog& d) { return odpowiedzNa(d, true); });
     o->ZmienFolderDanych(QStringLiteral("/inny/"));
-    EXPECT_EQ(PlikIni(gPlikKonfiguracji).CzytajTekst(QStringLiteral("Foldery"), QStringLiteral("ProgramDataRoot_New")),
+    EXPECT_EQ(PlikIni(gPlikKonfiguracji)
+                  .CzytajTekst(QStringLiteral("Foldery"), QStringLiteral("ProgramDataRoot_New")),
               QStringLiteral("/inny/"));
     EXPECT_EQ(interakcja->komunikaty.last(),
-              QStringLiteral("Dane z nowego folderu zostaną wczytane dopiero podczas ponownego uruchomienia programu."));
+              QStringLiteral("Dane z nowego folderu zostaną wczytane dopiero podczas ponownego "
+                             "uruchomienia programu."));
     ASSERT_EQ(powloka->uruchomione.size(), 1);
     EXPECT_TRUE(powloka->uruchomione.first().argumenty.isEmpty());
 }

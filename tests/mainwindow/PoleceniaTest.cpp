@@ -1,5 +1,4 @@
 #include "OknoListy.h"
-
 #include "editing/TFormDMonety.h"
 #include "fakes/DrukQt.h"
 
@@ -44,7 +43,8 @@ protected:
         });
     }
     void edytorPorzuci() {
-        dialogi->Dodaj(QStringLiteral("TFormDMonety"), [](QDialog&) { return int(QDialog::Rejected); });
+        dialogi->Dodaj(QStringLiteral("TFormDMonety"),
+                       [](QDialog&) { return int(QDialog::Rejected); });
     }
     void odpowiedz(bool tak) {
         dialogi->Dodaj(QStringLiteral("TFormPytanie"), [tak](QDialog& d) {
@@ -131,7 +131,8 @@ TEST_F(Polecenia, AddAndCopyRefuseWhenTheNumbersRanOut) {
     EXPECT_FALSE(gBaza->CzyZmodyfikowana());
     ASSERT_EQ(interakcja->komunikaty.size(), 2);
     for (const QString& k : interakcja->komunikaty)
-        EXPECT_TRUE(k.startsWith(QStringLiteral("Nie można nadać numeru nowemu obiektowi"))) << k.toStdString();
+        EXPECT_TRUE(k.startsWith(QStringLiteral("Nie można nadać numeru nowemu obiektowi")))
+            << k.toStdString();
     EXPECT_EQ(dialogi->pokazane, QStringList{"TFormPytanie"});
 }
 
@@ -248,7 +249,8 @@ TEST_F(Polecenia, HighlightsOnlyTheFirstAndClearingSparesHiddenEntries) {
     gBaza->Obiekty->Obiekt(3, true)->UstawWartosc(12, QStringLiteral("Y"), true);
     gBaza->Obiekty->Szukaj(1, QStringLiteral("Szeląg"), true, false, 2);
     okno->Usuwyrnieniewszystkich1Click();
-    EXPECT_EQ(gBaza->Obiekty->ZnajdzObiekt(100002)->WartoscSurowa(12), QStringLiteral("Y")); // hidden
+    EXPECT_EQ(gBaza->Obiekty->ZnajdzObiekt(100002)->WartoscSurowa(12),
+              QStringLiteral("Y")); // hidden
     EXPECT_EQ(gBaza->Obiekty->ZnajdzObiekt(100004)->WartoscSurowa(12), QString());
 }
 

@@ -1,13 +1,13 @@
 #include "model/DMModule.h"
-#include "model/Multimedia.h"
-#include "platform/Skroty.h"
 
 #include "TestModelu.h"
-#include "fakes/PlikiTestowe.h"
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/LimitRozmiaruPliku.h"
+#include "fakes/PlikiTestowe.h"
 #include "fakes/PostepWczytywaniaTestowy.h"
 #include "fakes/SrodowiskoTestowe.h"
+#include "model/Multimedia.h"
+#include "platform/Skroty.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +24,8 @@ QString fixture(const QString& nazwa) {
 // The whole catalogue as text, to compare two loads.
 QString opisKatalogu() {
     QStringList linie;
-    linie << QStringLiteral("GUID %1 ostatni %2").arg(gBaza->GUID).arg(gBaza->Obiekty->OstatniNumer);
+    linie
+        << QStringLiteral("GUID %1 ostatni %2").arg(gBaza->GUID).arg(gBaza->Obiekty->OstatniNumer);
     for (const KWModulItem* m : gBaza->Moduly) {
         linie << QStringLiteral("typ %1|%2|%3|%4%5%6%7%8|%9|%10")
                      .arg(m->Code, m->Name, m->NameSingle)
@@ -33,7 +34,8 @@ QString opisKatalogu() {
                      .arg(m->Buy)
                      .arg(m->Sell)
                      .arg(m->Value)
-                     .arg(m->ZbiorUzytkownika ? m->ModulID : QStringLiteral("-"), m->LastZestawAtrybutow);
+                     .arg(m->ZbiorUzytkownika ? m->ModulID : QStringLiteral("-"),
+                          m->LastZestawAtrybutow);
         for (const TOpisAtr* a : m->Atrybuty)
             linie << QStringLiteral("  atr %1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|%12|%13|%14|%15|%16")
                          .arg(a->ID)
@@ -45,7 +47,10 @@ QString opisKatalogu() {
                          .arg(a->Lookup)
                          .arg(a->Dictionary)
                          .arg(a->DictionaryValue.join(u'/'))
-                         .arg(QStringLiteral("%1,%2,%3").arg(a->ComplexAtr1).arg(a->ComplexAtr2).arg(a->ComplexAtr3))
+                         .arg(QStringLiteral("%1,%2,%3")
+                                  .arg(a->ComplexAtr1)
+                                  .arg(a->ComplexAtr2)
+                                  .arg(a->ComplexAtr3))
                          .arg(a->Common)
                          .arg(a->SubTitle)
                          .arg(a->ImportCode, a->ImportPrice);
@@ -53,7 +58,10 @@ QString opisKatalogu() {
     for (const TObiektPX* o : gBaza->Obiekty->Lista) {
         linie << QStringLiteral("obiekt %1|%2|%3|%4").arg(o->ID).arg(o->ObjectID, o->KOD, o->KOD_I);
         for (const TDaneAtr* w : o->Wartosci)
-            linie << QStringLiteral("  w %1=%2 (%3)").arg(w->NumerAtrybutu).arg(w->Tekst).arg(w->IndeksWaluty);
+            linie << QStringLiteral("  w %1=%2 (%3)")
+                         .arg(w->NumerAtrybutu)
+                         .arg(w->Tekst)
+                         .arg(w->IndeksWaluty);
         for (const TPlikM& p : o->Zdjecia)
             linie << QStringLiteral("  zdj %1|%2|%3|%4").arg(p.Nazwa, p.Sciezka, p.Wydruk, p.Skrot);
         for (const TPlikM& p : o->Dokumenty)
@@ -64,7 +72,8 @@ QString opisKatalogu() {
     return linie.join(u'\n');
 }
 
-QByteArray baza(const QByteArray& srodek, const QByteArray& atrybuty = "ID=\"100010\" GUID=\"{G}\"") {
+QByteArray baza(const QByteArray& srodek,
+                const QByteArray& atrybuty = "ID=\"100010\" GUID=\"{G}\"") {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Database " + atrybuty + ">" + srodek +
            "</Database>";
 }
@@ -115,7 +124,8 @@ TEST_F(BazaXML, TheGoldenFileLoadsWithEveryKindOfValue) {
     EXPECT_EQ(monety->Sell, 0);
     EXPECT_EQ(monety->LastZestawAtrybutow, QStringLiteral("Robocze"));
     EXPECT_EQ(monety->OstatniNumerAtrybutu, 1004);
-    EXPECT_EQ(monety->ZnajdzAtrybut(1001)->DictionaryValue, (QStringList{"złoto", "srebro", "miedź"}));
+    EXPECT_EQ(monety->ZnajdzAtrybut(1001)->DictionaryValue,
+              (QStringList{"złoto", "srebro", "miedź"}));
     EXPECT_TRUE(monety->ZnajdzAtrybut(1001)->SubTitle);
     EXPECT_EQ(monety->ZnajdzAtrybut(1002)->Unique, 1);
     EXPECT_EQ(monety->ZnajdzAtrybut(1004)->ComplexAtr2, 1002);
@@ -179,7 +189,8 @@ TEST_F(BazaXML, SaveAndLoadGiveTheSameCatalogueAndTheSameBytes) {
     EXPECT_EQ(opisKatalogu(), wzor);
     gBaza->UstawPlik(sciezka(QStringLiteral("drugi.xml")));
     ASSERT_TRUE(gBaza->Zapisz());
-    EXPECT_EQ(CzytajBajty(sciezka(QStringLiteral("drugi.xml"))), CzytajBajty(sciezka(QStringLiteral("pierwszy.xml"))));
+    EXPECT_EQ(CzytajBajty(sciezka(QStringLiteral("drugi.xml"))),
+              CzytajBajty(sciezka(QStringLiteral("pierwszy.xml"))));
     EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"drugi.xml", "pierwszy.xml"}));
 }
@@ -192,8 +203,10 @@ TEST_F(BazaXML, TheWrittenForm) {
     o->UstawWartosc(1001, QStringLiteral("x"), true, 3); // a currency under a TEXT attribute
     o->UstawWartosc(1, QString(), true);
     o->UstawWartosc(1001, QStringLiteral("drugi"), false); // a second value of one number
-    o->Zdjecia.push_back({QStringLiteral("https://a/1"), QStringLiteral("n1"), QStringLiteral("1"), QString()});
-    o->Zdjecia.push_back({QStringLiteral("https://a/2"), QStringLiteral("n2"), QString(), QString()});
+    o->Zdjecia.push_back(
+        {QStringLiteral("https://a/1"), QStringLiteral("n1"), QStringLiteral("1"), QString()});
+    o->Zdjecia.push_back(
+        {QStringLiteral("https://a/2"), QStringLiteral("n2"), QString(), QString()});
     gBaza->UstawPlik(sciezka(QStringLiteral("baza.xml")));
     ASSERT_TRUE(gBaza->Zapisz());
     const QString tekst = QString::fromUtf8(CzytajBajty(sciezka(QStringLiteral("baza.xml"))));
@@ -207,7 +220,8 @@ TEST_F(BazaXML, TheWrittenForm) {
     EXPECT_TRUE(tekst.contains(QStringLiteral(
         "ZDJ=\"2\" ZDJN_1=\"n1\" ZDJP_1=\"https://a/1\" ZDJS_1=\"1\" ZDJH_1=\"\" ZDJN_2=\"n2\" "
         "ZDJP_2=\"https://a/2\" ZDJS_2=\"\" ZDJH_2=\"\" DOK=\"0\"")));
-    EXPECT_TRUE(tekst.contains(QStringLiteral("DictionaryValue=\"a&#13;&#10;b&#13;&#10;c&#13;&#10;\"")));
+    EXPECT_TRUE(
+        tekst.contains(QStringLiteral("DictionaryValue=\"a&#13;&#10;b&#13;&#10;c&#13;&#10;\"")));
     EXPECT_FALSE(tekst.contains(u'\t'));
 
     // Read back: the TEXT attribute's currency is not, the price's is.
@@ -223,7 +237,8 @@ TEST_F(BazaXML, AnEmptyDatabase) {
     gBaza->UstawPlik(sciezka(QStringLiteral("baza.xml")));
     ASSERT_TRUE(gBaza->Zapisz());
     const QByteArray bajty = CzytajBajty(sciezka(QStringLiteral("baza.xml")));
-    EXPECT_TRUE(bajty.contains("<Types/><Objects Number=\"0\"/><Groups Number=\"0\"/>")) << bajty.constData();
+    EXPECT_TRUE(bajty.contains("<Types/><Objects Number=\"0\"/><Groups Number=\"0\"/>"))
+        << bajty.constData();
     ResetujZmienneGlobalne();
     ASSERT_TRUE(gBaza->Wczytaj(sciezka(QStringLiteral("baza.xml")), false));
     EXPECT_EQ(gBaza->LiczbaModulow(), 1);
@@ -234,10 +249,10 @@ TEST_F(BazaXML, ReadingRulesAndFailures) {
         const char* nazwa;
         QByteArray bajty;
         bool wynik;
-        int obiekty;      // entries in memory afterwards
-        int typy;         // types in memory, "ALL" included
+        int obiekty; // entries in memory afterwards
+        int typy;    // types in memory, "ALL" included
         bool niekompletna;
-        bool komunikat;   // "Błędna struktura pliku XML [...]" shown
+        bool komunikat; // "Błędna struktura pliku XML [...]" shown
     };
     const QByteArray trzy = wpis(100001) + wpis(100002) + wpis(100003);
     QByteArray dziesiecWpisow;
@@ -247,29 +262,91 @@ TEST_F(BazaXML, ReadingRulesAndFailures) {
     const Przypadek przypadki[] = {
         {"dziesięć bajtów", "<Database>", false, 0, 1, true, false},
         {"nie XML", "to nie jest plik XML", false, 0, 1, true, false},
-        {"obcięty", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">").left(120), false, 0, 1, true, false},
+        {"obcięty", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">").left(120), false, 0,
+         1, true, false},
         {"inny korzeń", "<?xml version=\"1.0\"?><Template Code=\"A1\"/>", false, 0, 1, true, true},
-        {"poprawny", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\">" + trzy + "</Objects>"), true, 3, 2, false, false},
-        {"typ bez kodu", baza("<Types><Type Name=\"X\" NameSingle=\"x\"/>" + kTypA1 + "</Types><Objects Number=\"3\">" + trzy + "</Objects>"), true, 3, 2, true, false},
-        {"zły atrybut definicji", baza("<Types>" + QByteArray(kTypA1).replace("Width=\"100\"", "Width=\"sto\"") + "</Types><Objects Number=\"3\">" + trzy + "</Objects>"), true, 0, 1, true, false},
-        {"nieznany kod", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\">" + wpis(100001) + wpis(100002, "ZZ") + wpis(100003) + "</Objects>"), true, 2, 2, true, false},
-        {"dziesiąty bez ID", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"10\">" + dziesiecWpisow + "</Objects>"), false, 9, 2, true, false},
-        {"Number za duży", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"5\">" + trzy + "</Objects><Groups Number=\"1\"><Item Modul=\"A1\" Atr_1=\"1001\" Atr_2=\"-1\"/></Groups>"), true, 3, 2, false, false},
-        {"komentarz zajmuje pozycję", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\"><!-- x -->" + trzy + "</Objects>"), true, 2, 2, false, false},
-        {"Objects bez Number", baza("<Types>" + kTypA1 + "</Types><Objects>" + trzy + "</Objects>"), false, 0, 2, true, false},
-        {"ogromne ZDJ", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" + wpis(100001, "A1", " ZDJ=\"2000000000\" ZDJN_1=\"a\" ZDJP_1=\"b\"") + "</Objects>"), false, 0, 2, true, false},
-        {"ZDJ i numer rekordu 50 000 000", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" + wpis(100001, "A1", " ZDJ=\"50000000\" ZDJN_50000000=\"a\"") + "</Objects>"), false, 0, 2, true, false},
-        {"ZDJ i numer rekordu INT_MAX", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" + wpis(100001, "A1", " ZDJ=\"2147483647\" ZDJN_2147483647=\"a\"") + "</Objects>"), false, 0, 2, true, false},
-        {"DOK bez pierwszych rekordów", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" + wpis(100001, "A1", " DOK=\"3\" DOKN_3=\"a\" DOKP_3=\"b\"") + "</Objects>"), false, 0, 2, true, false},
-        {"ID obiektu INT_MAX", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"2\">" + wpis(100001) + wpis(2147483647) + "</Objects>"), false, 1, 2, true, false},
-        {"ID obiektu tuż nad granicą", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" + wpis(2000000001) + "</Objects>"), false, 0, 2, true, false},
-        {"ID obiektu na granicy", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" + wpis(2000000000) + "</Objects>"), true, 1, 2, false, false},
-        {"ID bazy INT_MAX", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\">" + trzy + "</Objects>", "ID=\"2147483647\" GUID=\"{G}\""), true, 3, 2, true, false},
-        {"ID bazy nie liczbą", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\">" + trzy + "</Objects>", "ID=\"sto\" GUID=\"{G}\""), true, 3, 2, true, false},
-        {"Number definicji za duży", baza("<Types>" + QByteArray(kTypA1).replace("Number=\"1\"", "Number=\"5\"") + "</Types><Objects Number=\"3\">" + trzy + "</Objects>"), true, 3, 2, false, false},
-        {"zdjęcie bez ścieżki", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" + wpis(100001, "A1", " ZDJ=\"1\" ZDJN_1=\"a\"") + "</Objects>"), false, 0, 2, true, false},
-        {"ID nie liczbą", baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\"><Item ID=\"12a\" KOD=\"A1\"/></Objects>"), false, 0, 2, true, false},
-        {"grupowanie bez Atr_2", baza("<Types>" + kTypA1 + "</Types><Groups Number=\"1\"><Item Modul=\"A1\" Atr_1=\"1\"/></Groups>"), false, 0, 2, true, false},
+        {"poprawny",
+         baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\">" + trzy + "</Objects>"), true, 3,
+         2, false, false},
+        {"typ bez kodu",
+         baza("<Types><Type Name=\"X\" NameSingle=\"x\"/>" + kTypA1 +
+              "</Types><Objects Number=\"3\">" + trzy + "</Objects>"),
+         true, 3, 2, true, false},
+        {"zły atrybut definicji",
+         baza("<Types>" + QByteArray(kTypA1).replace("Width=\"100\"", "Width=\"sto\"") +
+              "</Types><Objects Number=\"3\">" + trzy + "</Objects>"),
+         true, 0, 1, true, false},
+        {"nieznany kod",
+         baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\">" + wpis(100001) +
+              wpis(100002, "ZZ") + wpis(100003) + "</Objects>"),
+         true, 2, 2, true, false},
+        {"dziesiąty bez ID",
+         baza("<Types>" + kTypA1 + "</Types><Objects Number=\"10\">" + dziesiecWpisow +
+              "</Objects>"),
+         false, 9, 2, true, false},
+        {"Number za duży",
+         baza("<Types>" + kTypA1 + "</Types><Objects Number=\"5\">" + trzy +
+              "</Objects><Groups Number=\"1\"><Item Modul=\"A1\" Atr_1=\"1001\" "
+              "Atr_2=\"-1\"/></Groups>"),
+         true, 3, 2, false, false},
+        {"komentarz zajmuje pozycję",
+         baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\"><!-- x -->" + trzy +
+              "</Objects>"),
+         true, 2, 2, false, false},
+        {"Objects bez Number", baza("<Types>" + kTypA1 + "</Types><Objects>" + trzy + "</Objects>"),
+         false, 0, 2, true, false},
+        {"ogromne ZDJ",
+         baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" +
+              wpis(100001, "A1", " ZDJ=\"2000000000\" ZDJN_1=\"a\" ZDJP_1=\"b\"") + "</Objects>"),
+         false, 0, 2, true, false},
+        {"ZDJ i numer rekordu 50 000 000",
+         baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" +
+              wpis(100001, "A1", " ZDJ=\"50000000\" ZDJN_50000000=\"a\"") + "</Objects>"),
+         false, 0, 2, true, false},
+        {"ZDJ i numer rekordu INT_MAX",
+         baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" +
+              wpis(100001, "A1", " ZDJ=\"2147483647\" ZDJN_2147483647=\"a\"") + "</Objects>"),
+         false, 0, 2, true, false},
+        {"DOK bez pierwszych rekordów",
+         baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" +
+              wpis(100001, "A1", " DOK=\"3\" DOKN_3=\"a\" DOKP_3=\"b\"") + "</Objects>"),
+         false, 0, 2, true, false},
+        {"ID obiektu INT_MAX",
+         baza("<Types>" + kTypA1 + "</Types><Objects Number=\"2\">" + wpis(100001) +
+              wpis(2147483647) + "</Objects>"),
+         false, 1, 2, true, false},
+        {"ID obiektu tuż nad granicą",
+         baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" + wpis(2000000001) +
+              "</Objects>"),
+         false, 0, 2, true, false},
+        {"ID obiektu na granicy",
+         baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" + wpis(2000000000) +
+              "</Objects>"),
+         true, 1, 2, false, false},
+        {"ID bazy INT_MAX",
+         baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\">" + trzy + "</Objects>",
+              "ID=\"2147483647\" GUID=\"{G}\""),
+         true, 3, 2, true, false},
+        {"ID bazy nie liczbą",
+         baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\">" + trzy + "</Objects>",
+              "ID=\"sto\" GUID=\"{G}\""),
+         true, 3, 2, true, false},
+        {"Number definicji za duży",
+         baza("<Types>" + QByteArray(kTypA1).replace("Number=\"1\"", "Number=\"5\"") +
+              "</Types><Objects Number=\"3\">" + trzy + "</Objects>"),
+         true, 3, 2, false, false},
+        {"zdjęcie bez ścieżki",
+         baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" +
+              wpis(100001, "A1", " ZDJ=\"1\" ZDJN_1=\"a\"") + "</Objects>"),
+         false, 0, 2, true, false},
+        {"ID nie liczbą",
+         baza("<Types>" + kTypA1 +
+              "</Types><Objects Number=\"1\"><Item ID=\"12a\" KOD=\"A1\"/></Objects>"),
+         false, 0, 2, true, false},
+        {"grupowanie bez Atr_2",
+         baza("<Types>" + kTypA1 +
+              "</Types><Groups Number=\"1\"><Item Modul=\"A1\" Atr_1=\"1\"/></Groups>"),
+         false, 0, 2, true, false},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -278,11 +355,13 @@ TEST_F(BazaXML, ReadingRulesAndFailures) {
         EXPECT_EQ(wczytaj(p.bajty), p.wynik);
         EXPECT_EQ(gBaza->Obiekty->Liczba(false), p.obiekty);
         EXPECT_EQ(gBaza->LiczbaModulow(), p.typy);
-        EXPECT_EQ(gBaza->WczytanaNiekompletnie(), p.niekompletna) << gDM->Raport.Tekst().toStdString();
+        EXPECT_EQ(gBaza->WczytanaNiekompletnie(), p.niekompletna)
+            << gDM->Raport.Tekst().toStdString();
         EXPECT_EQ(!gBaza->RaportNiekompletnej().Tekst().isEmpty(), p.niekompletna);
         if (p.komunikat)
             EXPECT_EQ(interakcja->komunikaty,
-                      QStringList{QStringLiteral("Błędna struktura pliku XML [%1]").arg(sciezka(QStringLiteral("baza.xml")))});
+                      QStringList{QStringLiteral("Błędna struktura pliku XML [%1]")
+                                      .arg(sciezka(QStringLiteral("baza.xml")))});
         else
             EXPECT_TRUE(interakcja->komunikaty.isEmpty());
     }
@@ -599,9 +678,9 @@ TEST_F(BazaXML, EntryNumbersStopBeforeTheyCouldOverflow) {
 }
 
 TEST_F(BazaXML, AnIncompleteLoadKeepsTheCompleteFileBeforeTheFirstSave) {
-    const QByteArray pelny = baza("<Types><Type Name=\"Zepsuty\"/>" + kTypA1 +
-                                  "</Types><Objects Number=\"2\">" + wpis(100001) +
-                                  wpis(100002, "ZEPSUTY") + "</Objects>");
+    const QByteArray pelny =
+        baza("<Types><Type Name=\"Zepsuty\"/>" + kTypA1 + "</Types><Objects Number=\"2\">" +
+             wpis(100001) + wpis(100002, "ZEPSUTY") + "</Objects>");
     ZainstalowaneSrodowiskoTestowe srodowisko;
     gFolderArchiwum = sciezka(QStringLiteral("Archiwum/"));
     ASSERT_TRUE(wczytaj(pelny));
@@ -668,11 +747,13 @@ protected:
         BazaXML::SetUp();
         // This database: type A1 with one entry and a photo in the store.
         ASSERT_TRUE(wczytaj(baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" +
-                                 wpis(100001) + "</Objects>", "ID=\"100250\" GUID=\"{NASZ}\"")));
+                                     wpis(100001) + "</Objects>",
+                                 "ID=\"100250\" GUID=\"{NASZ}\"")));
         ZapiszBajty(gFolderMultimedia + QStringLiteral("wspolne.jpg"), "ta sama treść");
         ZapiszBajty(gFolderMultimedia + QStringLiteral("imiennik.jpg"), "nasza treść");
         TObiektPX* nasz = gBaza->Obiekty->Obiekt(0, false);
-        TPlikM zdjecie{QStringLiteral("#wspolne.jpg"), QStringLiteral("nasze"), QStringLiteral("1"), QString()};
+        TPlikM zdjecie{QStringLiteral("#wspolne.jpg"), QStringLiteral("nasze"), QStringLiteral("1"),
+                       QString()};
         zdjecie.UzupelnijSkrot(true);
         nasz->Zdjecia.push_back(zdjecie);
 
@@ -685,13 +766,14 @@ protected:
         const QByteArray pliki =
             " ZDJ=\"5\" ZDJN_1=\"a\" ZDJP_1=\"#kopia.jpg\" ZDJN_2=\"b\" ZDJP_2=\"#imiennik.jpg\" "
             "ZDJN_3=\"c\" ZDJP_3=\"#nowy.png\" ZDJN_4=\"d\" ZDJP_4=\"#brak.jpg\" "
-            "ZDJN_5=\"e\" ZDJP_5=\"#../../poza.jpg\" DOK=\"1\" DOKN_1=\"www\" DOKP_1=\"https://x.pl\"";
+            "ZDJN_5=\"e\" ZDJP_5=\"#../../poza.jpg\" DOK=\"1\" DOKN_1=\"www\" "
+            "DOKP_1=\"https://x.pl\"";
         ZapiszBajty(sciezka(QStringLiteral("inna/baza.xml")),
-               baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\">" +
-                        wpis(100001, "A1", pliki) + wpis(100002, "BRAK") + wpis(100003) +
-                        "</Objects><Groups Number=\"2\"><Item Modul=\"A1\" Atr_1=\"1001\" "
-                        "Atr_2=\"-1\"/><Item Modul=\"XX\" Atr_1=\"1\" Atr_2=\"-1\"/></Groups>",
-                    "ID=\"100003\" GUID=\"{ICH}\""));
+                    baza("<Types>" + kTypA1 + "</Types><Objects Number=\"3\">" +
+                             wpis(100001, "A1", pliki) + wpis(100002, "BRAK") + wpis(100003) +
+                             "</Objects><Groups Number=\"2\"><Item Modul=\"A1\" Atr_1=\"1001\" "
+                             "Atr_2=\"-1\"/><Item Modul=\"XX\" Atr_1=\"1\" Atr_2=\"-1\"/></Groups>",
+                         "ID=\"100003\" GUID=\"{ICH}\""));
     }
 };
 
@@ -714,16 +796,18 @@ TEST_F(Scalanie, AddsTypesEntriesAndFilesWithNewNumbersAndCodes) {
     EXPECT_EQ(gBaza->Obiekty->Obiekt(0, false)->KOD, QStringLiteral("A1"));
 
     ASSERT_EQ(scalony->Zdjecia.size(), 5u);
-    EXPECT_EQ(scalony->Zdjecia[0].Sciezka, QStringLiteral("#wspolne.jpg")); // identical: shared
+    EXPECT_EQ(scalony->Zdjecia[0].Sciezka, QStringLiteral("#wspolne.jpg"));    // identical: shared
     EXPECT_TRUE(scalony->Zdjecia[1].Sciezka.startsWith(QStringLiteral("#{"))); // name taken
     EXPECT_TRUE(scalony->Zdjecia[1].Sciezka.endsWith(QStringLiteral(".jpg")));
     EXPECT_EQ(scalony->Zdjecia[2].Sciezka, QStringLiteral("#nowy.png")); // own name kept
-    EXPECT_EQ(scalony->Zdjecia[2].Skrot, Sha256Pliku(gFolderMultimedia + QStringLiteral("nowy.png")));
+    EXPECT_EQ(scalony->Zdjecia[2].Skrot,
+              Sha256Pliku(gFolderMultimedia + QStringLiteral("nowy.png")));
     EXPECT_EQ(scalony->Zdjecia[3].Sciezka, sciezka(QStringLiteral("inna/Multimedia/brak.jpg")));
     EXPECT_EQ(scalony->Zdjecia[4].Skrot, QString()); // an unsafe name is never followed
     EXPECT_FALSE(QFile::exists(gFolderMultimedia + QStringLiteral("poza.jpg")));
     EXPECT_EQ(scalony->Dokumenty[0].Sciezka, QStringLiteral("https://x.pl"));
-    EXPECT_EQ(CzytajBajty(gFolderMultimedia + QStringLiteral("imiennik.jpg")), QByteArray("nasza treść"));
+    EXPECT_EQ(CzytajBajty(gFolderMultimedia + QStringLiteral("imiennik.jpg")),
+              QByteArray("nasza treść"));
 
     ASSERT_EQ(gBaza->LiczbaGrupowan(), 2);
     EXPECT_EQ(gBaza->Grupowanie(0)->Modul, QStringLiteral("A1_1"));
@@ -789,12 +873,14 @@ TEST_F(Szablony, WriteAndImportWithTheirResults) {
 TEST_F(Szablony, BadTemplates) {
     QString kod = QStringLiteral("bez zmian");
     QString nazwa = QStringLiteral("bez zmian");
-    EXPECT_EQ(gDM->ImportujSzablonZbioru(sciezka(QStringLiteral("brak.xml")), kod, nazwa, true), -3);
+    EXPECT_EQ(gDM->ImportujSzablonZbioru(sciezka(QStringLiteral("brak.xml")), kod, nazwa, true),
+              -3);
     EXPECT_EQ(kod, QStringLiteral("bez zmian"));
     EXPECT_TRUE(interakcja->komunikaty.isEmpty());
 
     ZapiszBajty(sciezka(QStringLiteral("baza.xml")), baza(""));
-    EXPECT_EQ(gDM->ImportujSzablonZbioru(sciezka(QStringLiteral("baza.xml")), kod, nazwa, true), -2);
+    EXPECT_EQ(gDM->ImportujSzablonZbioru(sciezka(QStringLiteral("baza.xml")), kod, nazwa, true),
+              -2);
     EXPECT_EQ(interakcja->komunikaty, QStringList{QStringLiteral("Błędna struktura pliku XML [") +
                                                   sciezka(QStringLiteral("baza.xml")) + u']'});
     EXPECT_EQ(kod, QStringLiteral("bez zmian"));
@@ -805,13 +891,16 @@ TEST_F(Szablony, BadTemplates) {
 
     QByteArray szablon = kTypA1;
     szablon.replace("<Type ", "<Template ").replace("</Type>", "</Template>");
-    ZapiszBajty(sciezka(QStringLiteral("bez_typu.xml")), QByteArray(szablon).replace("Type=\"TEXT\" ", ""));
-    EXPECT_EQ(gDM->ImportujSzablonZbioru(sciezka(QStringLiteral("bez_typu.xml")), kod, nazwa, true), -10);
+    ZapiszBajty(sciezka(QStringLiteral("bez_typu.xml")),
+                QByteArray(szablon).replace("Type=\"TEXT\" ", ""));
+    EXPECT_EQ(gDM->ImportujSzablonZbioru(sciezka(QStringLiteral("bez_typu.xml")), kod, nazwa, true),
+              -10);
     EXPECT_EQ(kod, QStringLiteral("A1"));
     EXPECT_EQ(gBaza->LiczbaModulow(), 1);
 
     // A code that would name a path outside the folder names a file inside it.
-    auto zly = std::make_unique<KWModulItem>(QStringLiteral("Zły"), QString(), QStringLiteral("../x"));
+    auto zly =
+        std::make_unique<KWModulItem>(QStringLiteral("Zły"), QString(), QStringLiteral("../x"));
     gBaza->DodajModul(std::move(zly));
     const QString folder = sciezka(QStringLiteral("Template/"));
     QDir().mkpath(folder);

@@ -1,9 +1,9 @@
-#include "model/Baza.h"
 #include "model/Liczby.h"
 
-#include <gtest/gtest.h>
+#include "model/Baza.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 TEST(TekstNaLiczbe, ReadsTheProgramsFormatsAndFractions) {
@@ -64,15 +64,23 @@ TEST(TekstNaLiczbeCalkowita, WholeNumbersOnlyElseTheDefault) {
         bool ok;
         int wartosc;
     } const przypadki[] = {
-        {"12", true, 12},     {"1 234", true, 1234},       {"-5", true, -5},
-        {"+7", true, 7},      {"2147483647", true, 2147483647},
-        {"12a", false, -1},   {"", false, -1},             {"2,5", false, -1},
-        {"0x10", false, -1},  {"99999999999", false, -1},  {"+-5", false, -1},
+        {"12", true, 12},
+        {"1 234", true, 1234},
+        {"-5", true, -5},
+        {"+7", true, 7},
+        {"2147483647", true, 2147483647},
+        {"12a", false, -1},
+        {"", false, -1},
+        {"2,5", false, -1},
+        {"0x10", false, -1},
+        {"99999999999", false, -1},
+        {"+-5", false, -1},
         {"-", false, -1},
     };
     for (const auto& p : przypadki) {
         int wartosc = 0;
-        EXPECT_EQ(TekstNaLiczbeCalkowita(QString::fromLatin1(p.tekst), wartosc, -1), p.ok) << p.tekst;
+        EXPECT_EQ(TekstNaLiczbeCalkowita(QString::fromLatin1(p.tekst), wartosc, -1), p.ok)
+            << p.tekst;
         EXPECT_EQ(wartosc, p.wartosc) << p.tekst;
     }
 }
@@ -82,8 +90,14 @@ TEST(WiodaceCyfry, LeadingDigitsAndSaturation) {
         const char* tekst;
         int wartosc;
     } const przypadki[] = {
-        {"3 szt.", 3}, {"2,5", 2}, {"szt", 0}, {"", 0}, {"-4x", -4}, {" 12 ", 12},
-        {"99999999999999999999", 2147483647}, {"-99999999999999999999", -2147483647 - 1},
+        {"3 szt.", 3},
+        {"2,5", 2},
+        {"szt", 0},
+        {"", 0},
+        {"-4x", -4},
+        {" 12 ", 12},
+        {"99999999999999999999", 2147483647},
+        {"-99999999999999999999", -2147483647 - 1},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(WiodaceCyfry(QString::fromLatin1(p.tekst)), p.wartosc) << p.tekst;
@@ -95,18 +109,12 @@ TEST(GrupujCyfry, BlankBetweenThousandsOfTheWholePart) {
         bool calkowita;
         const char* wynik;
     } const przypadki[] = {
-        {"1234567", true, "1 234 567"},
-        {"-123456", true, "-123 456"},
-        {"123", true, "123"},
-        {"1 2 3 4", true, "1 234"},
-        {"12a", true, "12a"},
-        {"", true, ""},
-        {"1234,5", true, "1234,5"},
-        {"1234,5", false, "1 234,5"},
-        {"1234.56", false, "1 234.56"},
-        {"-1234567,125", false, "-1 234 567,125"},
-        {"+1000", false, "+1 000"},
-        {"abc", false, "abc"},
+        {"1234567", true, "1 234 567"}, {"-123456", true, "-123 456"},
+        {"123", true, "123"},           {"1 2 3 4", true, "1 234"},
+        {"12a", true, "12a"},           {"", true, ""},
+        {"1234,5", true, "1234,5"},     {"1234,5", false, "1 234,5"},
+        {"1234.56", false, "1 234.56"}, {"-1234567,125", false, "-1 234 567,125"},
+        {"+1000", false, "+1 000"},     {"abc", false, "abc"},
         {"1E20", false, "1E20"},
     };
     for (const auto& p : przypadki)
@@ -157,7 +165,8 @@ TEST(DopiszDoOpisu, AppendsLabelledValues) {
               QStringLiteral("a | b"));
     // The new-line mode starts the additions on a line of their own, then goes on with the
     // separator.
-    QString opis = DopiszDoOpisu(QStringLiteral("Tytuł"), sep, QString(), QStringLiteral("x"), true);
+    QString opis =
+        DopiszDoOpisu(QStringLiteral("Tytuł"), sep, QString(), QStringLiteral("x"), true);
     EXPECT_EQ(opis, QStringLiteral("Tytuł\r\nx"));
     opis = DopiszDoOpisu(opis, sep, QString(), QStringLiteral("y"), true);
     EXPECT_EQ(opis, QStringLiteral("Tytuł\r\nx | y"));

@@ -1,6 +1,5 @@
-#include "model/TypyAtrybutow.h"
-
 #include "TestModelu.h"
+#include "model/TypyAtrybutow.h"
 
 namespace {
 QList<int> numery(const KWModulItem& modul) {
@@ -31,11 +30,14 @@ TEST_F(ModulItem, ConstructorsGiveTheDefaults) {
     EXPECT_EQ(pusty.OstatniNumerAtrybutu, 1);
     EXPECT_EQ(pusty.LiczbaAtrybutow(), 0);
 
-    const KWModulItem monety(QStringLiteral("Monety"), QStringLiteral("Moneta"), QStringLiteral("MON"));
+    const KWModulItem monety(QStringLiteral("Monety"), QStringLiteral("Moneta"),
+                             QStringLiteral("MON"));
     EXPECT_TRUE(monety.ZbiorUzytkownika);
     EXPECT_NE(monety.ModulID, pusty.ModulID);
-    EXPECT_FALSE(KWModulItem(QStringLiteral("W"), QString(), QStringLiteral("ALL")).ZbiorUzytkownika);
-    EXPECT_TRUE(KWModulItem(QStringLiteral("W"), QString(), QStringLiteral("all")).ZbiorUzytkownika);
+    EXPECT_FALSE(
+        KWModulItem(QStringLiteral("W"), QString(), QStringLiteral("ALL")).ZbiorUzytkownika);
+    EXPECT_TRUE(
+        KWModulItem(QStringLiteral("W"), QString(), QStringLiteral("all")).ZbiorUzytkownika);
 }
 
 TEST_F(ModulItem, UserAttributesAreNumberedFrom1001AndNeverReused) {
@@ -222,8 +224,9 @@ TEST_F(ModulItem, DefinitionCopyAndTypeTests) {
 }
 
 TEST_F(ModulItem, ImportTemplateDefinition) {
-    const auto opis = TOpisAtr::ZSzablonuImportu(1010, QStringLiteral("DATE"), QStringLiteral("DATA_W"),
-                                                 QStringLiteral("Wydano"), QStringLiteral("Druk"), 1);
+    const auto opis =
+        TOpisAtr::ZSzablonuImportu(1010, QStringLiteral("DATE"), QStringLiteral("DATA_W"),
+                                   QStringLiteral("Wydano"), QStringLiteral("Druk"), 1);
     EXPECT_EQ(opis->Width, 120);
     EXPECT_EQ(opis->Align, QStringLiteral("R"));
     EXPECT_EQ(opis->ImportCode, QStringLiteral("DATA_W"));

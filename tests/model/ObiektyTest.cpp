@@ -123,7 +123,7 @@ TEST_F(Obiekty, FoundByNumberAfterRenumberingAndByReferenceKey) {
     EXPECT_EQ(lista.ZnajdzObiekt(500), b);
     EXPECT_EQ(b->WartoscSurowa(2), QStringLiteral("500"));
     EXPECT_EQ(b->LiczbaWartosci(), 1); // replaced, not appended
-    a->UstawNumer(500, false); // two entries with one number: the first in the list
+    a->UstawNumer(500, false);         // two entries with one number: the first in the list
     EXPECT_EQ(lista.ZnajdzObiekt(500), a);
 
     EXPECT_FALSE(lista.IstniejeKodI(QStringLiteral("PL-1995-1")));
@@ -322,8 +322,8 @@ TEST_F(Obiekty, ValuesAndCurrencies) {
         const char* tekst;
         int indeks;
         int waluta;
-    } const przypadki[] = {{"", 3, 0}, {"12,50", 3, 3}, {"12,50", 7, 0}, {"12,50", -1, 0},
-                           {"1", 5, 5},  {"1", 0, 0}};
+    } const przypadki[] = {{"", 3, 0},       {"12,50", 3, 3}, {"12,50", 7, 0},
+                           {"12,50", -1, 0}, {"1", 5, 5},     {"1", 0, 0}};
     for (const auto& p : przypadki) {
         TDaneAtr wartosc;
         EXPECT_EQ(wartosc.NumerAtrybutu, -2);
@@ -347,8 +347,10 @@ TEST_F(Obiekty, CloneIsADeepCopyWithTheNextNumber) {
     o->UstawWartosc(10, QStringLiteral("01-02-2020"), true);
     o->UstawWartosc(31, QStringLiteral("10"), true, 2);
     o->UstawWartosc(5, QStringLiteral("2"), true);
-    o->Zdjecia.push_back({QStringLiteral("#{A}.jpg"), QStringLiteral("awers"), QStringLiteral("1"), QStringLiteral("ab")});
-    o->Dokumenty.push_back({QStringLiteral("https://x.pl"), QStringLiteral("opis"), QString(), QString()});
+    o->Zdjecia.push_back({QStringLiteral("#{A}.jpg"), QStringLiteral("awers"), QStringLiteral("1"),
+                          QStringLiteral("ab")});
+    o->Dokumenty.push_back(
+        {QStringLiteral("https://x.pl"), QStringLiteral("opis"), QString(), QString()});
     o->IdZrodla = 77;
     o->UstawWidoczny(false);
     const QString staryNumer = o->WartoscSurowa(2);
@@ -373,7 +375,7 @@ TEST_F(Obiekty, CloneIsADeepCopyWithTheNextNumber) {
     EXPECT_EQ(kopia->ZnajdzWartosc(31)->Waluta(), 2);
     EXPECT_NE(kopia->ZnajdzWartosc(1), o->ZnajdzWartosc(1));
     EXPECT_FALSE(kopia->IndeksPelnotekstowy.isEmpty());
-    EXPECT_DOUBLE_EQ(kopia->KwotaZakupu, 20.0); // rate of EUR unset: 1.0
+    EXPECT_DOUBLE_EQ(kopia->KwotaZakupu, 20.0);  // rate of EUR unset: 1.0
     EXPECT_EQ(gBaza->Obiekty->Liczba(false), 1); // not added anywhere
 
     kopia->ZnajdzWartosc(1)->Tekst = QStringLiteral("zmieniony");
@@ -482,7 +484,8 @@ TEST_F(Baza, ACodeNeverNamesAFileOutsideTheSettingsFolder) {
     QFile poza(katalog.filePath(QStringLiteral("x.columns")));
     ASSERT_TRUE(poza.open(QIODevice::WriteOnly));
     poza.close();
-    auto zly = std::make_unique<KWModulItem>(QStringLiteral("Zły"), QString(), QStringLiteral("../x"));
+    auto zly =
+        std::make_unique<KWModulItem>(QStringLiteral("Zły"), QString(), QStringLiteral("../x"));
     gBaza->DodajModul(std::move(zly));
     gBaza->UsunModul(1, true);
     EXPECT_TRUE(poza.exists());

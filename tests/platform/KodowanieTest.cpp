@@ -6,8 +6,8 @@ TEST(Kodowanie, PolishLettersRoundTripThroughCodePage1250) {
     const QString polskie = QStringLiteral("Zażółć gęślą jaźń ŻÓŁĆ ĘŚĄŹŃ");
     const QByteArray bajty = TekstNaCp1250(polskie);
     EXPECT_EQ(bajty.size(), polskie.size());
-    EXPECT_EQ(bajty.at(2), '\xBF');       // ż
-    EXPECT_EQ(bajty.at(3), '\xF3');       // ó
+    EXPECT_EQ(bajty.at(2), '\xBF'); // ż
+    EXPECT_EQ(bajty.at(3), '\xF3'); // ó
     EXPECT_EQ(Cp1250NaTekst(bajty), polskie);
 }
 
@@ -35,20 +35,26 @@ TEST(Kodowanie, WellFormedUtf8) {
     const Przypadek przypadki[] = {
         {"", true},
         {"plain ascii", true},
-        {"\xC5\xBC\xC3\xB3\xC5\x82w", true},      // żółw
-        {"\xF0\x9F\x98\x80", true},               // U+1F600
-        {"\xBF", false},                          // lone continuation byte (cp1250 ż)
-        {"abc\xB3", false},                       // cp1250 ł at the end
-        {"\xC0\xAF", false},                      // overlong "/"
-        {"\xE0\x80\xAF", false},                  // overlong, three bytes
-        {"\xED\xA0\x80", false},                  // surrogate
-        {"\xF4\x90\x80\x80", false},              // above U+10FFFF
-        {"\xE2\x82", false},                      // cut short
+        {"\xC5\xBC\xC3\xB3\xC5\x82w", true}, // żółw
+        {"\xF0\x9F\x98\x80", true},          // U+1F600
+        {"\xBF", false},                     // lone continuation byte (cp1250 ż)
+        {"abc\xB3", false},                  // cp1250 ł at the end
+        {"\xC0\xAF", false},                 // overlong "/"
+        {"\xE0\x80\xAF", false},             // overlong, three bytes
+        {"\xED\xA0\x80", false},             // surrogate
+        {"\xF4\x90\x80\x80", false},         // above U+10FFFF
+        {"\xE2\x82", false},                 // cut short
         // Long ASCII runs are checked eight bytes at a time: a fault at any place of a run.
         {"0123456789abcdef\xB3", false},
-        {"0123456\xB3" "89abcdef", false},
-        {"01234567\xC5\xBC" "abcdefgh", true},
-        {"0123456\xC5\xBC" "9abcdefgh", true},
+        {"0123456\xB3"
+         "89abcdef",
+         false},
+        {"01234567\xC5\xBC"
+         "abcdefgh",
+         true},
+        {"0123456\xC5\xBC"
+         "9abcdefgh",
+         true},
         {"0123456789abcde\xC5", false},
     };
     for (const auto& p : przypadki)

@@ -35,9 +35,12 @@ TEST(PisarzXML, WritesWhatTheDocumentReadsBackExactly) {
     QFile f(sciezka);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bajty = f.readAll();
-    EXPECT_TRUE(bajty.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Database ID=\"100005\""));
-    EXPECT_TRUE(bajty.endsWith("<Types/><Objects Number=\"-1\"><Item F_1=\"\"/></Objects></Database>\n"));
-    EXPECT_TRUE(bajty.contains("&amp;") && bajty.contains("&#13;&#10;&#9;") && bajty.contains("&quot;"));
+    EXPECT_TRUE(
+        bajty.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Database ID=\"100005\""));
+    EXPECT_TRUE(
+        bajty.endsWith("<Types/><Objects Number=\"-1\"><Item F_1=\"\"/></Objects></Database>\n"));
+    EXPECT_TRUE(bajty.contains("&amp;") && bajty.contains("&#13;&#10;&#9;") &&
+                bajty.contains("&quot;"));
 
     DokumentXML dokument;
     ASSERT_TRUE(dokument.WczytajBajty(bajty)) << dokument.Blad().toStdString();
