@@ -3,6 +3,7 @@
 // bytes for reading, and pugixml writing the same parsed document for writing. The peak memory
 // of a load and of the bare parse is reported as a counter (MB above what was resident before).
 #include "GeneratorKatalogu.h"
+#include "Para.h"
 #include "model/Baza.h"
 #include "model/Zmienneglobalne.h"
 
@@ -155,21 +156,12 @@ void bazowy_zapis(benchmark::State& stan) {
 
 } // namespace
 
-BENCHMARK(nasz_wczytywanie)
-    ->Name("nasz/wczytywanie_bazy")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK(bazowy_wczytywanie)
-    ->Name("bazowy/wczytywanie_bazy")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK(nasz_zapis)->Name("nasz/zapis_bazy")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(bazowy_zapis)->Name("bazowy/zapis_bazy")->Unit(benchmark::kMillisecond)->Iterations(3);
-
 int main(int argc, char** argv) {
     QCoreApplication aplikacja(argc, argv);
     benchmark::Initialize(&argc, argv);
     przygotuj();
+    Para("wczytywanie_bazy", nasz_wczytywanie, bazowy_wczytywanie, 3);
+    Para("zapis_bazy", nasz_zapis, bazowy_zapis, 3);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -10,20 +10,16 @@
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "model/Baza.h"
 #include "model/Zmienneglobalne.h"
-#include "platform/Skroty.h"
 #include "platform/Srodowisko.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QImage>
 #include <QListView>
-#include <QPainter>
 #include <QPixmap>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -38,32 +34,6 @@ QString plikBazy() {
 }
 QString folderMultimediow() {
     return katalog().filePath(QStringLiteral("Documents/Tessaro/BazaDanych/Multimedia/"));
-}
-
-constexpr int kLiczbaZdjec = 40;
-
-// Writes the photos into the media folder and points every photo of the catalogue at one of
-// them in turn, with the digest the program would have stored.
-bool dolaczZdjecia() {
-    QStringList nazwy;
-    QStringList skroty;
-    for (int i = 0; i < kLiczbaZdjec; ++i) {
-        const QString nazwa =
-            QStringLiteral("{00000000-0000-4000-8000-%1}.jpg").arg(i, 12, 10, QLatin1Char('0'));
-        const QString sciezka = folderMultimediow() + nazwa;
-        if (!ZdjecieTestowe(i).save(sciezka, "JPG", 85))
-            return false;
-        nazwy << nazwa;
-        skroty << Sha256Pliku(sciezka);
-    }
-    int k = 0;
-    for (TObiektPX* obiekt : gBaza->Obiekty->Lista)
-        for (TPlikM& plik : obiekt->Zdjecia) {
-            plik.Sciezka = u'#' + nazwy.at(k % kLiczbaZdjec);
-            plik.Skrot = skroty.at(k % kLiczbaZdjec);
-            ++k;
-        }
-    return true;
 }
 
 int liczbaMiniatur() {
@@ -227,10 +197,9 @@ int main(int argc, char** argv) {
     qputenv("HOME", katalog().path().toUtf8());
     QStringList argumenty{katalog().filePath(QStringLiteral("Tessaro"))};
     UstawSrodowisko(std::make_unique<SrodowiskoSystemowe>(argumenty));
-    QDir().mkpath(katalog().filePath(QStringLiteral("Documents/Tessaro/BazaDanych/Multimedia")));
 
     GenerujKatalog();
-    if (!dolaczZdjecia()) {
+    if (!DolaczZdjecia(folderMultimediow(), ZdjecieTestowe)) {
         std::fprintf(stderr, "nie można zapisać zdjęć\n");
         return 1;
     }

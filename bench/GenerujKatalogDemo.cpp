@@ -5,9 +5,9 @@
 // then start the program with that folder as its data root (XDG_DOCUMENTS_DIR=<parent>, or the
 // settings' "ProgramDataRoot").
 #include "GeneratorKatalogu.h"
+#include "ZdjecieTestowe.h"
 #include "model/Baza.h"
 #include "model/Zmienneglobalne.h"
-#include "platform/Skroty.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,13 +30,9 @@ int main(int argc, char** argv) {
         parametry.LiczbaObiektow = QString::fromLocal8Bit(argv[2]).toInt();
     GenerujKatalog(parametry);
 
-    // Forty pictures, each a gradient with a few shapes and its number.
-    const QString multimedia = folder + QStringLiteral("BazaDanych/Multimedia/");
-    QDir().mkpath(multimedia);
     QDir().mkpath(folder + QStringLiteral("BazaDanych/Archiwum/"));
-    QStringList nazwy;
-    QStringList skroty;
-    for (int i = 0; i < 40; ++i) {
+    // Each picture a gradient with a few shapes and its number.
+    const auto zdjecie = [](int i) {
         QImage obraz(640, 480, QImage::Format_RGB32);
         QPainter p(&obraz);
         QLinearGradient tlo(0, 0, 640, 480);
@@ -50,18 +46,12 @@ int main(int argc, char** argv) {
         p.setFont(QFont(QStringLiteral("DejaVu Sans"), 48, QFont::Bold));
         p.drawText(obraz.rect(), Qt::AlignCenter, QString::number(i + 1));
         p.end();
-        const QString nazwa = QStringLiteral("{00000000-0000-4000-8000-%1}.jpg").arg(i, 12, 10, QLatin1Char('0'));
-        obraz.save(multimedia + nazwa, "JPG", 85);
-        nazwy << nazwa;
-        skroty << Sha256Pliku(multimedia + nazwa);
+        return obraz;
+    };
+    if (!DolaczZdjecia(folder + QStringLiteral("BazaDanych/Multimedia/"), zdjecie)) {
+        std::fprintf(stderr, "nie można zapisać zdjęć w %s\n", qPrintable(folder));
+        return 1;
     }
-    int k = 0;
-    for (TObiektPX* obiekt : gBaza->Obiekty->Lista)
-        for (TPlikM& zdjecie : obiekt->Zdjecia) {
-            zdjecie.Sciezka = u'#' + nazwy.at(k % nazwy.size());
-            zdjecie.Skrot = skroty.at(k % nazwy.size());
-            ++k;
-        }
     gBaza->UstawPlik(folder + QStringLiteral("BazaDanych/baza.xml"));
     if (!gBaza->Zapisz()) {
         std::fprintf(stderr, "nie można zapisać: %s\n", qPrintable(gBaza->BladZapisu()));

@@ -1,5 +1,10 @@
 #include "ZdjecieTestowe.h"
 
+#include "model/Baza.h"
+#include "model/Zmienneglobalne.h"
+#include "platform/Skroty.h"
+
+#include <QDir>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -40,4 +45,29 @@ QImage ZdjecieTestowe(int numer) {
     p.setFont(QFont(QStringLiteral("DejaVu Sans"), 160, QFont::Bold));
     p.drawText(obraz.rect(), Qt::AlignCenter, QString::number(numer + 1));
     return obraz;
+}
+
+bool DolaczZdjecia(const QString& folderMultimediow,
+                   const std::function<QImage(int numer)>& zdjecie) {
+    constexpr int kLiczbaZdjec = 40;
+    QDir().mkpath(folderMultimediow);
+    QStringList nazwy;
+    QStringList skroty;
+    for (int i = 0; i < kLiczbaZdjec; ++i) {
+        const QString nazwa =
+            QStringLiteral("{00000000-0000-4000-8000-%1}.jpg").arg(i, 12, 10, QLatin1Char('0'));
+        const QString sciezka = QDir(folderMultimediow).filePath(nazwa);
+        if (!zdjecie(i).save(sciezka, "JPG", 85))
+            return false;
+        nazwy << nazwa;
+        skroty << Sha256Pliku(sciezka);
+    }
+    int k = 0;
+    for (TObiektPX* obiekt : gBaza->Obiekty->Lista)
+        for (TPlikM& plik : obiekt->Zdjecia) {
+            plik.Sciezka = u'#' + nazwy.at(k % kLiczbaZdjec);
+            plik.Skrot = skroty.at(k % kLiczbaZdjec);
+            ++k;
+        }
+    return true;
 }

@@ -1,11 +1,9 @@
 # One library per folder of src/: every .cpp of the folder belongs to it, so a new file needs
 # no edit of the build files. Headers are included by folder: #include "model/Baza.h".
 function(tessaro_library name)
-    cmake_parse_arguments(ARG "" "DIR" "LINK" ${ARGN})
-    if(NOT ARG_DIR)
-        set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-    endif()
-    file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
+    cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+         ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_LINK})

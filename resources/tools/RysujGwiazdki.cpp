@@ -1,12 +1,12 @@
 // Draws the rating stars of the entry editor: IMG/on.png (a gold star) and IMG/off.png (a grey
 // outline of one), 20 × 20 pixels with their "@2x" twins, each drawn anew at its size so that
-// the outline stays one device pixel wide and sharp. The pictures are committed; the program's
-// build never needs this tool.
+// the outline stays one device pixel wide and sharp. Built and run by generuj-zasoby; the
+// pictures are committed, so the program's build never needs this tool.
 //
-//   g++ -std=c++20 -O2 -fPIC -o RysujGwiazdki RysujGwiazdki.cpp $(pkg-config --cflags --libs
-//   Qt6Gui) QT_QPA_PLATFORM=offscreen ./RysujGwiazdki <folder IMG>
+//   RysujGwiazdki <folder IMG>
 
-#include <QDir>
+#include "Rysowanie.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -37,8 +37,7 @@ QPainterPath Gwiazda(double bok) {
 }
 
 QImage Rysuj(int bok, bool pelna) {
-    QImage obraz(bok, bok, QImage::Format_ARGB32_Premultiplied);
-    obraz.fill(Qt::transparent);
+    QImage obraz = NowyObraz(QSize(bok, bok));
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
     const double skala = bok / 20.0;
@@ -71,12 +70,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "użycie: %s <folder IMG>\n", argv[0]);
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QString folder = FolderWyjsciowy(argv[1]);
     bool ok = true;
-    for (const bool pelna : {true, false}) {
-        const QString nazwa = pelna ? QStringLiteral("on") : QStringLiteral("off");
-        ok = Rysuj(20, pelna).save(folder.filePath(nazwa + QStringLiteral(".png"))) && ok;
-        ok = Rysuj(40, pelna).save(folder.filePath(nazwa + QStringLiteral("@2x.png"))) && ok;
-    }
+    for (const bool pelna : {true, false})
+        ok = ZapiszDwieSkale(folder + (pelna ? QStringLiteral("on") : QStringLiteral("off")),
+                             [pelna](int skala) { return Rysuj(20 * skala, pelna); }) &&
+             ok;
     return ok ? 0 : 1;
 }

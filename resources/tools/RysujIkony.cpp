@@ -6,43 +6,25 @@
 // The bands and the placeholder are never shown at their own size: the painters stretch or fit
 // them into the tile. So they have one file each, drawn at twice the size they were designed
 // for: a 200 % screen shows them pixel for pixel and 100 % halves them smoothly.
-// The pictures are committed; the program's build never needs this tool.
+// Built and run by generuj-zasoby; the pictures are committed, so the program's build never
+// needs this tool.
 //
-//   g++ -std=c++20 -O2 -fPIC -o RysujIkony RysujIkony.cpp $(pkg-config --cflags --libs Qt6Gui)
-//   QT_QPA_PLATFORM=offscreen ./RysujIkony <folder IMG>
+//   RysujIkony <folder IMG>
 
-#include <QDir>
+#include "Rysowanie.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 #include <QRandomGenerator>
 #include <QtMath>
 #include <cstdio>
 #include <functional>
 
 namespace {
-
-QColor ZAlfa(QColor c, int alfa) {
-    c.setAlpha(alfa);
-    return c;
-}
-
-QImage NowyObraz(QSize rozmiar) {
-    QImage obraz(rozmiar, QImage::Format_ARGB32_Premultiplied);
-    obraz.fill(Qt::transparent);
-    return obraz;
-}
-
-bool Zapisz(const QImage& obraz, const QString& sciezka) {
-    const bool ok = obraz.convertToFormat(QImage::Format_ARGB32).save(sciezka, "PNG");
-    if (!ok)
-        std::fprintf(stderr, "Nie zapisano %s\n", qPrintable(sciezka));
-    return ok;
-}
 
 // --- caption bands -------------------------------------------------------------------------------
 
@@ -159,31 +141,14 @@ QImage BrakObrazu(int skala) {
     p.setBrush(QColor(214, 214, 214));
     p.drawEllipse(QPointF(112, 38), 10, 10);
     // Two mountains, the far one lighter.
-    QPainterPath daleka;
-    daleka.moveTo(64, 102);
-    daleka.lineTo(102, 54);
-    daleka.lineTo(146, 102);
-    daleka.closeSubpath();
     p.setBrush(QColor(212, 212, 212));
-    p.drawPath(daleka);
-    QPainterPath bliska;
-    bliska.moveTo(14, 102);
-    bliska.lineTo(58, 44);
-    bliska.lineTo(104, 102);
-    bliska.closeSubpath();
+    p.drawPolygon(QPolygonF({{64, 102}, {102, 54}, {146, 102}}));
     p.setBrush(QColor(190, 190, 190));
-    p.drawPath(bliska);
+    p.drawPolygon(QPolygonF({{14, 102}, {58, 44}, {104, 102}}));
     // Snow on the near peak.
-    QPainterPath snieg;
-    snieg.moveTo(58, 44);
-    snieg.lineTo(67.5, 56.5);
-    snieg.lineTo(62, 54);
-    snieg.lineTo(57, 58);
-    snieg.lineTo(52, 53.5);
-    snieg.lineTo(48.5, 56.5);
-    snieg.closeSubpath();
     p.setBrush(QColor(236, 236, 236));
-    p.drawPath(snieg);
+    p.drawPolygon(
+        QPolygonF({{58, 44}, {67.5, 56.5}, {62, 54}, {57, 58}, {52, 53.5}, {48.5, 56.5}}));
     p.restore();
 
     // The question mark, on a small badge at the lower right.
@@ -226,20 +191,10 @@ QPen Linia(const QColor& kolor, qreal szerokosc = 1) {
 
 void StrzalkaSortowania(QPainter& p, bool wGore) {
     // 12 units: a solid triangle, point up or down.
-    QPainterPath t;
-    if (wGore) {
-        t.moveTo(6, 3);
-        t.lineTo(10.5, 8.5);
-        t.lineTo(1.5, 8.5);
-    } else {
-        t.moveTo(6, 9);
-        t.lineTo(10.5, 3.5);
-        t.lineTo(1.5, 3.5);
-    }
-    t.closeSubpath();
     p.setPen(Linia(QColor(84, 92, 104), 0.8));
     p.setBrush(QColor(110, 118, 130));
-    p.drawPath(t);
+    p.drawPolygon(wGore ? QPolygonF({{6, 3}, {10.5, 8.5}, {1.5, 8.5}})
+                        : QPolygonF({{6, 9}, {10.5, 3.5}, {1.5, 3.5}}));
 }
 
 // A collection: an open cardboard box.
@@ -289,16 +244,10 @@ void Grupa(QPainter& p, bool pelna) {
     }
 }
 
-QPainterPath Metka(qreal x, qreal y, qreal w, qreal h) {
-    // A tag pointing left, its body from x + h/2 to x + w.
-    QPainterPath m;
-    m.moveTo(x, y + h / 2);
-    m.lineTo(x + h / 2, y);
-    m.lineTo(x + w, y);
-    m.lineTo(x + w, y + h);
-    m.lineTo(x + h / 2, y + h);
-    m.closeSubpath();
-    return m;
+// A tag pointing left, its body from x + h/2 to x + w.
+QPolygonF Metka(qreal x, qreal y, qreal w, qreal h) {
+    return QPolygonF(
+        {{x, y + h / 2}, {x + h / 2, y}, {x + w, y}, {x + w, y + h}, {x + h / 2, y + h}});
 }
 
 // The tag's eyelet: a plain white dot centred on a pixel, which an outline would only blur.
@@ -318,7 +267,7 @@ void Wartosc(QPainter& p) {
     g.setColorAt(0, QColor(124, 210, 152));
     g.setColorAt(1, QColor(70, 172, 110));
     p.setBrush(g);
-    p.drawPath(Metka(1.5, 3.5, 13, 8));
+    p.drawPolygon(Metka(1.5, 3.5, 13, 8));
     Oczko(p, QPointF(5.5, 7.5));
 }
 
@@ -330,14 +279,14 @@ void WartoscRodzic(QPainter& p) {
     g.setColorAt(0, QColor(124, 210, 152));
     g.setColorAt(1, QColor(70, 172, 110));
     p.setBrush(g);
-    p.drawPath(Metka(1.5, 1.5, 12, 6));
+    p.drawPolygon(Metka(1.5, 1.5, 12, 6));
     Oczko(p, QPointF(5.5, 4.5));
     // The branch to the sub-values.
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(4.5, 7.5), QPointF(4.5, 11.5));
     p.drawLine(QPointF(4.5, 11.5), QPointF(7.5, 11.5));
     p.setBrush(QColor(178, 230, 196));
-    p.drawPath(Metka(7.5, 9.5, 7, 4));
+    p.drawPolygon(Metka(7.5, 9.5, 7, 4));
 }
 
 struct IkonaDoZapisu {
@@ -354,8 +303,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Użycie: RysujIkony <folder IMG>\n");
         return 2;
     }
-    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + u'/';
-    QDir().mkpath(folder);
+    const QString folder = FolderWyjsciowy(argv[1]);
 
     const int s = kSkalaObrazkow;
     bool ok = Zapisz(PasekNiebieski(s), folder + QStringLiteral("bottom_1.png"));
@@ -384,11 +332,10 @@ int main(int argc, char** argv) {
         {"drzewo_wartosc", 16, Wartosc},
         {"drzewo_wartosc_rodzic", 16, WartoscRodzic},
     };
-    for (const IkonaDoZapisu& ikona : ikony) {
-        const QString nazwa = folder + QString::fromLatin1(ikona.nazwa);
-        ok = Zapisz(Ikona(ikona.jednostki, 1, ikona.rysunek), nazwa + QStringLiteral(".png")) && ok;
-        ok = Zapisz(Ikona(ikona.jednostki, 2, ikona.rysunek), nazwa + QStringLiteral("@2x.png")) &&
+    for (const IkonaDoZapisu& ikona : ikony)
+        ok = ZapiszDwieSkale(
+                 folder + QString::fromLatin1(ikona.nazwa),
+                 [&](int skala) { return Ikona(ikona.jednostki, skala, ikona.rysunek); }) &&
              ok;
-    }
     return ok ? 0 : 1;
 }

@@ -10,12 +10,13 @@
 // <folder>/TessaroFU/ and <folder>/TessaroGE/; the data generator gives them their media-store
 // names.
 
+#include "Rysowanie.h"
+
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -37,11 +38,6 @@ QColor Mieszaj(const QColor& a, const QColor& b, qreal t) {
         a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
 }
 
-QColor ZAlfa(QColor c, qreal alfa) {
-    c.setAlphaF(alfa);
-    return c;
-}
-
 // A cheap blur: down and up again with smooth scaling, twice. Enough for shadows and glows.
 QImage Rozmyj(const QImage& obraz, int stopien) {
     QImage wynik = obraz;
@@ -57,8 +53,7 @@ QImage Rozmyj(const QImage& obraz, int stopien) {
 void Cien(QPainter& p, const QPainterPath& ksztalt, QPointF przesuniecie, qreal alfa,
           int rozmycie = 12) {
     const QRect obszar = p.viewport();
-    QImage warstwa(obszar.size(), QImage::Format_ARGB32_Premultiplied);
-    warstwa.fill(Qt::transparent);
+    QImage warstwa = NowyObraz(obszar.size());
     {
         QPainter w(&warstwa);
         w.setRenderHint(QPainter::Antialiasing);
@@ -1446,19 +1441,6 @@ void Tlo(QPainter& p) {
 // --- writing
 // -----------------------------------------------------------------------------------------
 
-bool Zapisz(const QImage& obraz, const QString& sciezka, int jakosc) {
-    QImageWriter pisarz(sciezka);
-    pisarz.setQuality(jakosc);
-    if (sciezka.endsWith(QLatin1String(".jpg")))
-        pisarz.setOptimizedWrite(true);
-    if (!pisarz.write(obraz)) {
-        std::fprintf(stderr, "Nie zapisano %s: %s\n", qPrintable(sciezka),
-                     qPrintable(pisarz.errorString()));
-        return false;
-    }
-    return true;
-}
-
 bool ZdjecieDemo(const QString& folder, const QString& nazwa, quint32 ziarno,
                  const std::function<void(QPainter&, QRandomGenerator&)>& rysuj) {
     QImage obraz(kSzerokoscZdjecia, kWysokoscZdjecia, QImage::Format_RGB32);
@@ -1475,10 +1457,8 @@ bool ZdjecieDemo(const QString& folder, const QString& nazwa, quint32 ziarno,
 }
 
 bool TloOkna(const QString& folder) {
-    bool ok = true;
-    for (const int skala : {1, 2}) {
-        QImage obraz(600 * skala, 400 * skala, QImage::Format_ARGB32_Premultiplied);
-        obraz.fill(Qt::transparent);
+    return ZapiszDwieSkale(folder + QStringLiteral("tlo"), [](int skala) {
+        QImage obraz = NowyObraz(QSize(600, 400) * skala);
         {
             QPainter p(&obraz);
             p.setRenderHint(QPainter::Antialiasing);
@@ -1486,14 +1466,8 @@ bool TloOkna(const QString& folder) {
             p.scale(skala, skala);
             Tlo(p);
         }
-        obraz.setDevicePixelRatio(skala);
-        ok =
-            Zapisz(obraz,
-                   folder + (skala == 1 ? QStringLiteral("tlo.png") : QStringLiteral("tlo@2x.png")),
-                   -1) &&
-            ok;
-    }
-    return ok;
+        return obraz;
+    });
 }
 
 } // namespace
@@ -1504,11 +1478,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Użycie: RysujObrazki <folder IMG> <folder zdjęć przykładów>\n");
         return 2;
     }
-    const QString folderImg = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + u'/';
-    const QString folderDemo = QDir(QString::fromLocal8Bit(argv[2])).absolutePath() + u'/';
+    const QString folderImg = FolderWyjsciowy(argv[1]);
+    const QString folderDemo = FolderWyjsciowy(argv[2]);
     const QString przepisy = folderDemo + QStringLiteral("TessaroFU/");
     const QString pamiatki = folderDemo + QStringLiteral("TessaroGE/");
-    QDir().mkpath(folderImg);
     QDir().mkpath(przepisy);
     QDir().mkpath(pamiatki);
 

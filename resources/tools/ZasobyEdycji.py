@@ -143,7 +143,7 @@ def xmlAtrybut(tekst):
         elif znak == '"':
             wynik.append("&quot;")
         elif ord(znak) < 32:
-            wynik.append("&#%d%d;" % (ord(znak) // 10, ord(znak) % 10))
+            wynik.append("&#%02d;" % ord(znak))
         else:
             wynik.append(znak)
     return "".join(wynik)
@@ -201,7 +201,8 @@ class Wpis:
 
 
 def tekstBazy(s, guidBazy, wpisy, grupowania, folderZdjec, wydanie, pierwszyNumer=100001):
-    """The database file; copies the pictures into place as a side effect of naming them."""
+    """The database file, and the media-store names it gives the pictures (plain name -> file
+    name), under which the caller copies them."""
     atrybuty = s.atrybuty()
     czesci = [element("Database", [("ID", pierwszyNumer + len(wpisy) - 1), ("GUID", guidBazy)]),
               ">", "<Types>", element("Type", atrybutyTypu(s)), ">",
