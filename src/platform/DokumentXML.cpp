@@ -4,10 +4,8 @@
 #include "platform/PlikAtomowy.h"
 
 #include <QFile>
-#include <QStringDecoder>
 #include <QVarLengthArray>
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <optional>
 #include <pugixml.hpp>
@@ -115,43 +113,17 @@ pugi::xml_node Wstaw(pugi::xml_node wezel, pugi::xml_node_type typ, MiejsceWezla
 
 // ---- Encodings of the files we read
 
-enum class KodowanieXML { Utf8, Cp1250, Iso8859_2, Iso8859_1 };
-
-// Unicode of the bytes 0xA0..0xFF of ISO 8859-2; below 0xA0 the code is the byte itself.
-constexpr std::array<char16_t, 96> kGornaPolowaIso8859_2 = {
-    0x00A0, 0x0104, 0x02D8, 0x0141, 0x00A4, 0x013D, 0x015A, 0x00A7, 0x00A8, 0x0160, 0x015E, 0x0164,
-    0x0179, 0x00AD, 0x017D, 0x017B, 0x00B0, 0x0105, 0x02DB, 0x0142, 0x00B4, 0x013E, 0x015B, 0x02C7,
-    0x00B8, 0x0161, 0x015F, 0x0165, 0x017A, 0x02DD, 0x017E, 0x017C, 0x0154, 0x00C1, 0x00C2, 0x0102,
-    0x00C4, 0x0139, 0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
-    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170,
-    0x00DC, 0x00DD, 0x0162, 0x00DF, 0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
-    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3,
-    0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
-};
-
-QString Iso8859_2NaTekst(const QByteArray& bajty) {
-    QString wynik(bajty.size(), Qt::Uninitialized);
-    QChar* cel = wynik.data();
-    for (const char znak : bajty) {
-        const auto b = static_cast<unsigned char>(znak);
-        *cel++ = QChar(b < 0xA0 ? char16_t(b) : kGornaPolowaIso8859_2[b - 0xA0]);
-    }
-    return wynik;
-}
-
-QString Iso8859_1NaTekst(const QByteArray& bajty) {
-    return QString::fromLatin1(bajty);
-}
-
 // A single-byte encoding to UTF-8, piece by piece, so that a large file never exists as a whole
 // in UTF-16 as well.
-QByteArray JednobajtoweNaUtf8(const QByteArray& bajty, QString (*dekoduj)(const QByteArray&)) {
+QByteArray JednobajtoweNaUtf8(const QByteArray& bajty, StronaKodowa strona) {
     constexpr qsizetype kKawalek = 64 * 1024;
     QByteArray wynik;
     wynik.reserve(bajty.size() + bajty.size() / 8);
     for (qsizetype i = 0; i < bajty.size(); i += kKawalek) {
         const qsizetype ile = std::min(kKawalek, bajty.size() - i);
-        wynik.append(dekoduj(QByteArray::fromRawData(bajty.constData() + i, ile)).toUtf8());
+        wynik.append(
+            JednobajtoweNaTekst(QByteArray::fromRawData(bajty.constData() + i, ile), strona)
+                .toUtf8());
     }
     return wynik;
 }
@@ -200,16 +172,19 @@ QByteArray ZadeklarowaneKodowanie(const QByteArray& bajty) {
     }
 }
 
-std::optional<KodowanieXML> KodowanieONazwie(const QByteArray& nazwa) {
-    const QByteArray n = nazwa.trimmed().toLower(); // ASCII only: no locale involved
-    if (n.isEmpty() || n == "utf-8" || n == "utf8" || n == "us-ascii" || n == "ascii")
-        return KodowanieXML::Utf8;
+// Encoding names as a declaration gives them, trimmed and lower-cased. A file that declares no
+// encoding is UTF-8.
+bool OznaczaUtf8(const QByteArray& n) {
+    return n.isEmpty() || n == "utf-8" || n == "utf8" || n == "us-ascii" || n == "ascii";
+}
+
+std::optional<StronaKodowa> StronaONazwie(const QByteArray& n) {
     if (n == "windows-1250" || n == "cp1250" || n == "x-cp1250")
-        return KodowanieXML::Cp1250;
+        return StronaKodowa::Cp1250;
     if (n == "iso-8859-2" || n == "iso8859-2" || n == "iso_8859-2" || n == "latin2")
-        return KodowanieXML::Iso8859_2;
+        return StronaKodowa::Iso8859_2;
     if (n == "iso-8859-1" || n == "iso8859-1" || n == "iso_8859-1" || n == "latin1")
-        return KodowanieXML::Iso8859_1;
+        return StronaKodowa::Iso8859_1;
     return std::nullopt;
 }
 
@@ -223,9 +198,7 @@ std::optional<QByteArray> TekstDoParsowania(QByteArray bajty, QString& blad) {
         return bajty;
     case RodzajBOM::Utf16LE:
     case RodzajBOM::Utf16BE: {
-        QStringDecoder dekoder(WykryjBOM(bajty) == RodzajBOM::Utf16LE ? QStringDecoder::Utf16LE
-                                                                      : QStringDecoder::Utf16BE);
-        const QString tekst = dekoder(QByteArrayView(bajty).sliced(2));
+        const QString tekst = DekodujTekst(bajty);
         bajty = QByteArray();
         return tekst.toUtf8();
     }
@@ -233,27 +206,21 @@ std::optional<QByteArray> TekstDoParsowania(QByteArray bajty, QString& blad) {
         break;
     }
     const QByteArray nazwa = ZadeklarowaneKodowanie(bajty);
-    const std::optional<KodowanieXML> kodowanie = KodowanieONazwie(nazwa);
-    if (!kodowanie) {
-        blad =
-            QStringLiteral("Nieznane kodowanie pliku XML: „%1”.").arg(QString::fromLatin1(nazwa));
-        return std::nullopt;
-    }
-    switch (*kodowanie) {
-    case KodowanieXML::Utf8:
+    const QByteArray n = nazwa.trimmed().toLower(); // ASCII only: no locale involved
+    if (OznaczaUtf8(n)) {
         // Older programs, ours among them, declared UTF-8 or nothing and wrote windows-1250.
         // Such bytes are never valid UTF-8 once they hold a Polish letter, so validity decides.
         if (CzyPoprawneUtf8(bajty))
             return bajty;
-        return JednobajtoweNaUtf8(bajty, Cp1250NaTekst);
-    case KodowanieXML::Cp1250:
-        return JednobajtoweNaUtf8(bajty, Cp1250NaTekst);
-    case KodowanieXML::Iso8859_2:
-        return JednobajtoweNaUtf8(bajty, Iso8859_2NaTekst);
-    case KodowanieXML::Iso8859_1:
-        return JednobajtoweNaUtf8(bajty, Iso8859_1NaTekst);
+        return JednobajtoweNaUtf8(bajty, StronaKodowa::Cp1250);
     }
-    return std::nullopt;
+    const std::optional<StronaKodowa> strona = StronaONazwie(n);
+    if (!strona) {
+        blad =
+            QStringLiteral("Nieznane kodowanie pliku XML: „%1”.").arg(QString::fromLatin1(nazwa));
+        return std::nullopt;
+    }
+    return JednobajtoweNaUtf8(bajty, *strona);
 }
 
 QString OpisStatusu(pugi::xml_parse_status status) {

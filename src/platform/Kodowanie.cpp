@@ -8,8 +8,10 @@
 
 namespace {
 
-// Unicode of the bytes 0x80..0xFF of code page 1250.
-constexpr std::array<char16_t, 128> kTablicaCp1250 = {
+// Unicode of the bytes 0x80..0xFF of a single-byte code page; the lower half is ASCII in all.
+using GornaPolowa = std::array<char16_t, 128>;
+
+constexpr GornaPolowa kTablicaCp1250 = {
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021, 0x0088, 0x2030, 0x0160, 0x2039,
     0x015A, 0x0164, 0x017D, 0x0179, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141,
@@ -22,6 +24,31 @@ constexpr std::array<char16_t, 128> kTablicaCp1250 = {
     0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
+
+// Below 0xA0 the C1 controls, as in every ISO 8859 page.
+constexpr GornaPolowa kTablicaIso8859_2 = {
+    0x0080, 0x0081, 0x0082, 0x0083, 0x0084, 0x0085, 0x0086, 0x0087, 0x0088, 0x0089, 0x008A, 0x008B,
+    0x008C, 0x008D, 0x008E, 0x008F, 0x0090, 0x0091, 0x0092, 0x0093, 0x0094, 0x0095, 0x0096, 0x0097,
+    0x0098, 0x0099, 0x009A, 0x009B, 0x009C, 0x009D, 0x009E, 0x009F, 0x00A0, 0x0104, 0x02D8, 0x0141,
+    0x00A4, 0x013D, 0x015A, 0x00A7, 0x00A8, 0x0160, 0x015E, 0x0164, 0x0179, 0x00AD, 0x017D, 0x017B,
+    0x00B0, 0x0105, 0x02DB, 0x0142, 0x00B4, 0x013E, 0x015B, 0x02C7, 0x00B8, 0x0161, 0x015F, 0x0165,
+    0x017A, 0x02DD, 0x017E, 0x017C, 0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3,
+    0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, 0x010D, 0x00E9, 0x0119, 0x00EB,
+    0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+QString ZTablicy(const QByteArray& bajty, const GornaPolowa& tablica) {
+    QString wynik(bajty.size(), Qt::Uninitialized);
+    QChar* cel = wynik.data();
+    for (const char znak : bajty) {
+        const auto b = static_cast<unsigned char>(znak);
+        *cel++ = QChar(b < 0x80 ? char16_t(b) : tablica[b - 0x80]);
+    }
+    return wynik;
+}
 
 const QHash<char16_t, char>& tablicaOdwrotna() {
     static const QHash<char16_t, char> odwrotna = [] {
@@ -103,13 +130,7 @@ bool CzyPoprawneUtf8(const QByteArray& bajty) {
 }
 
 QString Cp1250NaTekst(const QByteArray& bajty) {
-    QString wynik(bajty.size(), Qt::Uninitialized);
-    QChar* cel = wynik.data();
-    for (const char znak : bajty) {
-        const auto b = static_cast<unsigned char>(znak);
-        *cel++ = QChar(b < 0x80 ? char16_t(b) : kTablicaCp1250[b - 0x80]);
-    }
-    return wynik;
+    return ZTablicy(bajty, kTablicaCp1250);
 }
 
 QByteArray TekstNaCp1250(const QString& tekst, char zastepczy) {
@@ -139,22 +160,30 @@ bool CzyMoznaWCp1250(const QString& tekst) {
     return true;
 }
 
+QString JednobajtoweNaTekst(const QByteArray& bajty, StronaKodowa strona) {
+    switch (strona) {
+    case StronaKodowa::Iso8859_2:
+        return ZTablicy(bajty, kTablicaIso8859_2);
+    case StronaKodowa::Iso8859_1:
+        return QString::fromLatin1(bajty); // every byte is its own code point
+    case StronaKodowa::Cp1250:
+        break;
+    }
+    return Cp1250NaTekst(bajty);
+}
+
 QString DekodujTekst(const QByteArray& bajty) {
     const RodzajBOM bom = WykryjBOM(bajty);
-    const QByteArray tresc = bajty.mid(DlugoscBOM(bom));
+    const QByteArrayView tresc = QByteArrayView(bajty).sliced(DlugoscBOM(bom));
     switch (bom) {
     case RodzajBOM::Utf8:
         return QString::fromUtf8(tresc);
-    case RodzajBOM::Utf16LE: {
-        QStringDecoder dekoder(QStringDecoder::Utf16LE);
-        return dekoder(tresc);
-    }
-    case RodzajBOM::Utf16BE: {
-        QStringDecoder dekoder(QStringDecoder::Utf16BE);
-        return dekoder(tresc);
-    }
+    case RodzajBOM::Utf16LE:
+        return QStringDecoder(QStringDecoder::Utf16LE).decode(tresc);
+    case RodzajBOM::Utf16BE:
+        return QStringDecoder(QStringDecoder::Utf16BE).decode(tresc);
     case RodzajBOM::Brak:
         break;
     }
-    return CzyPoprawneUtf8(tresc) ? QString::fromUtf8(tresc) : Cp1250NaTekst(tresc);
+    return CzyPoprawneUtf8(bajty) ? QString::fromUtf8(bajty) : Cp1250NaTekst(bajty);
 }

@@ -5,8 +5,9 @@
 
 // Text encodings of the files the program reads and writes: UTF-8, UTF-16 with its byte order
 // mark, and the Windows code page 1250 in which older files of the program and its peers were
-// written. The code page has its own table here: its mapping must not depend on what the C
-// library or ICU of the machine happen to offer.
+// written; files of other programs may also come in ISO 8859-2 or ISO 8859-1. The code pages have
+// their own tables here: their mapping must not depend on what the C library or ICU of the
+// machine happen to offer.
 
 enum class RodzajBOM { Brak, Utf8, Utf16LE, Utf16BE };
 
@@ -26,6 +27,10 @@ QString Cp1250NaTekst(const QByteArray& bajty);
 QByteArray TekstNaCp1250(const QString& tekst, char zastepczy = '?');
 // True when every character of the text has a place in the code page.
 bool CzyMoznaWCp1250(const QString& tekst);
+
+// The single-byte code pages the program reads.
+enum class StronaKodowa { Cp1250, Iso8859_2, Iso8859_1 };
+QString JednobajtoweNaTekst(const QByteArray& bajty, StronaKodowa strona);
 
 // The text of a file's bytes: a byte order mark decides when there is one; otherwise UTF-8
 // when the bytes are well-formed UTF-8, else code page 1250. The mark is not part of the text.

@@ -95,11 +95,9 @@ void PisarzXML::dopisz(const char* tekst) {
 
 void PisarzXML::OtworzElement(const char* nazwa) {
     domknijPoczatek();
-    if (!m_otwarte.empty())
-        m_otwarte.back().maDzieci = true;
     dopisz("<");
     dopisz(nazwa);
-    m_otwarte.push_back({nazwa, false});
+    m_otwarte.push_back(nazwa);
     m_poczatekOtwarty = true;
 }
 
@@ -135,14 +133,14 @@ void PisarzXML::Atrybut(const char* nazwa, qint64 liczba) {
 
 void PisarzXML::ZamknijElement() {
     Q_ASSERT(!m_otwarte.empty());
-    const Otwarty element = m_otwarte.back();
+    const char* const nazwa = m_otwarte.back();
     m_otwarte.pop_back();
     if (m_poczatekOtwarty) {
         dopisz("/>");
         m_poczatekOtwarty = false;
     } else {
         dopisz("</");
-        dopisz(element.nazwa);
+        dopisz(nazwa);
         dopisz(">");
     }
 }

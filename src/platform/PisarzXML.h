@@ -35,10 +35,6 @@ private:
     PlikAtomowy& m_plik;
     QByteArray m_bufor; // a megabyte, written out whenever it fills
     qsizetype m_dlugosc = 0;
-    struct Otwarty {
-        const char* nazwa;
-        bool maDzieci;
-    };
-    std::vector<Otwarty> m_otwarte;
+    std::vector<const char*> m_otwarte; // names of the elements open, innermost last
     bool m_poczatekOtwarty = false;
 };

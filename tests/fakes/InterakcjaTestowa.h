@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakes/ZainstalowanyTestowy.h"
 #include "platform/Interakcja.h"
 
 #include <QList>
@@ -102,25 +103,12 @@ private:
     }
 };
 
-// Installs a fresh fake for the lifetime of the guard. Answers the test scripted but the program
-// never asked for fail the test when the guard ends.
-class ZainstalowanaInterakcjaTestowa {
+// Answers the test scripted but the program never asked for fail the test when the guard ends.
+class ZainstalowanaInterakcjaTestowa
+    : public ZainstalowanyTestowy<InterakcjaTestowa, UstawInterakcje> {
 public:
-    ZainstalowanaInterakcjaTestowa() {
-        auto nowa = std::make_unique<InterakcjaTestowa>();
-        m_interakcja = nowa.get();
-        UstawInterakcje(std::move(nowa));
-    }
     ~ZainstalowanaInterakcjaTestowa() {
-        EXPECT_EQ(m_interakcja->NiewykorzystaneOdpowiedzi(), 0)
+        EXPECT_EQ((*this)->NiewykorzystaneOdpowiedzi(), 0)
             << "Program nie zadał wszystkich pytań ze scenariusza testu";
-        UstawInterakcje(nullptr);
     }
-    ZainstalowanaInterakcjaTestowa(const ZainstalowanaInterakcjaTestowa&) = delete;
-    ZainstalowanaInterakcjaTestowa& operator=(const ZainstalowanaInterakcjaTestowa&) = delete;
-    InterakcjaTestowa* operator->() const { return m_interakcja; }
-    InterakcjaTestowa& operator*() const { return *m_interakcja; }
-
-private:
-    InterakcjaTestowa* m_interakcja;
 };

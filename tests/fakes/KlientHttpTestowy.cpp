@@ -70,13 +70,3 @@ OdpowiedzHttp KlientHttpTestowy::WyslijWieloczesciowy(const QString& url, const 
                     .nazwaPlikuZdalna = nazwaPlikuZdalna});
     return Nastepna();
 }
-
-ZainstalowanyKlientHttpTestowy::ZainstalowanyKlientHttpTestowy() {
-    auto k = std::make_unique<KlientHttpTestowy>();
-    m_klient = k.get();
-    UstawKlientaHttp(std::move(k));
-}
-
-ZainstalowanyKlientHttpTestowy::~ZainstalowanyKlientHttpTestowy() {
-    UstawKlientaHttp(nullptr);
-}

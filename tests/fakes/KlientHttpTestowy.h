@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakes/ZainstalowanyTestowy.h"
 #include "platform/KlientHttp.h"
 
 // One call made to the fake client. Every member has an initializer, so that a record names
@@ -40,17 +41,4 @@ private:
     OdpowiedzHttp Nastepna();
 };
 
-// Installs a fresh fake for the lifetime of the guard and gives it back to the test; the real
-// client returns when the guard ends.
-class ZainstalowanyKlientHttpTestowy {
-public:
-    ZainstalowanyKlientHttpTestowy();
-    ~ZainstalowanyKlientHttpTestowy();
-    ZainstalowanyKlientHttpTestowy(const ZainstalowanyKlientHttpTestowy&) = delete;
-    ZainstalowanyKlientHttpTestowy& operator=(const ZainstalowanyKlientHttpTestowy&) = delete;
-    KlientHttpTestowy& operator*() const { return *m_klient; }
-    KlientHttpTestowy* operator->() const { return m_klient; }
-
-private:
-    KlientHttpTestowy* m_klient;
-};
+using ZainstalowanyKlientHttpTestowy = ZainstalowanyTestowy<KlientHttpTestowy, UstawKlientaHttp>;

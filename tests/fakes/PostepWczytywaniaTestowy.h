@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakes/ZainstalowanyTestowy.h"
 #include "platform/PostepWczytywania.h"
 
 #include <QString>
@@ -20,19 +21,5 @@ public:
     QStringList zdarzenia;
 };
 
-// Installs a fresh recorder for the lifetime of the guard.
-class ZainstalowanyPostepTestowy {
-public:
-    ZainstalowanyPostepTestowy() {
-        auto nowy = std::make_unique<PostepWczytywaniaTestowy>();
-        m_postep = nowy.get();
-        UstawPostepWczytywania(std::move(nowy));
-    }
-    ~ZainstalowanyPostepTestowy() { UstawPostepWczytywania(nullptr); }
-    ZainstalowanyPostepTestowy(const ZainstalowanyPostepTestowy&) = delete;
-    ZainstalowanyPostepTestowy& operator=(const ZainstalowanyPostepTestowy&) = delete;
-    PostepWczytywaniaTestowy* operator->() const { return m_postep; }
-
-private:
-    PostepWczytywaniaTestowy* m_postep;
-};
+using ZainstalowanyPostepTestowy =
+    ZainstalowanyTestowy<PostepWczytywaniaTestowy, UstawPostepWczytywania>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakes/ZainstalowanyTestowy.h"
 #include "platform/Powloka.h"
 
 #include <QList>
@@ -43,17 +44,4 @@ public:
     bool wynikUruchamiania = true;
 };
 
-// Installs a fresh fake for the lifetime of the guard; the program's default shell returns when
-// the guard ends.
-class ZainstalowanaPowlokaTestowa {
-public:
-    ZainstalowanaPowlokaTestowa();
-    ~ZainstalowanaPowlokaTestowa();
-    ZainstalowanaPowlokaTestowa(const ZainstalowanaPowlokaTestowa&) = delete;
-    ZainstalowanaPowlokaTestowa& operator=(const ZainstalowanaPowlokaTestowa&) = delete;
-    PowlokaTestowa& operator*() const { return *m_powloka; }
-    PowlokaTestowa* operator->() const { return m_powloka; }
-
-private:
-    PowlokaTestowa* m_powloka;
-};
+using ZainstalowanaPowlokaTestowa = ZainstalowanyTestowy<PowlokaTestowa, UstawPowloke>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakes/ZainstalowanyTestowy.h"
 #include "platform/Srodowisko.h"
 
 // An environment whose every answer the test sets. Folders default to a temporary tree that the
@@ -29,15 +30,4 @@ public:
     int InterwalSzukania() const override { return interwalSzukania; }
 };
 
-// Installs a fresh fake for the lifetime of the guard and gives it back to the test; the system
-// environment returns when the guard ends.
-class ZainstalowaneSrodowiskoTestowe {
-public:
-    ZainstalowaneSrodowiskoTestowe();
-    ~ZainstalowaneSrodowiskoTestowe();
-    SrodowiskoTestowe& operator*() const { return *m_srodowisko; }
-    SrodowiskoTestowe* operator->() const { return m_srodowisko; }
-
-private:
-    SrodowiskoTestowe* m_srodowisko;
-};
+using ZainstalowaneSrodowiskoTestowe = ZainstalowanyTestowy<SrodowiskoTestowe, UstawSrodowisko>;

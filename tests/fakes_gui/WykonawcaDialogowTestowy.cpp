@@ -58,17 +58,10 @@ QStringList WykonawcaDialogowTestowy::Niewykorzystane() const {
     return typy;
 }
 
-ZainstalowanyWykonawcaDialogowTestowy::ZainstalowanyWykonawcaDialogowTestowy() {
-    auto w = std::make_unique<WykonawcaDialogowTestowy>();
-    m_wykonawca = w.get();
-    UstawWykonawceDialogow(std::move(w));
-}
-
 ZainstalowanyWykonawcaDialogowTestowy::~ZainstalowanyWykonawcaDialogowTestowy() {
-    EXPECT_TRUE(m_wykonawca->Niewykorzystane().isEmpty())
+    EXPECT_TRUE((*this)->Niewykorzystane().isEmpty())
         << "Nie pokazano okien ze scenariusza testu: "
-        << m_wykonawca->Niewykorzystane().join(QStringLiteral(", ")).toStdString();
-    UstawWykonawceDialogow(nullptr);
+        << (*this)->Niewykorzystane().join(QStringLiteral(", ")).toStdString();
 }
 
 bool Kliknij(QDialog& dialog, const QString& nazwaPrzycisku) {

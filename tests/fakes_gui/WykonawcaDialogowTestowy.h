@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakes/ZainstalowanyTestowy.h"
 #include "platform/gui/Dialogi.h"
 
 #include <QDialog>
@@ -32,20 +33,12 @@ private:
     QHash<QString, QList<Obsluga>> m_obslugi;
 };
 
-// Installs a fresh fake for the lifetime of the guard; handlers left unused fail the test when
-// the guard ends, and dialogs are shown to the user again afterwards.
-class ZainstalowanyWykonawcaDialogowTestowy {
+// Handlers left unused fail the test when the guard ends; dialogs are shown to the user again
+// afterwards.
+class ZainstalowanyWykonawcaDialogowTestowy
+    : public ZainstalowanyTestowy<WykonawcaDialogowTestowy, UstawWykonawceDialogow> {
 public:
-    ZainstalowanyWykonawcaDialogowTestowy();
     ~ZainstalowanyWykonawcaDialogowTestowy();
-    ZainstalowanyWykonawcaDialogowTestowy(const ZainstalowanyWykonawcaDialogowTestowy&) = delete;
-    ZainstalowanyWykonawcaDialogowTestowy&
-    operator=(const ZainstalowanyWykonawcaDialogowTestowy&) = delete;
-    WykonawcaDialogowTestowy& operator*() const { return *m_wykonawca; }
-    WykonawcaDialogowTestowy* operator->() const { return m_wykonawca; }
-
-private:
-    WykonawcaDialogowTestowy* m_wykonawca;
 };
 
 // A control of the dialog by its objectName; a missing one fails the test (and gives nullptr).

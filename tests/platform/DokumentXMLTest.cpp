@@ -1,5 +1,7 @@
 #include "platform/DokumentXML.h"
 
+#include "fakes/PlikiTestowe.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,16 +14,6 @@ const QString kZazolc = QStringLiteral("Zażółć gęślą jaźń");
 
 QString Fixture(const char* nazwa) {
     return QStringLiteral(TESSARO_FIXTURES "/xml/") + QString::fromUtf8(nazwa);
-}
-
-QByteArray Zawartosc(const QString& sciezka) {
-    QFile plik(sciezka);
-    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
-}
-
-bool ZapiszSurowe(const QString& sciezka, const QByteArray& bajty) {
-    QFile plik(sciezka);
-    return plik.open(QIODevice::WriteOnly) && plik.write(bajty) == bajty.size();
 }
 
 } // namespace
@@ -333,11 +325,11 @@ TEST(DokumentXML, SavingIntoAMissingFolderFailsAndLeavesNothing) {
 
     // Nor is a document without a root written over a file.
     const QString istniejacy = tmp.filePath(QStringLiteral("baza.xml"));
-    ASSERT_TRUE(ZapiszSurowe(istniejacy, "<Database/>"));
+    ASSERT_NO_FATAL_FAILURE(ZapiszBajty(istniejacy, "<Database/>"));
     DokumentXML pusty;
     EXPECT_FALSE(pusty.ZapiszPlik(istniejacy));
     EXPECT_FALSE(pusty.Blad().isEmpty());
-    EXPECT_EQ(Zawartosc(istniejacy), QByteArray("<Database/>"));
+    EXPECT_EQ(CzytajBajty(istniejacy), QByteArray("<Database/>"));
 }
 
 TEST(DokumentXML, SavingOverAFileReplacesItAsAWhole) {
@@ -346,7 +338,7 @@ TEST(DokumentXML, SavingOverAFileReplacesItAsAWhole) {
     const QString sciezka = tmp.filePath(QStringLiteral("Baza.xml"));
     const QString stara = tmp.filePath(QStringLiteral("stara.xml"));
     const QByteArray poprzednia = "<Database ID=\"100000\"><Objects Number=\"0\"/></Database>";
-    ASSERT_TRUE(ZapiszSurowe(sciezka, poprzednia));
+    ASSERT_NO_FATAL_FAILURE(ZapiszBajty(sciezka, poprzednia));
     // A second name for the old file: a save that wrote into the file in place would change it
     // under this name too; a new file renamed into place leaves it alone.
     ASSERT_EQ(::link(QFile::encodeName(sciezka).constData(), QFile::encodeName(stara).constData()),
@@ -359,8 +351,8 @@ TEST(DokumentXML, SavingOverAFileReplacesItAsAWhole) {
     ASSERT_TRUE(dok.ZapiszPlik(sciezka, UkladXML::BezWciec)) << dok.Blad().toStdString();
     EXPECT_TRUE(dok.Blad().isEmpty());
 
-    EXPECT_EQ(Zawartosc(stara), poprzednia);
-    EXPECT_EQ(Zawartosc(sciezka), dok.ZapiszDoBajtow(UkladXML::BezWciec));
+    EXPECT_EQ(CzytajBajty(stara), poprzednia);
+    EXPECT_EQ(CzytajBajty(sciezka), dok.ZapiszDoBajtow(UkladXML::BezWciec));
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("Baza.xml"), QStringLiteral("stara.xml")}));
 
@@ -430,7 +422,7 @@ TEST(DokumentXML, CharactersXmlCannotCarryAreLeftOutSoTheFileLoadsAgain) {
     EXPECT_EQ(w.Atrybut(QStringLiteral("Dopisany")), dobre);
     EXPECT_EQ(w.Atrybut(QStringLiteral("Bajty")), dobre);
     EXPECT_EQ(w.Dziecko(QStringLiteral("Tekst")).Tekst(), QStringLiteral("xyz"));
-    const QByteArray bajty = Zawartosc(sciezka);
+    const QByteArray bajty = CzytajBajty(sciezka);
     for (const char* zakazany :
          {"\x01", "\x1F", "\xEF\xBF\xBE", "\xEF\xBF\xBF", "&#00;", "&#01;", "&#31;"})
         EXPECT_FALSE(bajty.contains(zakazany)) << zakazany;

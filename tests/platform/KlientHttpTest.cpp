@@ -1,6 +1,7 @@
 #include "platform/KlientHttp.h"
 
 #include "fakes/KlientHttpTestowy.h"
+#include "fakes/PlikiTestowe.h"
 #include "fakes/SerwerHttpTestowy.h"
 #include "platform/Klepsydra.h"
 
@@ -24,17 +25,6 @@ QByteArray DaneBinarne(int rozmiar) {
         b.append(static_cast<char>((i * 7 + i / 256) % 256));
     b.replace(0, 8, QByteArray("\r\n--\0\r\n\xFF", 8));
     return b;
-}
-
-QByteArray Czytaj(const QString& sciezka) {
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak pliku>");
-}
-
-void Zapisz(const QString& sciezka, const QByteArray& bajty) {
-    QFile f(sciezka);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bajty), bajty.size());
 }
 
 QStringList Pliki(const QTemporaryDir& folder) {
@@ -144,7 +134,7 @@ TEST_F(KlientHttpTest, FailedCallsSayWhyInPolish) {
 }
 
 TEST_F(KlientHttpTest, OnlyWebAddressesAreCalled) {
-    Zapisz(folder.filePath(QStringLiteral("tajne.txt")), "tajne");
+    ZapiszBajty(folder.filePath(QStringLiteral("tajne.txt")), "tajne");
     const QString adresy[] = {
         QStringLiteral("file://") + folder.filePath(QStringLiteral("tajne.txt")),
         folder.filePath(QStringLiteral("tajne.txt")),
@@ -175,14 +165,14 @@ TEST_F(KlientHttpTest, DownloadToFileWritesTheExactBytes) {
     serwer.UstawOdpowiedz("/plik.bin",
                           {.tresc = dane, .liczbaKawalkow = 5, .odstepKawalkowMs = 20});
     const QString cel = folder.filePath(QStringLiteral("Pobrany.BIN"));
-    Zapisz(cel, "stara zawartość");
+    ZapiszBajty(cel, "stara zawartość");
 
     const OdpowiedzHttp w = klient.PobierzDoPliku(serwer.Adres(QStringLiteral("/plik.bin")), cel);
 
     EXPECT_TRUE(w.ok) << w.blad.toStdString();
     EXPECT_EQ(w.status, 200);
     EXPECT_TRUE(w.tresc.isEmpty());
-    EXPECT_EQ(Czytaj(cel), dane);
+    EXPECT_EQ(CzytajBajty(cel), dane);
     EXPECT_EQ(Pliki(folder), QStringList{QStringLiteral("Pobrany.BIN")});
 }
 
@@ -210,7 +200,7 @@ TEST_F(KlientHttpTest, AFailedDownloadLeavesNoFileAndKeepsTheOldOne) {
             ASSERT_TRUE(tu.isValid());
             const QString cel = tu.filePath(QStringLiteral("skan.jpg"));
             if (bylPlik)
-                Zapisz(cel, "poprzedni skan");
+                ZapiszBajty(cel, "poprzedni skan");
             serwer.UstawOdpowiedz("/skan.jpg", p.odpowiedz);
 
             const OdpowiedzHttp w =
@@ -223,7 +213,7 @@ TEST_F(KlientHttpTest, AFailedDownloadLeavesNoFileAndKeepsTheOldOne) {
                 EXPECT_EQ(w.blad, p.blad);
             }
             if (bylPlik) {
-                EXPECT_EQ(Czytaj(cel), "poprzedni skan");
+                EXPECT_EQ(CzytajBajty(cel), "poprzedni skan");
                 EXPECT_EQ(Pliki(tu), QStringList{QStringLiteral("skan.jpg")});
             } else {
                 EXPECT_TRUE(Pliki(tu).isEmpty()) << Pliki(tu).join(u' ').toStdString();
@@ -278,7 +268,7 @@ TEST_F(KlientHttpTest, FormFieldsGoInTheirOrderUtf8Encoded) {
 TEST_F(KlientHttpTest, MultipartCarriesTheFieldsThenTheFile) {
     const QByteArray dane = DaneBinarne(70000);
     const QString sciezka = folder.filePath(QStringLiteral("Zdjęcie Monety.JPG"));
-    Zapisz(sciezka, dane);
+    ZapiszBajty(sciezka, dane);
     serwer.UstawOdpowiedz("/wyslij", {.tresc = "OK"});
 
     const OdpowiedzHttp w = klient.WyslijWieloczesciowy(
@@ -311,7 +301,7 @@ TEST_F(KlientHttpTest, MultipartWithoutAFileOrWithoutARemoteName) {
     EXPECT_TRUE(tylkoPola.ok) << tylkoPola.blad.toStdString();
 
     const QString sciezka = folder.filePath(QStringLiteral("Łódź.png"));
-    Zapisz(sciezka, "png");
+    ZapiszBajty(sciezka, "png");
     const OdpowiedzHttp zPlikiem = klient.WyslijWieloczesciowy(
         serwer.Adres(QStringLiteral("/wyslij")), {}, QStringLiteral("obraz"), sciezka, QString());
     EXPECT_TRUE(zPlikiem.ok) << zPlikiem.blad.toStdString();
@@ -404,7 +394,7 @@ TEST(KlientHttpTestowy, RecordsCallsAndAnswersFromTheScript) {
         const OdpowiedzHttp b =
             klientHttp().PobierzDoPliku(QStringLiteral("https://example.invalid/f"), cel);
         EXPECT_TRUE(b.ok);
-        EXPECT_EQ(Czytaj(cel), QStringLiteral("zawartość pliku").toUtf8());
+        EXPECT_EQ(CzytajBajty(cel), QStringLiteral("zawartość pliku").toUtf8());
 
         const QString drugi = folder.filePath(QStringLiteral("drugi.txt"));
         EXPECT_FALSE(

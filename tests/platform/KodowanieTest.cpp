@@ -19,6 +19,24 @@ TEST(Kodowanie, EveryByteDecodesAndEncodesBack) {
     EXPECT_EQ(Cp1250NaTekst(QByteArray("\x80\x8C\x9F\xA5\xFF")), QString::fromUtf8("€ŚźĄ˙"));
 }
 
+TEST(Kodowanie, EachSingleByteCodePageHasItsOwnTable) {
+    struct Przypadek {
+        StronaKodowa strona;
+        QByteArray bajty;
+        const char* tekst; // UTF-8
+    };
+    const Przypadek przypadki[] = {
+        {StronaKodowa::Cp1250, "\xA5\xB9\xB1\x8C\x9C", "Ąą±Śś"},
+        {StronaKodowa::Iso8859_2, "\xA1\xB1\xA6\xB6\xA3\xB3\xAC\xBC\xAF\xBF", "ĄąŚśŁłŹźŻż"},
+        // Below 0xA0 ISO 8859 has the C1 controls, where code page 1250 has letters.
+        {StronaKodowa::Iso8859_2, "a\x80\x8C\x9F", "a\xC2\x80\xC2\x8C\xC2\x9F"},
+        {StronaKodowa::Iso8859_1, "\xE9\xB3\xA1", "é³¡"},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(JednobajtoweNaTekst(p.bajty, p.strona), QString::fromUtf8(p.tekst))
+            << p.bajty.toHex().constData();
+}
+
 TEST(Kodowanie, CharactersOutsideTheCodePageAreReplaced) {
     EXPECT_EQ(TekstNaCp1250(QStringLiteral("a日b")), QByteArray("a?b"));
     // A character outside the BMP is one character: one replacement, not two.

@@ -1,6 +1,7 @@
 #include "platform/PlikAtomowy.h"
 
 #include "fakes/LimitRozmiaruPliku.h"
+#include "fakes/PlikiTestowe.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,10 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray czytaj(const QString& sciezka) {
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak>");
-}
 QStringList pliki(const QTemporaryDir& katalog) {
     return QDir(katalog.path()).entryList(QDir::Files | QDir::Hidden);
 }
@@ -21,7 +18,7 @@ TEST(PlikAtomowy, WritesWholeOrLeavesTheOldFile) {
     QTemporaryDir katalog;
     const QString sciezka = katalog.filePath(QStringLiteral("baza.xml"));
     ASSERT_TRUE(ZapiszPlikAtomowo(sciezka, "stara treść"));
-    EXPECT_EQ(czytaj(sciezka), QByteArray("stara treść"));
+    EXPECT_EQ(CzytajBajty(sciezka), QByteArray("stara treść"));
 
     bool zapisano = true;
     QString blad;
@@ -34,7 +31,7 @@ TEST(PlikAtomowy, WritesWholeOrLeavesTheOldFile) {
     ASSERT_TRUE(limitUstawiony);
     EXPECT_FALSE(zapisano);
     EXPECT_FALSE(blad.isEmpty());
-    EXPECT_EQ(czytaj(sciezka), QByteArray("stara treść"));
+    EXPECT_EQ(CzytajBajty(sciezka), QByteArray("stara treść"));
     EXPECT_EQ(pliki(katalog), QStringList{"baza.xml"});
 
     // A folder that does not exist.
@@ -67,14 +64,14 @@ TEST(PlikAtomowy, CopyEvenOntoItself) {
     ASSERT_TRUE(ZapiszPlikAtomowo(zrodlo, tresc));
     const QString cel = katalog.filePath(QStringLiteral("kopia.jpg"));
     ASSERT_TRUE(KopiujPlikAtomowo(zrodlo, cel));
-    EXPECT_EQ(czytaj(cel), tresc);
+    EXPECT_EQ(CzytajBajty(cel), tresc);
     ASSERT_TRUE(KopiujPlikAtomowo(zrodlo, zrodlo));
-    EXPECT_EQ(czytaj(zrodlo), tresc);
+    EXPECT_EQ(CzytajBajty(zrodlo), tresc);
 
     QString blad;
     EXPECT_FALSE(KopiujPlikAtomowo(katalog.filePath(QStringLiteral("brak.jpg")), cel, &blad));
     EXPECT_FALSE(blad.isEmpty());
-    EXPECT_EQ(czytaj(cel), tresc);
+    EXPECT_EQ(CzytajBajty(cel), tresc);
 }
 
 TEST(PlikAtomowy, APrivateFileIsReadableByItsOwnerOnly) {

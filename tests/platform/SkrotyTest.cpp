@@ -1,7 +1,8 @@
 #include "platform/Skroty.h"
 
+#include "fakes/PlikiTestowe.h"
+
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -9,9 +10,7 @@ namespace {
 
 QString Zapisz(const QTemporaryDir& folder, const QString& nazwa, const QByteArray& bajty) {
     const QString sciezka = folder.filePath(nazwa);
-    QFile plik(sciezka);
-    EXPECT_TRUE(plik.open(QIODevice::WriteOnly));
-    EXPECT_EQ(plik.write(bajty), bajty.size());
+    ZapiszBajty(sciezka, bajty);
     return sciezka;
 }
 
