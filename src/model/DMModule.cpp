@@ -123,17 +123,19 @@ struct BrakAtrybutu {
     QString opis;
 };
 
-QString wymaganyTekst(const Atrybuty& a, const char* nazwa) {
+const char* wymagany(const Atrybuty& a, const char* nazwa) {
     const char* w = a[nazwa];
     if (!w)
         throw BrakAtrybutu{QStringLiteral("brak atrybutu „%1”").arg(QLatin1String(nazwa))};
-    return tekst(w);
+    return w;
+}
+
+QString wymaganyTekst(const Atrybuty& a, const char* nazwa) {
+    return tekst(wymagany(a, nazwa));
 }
 
 int wymaganaLiczba(const Atrybuty& a, const char* nazwa) {
-    const char* w = a[nazwa];
-    if (!w)
-        throw BrakAtrybutu{QStringLiteral("brak atrybutu „%1”").arg(QLatin1String(nazwa))};
+    const char* w = wymagany(a, nazwa);
     const auto n = liczba(w);
     if (!n)
         throw BrakAtrybutu{QStringLiteral("atrybut „%1” nie jest liczbą całkowitą („%2”)")
@@ -142,9 +144,7 @@ int wymaganaLiczba(const Atrybuty& a, const char* nazwa) {
 }
 
 bool wymaganaPrawda(const Atrybuty& a, const char* nazwa) {
-    const char* w = a[nazwa];
-    if (!w)
-        throw BrakAtrybutu{QStringLiteral("brak atrybutu „%1”").arg(QLatin1String(nazwa))};
+    const char* w = wymagany(a, nazwa);
     const auto p = prawda(w);
     if (!p)
         throw BrakAtrybutu{QStringLiteral("atrybut „%1” nie jest wartością logiczną („%2”)")
@@ -167,6 +167,16 @@ template <class Dzialanie> void dlaPozycji(WezelXML lista, int liczba, Dzialanie
 
 bool toElement(WezelXML wezel, const char* nazwa) {
     return wezel.Rodzaj() == RodzajWezlaXML::Element && wezel.Nazwa() == QLatin1String(nazwa);
+}
+
+// The top-level element of that name, wherever it stands among the comments, instructions and
+// any other elements the parser lets stand beside it.
+WezelXML elementGlowny(const DokumentXML& dokument, const char* nazwa) {
+    for (WezelXML wezel = dokument.WezelDokumentu().PierwszeDziecko(); wezel;
+         wezel = wezel.Nastepny())
+        if (toElement(wezel, nazwa))
+            return wezel;
+    return {};
 }
 
 // --- one entry ---------------------------------------------------------------------------------
@@ -652,13 +662,16 @@ private:
         const QString zrodlo = PelnaSciezkaPliku(plik, true, m_folderScalanych);
         if (zrodlo.isEmpty())
             return; // a name that would lead out of the folder: treated as missing
+        // Taking the file in hashes it and gives the record that hash; only a record left
+        // pointing at the source needs one of its own.
+        TPlikM przyjety = plik;
+        if (DodajPlikDoMultimediow(przyjety, zrodlo, false, true, true)) {
+            plik = przyjety;
+            return;
+        }
+        plik.Sciezka = zrodlo;
         if (plik.Skrot.isEmpty())
             plik.Skrot = skrotPliku(zrodlo);
-        TPlikM przyjety = plik;
-        if (DodajPlikDoMultimediow(przyjety, zrodlo, false, true, true))
-            plik = przyjety;
-        else
-            plik.Sciezka = zrodlo;
     }
 
     TDM& m_dm;
@@ -700,13 +713,7 @@ bool TDM::WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scala
         DokumentXML& dokument;
         ~Zamkniecie() { dokument.Wyczysc(); }
     } zamkniecie{XMLDocument};
-    WezelXML baza;
-    for (WezelXML wezel = XMLDocument.WezelDokumentu().PierwszeDziecko(); wezel;
-         wezel = wezel.Nastepny())
-        if (toElement(wezel, "Database")) {
-            baza = wezel;
-            break;
-        }
+    const WezelXML baza = elementGlowny(XMLDocument, "Database");
     if (!baza) {
         const QString komunikat = QStringLiteral("Błędna struktura pliku XML [%1]").arg(sciezka);
         interakcja().PokazKomunikat(komunikat);
@@ -940,13 +947,7 @@ int TDM::ImportujSzablonZbioru(const QString& sciezka, QString& kod, QString& na
         Blad = XMLDocument.Blad();
         return -4;
     }
-    WezelXML szablon;
-    for (WezelXML wezel = XMLDocument.WezelDokumentu().PierwszeDziecko(); wezel;
-         wezel = wezel.Nastepny())
-        if (toElement(wezel, "Template")) {
-            szablon = wezel;
-            break;
-        }
+    const WezelXML szablon = elementGlowny(XMLDocument, "Template");
     if (!szablon) {
         interakcja().PokazKomunikat(QStringLiteral("Błędna struktura pliku XML [%1]").arg(sciezka));
         return -2;

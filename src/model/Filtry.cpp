@@ -117,28 +117,25 @@ bool KWFiltry::Zapisz() const {
     PlikIni plik(Plik);
     if (!plik.OstatniBlad().isEmpty())
         return false; // unreadable: writing would replace what could not be read
+    // One write for the whole list; the batch also answers for every write refused in it.
     PlikIni::Partia partia(plik);
-    bool zapisane = true;
-    const auto zapisz = [&](bool wynik) {
-        zapisane = wynik && zapisane;
-    };
     for (const QString& sekcja : plik.Sekcje())
-        zapisz(plik.UsunSekcje(sekcja));
+        plik.UsunSekcje(sekcja);
     for (const auto& wskaznik : m_filtry) {
         KWFiltr filtr = *wskaznik;
         const QString sekcja = BezpiecznaNazwaSekcji(filtr.Nazwa);
-        zapisz(plik.ZapiszTekst(sekcja, QStringLiteral("Modul"), filtr.Modul));
+        plik.ZapiszTekst(sekcja, QStringLiteral("Modul"), filtr.Modul);
         const auto lista = warunki(filtr);
         for (int i = 0; i < 4; ++i) {
-            zapisz(plik.ZapiszLiczbe(sekcja, QLatin1String(kKol[i]), *lista[i].kolumna));
-            zapisz(plik.ZapiszLiczbe(sekcja, QLatin1String(kOper[i]), *lista[i].operacja));
-            zapisz(plik.ZapiszTekst(sekcja, QLatin1String(kWar[i]), *lista[i].wartosc));
+            plik.ZapiszLiczbe(sekcja, QLatin1String(kKol[i]), *lista[i].kolumna);
+            plik.ZapiszLiczbe(sekcja, QLatin1String(kOper[i]), *lista[i].operacja);
+            plik.ZapiszTekst(sekcja, QLatin1String(kWar[i]), *lista[i].wartosc);
         }
-        zapisz(plik.ZapiszLiczbe(sekcja, QStringLiteral("Zdjecia"), filtr.Zdjecia));
-        zapisz(plik.ZapiszLiczbe(sekcja, QStringLiteral("Dokumenty"), filtr.Dokumenty));
-        zapisz(plik.ZapiszLiczbe(sekcja, QStringLiteral("Transakcje"), filtr.Transakcje));
+        plik.ZapiszLiczbe(sekcja, QStringLiteral("Zdjecia"), filtr.Zdjecia);
+        plik.ZapiszLiczbe(sekcja, QStringLiteral("Dokumenty"), filtr.Dokumenty);
+        plik.ZapiszLiczbe(sekcja, QStringLiteral("Transakcje"), filtr.Transakcje);
     }
-    return partia.Zakoncz() && zapisane;
+    return partia.Zakoncz();
 }
 
 KWFiltr* ZnajdzFiltr(const KWFiltry& lista, const QString& nazwa) {

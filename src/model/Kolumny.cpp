@@ -1,6 +1,7 @@
 #include "model/Kolumny.h"
 
 #include "model/Baza.h"
+#include "model/RejestrUstawien.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Lokalizacja.h"
 #include "platform/PlikIni.h"
@@ -41,7 +42,6 @@ void KWColumnItemList::Dodaj(const QString& naglowek, int atrybut, int szerokosc
 }
 
 bool KW_ColumnsSettings::Wczytaj(const QString& kod, const QString& nazwa, bool domyslny) {
-    m_blad.clear();
     const PlikIni plik(PlikKolumn(kod));
     // A file that cannot be read gives the default columns, and the user hears why.
     m_blad = plik.OstatniBlad();
@@ -98,15 +98,10 @@ bool KW_ColumnsSettings::Wczytaj(const QString& kod, const QString& nazwa, bool 
 }
 
 bool KW_ColumnsSettings::PoprawnaNazwaZestawu(const QString& nazwa) {
-    // PlikIni trims names, and the Windows profile functions end a section name at its first
-    // "]": such a name would come back as another name, or as none.
-    if (nazwa.isEmpty() || nazwa != nazwa.trimmed())
-        return false;
-    if (nazwa.contains(u']') || nazwa.contains(u'\n') || nazwa.contains(u'\r'))
-        return false;
-    if (nazwa.startsWith(u';') || nazwa.startsWith(u'['))
-        return false;
-    return !RowneBezWielkosciLiter(nazwa, kSekcjaDomyslna);
+    // A name that a section header would change (blanks at the ends, a "]", a line break, a
+    // leading ";" or "[") would come back from the file as another name, or as none.
+    return !nazwa.isEmpty() && BezpiecznaNazwaSekcji(nazwa) == nazwa &&
+           !RowneBezWielkosciLiter(nazwa, kSekcjaDomyslna);
 }
 
 bool KW_ColumnsSettings::Zapisz(const QString& kod, const QString& nazwa) {

@@ -41,27 +41,20 @@ QString FolderMagazynu(const QString& folder) {
     return ZUkosnikiem(folder.isEmpty() ? gFolderMultimedia : folder);
 }
 
-// The extension as the user wrote it, with its dot; "" when the name has none. Stored paths of
-// older databases may separate folders with "\", so both separators end the search.
-QString Rozszerzenie(const QString& sciezka) {
-    const qsizetype ukosnik =
-        std::max(sciezka.lastIndexOf(QLatin1Char('/')), sciezka.lastIndexOf(QLatin1Char('\\')));
-    const qsizetype kropka = sciezka.lastIndexOf(QLatin1Char('.'));
-    return kropka > ukosnik ? sciezka.mid(kropka) : QString();
-}
-
-// A new name in the store. An extension that would make the name unsafe (a "\" in the source's
-// name) is left off rather than let through.
-QString NowaNazwa(const QString& rozszerzenie) {
-    const QString nazwa = NowyGuidWKlamrach() + rozszerzenie;
-    return BezpiecznaNazwa(nazwa) ? nazwa : NowyGuidWKlamrach();
-}
-
 bool PlikIstnieje(const QString& sciezka) {
     return !sciezka.isEmpty() && QFileInfo(sciezka).isFile();
 }
 
 } // namespace
+
+QString RozszerzeniePliku(const QString& sciezka) {
+    // Stored paths of databases made on Windows separate folders with "\": QFileInfo would take
+    // the whole path for a name there.
+    const qsizetype ukosnik =
+        std::max(sciezka.lastIndexOf(QLatin1Char('/')), sciezka.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype kropka = sciezka.lastIndexOf(QLatin1Char('.'));
+    return kropka > ukosnik ? sciezka.mid(kropka) : QString();
+}
 
 QString ZnacznikMultimediow() {
     return QString(kZnacznik);
@@ -114,14 +107,22 @@ bool DodajPlikDoMultimediow(TPlikM& plik, const QString& zrodlo, bool wMultimedi
     }
 
     const QString magazyn = FolderMagazynu(QString());
-    const QString rozszerzenie = Rozszerzenie(zrodlo);
-    QString nowaNazwa = NowaNazwa(rozszerzenie);
     const QString skrot = Sha256Pliku(zrodlo);
     if (skrot.isEmpty() || magazyn.isEmpty()) {
         plik.Sciezka = zrodlo;
         return false;
     }
 
+    const QString rozszerzenie = RozszerzeniePliku(zrodlo);
+    if (const TPlikM* wspolny = gBaza ? gBaza->ZnajdzPlik(skrot, rozszerzenie) : nullptr) {
+        plik.Sciezka = wspolny->Sciezka;
+        plik.Skrot = skrot;
+        return true;
+    }
+
+    // The extension holds no folder separator and one dot only: the name stays a plain name of
+    // the store.
+    QString nowaNazwa = NowyGuidWKlamrach() + rozszerzenie;
     if (zachowajNazwe) {
         // A file of that name with other content is someone else's: the new one takes a GUID
         // name rather than replace it.
@@ -131,12 +132,6 @@ bool DodajPlikDoMultimediow(TPlikM& plik, const QString& zrodlo, bool wMultimedi
             if (!QFileInfo::exists(istniejacy) || Sha256Pliku(istniejacy) == skrot)
                 nowaNazwa = nazwa;
         }
-    }
-
-    if (const TPlikM* wspolny = gBaza ? gBaza->ZnajdzPlik(skrot, rozszerzenie) : nullptr) {
-        plik.Sciezka = wspolny->Sciezka;
-        plik.Skrot = skrot;
-        return true;
     }
 
     // Streamed into a temporary file and renamed into place: a file of the same name is replaced
@@ -185,7 +180,7 @@ bool pasuje(const TPlikM& plik, const QString& skrot, bool zdjecie, const QStrin
     // would hand its missing file on.
     return plik.Skrot == skrot &&
            (!zdjecie ||
-            Rozszerzenie(plik.Sciezka).compare(rozszerzenie, Qt::CaseInsensitive) == 0) &&
+            RozszerzeniePliku(plik.Sciezka).compare(rozszerzenie, Qt::CaseInsensitive) == 0) &&
            CzyPlikWMultimediach(plik.Sciezka) && PlikIstnieje(PelnaSciezkaPliku(plik, true));
 }
 } // namespace

@@ -26,6 +26,10 @@ bool CzyPlikWMultimediach(const QString& sciezkaZapisana);
 // true.
 bool SciezkaZapisu(QString& sciezkaZapisana, const QString& sciezka, bool wMultimediach);
 
+// The extension of a path as the user wrote it, with its dot; "" when the name has none. Both
+// "/" and "\" end the search, so the name of a path kept on Windows is found too.
+QString RozszerzeniePliku(const QString& sciezka);
+
 // The path to open for a stored path. With `rozwin`, a file of the store becomes the folder (when
 // empty: gFolderMultimedia) followed by its name, or "" when the name is unsafe or there is no
 // folder; anything else (an absolute path, a web address, the stored text without `rozwin`) comes

@@ -3,18 +3,7 @@
 #include "model/Multimedia.h"
 #include "model/Obiekt.h"
 
-#include <algorithm>
-
 namespace {
-
-// The extension is looked for after the last folder separator of either system: a path from a
-// Windows database is not split by QFileInfo on Linux.
-bool MaRozszerzenie(const QString& sciezka) {
-    const qsizetype ukosnik =
-        std::max(sciezka.lastIndexOf(QLatin1Char('/')), sciezka.lastIndexOf(QLatin1Char('\\')));
-    const qsizetype kropka = sciezka.lastIndexOf(QLatin1Char('.'));
-    return kropka > ukosnik && kropka < sciezka.size() - 1;
-}
 
 bool SciezkaDysku(const QString& sciezka) {
     qsizetype dwukropek = sciezka.indexOf(QStringLiteral(":\\"));
@@ -39,18 +28,20 @@ QString ZnakWydruku(const TPlikM& plik) {
     return plik.Wydruk == u"1" ? QStringLiteral("+") : QString();
 }
 
+// Both look at the stored path itself: outside the store it is the path the record resolves to.
 bool CzyAdresURL(const TPlikM& plik) {
     if (CzyPlikWMultimediach(plik.Sciezka))
         return false;
-    const QString sciezka = PelnaSciezkaPliku(plik, true).toLower();
+    const QString sciezka = plik.Sciezka.toLower();
     return sciezka.startsWith(u"http") || sciezka.startsWith(u"ftp");
 }
 
 bool CzySciezkaBezwzgledna(const TPlikM& plik) {
     if (CzyPlikWMultimediach(plik.Sciezka))
         return false;
-    const QString sciezka = PelnaSciezkaPliku(plik, true);
-    if (sciezka.isEmpty() || !MaRozszerzenie(sciezka))
+    const QString& sciezka = plik.Sciezka;
+    // A bare "." at the end is no extension.
+    if (RozszerzeniePliku(sciezka).size() < 2)
         return false;
     return sciezka.startsWith(QLatin1Char('/')) || sciezka.startsWith(QStringLiteral("\\\\")) ||
            SciezkaDysku(sciezka);

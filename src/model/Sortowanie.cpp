@@ -316,12 +316,11 @@ const char* const kNazwyKluczy[] = {"Kol1", "Kol2", "Kol3", "Kol1K", "Kol2K", "K
 
 bool KryteriaSortowania::ZapiszDoRejestru(PlikIni& plik, const QString& sekcja) const {
     const int wartosci[] = {Atrybut1, Atrybut2, Atrybut3, Kierunek1, Kierunek2, Kierunek3};
+    // The batch answers for every write refused in it as well.
     PlikIni::Partia partia(plik);
-    bool zapisane = true;
     for (int i = 0; i < 6; ++i)
-        zapisane =
-            plik.ZapiszLiczbe(sekcja, QLatin1String(kNazwyKluczy[i]), wartosci[i]) && zapisane;
-    return partia.Zakoncz() && zapisane;
+        plik.ZapiszLiczbe(sekcja, QLatin1String(kNazwyKluczy[i]), wartosci[i]);
+    return partia.Zakoncz();
 }
 
 void KryteriaSortowania::WczytajZRejestru(const PlikIni& plik, const QString& sekcja) {

@@ -575,17 +575,21 @@ TEST_F(BazaXML, CharactersXmlCannotCarryDoNotSpoilTheFile) {
     EXPECT_EQ(gBaza->AtrybutZbioru(QStringLiteral("MON"), numer)->Name, QStringLiteral("Nazwa"));
 }
 
-TEST_F(BazaXML, RecordsSharingAFileWithoutAHashReadItOnce) {
-    // What the process has read so far (Linux): the file's bytes count once per read.
-    const auto przeczytane = []() -> qint64 {
-        QFile io(QStringLiteral("/proc/self/io"));
-        if (!io.open(QIODevice::ReadOnly))
-            return -1;
-        for (const QByteArray& linia : io.readAll().split('\n'))
-            if (linia.startsWith("rchar:"))
-                return linia.mid(6).trimmed().toLongLong();
+namespace {
+// What the process has read so far (Linux), -1 when it cannot be told: a file's bytes count once
+// per read.
+qint64 przeczytane() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
         return -1;
-    };
+    for (const QByteArray& linia : io.readAll().split('\n'))
+        if (linia.startsWith("rchar:"))
+            return linia.mid(6).trimmed().toLongLong();
+    return -1;
+}
+} // namespace
+
+TEST_F(BazaXML, RecordsSharingAFileWithoutAHashReadItOnce) {
     if (przeczytane() < 0)
         GTEST_SKIP() << "no /proc/self/io here";
     const qint64 rozmiar = 4 << 20;
@@ -826,6 +830,32 @@ TEST_F(Scalanie, AMergedEntryKeepsTheNumberItsAttributeTwoReads) {
     EXPECT_EQ(scalony->ID, 100251);
     EXPECT_EQ(scalony->WartoscSurowa(2), QStringLiteral("100001"));
     EXPECT_EQ(scalony->WartoscSurowa(1001), QStringLiteral("w100001"));
+}
+
+TEST_F(BazaXML, AMergedFileIsReadNoMoreThanTakingItInNeeds) {
+    if (przeczytane() < 0)
+        GTEST_SKIP() << "no /proc/self/io here";
+    const qint64 rozmiar = 4 << 20;
+    ZapiszBajty(sciezka(QStringLiteral("inna/Multimedia/duzy.jpg")), QByteArray(rozmiar, 'x'));
+    ZapiszBajty(sciezka(QStringLiteral("inna/baza.xml")),
+                baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" +
+                     wpis(100001, "A1", " ZDJ=\"1\" ZDJN_1=\"z\" ZDJP_1=\"#duzy.jpg\"") +
+                     "</Objects>"));
+
+    // Hashed, copied, and the copy hashed: three reads.
+    qint64 przed = przeczytane();
+    ASSERT_TRUE(gBaza->Wczytaj(sciezka(QStringLiteral("inna/baza.xml")), true));
+    EXPECT_LT(przeczytane() - przed, 4 * rozmiar);
+    ASSERT_EQ(gBaza->Obiekty->Obiekt(0, false)->Zdjecia.at(0).Sciezka, u"#duzy.jpg");
+
+    // The same content again is shared with the copy: one read, the file of that name in the
+    // store not hashed besides.
+    przed = przeczytane();
+    ASSERT_TRUE(gBaza->Wczytaj(sciezka(QStringLiteral("inna/baza.xml")), true));
+    EXPECT_LT(przeczytane() - przed, 2 * rozmiar);
+    const TPlikM& drugi = gBaza->Obiekty->Obiekt(1, false)->Zdjecia.at(0);
+    EXPECT_EQ(drugi.Sciezka, u"#duzy.jpg");
+    EXPECT_EQ(drugi.Skrot, Sha256Pliku(gFolderMultimedia + QStringLiteral("duzy.jpg")));
 }
 
 class Szablony : public BazaXML {};

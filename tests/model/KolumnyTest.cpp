@@ -84,10 +84,16 @@ const Kolumna kStop{1002, QStringLiteral("Stop"), 90};
 const QList<Kolumna> kDomyslne{kLP, kNazwa, kRok, kStop};
 
 TEST_F(Kolumny, LoadingFollowsTheFileOrFallsBackToTheDefaultSet) {
-    const QByteArray robocze = "[Default]\nSetName=Robocze\n"
-                               "[Robocze]\n1005=70,Rok bicia\n1=300,\n2000=75,Stary\n"
-                               "1001=60,Kraj, region\n"
-                               "[*]\n1001=110,Kraj\n";
+    const QByteArray plikRobocze = "[Default]\nSetName=Robocze\n"
+                                   "[Robocze]\n1005=70,Rok bicia\n1=300,\n2000=75,Stary\n"
+                                   "1001=60,Kraj, region\n"
+                                   "[*]\n1001=110,Kraj\n";
+    // The set "Robocze" of that file as it is read.
+    const QList<Kolumna> robocze{kLP,
+                                 {1005, QStringLiteral("Rok bicia"), 70},
+                                 kNazwa,
+                                 {2000, QStringLiteral("Stary"), 75},
+                                 {1001, QStringLiteral("Kraj, region"), 60}};
     struct Przypadek {
         const char* opis;
         const char* plik; // nullptr: no file
@@ -102,45 +108,18 @@ TEST_F(Kolumny, LoadingFollowsTheFileOrFallsBackToTheDefaultSet) {
          kDomyslne, "*"},
         {"a set is read in key order; an empty caption takes the definition's name and width, "
          "an attribute the type lost keeps what was stored, a caption may hold commas",
-         robocze.constData(),
-         "Robocze",
-         false,
-         true,
-         {kLP,
-          {1005, QStringLiteral("Rok bicia"), 70},
-          kNazwa,
-          {2000, QStringLiteral("Stary"), 75},
-          {1001, QStringLiteral("Kraj, region"), 60}},
-         "*"},
-        {"set names ignore letter case",
-         robocze.constData(),
-         "ROBOCZE",
-         false,
-         true,
-         {kLP,
-          {1005, QStringLiteral("Rok bicia"), 70},
-          kNazwa,
-          {2000, QStringLiteral("Stary"), 75},
-          {1001, QStringLiteral("Kraj, region"), 60}},
+         plikRobocze.constData(), "Robocze", false, true, robocze, "*"},
+        {"set names ignore letter case", plikRobocze.constData(), "ROBOCZE", false, true, robocze,
          "*"},
         {"a set the file does not hold: \"*\" from the file, and \"*\" becomes current",
-         robocze.constData(),
+         plikRobocze.constData(),
          "Inne",
          false,
          true,
          {kLP, {1001, QStringLiteral("Kraj"), 110}},
          "*"},
-        {"the file's default set becomes current",
-         robocze.constData(),
-         "*",
-         true,
-         true,
-         {kLP,
-          {1005, QStringLiteral("Rok bicia"), 70},
-          kNazwa,
-          {2000, QStringLiteral("Stary"), 75},
-          {1001, QStringLiteral("Kraj, region"), 60}},
-         "Robocze"},
+        {"the file's default set becomes current", plikRobocze.constData(), "*", true, true,
+         robocze, "Robocze"},
         {"no default named: \"*\"",
          "[*]\n1=150,N\n",
          "Robocze",

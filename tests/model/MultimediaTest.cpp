@@ -2,6 +2,7 @@
 
 #include "TestModelu.h"
 #include "fakes/KlientHttpTestowy.h"
+#include "fakes/PlikiTestowe.h"
 #include "fakes/SerwerHttpTestowy.h"
 #include "model/Obiekt.h"
 #include "platform/Klepsydra.h"
@@ -19,17 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-void Zapisz(const QString& sciezka, const QByteArray& bajty) {
-    QFile f(sciezka);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << sciezka.toStdString();
-    ASSERT_EQ(f.write(bajty), bajty.size());
-}
-
-QByteArray Czytaj(const QString& sciezka) {
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak pliku>");
-}
 
 // Two different pictures' worth of bytes; only their difference matters.
 const QByteArray kZdjecieA("\xFF\xD8\xFF\xE0 zdjecie A");
@@ -66,7 +56,7 @@ protected:
 
     QString Zrodlo(const QString& nazwa, const QByteArray& bajty) {
         const QString sciezka = m_zrodla + nazwa;
-        Zapisz(sciezka, bajty);
+        ZapiszBajty(sciezka, bajty);
         return sciezka;
     }
 
@@ -168,8 +158,8 @@ TEST_F(Multimedia, NewGuidInBraces) {
 // --- Content hash of a record ----------------------------------------------------------------
 
 TEST_F(Multimedia, HashIsFilledInAsAsked) {
-    Zapisz(m_magazyn + "a.jpg", kZdjecieA);
-    Zapisz(m_root.filePath("poza.jpg"), kZdjecieB);
+    ZapiszBajty(m_magazyn + "a.jpg", kZdjecieA);
+    ZapiszBajty(m_root.filePath("poza.jpg"), kZdjecieB);
     const QString linked = Zrodlo("link.jpg", kZdjecieB);
     const QString skrotA = Sha256Pliku(m_magazyn + "a.jpg");
     const QString skrotB = Sha256Pliku(linked);
@@ -233,7 +223,7 @@ TEST_F(Multimedia, SamePhotoTwiceIsStoredOnce) {
     ASSERT_TRUE(DodajPlikDoMultimediow(a, zrodlo, true, true, false));
     EXPECT_TRUE(NazwaGuid(a.Sciezka, ".jpg")) << a.Sciezka.toStdString();
     EXPECT_EQ(a.Skrot, Sha256Pliku(zrodlo));
-    EXPECT_EQ(Czytaj(PelnaSciezkaPliku(a, true)), kZdjecieA);
+    EXPECT_EQ(CzytajBajty(PelnaSciezkaPliku(a, true)), kZdjecieA);
 
     TPlikM& b = DodajZdjecie(drugi, {});
     ASSERT_TRUE(DodajPlikDoMultimediow(b, zrodlo, true, true, false));
@@ -285,7 +275,7 @@ TEST_F(Multimedia, KeepingTheOwnName) {
         for (const QString& nazwa : Magazyn())
             QFile::remove(m_magazyn + nazwa);
         if (!p.wMagazynie.isEmpty())
-            Zapisz(m_magazyn + "Moneta 1.jpg", p.wMagazynie);
+            ZapiszBajty(m_magazyn + "Moneta 1.jpg", p.wMagazynie);
 
         TPlikM plik;
         ASSERT_TRUE(
@@ -293,22 +283,22 @@ TEST_F(Multimedia, KeepingTheOwnName) {
             << p.opis;
         EXPECT_EQ(plik.Sciezka == u"#Moneta 1.jpg", p.wlasnaNazwa) << p.opis;
         EXPECT_TRUE(p.wlasnaNazwa || NazwaGuid(plik.Sciezka, ".jpg")) << p.opis;
-        EXPECT_EQ(Czytaj(PelnaSciezkaPliku(plik, true)), kZdjecieA) << p.opis;
+        EXPECT_EQ(CzytajBajty(PelnaSciezkaPliku(plik, true)), kZdjecieA) << p.opis;
         EXPECT_EQ(plik.Skrot, Sha256Pliku(m_zrodla + "Moneta 1.jpg")) << p.opis;
         EXPECT_EQ(Magazyn().size(), p.plikowPotem) << p.opis;
         // A different file of that name is never replaced.
         const QByteArray zostaje = p.wMagazynie.isEmpty() ? kZdjecieA : p.wMagazynie;
-        EXPECT_EQ(Czytaj(m_magazyn + "Moneta 1.jpg"), zostaje) << p.opis;
+        EXPECT_EQ(CzytajBajty(m_magazyn + "Moneta 1.jpg"), zostaje) << p.opis;
     }
 }
 
 TEST_F(Multimedia, KeepingTheNameOfAFileAlreadyInTheStoreLeavesItWhole) {
     // The source is the store's own file: copying it onto itself must not lose it.
-    Zapisz(m_magazyn + "skan.jpg", kZdjecieA);
+    ZapiszBajty(m_magazyn + "skan.jpg", kZdjecieA);
     TPlikM plik;
     ASSERT_TRUE(DodajPlikDoMultimediow(plik, m_magazyn + "skan.jpg", true, true, true));
     EXPECT_EQ(plik.Sciezka, u"#skan.jpg");
-    EXPECT_EQ(Czytaj(m_magazyn + "skan.jpg"), kZdjecieA);
+    EXPECT_EQ(CzytajBajty(m_magazyn + "skan.jpg"), kZdjecieA);
     EXPECT_EQ(Magazyn(), QStringList{"skan.jpg"});
 }
 
@@ -316,7 +306,7 @@ TEST_F(Multimedia, KeptNameThatIsUnsafeTakesAGuidName) {
     TPlikM plik;
     ASSERT_TRUE(DodajPlikDoMultimediow(plik, Zrodlo("a..b.jpg", kZdjecieA), true, true, true));
     EXPECT_TRUE(NazwaGuid(plik.Sciezka, ".jpg")) << plik.Sciezka.toStdString();
-    EXPECT_EQ(Czytaj(PelnaSciezkaPliku(plik, true)), kZdjecieA);
+    EXPECT_EQ(CzytajBajty(PelnaSciezkaPliku(plik, true)), kZdjecieA);
 }
 
 TEST_F(Multimedia, OnlyAnExistingFileOfTheStoreIsShared) {
@@ -334,7 +324,7 @@ TEST_F(Multimedia, OnlyAnExistingFileOfTheStoreIsShared) {
     TPlikM plik;
     ASSERT_TRUE(DodajPlikDoMultimediow(plik, zrodlo, true, true, false));
     EXPECT_TRUE(NazwaGuid(plik.Sciezka, ".jpg")) << plik.Sciezka.toStdString();
-    EXPECT_EQ(Czytaj(PelnaSciezkaPliku(plik, true)), kZdjecieA);
+    EXPECT_EQ(CzytajBajty(PelnaSciezkaPliku(plik, true)), kZdjecieA);
 
     // Once a record names a real file of the store, that one is shared.
     DodajZdjecie(DodajObiekt("MON"), plik.Sciezka, plik.Skrot);
@@ -404,13 +394,13 @@ TEST_F(Multimedia, DownloadAttachesARecordWithItsHash) {
     EXPECT_TRUE(NazwaGuid(zdjecie.Sciezka, ".jpg")) << zdjecie.Sciezka.toStdString();
     EXPECT_EQ(zdjecie.Nazwa, u"Z sieci");
     EXPECT_EQ(zdjecie.Wydruk, QString());
-    EXPECT_EQ(Czytaj(PelnaSciezkaPliku(zdjecie, true)), kZdjecieA);
+    EXPECT_EQ(CzytajBajty(PelnaSciezkaPliku(zdjecie, true)), kZdjecieA);
     EXPECT_EQ(zdjecie.Skrot, Sha256Pliku(PelnaSciezkaPliku(zdjecie, true)));
 
     ASSERT_TRUE(obiekt->DodajPlikZSieci(false, serwer.Adres("/k.pdf"), "Katalog", ".pdf"));
     ASSERT_EQ(obiekt->Dokumenty.size(), 1u);
     EXPECT_TRUE(NazwaGuid(obiekt->Dokumenty[0].Sciezka, ".pdf"));
-    EXPECT_EQ(Czytaj(obiekt->DaneDokumentu(0, 2)), kZdjecieB);
+    EXPECT_EQ(CzytajBajty(obiekt->DaneDokumentu(0, 2)), kZdjecieB);
     EXPECT_EQ(obiekt->Zdjecia.size(), 1u);
     EXPECT_EQ(Magazyn().size(), 2);
     EXPECT_FALSE(gBaza->CzyZmodyfikowana()); // the caller's to mark
@@ -459,7 +449,7 @@ namespace {
 class KlientZostawiajacyResztki : public KlientHttpTestowy {
 public:
     OdpowiedzHttp PobierzDoPliku(const QString&, const QString& sciezka) override {
-        Zapisz(sciezka, "pol");
+        ZapiszBajty(sciezka, "pol");
         return {.ok = false, .status = 0, .tresc = {}, .blad = QStringLiteral("Zerwane")};
     }
 };
@@ -492,14 +482,14 @@ TEST_F(Multimedia, DownloadHoldsTheHourglass) {
     EXPECT_EQ(url, u"http://127.0.0.1:9/plik.bin");
     EXPECT_GT(wTrakcie, 0);
     EXPECT_EQ(LiczbaAktywnychKlepsydr(), 0);
-    EXPECT_EQ(Czytaj(cel), "dane");
+    EXPECT_EQ(CzytajBajty(cel), "dane");
 }
 
 // --- Listing and clean-up --------------------------------------------------------------------
 
 TEST_F(Multimedia, ListingGivesRealNamesOfMatchingFilesOnly) {
     for (const char* nazwa : {"b.JPG", "a.jpg", "C.txt", "bez rozszerzenia", ".ukryty.jpg"})
-        Zapisz(m_magazyn + nazwa, "x");
+        ZapiszBajty(m_magazyn + nazwa, "x");
     ASSERT_TRUE(QDir().mkpath(m_magazyn + "folder.jpg"));
 
     struct Przypadek {
@@ -548,8 +538,8 @@ TEST_F(Multimedia, CleanUpDeletesOnlyFilesNoRecordNames) {
     DodajDokument(drugi, "https://example.org/plik.pdf");
     DodajDokument(drugi, "#../poza.jpg");
     DodajDokument(drugi, "#../zrodla/sierota.jpg");
-    Zapisz(m_root.filePath("poza.jpg"), "p");
-    Zapisz(m_zrodla + "sierota.jpg", "s");
+    ZapiszBajty(m_root.filePath("poza.jpg"), "p");
+    ZapiszBajty(m_zrodla + "sierota.jpg", "s");
     // A hidden file of the store is a file like any other.
     DodajZdjecie(drugi, "#.ukryty.jpg");
     // Files of the store named by their absolute path: as it is, with the store's folder and the
@@ -567,9 +557,9 @@ TEST_F(Multimedia, CleanUpDeletesOnlyFilesNoRecordNames) {
     for (const char* nazwa :
          {"abc.jpg", "{G2}.pdf", "wspolny.jpg", "Sierota.JPG", "inny.png", ".ukryta-sierota",
           ".ukryty.jpg", "absolutny.jpg", "wielkie.jpg", "kropki.jpg", "przez-dowiazanie.jpg"})
-        Zapisz(m_magazyn + nazwa, "m");
+        ZapiszBajty(m_magazyn + nazwa, "m");
     ASSERT_TRUE(QDir().mkpath(m_magazyn + "podfolder.jpg"));
-    Zapisz(m_magazyn + "podfolder.jpg/x.jpg", "m");
+    ZapiszBajty(m_magazyn + "podfolder.jpg/x.jpg", "m");
 
     const QStringList pozostale{".ukryty.jpg", "abc.jpg",       "absolutny.jpg",
                                 "kropki.jpg",  "podfolder.jpg", "przez-dowiazanie.jpg",
@@ -592,7 +582,7 @@ TEST_F(Multimedia, CleanUpDeletesOnlyFilesNoRecordNames) {
 }
 
 TEST_F(Multimedia, CleanUpOfTheStoreWhenNoFolderIsGiven) {
-    Zapisz(m_magazyn + "sierota.jpg", "s");
+    ZapiszBajty(m_magazyn + "sierota.jpg", "s");
     gFolderMultimedia.clear();
     EXPECT_EQ(gBaza->UsunNieuzywanePliki(QString()), 0); // never the working folder
     gFolderMultimedia = m_magazyn;
@@ -619,9 +609,9 @@ bool UstawNiezmienny(const QString& sciezka, bool niezmienny) {
 } // namespace
 
 TEST_F(Multimedia, FileThatCannotBeDeletedIsReportedNotCounted) {
-    Zapisz(m_magazyn + "usuwalny.jpg", "u");
+    ZapiszBajty(m_magazyn + "usuwalny.jpg", "u");
     const QString sierota = m_magazyn + "sierota.jpg";
-    Zapisz(sierota, "s");
+    ZapiszBajty(sierota, "s");
     QStringList oczekiwane;
     int oczekiwanaLiczba = 0;
     const bool root = geteuid() == 0;
@@ -650,7 +640,7 @@ TEST_F(Multimedia, FileThatCannotBeDeletedIsReportedNotCounted) {
     EXPECT_EQ(nieusuniete, oczekiwane);
     EXPECT_EQ(usunieteZnowu, 0);
     EXPECT_EQ(znowu, oczekiwane);
-    EXPECT_EQ(Czytaj(sierota), "s");
+    EXPECT_EQ(CzytajBajty(sierota), "s");
 }
 
 TEST_F(Multimedia, ASessionFindsWhatThePlainSearchFinds) {
