@@ -23,32 +23,20 @@ QString miniatura(const QString& sciezka) {
     return sciezka.isEmpty() ? QString() : gMiniatury.PlikMiniatury(sciezka);
 }
 
-// The caption band under the name: a picture of the program folder stretched over it (styles
-// 0 to 2), or a gradient frame, square (3) or rounded (4). A missing picture gives style 3.
-void rysujPasek(QPainter& p, const QRect& pasek, int kolorTla) {
-    int styl = gRamkaStyle;
-    if (styl >= 0 && styl <= 2) {
-        const QString podstawa =
-            gFolderProgramu + QStringLiteral("IMG/bottom_") + QString::number(styl + 1);
-        QString obraz = podstawa + QStringLiteral(".png");
-        if (!QFileInfo(obraz).isFile())
-            obraz = podstawa + QStringLiteral(".jpg");
-        if (QFileInfo(obraz).isFile()) {
-            RysujMiniature(p, pasek, 0, false, obraz, kolorTla, false, WyrownaniePionowe::Gora,
-                           false, true, true);
-            return;
-        }
-        styl = 3;
-    }
-    RysujRamke(p, pasek, gRamkaColorBack, 200, gRamkaColorLine, 1.0, styl == 4 ? 3.0 : 0.0,
-               gRamkaColorBackTo);
+// The picture of a band style (0 to 2) in the program folder, "" when it has none.
+QString obrazPaska(const QString& folderProgramu, int styl) {
+    const QString podstawa =
+        folderProgramu + QStringLiteral("IMG/bottom_") + QString::number(styl + 1);
+    for (const QString& obraz :
+         {podstawa + QStringLiteral(".png"), podstawa + QStringLiteral(".jpg")})
+        if (QFileInfo(obraz).isFile())
+            return obraz;
+    return {};
 }
 
 // The name over the band: centred both ways, wrapped at word boundaries into as many lines as
 // the height holds, the last line cut with an ellipsis when the text goes on.
-void rysujPodpis(QPainter& p, const QRect& r, QString tekst, int kolor) {
-    QFont czcionka(QStringLiteral("Tahoma"));
-    czcionka.setPixelSize(12);
+void rysujPodpis(QPainter& p, const QRect& r, QString tekst, int kolor, const QFont& czcionka) {
     const QFontMetrics miary(czcionka);
     tekst.replace(QLatin1String("\r\n"), QLatin1String(" "));
     tekst.replace(u'\n', u' ');
@@ -120,7 +108,31 @@ UkladKafelka GeometriaKafelka(const QRect& r, int wysokoscCzcionki, bool wyrozni
     return uklad;
 }
 
-DelegatKafelka::DelegatKafelka(QObject* rodzic) : QAbstractItemDelegate(rodzic) {}
+DelegatKafelka::DelegatKafelka(QObject* rodzic)
+    : QAbstractItemDelegate(rodzic), m_czcionkaPodpisu(QStringLiteral("Tahoma")) {
+    m_czcionkaPodpisu.setPixelSize(12);
+}
+
+void DelegatKafelka::rysujPasek(QPainter& p, const QRect& pasek) const {
+    int styl = gRamkaStyle;
+    if (styl >= 0 && styl <= 2) {
+        // Looked for once per style, not on every tile painted: the program folder does not
+        // change while the program runs.
+        if (styl != m_stylPaska || gFolderProgramu != m_folderPaska) {
+            m_stylPaska = styl;
+            m_folderPaska = gFolderProgramu;
+            m_obrazPaska = obrazPaska(m_folderPaska, styl);
+        }
+        if (!m_obrazPaska.isEmpty()) {
+            RysujMiniature(p, pasek, 0, false, m_obrazPaska, m_kolorTla, false,
+                           WyrownaniePionowe::Gora, false, true, true);
+            return;
+        }
+        styl = 3;
+    }
+    RysujRamke(p, pasek, gRamkaColorBack, 200, gRamkaColorLine, 1.0, styl == 4 ? 3.0 : 0.0,
+               gRamkaColorBackTo);
+}
 
 void DelegatKafelka::UstawRozmiar(const QSize& rozmiar) {
     if (rozmiar == m_rozmiar)
@@ -163,8 +175,8 @@ void DelegatKafelka::paint(QPainter* p, const QStyleOptionViewItem& opcje,
                 RysujMiniature(*p, uklad.Zdjecie2, uklad.Margines, false, miniatura2, m_kolorTla,
                                false, WyrownaniePionowe::Dol, true, true, false);
 
-            rysujPasek(*p, uklad.Pasek, m_kolorTla);
-            rysujPodpis(*p, uklad.Podpis, podpis, gRamkaColorText);
+            rysujPasek(*p, uklad.Pasek);
+            rysujPodpis(*p, uklad.Podpis, podpis, gRamkaColorText, m_czcionkaPodpisu);
 
             if (zaznaczony) {
                 RysujRamke(*p, R, 0xF19754, 30, 0xB2B2B2, 1.0, 5.0, -1);

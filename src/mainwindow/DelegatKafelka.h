@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QAbstractItemDelegate>
+#include <QFont>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 // The tile views of the entry list: the size of the grid cell for a list of a given width. The
 // tiles are 200 x 200 pixels; the width left over beside the whole tiles of a row is spread
@@ -50,7 +52,16 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override;
 
 private:
+    // The caption band under the name: a picture of the program folder stretched over it (styles
+    // 0 to 2), or a gradient frame, square (3) or rounded (4). A missing picture gives style 3.
+    void rysujPasek(QPainter& p, const QRect& pasek) const;
+
     int m_tryb = 1;
     QSize m_rozmiar{200, 200};
     int m_kolorTla = 0xFFFFFF;
+    QFont m_czcionkaPodpisu;
+    // The band picture found for a style of a program folder.
+    mutable int m_stylPaska = -1;
+    mutable QString m_folderPaska;
+    mutable QString m_obrazPaska;
 };

@@ -1,5 +1,6 @@
 #include "mainwindow/ModelListyObiektow.h"
 
+#include "editing/Malowanie.h"
 #include "model/Baza.h"
 #include "model/Filtr.h"
 #include "model/Zmienneglobalne.h"
@@ -17,10 +18,6 @@ namespace {
 // The rows' fills, kept in the settings' 0x00BBGGRR order.
 constexpr int kKolorParzystych = 0x00E1FFFF;
 constexpr int kKolorNieparzystych = 0x00FDFFFF;
-
-QColor kolorBGR(int kolor) {
-    return QColor(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF);
-}
 
 // An arrow drawn here when the program folder has no picture of it.
 QIcon narysowanaStrzalka(bool wGore) {
@@ -113,7 +110,14 @@ int WybranyWiersz(const QItemSelectionModel* zaznaczenie) {
     return zakresy.empty() ? -1 : zakresy.front().first;
 }
 
-ModelListyObiektow::ModelListyObiektow(QObject* rodzic) : QAbstractTableModel(rodzic) {}
+ModelListyObiektow::ModelListyObiektow(QObject* rodzic) : QAbstractTableModel(rodzic) {
+    UstawCzcionke(QFont());
+}
+
+void ModelListyObiektow::UstawCzcionke(const QFont& czcionka) {
+    m_pogrubiona = czcionka;
+    m_pogrubiona.setBold(true);
+}
 
 void ModelListyObiektow::UstawKolumny(const QString& kod, const QList<KolumnaListy>& kolumny) {
     beginResetModel();
@@ -159,8 +163,12 @@ QVariant ModelListyObiektow::data(const QModelIndex& indeks, int rola) const {
     switch (rola) {
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_kolumny.at(kolumna).Wyrownanie);
-    case Qt::BackgroundRole:
-        return QBrush(kolorBGR(wiersz % 2 == 0 ? kKolorParzystych : kKolorNieparzystych));
+    case Qt::BackgroundRole: {
+        // Asked for every cell painted: the two fills are made once.
+        static const QBrush parzyste(KolorARGB(kKolorParzystych, 255));
+        static const QBrush nieparzyste(KolorARGB(kKolorNieparzystych, 255));
+        return wiersz % 2 == 0 ? parzyste : nieparzyste;
+    }
     default:
         break;
     }
@@ -178,12 +186,7 @@ QVariant ModelListyObiektow::data(const QModelIndex& indeks, int rola) const {
         return obiekt->WartoscWyswietlana(atrybut);
     }
     case Qt::FontRole:
-        if (obiekt->WartoscSurowa(12) == u"Y") {
-            QFont pogrubiona = m_czcionka;
-            pogrubiona.setBold(true);
-            return pogrubiona;
-        }
-        return {};
+        return obiekt->WartoscSurowa(12) == u"Y" ? QVariant(m_pogrubiona) : QVariant();
     case RolaNumeru:
         return obiekt->ID;
     default:

@@ -61,7 +61,7 @@ public:
     // The refill: the rows become the visible entries now; resets the model.
     void Odswiez();
     // The list's font; highlighted entries are shown in its bold face.
-    void UstawCzcionke(const QFont& czcionka) { m_czcionka = czcionka; }
+    void UstawCzcionke(const QFont& czcionka);
 
     // The entry of a row, nullptr when the row has none (any more); its number, or -1.
     TObiektPX* ObiektWiersza(int wiersz) const;
@@ -80,7 +80,7 @@ private:
     QList<KolumnaListy> m_kolumny;
     QString m_kodKolumn;
     int m_liczbaWierszy = 0;
-    QFont m_czcionka;
+    QFont m_pogrubiona; // the list's font in bold, for every highlighted cell
     // The two header arrows, read from the program folder's pictures when it has them.
     mutable QString m_folderIkon;
     mutable QIcon m_ikonaRosnaco;

@@ -123,6 +123,11 @@ void WczytajUstawienia(QStringList& ostatnieFoldery) {
         FolderyZTekstu(plik.CzytajTekst(kFoldery, QStringLiteral("ProgramDataRoot_LastUsed")));
 }
 
+void WczytajOpcjeRaportu(TFormRaportListaObiektow& raport) {
+    PlikIni plik(gPlikKonfiguracji);
+    raport.OpcjeRaportuSzczegolowego(plik, true);
+}
+
 bool ZapiszUstawienia(const QStringList& ostatnieFoldery, int szerokoscSzczegolow,
                       TFormRaportListaObiektow* raport, QString& blad) {
     gSzczegolySzerokosc = szerokoscSzczegolow;

@@ -18,6 +18,10 @@ void DodajFolder(QStringList& foldery, const QString& folder);
 // gives the data roots used so far.
 void WczytajUstawienia(QStringList& ostatnieFoldery);
 
+// Gives the report dialog the detail-report options it keeps in the file. The dialog is made after
+// the settings are read, so it gets them on the main window's first activation.
+void WczytajOpcjeRaportu(TFormRaportListaObiektow& raport);
+
 // Writes the variables back, with the width the details panel has now and the detail-report
 // options. False, with the reason in `blad`, when the file could not be written.
 bool ZapiszUstawienia(const QStringList& ostatnieFoldery, int szerokoscSzczegolow,

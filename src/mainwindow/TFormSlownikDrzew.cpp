@@ -10,7 +10,6 @@
 #include "model/Multimedia.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Interakcja.h"
-#include "platform/PlikIni.h"
 #include "platform/Powloka.h"
 #include "platform/Srodowisko.h"
 #include "platform/gui/Dialogi.h"
@@ -40,7 +39,6 @@ TFormSlownikDrzew::TFormSlownikDrzew(OknaProgramu okna, QWidget* rodzic)
     gSeparator = QStringLiteral(",");
     gWersjaProgramu = QStringLiteral("2.4.0.0");
     KolorListy = palette().color(QPalette::ToolTipBase);
-    Restart = RestartZKontrolaMediow = false;
     // Numbers and dates have the program's own formats (Liczby.h), whatever the locale.
 
     const Srodowisko& s = srodowisko();
@@ -50,7 +48,7 @@ TFormSlownikDrzew::TFormSlownikDrzew(OknaProgramu okna, QWidget* rodzic)
     // The editions are names of one program: the name it was started by, without an extension.
     gNazwaExe = QFileInfo(s.NazwaExe()).completeBaseName();
     gAdresWWW = QStringLiteral("https://www.halvane.pl/tessaro/");
-    UstalEdycje();
+    WidoczneImporty = UstalEdycje();
     gBaza->Tytul = gTytulProgramu;
 
     gFolderProducenta = FolderAppData + QStringLiteral("Halvane/");
@@ -66,10 +64,9 @@ TFormSlownikDrzew::TFormSlownikDrzew(OknaProgramu okna, QWidget* rodzic)
     ListaPlikow(gFolderSzablonow, &gListaSzablonow, QStringLiteral("*.xml"), liczbaSzablonow);
 
     QApplication::setApplicationDisplayName(gTytulProgramu);
-    PierwszaAktywacja = true;
     setWindowTitle(gTytulProgramu + QStringLiteral(" v. ") + gWersjaProgramu);
 
-    WczytajUstawienia();
+    WczytajUstawienia(OstatnieFoldery);
     if (gFolderDanych.isEmpty())
         gFolderDanych = folderDokumentow + gPodfolderProgramu + u'/';
     UtworzFolderyDanych(gFolderDanych);
@@ -82,14 +79,6 @@ TFormSlownikDrzew::TFormSlownikDrzew(OknaProgramu okna, QWidget* rodzic)
 }
 
 TFormSlownikDrzew::~TFormSlownikDrzew() = default;
-
-void TFormSlownikDrzew::UstalEdycje() {
-    WidoczneImporty = ::UstalEdycje();
-}
-
-void TFormSlownikDrzew::WczytajUstawienia() {
-    ::WczytajUstawienia(OstatnieFoldery);
-}
 
 bool TFormSlownikDrzew::ZapiszUstawienia() {
     QString blad;
@@ -142,7 +131,7 @@ void TFormSlownikDrzew::FormActivate() {
         interakcja().PokazKomunikat(
             QStringLiteral(
                 "Wystąpił problem z wczytanie danych z pliku [%1]\n\nDane nie zostały wczytane.")
-                .arg(gFolderBazyDanych + QStringLiteral("baza.xml")));
+                .arg(gFolderBazyDanych + NazwaPlikuBazy()));
     pokazRaportWczytania();
 
     QString kodStartowy = QStringLiteral("ALL");
@@ -190,10 +179,8 @@ void TFormSlownikDrzew::FormActivate() {
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
-    if (m_okna.raport) {
-        PlikIni plik(gPlikKonfiguracji);
-        m_okna.raport->OpcjeRaportuSzczegolowego(plik, true);
-    }
+    if (m_okna.raport)
+        WczytajOpcjeRaportu(*m_okna.raport);
     showMaximized();
     Timer1.start();
 }

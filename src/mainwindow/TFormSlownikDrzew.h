@@ -4,11 +4,12 @@
 #include "model/UTILStrStrList.h"
 
 #include <QMainWindow>
-
-class KWModulItem;
 #include <QStringList>
 #include <QTimer>
 
+class GroupItem;
+class KWBaza;
+class KWModulItem;
 class QAction;
 class QLabel;
 class QListView;
@@ -26,12 +27,8 @@ class TFormDMonety;
 class TFormCreateWydruk;
 class TFormRaportListaObiektow;
 
-// The main window: the collection tree, the entry list or its tiles, the details pane and the
-// commands. It owns the program's start (loading the database, showing the first collection) and
-// its end (the save question, the settings, the optional restart).
-class GroupItem;
-class KWBaza;
-
+// The database file's name in the data root's database folder.
+QString NazwaPlikuBazy();
 // The name of a collection type, with its number of entries in brackets when asked and not 0.
 QString NazwaZbioruZLiczba(const KWModulItem& modul, bool zLiczba);
 // The names of a grouping's attributes joined by " | ".
@@ -44,6 +41,9 @@ struct OknaProgramu {
     TFormDMonety* edytor = nullptr;
 };
 
+// The main window: the collection tree, the entry list or its tiles, the details pane and the
+// commands. It owns the program's start (loading the database, showing the first collection) and
+// its end (the save question, the settings, the optional restart).
 class TFormSlownikDrzew : public QMainWindow, public OknoGlowneEdytora {
     Q_OBJECT
 public:
@@ -54,7 +54,6 @@ public:
     void UstawOkna(const OknaProgramu& okna) { m_okna = okna; }
 
     // --- start-up and shutdown ---
-    void UstalEdycje();
     void FormActivate();
     void Timer1Timer();
     // The closing sequence; false when the window must stay open (the save failed).
@@ -65,7 +64,6 @@ public:
     void ZamknijZRestartem(bool zKontrolaMediow);
 
     // --- settings and data folder ---
-    void WczytajUstawienia();
     // False when the file could not be written; the reason has been shown.
     bool ZapiszUstawienia();
     void ZmienFolderDanych(const QString& nowyFolder);
@@ -80,6 +78,7 @@ public:
     // --- the collection tree and the type shown (TFormSlownikDrzewDrzewo.cpp) ---
     bool ZmienModul(const QString& kod);
     void PokazModul(const QString& kod);
+    // The home label, the tree's header and the tree, the entries of every type counted anew.
     void OdswiezNaglowek();
     void WypelnijDrzewo();
     void TreeViewStrukturaChange();

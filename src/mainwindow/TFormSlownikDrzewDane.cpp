@@ -14,9 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-QString NazwaPlikuBazy() { return QStringLiteral("baza.xml"); }
-} // namespace
+QString NazwaPlikuBazy() {
+    return QStringLiteral("baza.xml");
+}
 
 bool TFormSlownikDrzew::WczytajZapiszDane(bool wczytaj, bool scalanie) {
     TWaitCursor klepsydra;

@@ -59,6 +59,16 @@ GroupFilterItem filtrWezla(const QTreeWidgetItem* wezel) {
     return wezel->data(0, kRolaDanych).value<GroupFilterItem>();
 }
 
+// A grouping's node under its type's node; its values come later.
+QTreeWidgetItem* wezelGrupowania(QTreeWidgetItem* wezelZbioru, GroupItem* grupowanie,
+                                 const QIcon& ikonaGrupowania) {
+    auto* wezel = new QTreeWidgetItem(wezelZbioru, {TekstGrupowania(*gBaza, *grupowanie)});
+    wezel->setIcon(0, ikonaGrupowania);
+    wezel->setData(0, kRolaRodzaju, RodzajGrupowania);
+    wezel->setData(0, kRolaDanych, QVariant::fromValue(reinterpret_cast<quintptr>(grupowanie)));
+    return wezel;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(GroupFilterItem)
@@ -152,24 +162,22 @@ void TFormSlownikDrzew::WypelnijDrzewo() {
         a->setEnabled(false);
     gBaza->PrzeliczObiektyZbiorow();
 
+    // Each icon is read from its file once, not once per node.
+    const QIcon ikonaZbioru = ikona("drzewo_zbior");
+    const QIcon ikonaGrupowania = ikona("drzewo_grupa");
     QTreeWidgetItem* biezacy = nullptr;
     for (KWModulItem* modul : gBaza->Moduly) {
         auto* wezel = new QTreeWidgetItem(TreeViewStruktura, {NazwaZbioruZLiczba(*modul, true)});
-        wezel->setIcon(0, ikona("drzewo_zbior"));
+        wezel->setIcon(0, ikonaZbioru);
         wezel->setData(0, kRolaRodzaju, RodzajZbioru);
         wezel->setData(0, kRolaDanych, QVariant::fromValue(reinterpret_cast<quintptr>(modul)));
         modul->WezelDrzewa =
             TreeViewStruktura->model()->index(TreeViewStruktura->indexOfTopLevelItem(wezel), 0);
         if (modul->Code == KodZbioru)
             biezacy = wezel;
-        for (GroupItem* grupowanie : gBaza->Grupowania) {
-            if (grupowanie->Modul != modul->Code)
-                continue;
-            auto* g = new QTreeWidgetItem(wezel, {TekstGrupowania(*gBaza, *grupowanie)});
-            g->setIcon(0, ikona("drzewo_grupa"));
-            g->setData(0, kRolaRodzaju, RodzajGrupowania);
-            g->setData(0, kRolaDanych, QVariant::fromValue(reinterpret_cast<quintptr>(grupowanie)));
-        }
+        for (GroupItem* grupowanie : gBaza->Grupowania)
+            if (grupowanie->Modul == modul->Code)
+                wezelGrupowania(wezel, grupowanie, ikonaGrupowania);
     }
     if (biezacy) {
         TreeViewStruktura->setCurrentItem(biezacy);
@@ -251,6 +259,8 @@ void TFormSlownikDrzew::DodajWartosciGrupowania(QTreeWidgetItem* rodzic, const K
                   [](const QString& a, const QString& b) { return PorownajTeksty(a, b) < 0; });
         return klucze;
     };
+    const QIcon ikonaRodzica = ikona("drzewo_wartosc_rodzic");
+    const QIcon ikonaWartosci = ikona("drzewo_wartosc");
     const auto dodaj = [&](QTreeWidgetItem* pod, const QString& wartosc, int liczba,
                            GroupFilterItem filtr, bool maPoziom) {
         // A memo value is shown on one line; the node keeps the value itself for the selection.
@@ -262,7 +272,7 @@ void TFormSlownikDrzew::DodajWartosciGrupowania(QTreeWidgetItem* rodzic, const K
         wezel->setToolTip(0, wartosc);
         wezel->setData(0, kRolaRodzaju, RodzajWartosci);
         wezel->setData(0, kRolaDanych, QVariant::fromValue(filtr));
-        wezel->setIcon(0, ikona(maPoziom ? "drzewo_wartosc_rodzic" : "drzewo_wartosc"));
+        wezel->setIcon(0, maPoziom ? ikonaRodzica : ikonaWartosci);
         return wezel;
     };
     for (const QString& wartosc : posortowane(wartosci)) {
@@ -298,15 +308,13 @@ void TFormSlownikDrzew::OdswiezGrupowania(QTreeWidgetItem* wezelZbioru, bool wst
             dalej(wezel->child(i), dalej);
     };
     const KWModulItem* modul = modulWezla(wezelZbioru);
+    const QIcon ikonaPelnej = ikona("drzewo_grupa_pelna");
     for (GroupItem* grupowanie : gBaza->Grupowania) {
         if (grupowanie->Modul != modul->Code)
             continue;
-        auto* g = new QTreeWidgetItem(wezelZbioru, {TekstGrupowania(*gBaza, *grupowanie)});
-        g->setData(0, kRolaRodzaju, RodzajGrupowania);
-        g->setData(0, kRolaDanych, QVariant::fromValue(reinterpret_cast<quintptr>(grupowanie)));
+        QTreeWidgetItem* g = wezelGrupowania(wezelZbioru, grupowanie, ikonaPelnej);
         DodajWartosciGrupowania(g, *modul, grupowanie->Atr_1, grupowanie->Atr_2, -1, QString());
         rozwinZDziecmi(g, rozwinZDziecmi);
-        g->setIcon(0, ikona("drzewo_grupa_pelna"));
     }
     if (wstrzymajRysowanie) {
         TreeViewStruktura->setUpdatesEnabled(true);
@@ -352,10 +360,7 @@ void TFormSlownikDrzew::DodajGrupowanie() {
         grupowanie->Atr_1 = wybor.WybranePola.at(0).toInt();
     if (wybor.WybranePola.size() > 1)
         grupowanie->Atr_2 = wybor.WybranePola.at(1).toInt();
-    auto* g = new QTreeWidgetItem(wezel, {TekstGrupowania(*gBaza, *grupowanie)});
-    g->setIcon(0, ikona("drzewo_grupa"));
-    g->setData(0, kRolaRodzaju, RodzajGrupowania);
-    g->setData(0, kRolaDanych, QVariant::fromValue(reinterpret_cast<quintptr>(grupowanie.get())));
+    wezelGrupowania(wezel, grupowanie.get(), ikona("drzewo_grupa"));
     wezel->setExpanded(true);
     gBaza->DopiszGrupowanie(std::move(grupowanie));
     gBaza->OznaczZmiany();
@@ -403,10 +408,7 @@ void TFormSlownikDrzew::PokazModul(const QString& kod) {
     ObszarRoboczy->show();
     gBaza->Obiekty->WczytajSortowanie(KodZbioru);
     ustawSzerokoscSzczegolow();
-    for (auto [przycisk, tryb] : {std::pair{SBLVLista, 0}, {SBLVKafelki, 1}, {SBLVKafelki2, 2}})
-        if (przycisk)
-            przycisk->setChecked(gListViewAsKafelki == tryb);
-    UstawWidokListy();
+    UstawWidokListy(); // also checks the button of the view
     ZastosujUkladKolumn(KodZbioru, gKolumny.NazwaZestawu(KodZbioru), false);
     gBaza->Obiekty->Sortuj();
     OdswiezListeObiektow(-1, false);

@@ -29,43 +29,22 @@
 
 namespace {
 
-// Runs an action whenever the watched widget was resized.
-class ObserwatorRozmiaru : public QObject {
+// Shows the watched object's events to an action first; the action returns true for an event it
+// has taken.
+class FiltrZdarzen : public QObject {
 public:
-    ObserwatorRozmiaru(QObject* rodzic, std::function<void()> akcja)
-        : QObject(rodzic), m_akcja(std::move(akcja)) {}
+    FiltrZdarzen(QObject* obserwowany, std::function<bool(QEvent*)> akcja)
+        : QObject(obserwowany), m_akcja(std::move(akcja)) {
+        obserwowany->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
-        if (zdarzenie->type() == QEvent::Resize)
-            m_akcja();
-        return QObject::eventFilter(obiekt, zdarzenie);
+        return m_akcja(zdarzenie) || QObject::eventFilter(obiekt, zdarzenie);
     }
 
 private:
-    std::function<void()> m_akcja;
-};
-
-// Enter typed in the watched view goes to the window, which takes it.
-class ObserwatorEntera : public QObject {
-public:
-    ObserwatorEntera(QObject* rodzic, std::function<void(int)> akcja)
-        : QObject(rodzic), m_akcja(std::move(akcja)) {}
-
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
-        if (zdarzenie->type() == QEvent::KeyPress) {
-            const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
-            if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
-                m_akcja(klawisz);
-                return true;
-            }
-        }
-        return QObject::eventFilter(obiekt, zdarzenie);
-    }
-
-private:
-    std::function<void(int)> m_akcja;
+    std::function<bool(QEvent*)> m_akcja;
 };
 
 QColor kolorBGR(int kolor) {
@@ -106,12 +85,9 @@ DelegatKafelka* delegatKafelkow(QListView* widok) {
 
 void TFormSlownikDrzew::zbudujListe() {
     // The toolbar: the three views, then (right) the button that clears search and filter.
-    auto* ukladPaska = qobject_cast<QHBoxLayout*>(PasekNarzedzi->layout());
-    if (!ukladPaska) {
-        ukladPaska = new QHBoxLayout(PasekNarzedzi);
-        ukladPaska->setContentsMargins(6, 2, 6, 2);
-        ukladPaska->setSpacing(2);
-    }
+    auto* ukladPaska = new QHBoxLayout(PasekNarzedzi);
+    ukladPaska->setContentsMargins(6, 2, 6, 2);
+    ukladPaska->setSpacing(2);
     SBLVLista = przyciskWidoku(QStringLiteral("Lista"), "SBLVLista", PasekNarzedzi);
     SBLVKafelki = przyciskWidoku(QStringLiteral("Kafelki"), "SBLVKafelki", PasekNarzedzi);
     SBLVKafelki2 = przyciskWidoku(QStringLiteral("Kafelki (2)"), "SBLVKafelki2", PasekNarzedzi);
@@ -206,15 +182,26 @@ void TFormSlownikDrzew::zbudujListe() {
     connect(naglowek, &QHeaderView::sectionClicked, this,
             &TFormSlownikDrzew::ListViewOsobyColumnClick);
     connect(naglowek, &QHeaderView::sectionMoved, this, [this] { ListViewOsobyColumnDragged(); });
-    ListViewKafelki->installEventFilter(
-        new ObserwatorRozmiaru(ListViewKafelki, [this] { UstawOdstepyKafelkow(); }));
-    // A double click on a row and Enter edit the entry, in the table and on the tiles.
+    new FiltrZdarzen(ListViewKafelki, [this](QEvent* zdarzenie) {
+        if (zdarzenie->type() == QEvent::Resize)
+            UstawOdstepyKafelkow();
+        return false;
+    });
+    // A double click on a row and Enter edit the entry, in the table and on the tiles; the view
+    // does not see the Enter the window took.
     for (QAbstractItemView* widok : {static_cast<QAbstractItemView*>(ListViewOsoby),
                                      static_cast<QAbstractItemView*>(ListViewKafelki)}) {
         connect(widok, &QAbstractItemView::doubleClicked, this,
                 [this] { BitBtnEdytujDaneOsobyClick(); });
-        widok->installEventFilter(
-            new ObserwatorEntera(widok, [this](int klawisz) { ListViewOsobyKeyDown(klawisz); }));
+        new FiltrZdarzen(widok, [this](QEvent* zdarzenie) {
+            if (zdarzenie->type() != QEvent::KeyPress)
+                return false;
+            const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
+            if (klawisz != Qt::Key_Return && klawisz != Qt::Key_Enter)
+                return false;
+            ListViewOsobyKeyDown(klawisz);
+            return true;
+        });
     }
 
     UstawWidokListy();

@@ -43,13 +43,9 @@ int TFormSlownikDrzew::NumerWybranegoWiersza() const {
 }
 
 QTreeWidgetItem* TFormSlownikDrzew::WezelZbioru(const QString& kod) const {
-    for (int i = 0; i < TreeViewStruktura->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* wezel = TreeViewStruktura->topLevelItem(i);
-        const KWModulItem* modul = gBaza->ZnajdzModul(kod);
-        if (modul && modul->WezelDrzewa.row() == i)
-            return wezel;
-    }
-    return nullptr;
+    const KWModulItem* modul = gBaza->ZnajdzModul(kod);
+    // topLevelItem gives nullptr for a row the tree does not have.
+    return modul ? TreeViewStruktura->topLevelItem(modul->WezelDrzewa.row()) : nullptr;
 }
 
 void TFormSlownikDrzew::BitBtnNowaOsobaClick(int tag) {
@@ -74,7 +70,6 @@ void TFormSlownikDrzew::BitBtnNowaOsobaClick(int tag) {
         const int numer = obiekt->ID;
         lista.Dodaj(std::move(obiekt));
         gBaza->OznaczZmiany();
-        gBaza->PrzeliczObiektyZbiorow();
         OdswiezNaglowek();
         OdswiezListeObiektow(numer, true);
         OdswiezGrupowania(WezelZbioru(modul->Code), true);
@@ -142,8 +137,7 @@ void TFormSlownikDrzew::BitBtnEdytujDaneOsobyClick() {
         WykonajDialog(edytor);
         if (edytor.Zapisano) {
             ListViewOsobySelectItem();
-            if (ModelListy)
-                OdswiezListeObiektow(NumerWybranego, true);
+            OdswiezListeObiektow(NumerWybranego, true);
             OdswiezGrupowania(WezelZbioru(obiekt->KOD), true);
         }
     }
@@ -162,7 +156,6 @@ void TFormSlownikDrzew::BitBtnUsunOsobeClick() {
     const int poprzedni = lista.PoprzedniWidocznyPierwszego(numery);
     lista.UsunNumery(numery);
     gBaza->OznaczZmiany();
-    gBaza->PrzeliczObiektyZbiorow();
     OdswiezNaglowek();
     OdswiezTytul();
     OdswiezListeObiektow(poprzedni, true);
@@ -209,7 +202,6 @@ void TFormSlownikDrzew::PrzeniescDoZbioru(int tag) {
             obiekt->KOD = cel->Code;
     lista.ZmienionoWidocznosc(); // the entries changed their type in place
     gBaza->OznaczZmiany();
-    gBaza->PrzeliczObiektyZbiorow();
     OdswiezNaglowek();
     OdswiezTytul();
     OdswiezListeObiektow(numery.first(), true);
@@ -267,10 +259,7 @@ void TFormSlownikDrzew::Zaznaczwszystkiepozycjenalicie1Click() {
 }
 
 void TFormSlownikDrzew::OdswiezWidokListy() {
-    for (QWidget* widok :
-         {static_cast<QWidget*>(ListViewOsoby), static_cast<QWidget*>(ListViewKafelki)})
-        if (widok)
-            widok->update();
-    if (ListViewOsoby)
-        ListViewOsoby->viewport()->update();
+    for (QAbstractItemView* widok : {static_cast<QAbstractItemView*>(ListViewOsoby),
+                                     static_cast<QAbstractItemView*>(ListViewKafelki)})
+        widok->viewport()->update();
 }

@@ -32,6 +32,24 @@ QWidget* pasek(QWidget* rodzic, int wysokosc, const QColor& kolor) {
     return w;
 }
 
+// A vertical layout that lays its widgets edge to edge.
+QVBoxLayout* ukladPionowy(QWidget* rodzic) {
+    auto* uklad = new QVBoxLayout(rodzic);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    return uklad;
+}
+
+// The caption of a header strip, taking the strip's width.
+QLabel* etykietaPaska(QWidget* pasek, const char* nazwa, int lewyMargines, int prawyMargines) {
+    auto* uklad = new QHBoxLayout(pasek);
+    uklad->setContentsMargins(lewyMargines, 0, prawyMargines, 0);
+    auto* etykieta = new QLabel(pasek);
+    etykieta->setObjectName(QLatin1String(nazwa));
+    uklad->addWidget(etykieta, 1);
+    return etykieta;
+}
+
 QPushButton* przycisk(const QString& tekst, const char* nazwa, QWidget* rodzic) {
     auto* b = new QPushButton(tekst, rodzic);
     b->setObjectName(QLatin1String(nazwa));
@@ -50,9 +68,7 @@ void TFormSlownikDrzew::zbudujUklad() {
         move(ekran->availableGeometry().center() - rect().center());
 
     auto* centralny = new QWidget(this);
-    auto* ukladCentralny = new QVBoxLayout(centralny);
-    ukladCentralny->setContentsMargins(0, 0, 0, 0);
-    ukladCentralny->setSpacing(0);
+    QVBoxLayout* ukladCentralny = ukladPionowy(centralny);
     setCentralWidget(centralny);
 
     // All content lies on one white panel, hidden until the start-up timer shows it.
@@ -62,9 +78,7 @@ void TFormSlownikDrzew::zbudujUklad() {
     PanelGlowny->setObjectName(QStringLiteral("PanelGlowny"));
     PanelGlowny->hide();
     ukladCentralny->addWidget(PanelGlowny);
-    auto* ukladPanelu = new QVBoxLayout(PanelGlowny);
-    ukladPanelu->setContentsMargins(0, 0, 0, 0);
-    ukladPanelu->setSpacing(0);
+    QVBoxLayout* ukladPanelu = ukladPionowy(PanelGlowny);
 
     ObrazTla = new QLabel(PanelGlowny);
     ObrazTla->setObjectName(QStringLiteral("ObrazTla"));
@@ -78,9 +92,7 @@ void TFormSlownikDrzew::zbudujUklad() {
     ObszarRoboczy->setObjectName(QStringLiteral("ObszarRoboczy"));
     ObszarRoboczy->hide();
     ukladPanelu->addWidget(ObszarRoboczy, 1);
-    auto* ukladRoboczy = new QVBoxLayout(ObszarRoboczy);
-    ukladRoboczy->setContentsMargins(0, 0, 0, 0);
-    ukladRoboczy->setSpacing(0);
+    QVBoxLayout* ukladRoboczy = ukladPionowy(ObszarRoboczy);
 
     SplitterGlowny = new QSplitter(Qt::Horizontal, ObszarRoboczy);
     SplitterGlowny->setHandleWidth(6);
@@ -89,15 +101,9 @@ void TFormSlownikDrzew::zbudujUklad() {
     // The tree pane: its header strip, the tree, the strip of the grouping buttons.
     PanelDrzewa = new QWidget(SplitterGlowny);
     PanelDrzewa->setObjectName(QStringLiteral("PanelDrzewa"));
-    auto* ukladDrzewa = new QVBoxLayout(PanelDrzewa);
-    ukladDrzewa->setContentsMargins(0, 0, 0, 0);
-    ukladDrzewa->setSpacing(0);
+    QVBoxLayout* ukladDrzewa = ukladPionowy(PanelDrzewa);
     QWidget* naglowekDrzewa = pasek(PanelDrzewa, 27, kBlekit);
-    auto* ukladNaglowka = new QHBoxLayout(naglowekDrzewa);
-    ukladNaglowka->setContentsMargins(6, 0, 2, 0);
-    LabelNaglowekZbiorow = new QLabel(naglowekDrzewa);
-    LabelNaglowekZbiorow->setObjectName(QStringLiteral("LabelNaglowekZbiorow"));
-    ukladNaglowka->addWidget(LabelNaglowekZbiorow, 1);
+    LabelNaglowekZbiorow = etykietaPaska(naglowekDrzewa, "LabelNaglowekZbiorow", 6, 2);
     ukladDrzewa->addWidget(naglowekDrzewa);
     Drzewo = new QWidget(PanelDrzewa);
     Drzewo->setObjectName(QStringLiteral("Drzewo"));
@@ -106,20 +112,14 @@ void TFormSlownikDrzew::zbudujUklad() {
 
     // The right pane: title bar, toolbar, then the list beside the details.
     auto* prawy = new QWidget(SplitterGlowny);
-    auto* ukladPrawy = new QVBoxLayout(prawy);
-    ukladPrawy->setContentsMargins(0, 0, 0, 0);
-    ukladPrawy->setSpacing(0);
+    QVBoxLayout* ukladPrawy = ukladPionowy(prawy);
     QWidget* pasekTytulu = pasek(prawy, 30, kBlekit);
-    auto* ukladTytulu = new QHBoxLayout(pasekTytulu);
-    ukladTytulu->setContentsMargins(8, 0, 8, 0);
-    LabelTytul = new QLabel(pasekTytulu);
-    LabelTytul->setObjectName(QStringLiteral("LabelTytul"));
+    LabelTytul = etykietaPaska(pasekTytulu, "LabelTytul", 8, 8);
     QFont czcionkaTytulu = LabelTytul->font();
     czcionkaTytulu.setBold(true);
     czcionkaTytulu.setPixelSize(16);
     LabelTytul->setFont(czcionkaTytulu);
     LabelTytul->setStyleSheet(QStringLiteral("color: white;"));
-    ukladTytulu->addWidget(LabelTytul, 1);
     ukladPrawy->addWidget(pasekTytulu);
 
     PasekNarzedzi = new QWidget(prawy);
@@ -132,9 +132,7 @@ void TFormSlownikDrzew::zbudujUklad() {
     ukladPrawy->addWidget(SplitterSzczegolow, 1);
 
     auto* lewaCzesc = new QWidget(SplitterSzczegolow);
-    auto* ukladListy = new QVBoxLayout(lewaCzesc);
-    ukladListy->setContentsMargins(0, 0, 0, 0);
-    ukladListy->setSpacing(0);
+    QVBoxLayout* ukladListy = ukladPionowy(lewaCzesc);
     PanelListy = new QWidget(lewaCzesc);
     PanelListy->setObjectName(QStringLiteral("PanelListy"));
     ukladListy->addWidget(PanelListy, 1);

@@ -1,17 +1,10 @@
+#include "OknoListy.h"
 #include "fakes/DrukQt.h"
-#include "fakes/InterakcjaTestowa.h"
-#include "fakes/SrodowiskoTestowe.h"
-#include "fakes_gui/WykonawcaDialogowTestowy.h"
-#include "mainwindow/TFormSlownikDrzew.h"
-#include "model/Baza.h"
-#include "model/Zmienneglobalne.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -31,20 +24,14 @@ QStringList widoczneNazwy() {
 
 } // namespace
 
-class Drzewo : public ::testing::Test {
+class Drzewo : public OknoListy {
 protected:
     void SetUp() override {
-        ResetujZmienneGlobalne();
-        srodowisko->folderDanychAplikacji = katalog.filePath(QStringLiteral("config/"));
-        srodowisko->folderDokumentow = katalog.filePath(QStringLiteral("Dokumenty/"));
-        srodowisko->folderProgramu = katalog.filePath(QStringLiteral("program/"));
-        srodowisko->nazwaExe = QStringLiteral("Tessaro");
-        okno = std::make_unique<TFormSlownikDrzew>();
-
+        OknoListy::SetUp();
         // Coins: a metal (text) and a year; books: an author.
         monety = dodajZbior(QStringLiteral("MON"), QStringLiteral("Monety"));
-        metal = dodajAtrybut(monety, QStringLiteral("Metal"));
-        rok = dodajAtrybut(monety, QStringLiteral("Rok"));
+        metal = dodajAtrybut(monety, QStringLiteral("Metal"))->ID;
+        rok = dodajAtrybut(monety, QStringLiteral("Rok"))->ID;
         ksiazki = dodajZbior(QStringLiteral("KS"), QStringLiteral("Książki"));
         const char* const dane[][3] = {
             {"Dukat", "złoto", "1600"},     {"Talar", "srebro", "1600"}, {"Grosz", "", "1923"},
@@ -55,30 +42,12 @@ protected:
         dodajObiekt(QStringLiteral("KS"), {{1, "Lalka"}});
         okno->FormActivate();
     }
-    void TearDown() override {
-        okno.reset();
-        ResetujZmienneGlobalne();
-    }
 
+    // A type named as the tree shows it.
     KWModulItem* dodajZbior(const QString& kod, const QString& nazwa) {
         auto m = std::make_unique<KWModulItem>(nazwa, nazwa, kod);
         m->DodajAtrybutySystemowe(true);
         return gBaza->DodajModul(std::move(m));
-    }
-    int dodajAtrybut(KWModulItem* m, const QString& nazwa) {
-        auto opis = std::make_unique<TOpisAtr>(-1, nazwa, 100);
-        TOpisAtr* o = opis.get();
-        m->DodajAtrybut(std::move(opis));
-        return o->ID;
-    }
-    void dodajObiekt(const QString& kod,
-                     std::initializer_list<std::pair<int, const char*>> wartosci) {
-        auto o = std::make_unique<TObiektPX>(gBaza->Obiekty.get());
-        o->UstawNumer(gBaza->Obiekty->NastepnyNumer(), true);
-        o->KOD = kod;
-        for (const auto& [numer, tekst] : wartosci)
-            o->UstawWartosc(numer, QString::fromUtf8(tekst), true);
-        gBaza->Obiekty->Dodaj(std::move(o));
     }
     QTreeWidgetItem* wezelZbioru(int i) const { return okno->TreeViewStruktura->topLevelItem(i); }
     void wybierz(QTreeWidgetItem* wezel) { okno->TreeViewStruktura->setCurrentItem(wezel); }
@@ -91,11 +60,6 @@ protected:
         okno->WypelnijDrzewo();
     }
 
-    QTemporaryDir katalog;
-    ZainstalowaneSrodowiskoTestowe srodowisko;
-    ZainstalowanaInterakcjaTestowa interakcja;
-    ZainstalowanyWykonawcaDialogowTestowy dialogi;
-    std::unique_ptr<TFormSlownikDrzew> okno;
     KWModulItem* monety = nullptr;
     KWModulItem* ksiazki = nullptr;
     int metal = -1;

@@ -1,9 +1,7 @@
+#include "OknoListy.h"
 #include "fakes/DrukQt.h"
-#include "fakes/InterakcjaTestowa.h"
 #include "fakes/PlikiTestowe.h"
 #include "fakes/PowlokaTestowa.h"
-#include "fakes/SrodowiskoTestowe.h"
-#include "fakes_gui/WykonawcaDialogowTestowy.h"
 #include "mainwindow/Edycje.h"
 #include "mainwindow/ModelListyObiektow.h"
 #include "mainwindow/PlikKonfiguracji.h"
@@ -41,17 +39,14 @@ int odpowiedzNa(QDialog& dialog, bool tak) {
 
 } // namespace
 
-class OknoGlowne : public ::testing::Test {
+// The program folder is the project's own: the editions' templates and sample data.
+class OknoGlowne : public SrodowiskoOkna {
 protected:
     void SetUp() override {
-        ResetujZmienneGlobalne();
-        ASSERT_TRUE(katalog.isValid());
-        srodowisko->folderDanychAplikacji = katalog.filePath(QStringLiteral("config/"));
-        srodowisko->folderDokumentow = katalog.filePath(QStringLiteral("Dokumenty/"));
+        SrodowiskoOkna::SetUp();
         srodowisko->folderProgramu = kZasoby;
         srodowisko->sciezkaExe = QStringLiteral("/opt/tessaro/bin/TessaroCZ");
     }
-    void TearDown() override { ResetujZmienneGlobalne(); }
 
     std::unique_ptr<TFormSlownikDrzew> okno(const QString& nazwaExe) {
         srodowisko->nazwaExe = nazwaExe;
@@ -67,11 +62,7 @@ protected:
             .CzytajLiczbe(QStringLiteral("Ogolne"), QStringLiteral("SzegolySzerokosc"), -1);
     }
 
-    QTemporaryDir katalog;
-    ZainstalowaneSrodowiskoTestowe srodowisko;
-    ZainstalowanaInterakcjaTestowa interakcja;
     ZainstalowanaPowlokaTestowa powloka;
-    ZainstalowanyWykonawcaDialogowTestowy dialogi;
 };
 
 TEST_F(OknoGlowne, TheEditionComesFromTheExecutablesNameExactly) {

@@ -18,10 +18,10 @@
 #include <memory>
 #include <utility>
 
-// The main window over temporary folders (settings, data root, an empty program folder), not
-// shown and not started: the tests put types and entries into the catalogue and show a type
-// themselves, as the tree does.
-class OknoListy : public ::testing::Test {
+// The environment the main window starts in, over temporary folders: the settings, the documents
+// (where the data root is made) and an empty program folder of the general edition; messages and
+// dialogs go to the fakes.
+class SrodowiskoOkna : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetujZmienneGlobalne();
@@ -30,6 +30,21 @@ protected:
         srodowisko->folderDokumentow = katalog.filePath(QStringLiteral("Dokumenty/"));
         srodowisko->folderProgramu = katalog.filePath(QStringLiteral("program/"));
         srodowisko->nazwaExe = QStringLiteral("Tessaro");
+    }
+    void TearDown() override { ResetujZmienneGlobalne(); }
+
+    QTemporaryDir katalog;
+    ZainstalowaneSrodowiskoTestowe srodowisko;
+    ZainstalowanaInterakcjaTestowa interakcja;
+    ZainstalowanyWykonawcaDialogowTestowy dialogi;
+};
+
+// The main window in that environment, not shown and not started: the tests put types and
+// entries into the catalogue and show a type themselves, as the tree does.
+class OknoListy : public SrodowiskoOkna {
+protected:
+    void SetUp() override {
+        SrodowiskoOkna::SetUp();
         okno = std::make_unique<TFormSlownikDrzew>();
         gMiniatury.FolderMiniatur = gFolderDanych + QStringLiteral("Miniatury/");
     }
@@ -37,7 +52,7 @@ protected:
         okno.reset();
         gMiniatury.FolderMiniatur.clear();
         gMiniatury.WyczyscPamiec();
-        ResetujZmienneGlobalne();
+        SrodowiskoOkna::TearDown();
     }
 
     // A user type with its built-in attributes; with `grupy` also quantity, valuation, purchase
@@ -96,9 +111,5 @@ protected:
         return okno->ModelListy->index(wiersz, kolumna).data().toString();
     }
 
-    QTemporaryDir katalog;
-    ZainstalowaneSrodowiskoTestowe srodowisko;
-    ZainstalowanaInterakcjaTestowa interakcja;
-    ZainstalowanyWykonawcaDialogowTestowy dialogi;
     std::unique_ptr<TFormSlownikDrzew> okno;
 };
