@@ -1,16 +1,13 @@
 #include "editing/DelegatZdjec.h"
 
+#include "editing/KontrolkiWartosci.h"
 #include "editing/Malowanie.h"
 #include "editing/Miniaturyunit.h"
 #include "editing/TFormDMonety.h"
 #include "model/Multimedia.h"
+#include "platform/gui/InterakcjaQt.h"
 
 #include <QPainter>
-
-namespace {
-// The list's background, as the editor's input colour (0x00BBGGRR).
-constexpr int kKolorTla = 0x00E1FFFF;
-} // namespace
 
 DelegatZdjec::DelegatZdjec(const TFormDMonety* edytor, QObject* rodzic)
     : QStyledItemDelegate(rodzic), m_edytor(edytor) {}
@@ -30,8 +27,10 @@ void DelegatZdjec::paint(QPainter* p, const QStyleOptionViewItem& opcje,
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     p->setRenderHint(QPainter::SmoothPixmapTransform);
-    RysujMiniature(*p, opcje.rect, 16, true, MiniaturyUnit::PlikMiniatury(sciezka), kKolorTla,
-                   false, WyrownaniePionowe::Gora, true, true, false);
+    // The tile's background is the list's, the editor's input colour.
+    RysujMiniature(*p, opcje.rect, 16, true, MiniaturyUnit::PlikMiniatury(sciezka),
+                   KolorProgramu(KontrolkiWartosci::KolorWprowadzania()), false,
+                   WyrownaniePionowe::Gora, true, true, false);
     if (opcje.state & QStyle::State_Selected)
         RysujRamke(*p, opcje.rect, 0x808080, -2, 0xB2B2B2, 1, 5, -1);
     p->restore();

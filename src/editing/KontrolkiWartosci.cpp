@@ -30,13 +30,16 @@ constexpr int kKrokKolka = 20;
 // Room left under the last control.
 constexpr int kWolneMiejsce = 20;
 
-// Attributes that never get a control of their own here: the computed counts and entry type,
-// the rating, and the valuation, purchase and sale groups, which the editor keeps on their tab.
+// Attributes this tab never shows: the computed counts and entry type, the rating, and the
+// valuation, purchase and sale groups, which the editor keeps on their tab.
+bool PozaZakladka(int numer) {
+    return (numer >= 6 && numer <= 9) || numer == 13 || (numer >= 20 && numer <= 49);
+}
+
+// Attributes that get no control here: those shown elsewhere or not edited, and the quantity of
+// a type that is not countable.
 bool BezKontrolki(const TOpisAtr& opis, const KWModulItem& modul) {
-    const int n = opis.ID;
-    if (n == 5 && modul.Countable == 0)
-        return true;
-    return (n >= 6 && n <= 9) || n == 13 || (n >= 20 && n <= 49);
+    return PozaZakladka(opis.ID) || opis.Edytowalny != 1 || (opis.ID == 5 && modul.Countable == 0);
 }
 
 QString BezBlankow(const QString& tekst) {
@@ -161,7 +164,6 @@ void KontrolkiWartosci::podlacz(QWidget* kontrolka) {
 
 void KontrolkiWartosci::Buduj(const KWModulItem& modul) {
     QWidget* wnetrze = kontener();
-    m_kodZbioru = modul.Code;
     m_fokus = nullptr;
     wnetrze->setUpdatesEnabled(false);
     qDeleteAll(wnetrze->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
@@ -185,7 +187,7 @@ void KontrolkiWartosci::Buduj(const KWModulItem& modul) {
 
     for (TOpisAtr* opis : modul.Atrybuty) {
         opis->Kontrolka = nullptr;
-        if (BezKontrolki(*opis, modul) || opis->Edytowalny != 1)
+        if (BezKontrolki(*opis, modul))
             continue;
 
         if (opis->Group.isEmpty() || opis->Group != poprzedniaGrupa) {
@@ -281,7 +283,9 @@ void KontrolkiWartosci::Buduj(const KWModulItem& modul) {
             przycisk->setGeometry(kontrolka->x() + kontrolka->width() + SzerokoscSlownika / 10,
                                   kontrolka->y(), SzerokoscSlownika,
                                   std::min(kontrolka->height(), 2 * miary.lineSpacing() + 8));
-            przycisk->setEnabled(SlownikiDostepne);
+            // The dictionary picker comes with the dictionaries; until then the button is
+            // shown disabled.
+            przycisk->setEnabled(false);
             connect(przycisk, &QToolButton::clicked, this,
                     [this, numer = opis->ID] { emit Slownik(numer); });
             przycisk->show();
@@ -398,7 +402,7 @@ QString KontrolkiWartosci::OdczytajPole(QWidget* kontrolka, const QString& nazwa
 
 void KontrolkiWartosci::Wstaw(const KWModulItem& modul, const TObiektPX& obiekt) const {
     for (const TOpisAtr* opis : modul.Atrybuty) {
-        if (BezKontrolki(*opis, modul) || opis->Edytowalny != 1)
+        if (BezKontrolki(*opis, modul))
             continue;
         const QString tekst = opis->CzyPRICE() || opis->CzyTN()
                                   ? obiekt.WartoscSurowa(opis->ID)
@@ -411,7 +415,8 @@ void KontrolkiWartosci::Wstaw(const KWModulItem& modul, const TObiektPX& obiekt)
 void KontrolkiWartosci::Odczytaj(const KWModulItem& modul, TObiektPX& obiekt) const {
     for (const TOpisAtr* opis : modul.Atrybuty) {
         const int n = opis->ID;
-        if ((n >= 6 && n <= 9) || n == 13 || (n >= 20 && n <= 49) || opis->Edytowalny != 1)
+        // The quantity of a type that is not countable has no control and is written empty.
+        if (PozaZakladka(n) || opis->Edytowalny != 1)
             continue;
         const QString tekst = OdczytajPole(qobject_cast<QWidget*>(opis->Kontrolka.data()),
                                            kPrzedrostek + QString::number(n), false, opis);

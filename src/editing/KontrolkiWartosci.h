@@ -49,8 +49,6 @@ public:
     // `Kontrolka` pointing at its control. The read-only state of attributes 2, 10 and 11 follows
     // the AllowEdit settings of that moment.
     void Buduj(const KWModulItem& modul);
-    // The code of the type the controls were built for.
-    const QString& KodZbioru() const { return m_kodZbioru; }
     // The control of attribute 1, which takes the focus; nullptr when it has none.
     QWidget* KontrolkaFokusu() const { return m_fokus; }
 
@@ -85,10 +83,6 @@ public:
     // Makes the edit a price edit for PoWyjsciuZLiczby.
     static void OznaczKwote(QLineEdit& edycja);
 
-    // The dictionary buttons work once the dictionary picker is there; until then they are
-    // shown disabled.
-    bool SlownikiDostepne = false;
-
 signals:
     // A value changed (any control, also while values are put in).
     void Zmieniono();
@@ -104,6 +98,5 @@ private:
     void podlacz(QWidget* kontrolka);
 
     QScrollArea* m_obszar;
-    QString m_kodZbioru;
     QPointer<QWidget> m_fokus;
 };

@@ -3,6 +3,7 @@
 #include "platform/Klepsydra.h"
 #include "platform/PlikAtomowy.h"
 #include "platform/Skroty.h"
+#include "platform/Srodowisko.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -85,14 +86,12 @@ MiniaturyUnit::MiniaturyUnit() {
 }
 
 QString MiniaturyUnit::PlikMiniatury(const QString& sciezka) {
-    const QString& folderMiniatur = gMiniatury.FolderMiniatur;
-    if (sciezka.isEmpty() || folderMiniatur.isEmpty())
+    const QString folder = ZUkosnikiem(gMiniatury.FolderMiniatur);
+    if (sciezka.isEmpty() || folder.isEmpty())
         return {};
     const QFileInfo zrodlo(sciezka);
     if (!zrodlo.isFile())
         return {};
-    const QString folder =
-        folderMiniatur.endsWith(QLatin1Char('/')) ? folderMiniatur : folderMiniatur + '/';
     const QString nazwa = folder + HashTekstu(sciezka, true, QStringLiteral("md5")).toUpper() +
                           QStringLiteral(".bmp");
     const QFileInfo kopia(nazwa);

@@ -252,12 +252,15 @@ void TFormDMonety::OtworzObiekt(TObiektPX* obiekt, bool nowy, bool odlozBudowe) 
     SpeedButtonNext->setEnabled(NumerNastepnego != -1);
     SpeedButtonPrev->setEnabled(NumerPoprzedniego != -1);
 
-    if (odlozBudowe)
-        return;
+    if (!odlozBudowe)
+        ZbudujIWczytaj();
+}
+
+void TFormDMonety::ZbudujIWczytaj() {
     BudujAtrybuty();
     WczytajWartosci();
-    UstawZmiany(false);
     Wczytywanie = false;
+    // The change handler fills the composites and the title once; the entry is still unchanged.
     ZmianaNazwiska();
     UstawZmiany(false);
 }
@@ -267,17 +270,17 @@ void TFormDMonety::UstawZmiany(bool zmiany) {
     BitBtnZapisz->setEnabled(zmiany);
 }
 
+void TFormDMonety::OznaczZmiane() {
+    if (!Wczytywanie)
+        UstawZmiany(true);
+}
+
 void TFormDMonety::FormActivate() {
     if (!BudujPrzyAktywacji)
         return;
-    BudujAtrybuty();
-    UstawKoloryIWaluty();
-    WczytajWartosci();
     BudujPrzyAktywacji = false;
-    UstawZmiany(false);
-    Wczytywanie = false;
-    ZmianaNazwiska();
-    UstawZmiany(false);
+    UstawKoloryIWaluty();
+    ZbudujIWczytaj();
 }
 
 void TFormDMonety::showEvent(QShowEvent* zdarzenie) {

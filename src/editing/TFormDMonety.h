@@ -217,8 +217,14 @@ private:
     // command may go on (saved, or changes dropped where `mozePominac`).
     bool ZapytajOZapis(const QString& pytanie, bool mozePominac);
     void PrzejdzDo(int numer);
+    // The controls built for the loaded entry's type and filled from it, as unchanged.
+    void ZbudujIWczytaj();
+    // A user's change to the entry, ignored while it is being loaded.
+    void OznaczZmiane();
     void OdswiezOcene();
     // Documents.
+    // The row of the selected document, -1 without one.
+    int WybranyDokument() const;
     QTreeWidgetItem* DodajWierszDokumentu(const QString& typ, const QString& wydruk,
                                           const QString& nazwa, const QString& sciezka,
                                           const QString& pelnaSciezka);

@@ -40,6 +40,5 @@ void TFormDMonety::PaintBoxOcenaMouseDown(int x) {
         return;
     Ocena = n;
     OdswiezOcene();
-    if (!Wczytywanie)
-        UstawZmiany(true);
+    OznaczZmiane();
 }

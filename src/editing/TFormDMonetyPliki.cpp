@@ -69,9 +69,7 @@ QWidget* TFormDMonety::zbudujZdjecia() {
     ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListView1->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     ListView1->setItemDelegate(new DelegatZdjec(this, ListView1));
-    QPalette paleta = ListView1->palette();
-    paleta.setColor(QPalette::Base, KontrolkiWartosci::KolorWprowadzania());
-    ListView1->setPalette(paleta);
+    KontrolkiWartosci::UstawKolor(ListView1, KontrolkiWartosci::KolorWprowadzania());
     ListView1->installEventFilter(this);
     connect(ListView1, &QListWidget::itemSelectionChanged, this,
             &TFormDMonety::ListView1SelectItem);
@@ -273,8 +271,7 @@ void TFormDMonety::BitBtnDodajSkrotClick(bool kopiuj) {
         interakcja().WybierzPliki(QStringLiteral("Wybierz zdjęcia"), QString(), kFiltrZdjec);
     if (pliki.isEmpty())
         return;
-    if (!Wczytywanie)
-        UstawZmiany(true);
+    OznaczZmiane();
     for (const QString& plik : pliki) {
         TPlikM zdjecie;
         zdjecie.Nazwa = NazwaPliku(plik);
@@ -299,8 +296,7 @@ void TFormDMonety::BitBtnUsunClick() {
     if (!formPytanie().PytanieTakNie(QStringLiteral("Czy chcesz usunąć wybrany plik?")))
         return;
     KopiaZdjec.erase(KopiaZdjec.begin() + wybrane);
-    if (!Wczytywanie)
-        UstawZmiany(true);
+    OznaczZmiane();
     OdswiezPliki(std::max(0, wybrane - 1), false, true);
 }
 
@@ -315,8 +311,7 @@ void TFormDMonety::PrzesunZdjecie(int oIle) {
     std::swap(a.Sciezka, b.Sciezka);
     std::swap(a.Nazwa, b.Nazwa);
     std::swap(a.Skrot, b.Skrot);
-    if (!Wczytywanie)
-        UstawZmiany(true);
+    OznaczZmiane();
     OdswiezPliki(cel, false, true);
 }
 
@@ -371,10 +366,13 @@ void TFormDMonety::ZaznaczDokument(int wiersz) {
     ListViewPlikiDodatkowe->setFocus();
 }
 
-void TFormDMonety::ListViewPlikiDodatkoweSelectItem() {
+int TFormDMonety::WybranyDokument() const {
     const QList<QTreeWidgetItem*> wybrane = ListViewPlikiDodatkowe->selectedItems();
-    const int wiersz =
-        wybrane.isEmpty() ? -1 : ListViewPlikiDodatkowe->indexOfTopLevelItem(wybrane.first());
+    return wybrane.isEmpty() ? -1 : ListViewPlikiDodatkowe->indexOfTopLevelItem(wybrane.first());
+}
+
+void TFormDMonety::ListViewPlikiDodatkoweSelectItem() {
+    const int wiersz = WybranyDokument();
     const bool jest = wiersz >= 0;
     ButtonUsun->setEnabled(jest);
     ButtonEdytuj->setEnabled(jest);
@@ -393,8 +391,7 @@ void TFormDMonety::ButtonDodajKopiujClick(bool kopiuj) {
     for (const QString& plik : pliki)
         DodajWierszDokumentu(kopiuj ? QStringLiteral("NL") : QStringLiteral("NR"),
                              QStringLiteral("+"), NazwaPliku(plik), plik, plik);
-    if (!Wczytywanie)
-        UstawZmiany(true);
+    OznaczZmiane();
     ZaznaczDokument(pierwszy);
     OdswiezZakladki();
 }
@@ -406,18 +403,16 @@ void TFormDMonety::Button4Click() {
         DodajWierszDokumentu(QStringLiteral("NW"), FormEdycjaPliku->FlagaWydruku(),
                              FormEdycjaPliku->Nazwa, FormEdycjaPliku->Dokument,
                              FormEdycjaPliku->Dokument);
-        if (!Wczytywanie)
-            UstawZmiany(true);
+        OznaczZmiane();
         ZaznaczDokument(ListViewPlikiDodatkowe->topLevelItemCount() - 1);
     }
     OdswiezZakladki();
 }
 
 void TFormDMonety::EdycjaPliku() {
-    const QList<QTreeWidgetItem*> wybrane = ListViewPlikiDodatkowe->selectedItems();
-    if (wybrane.isEmpty())
+    QTreeWidgetItem* wiersz = ListViewPlikiDodatkowe->topLevelItem(WybranyDokument());
+    if (!wiersz)
         return;
-    QTreeWidgetItem* wiersz = wybrane.first();
     const QString typ = wiersz->text(KolumnaTyp);
     FormEdycjaPliku->UstawDanePliku(wiersz->text(KolumnaNazwa), wiersz->text(KolumnaSciezka),
                                     wiersz->text(KolumnaWydruk), typ);
@@ -429,47 +424,38 @@ void TFormDMonety::EdycjaPliku() {
         if (TFormEdycjaPliku::CzyAdresWWW(typ))
             wiersz->setText(KolumnaPelnaSciezka, FormEdycjaPliku->Dokument);
         OznaczBrakujacy(wiersz);
-        if (!Wczytywanie)
-            UstawZmiany(true);
+        OznaczZmiane();
     }
     OdswiezZakladki();
 }
 
 void TFormDMonety::ButtonUsunClick() {
-    const QList<QTreeWidgetItem*> wybrane = ListViewPlikiDodatkowe->selectedItems();
-    if (wybrane.isEmpty())
+    const int wiersz = WybranyDokument();
+    if (wiersz < 0)
         return;
     if (!formPytanie().PytanieTakNie(QStringLiteral("Czy chcesz usunąć wybraną pozycję?")))
         return;
-    const int wiersz = ListViewPlikiDodatkowe->indexOfTopLevelItem(wybrane.first());
     delete ListViewPlikiDodatkowe->takeTopLevelItem(wiersz);
-    if (!Wczytywanie)
-        UstawZmiany(true);
+    OznaczZmiane();
     ZaznaczDokument(std::max(0, wiersz - 1));
     ListViewPlikiDodatkoweSelectItem();
     OdswiezZakladki();
 }
 
 void TFormDMonety::ButtonUruchomClick() {
-    const QList<QTreeWidgetItem*> wybrane = ListViewPlikiDodatkowe->selectedItems();
-    if (wybrane.isEmpty())
-        return;
-    powloka().Otworz(wybrane.first()->text(KolumnaPelnaSciezka));
+    if (const QTreeWidgetItem* wiersz = ListViewPlikiDodatkowe->topLevelItem(WybranyDokument()))
+        powloka().Otworz(wiersz->text(KolumnaPelnaSciezka));
 }
 
 void TFormDMonety::PrzesunDokument(int oIle) {
-    const QList<QTreeWidgetItem*> wybrane = ListViewPlikiDodatkowe->selectedItems();
-    if (wybrane.isEmpty())
-        return;
-    const int wiersz = ListViewPlikiDodatkowe->indexOfTopLevelItem(wybrane.first());
+    const int wiersz = WybranyDokument();
     const int cel = wiersz + oIle;
-    if (cel < 0 || cel >= ListViewPlikiDodatkowe->topLevelItemCount())
+    if (wiersz < 0 || cel < 0 || cel >= ListViewPlikiDodatkowe->topLevelItemCount())
         return;
     QTreeWidgetItem* pozycja = ListViewPlikiDodatkowe->takeTopLevelItem(wiersz);
     ListViewPlikiDodatkowe->insertTopLevelItem(cel, pozycja);
     ZaznaczDokument(cel);
-    if (!Wczytywanie)
-        UstawZmiany(true);
+    OznaczZmiane();
 }
 
 void TFormDMonety::SpeedButtonDokumentUpClick() {

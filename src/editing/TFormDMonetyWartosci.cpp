@@ -220,9 +220,8 @@ void TFormDMonety::WczytajWartosci() {
             break;
         case 1: {
             UstawPole(opis, grupa->cena, QString(), obiekt.WartoscSurowa(n));
-            grupa->waluta->setCurrentIndex(0);
-            if (const TDaneAtr* wartosc = obiekt.ZnajdzWartosc(n))
-                grupa->waluta->setCurrentIndex(wartosc->Waluta());
+            const TDaneAtr* wartosc = obiekt.ZnajdzWartosc(n);
+            grupa->waluta->setCurrentIndex(wartosc ? wartosc->Waluta() : 0);
             break;
         }
         case 2:

@@ -118,7 +118,7 @@ protected:
         return m;
     }
 
-    // Another type with the same attributes.
+    // Another type whose unique attribute has the same number as that of "kolekcja".
     KWModulItem* ZbiorKazdegoRodzaju2() {
         KWModulItem* m = DodajZbior(QStringLiteral("inna"), QStringLiteral("Inny"));
         DodajAtrybut(m, kUnikalny, QStringLiteral("TEXT"), QStringLiteral("Sygnatura"))->Unique = 1;
