@@ -22,36 +22,12 @@ int KWBaza::LiczbaPlikow() const {
     return liczba;
 }
 
-int KWBaza::indeksModulu(const QString& kod) const {
-    if (m_wersjaIndeksu != Moduly.Wersja()) {
-        m_poKodzie.clear();
-        for (int i = Moduly.Rozmiar() - 1; i >= 0; --i)
-            m_poKodzie.insert(Moduly[i]->Code, i);
-        m_wersjaIndeksu = Moduly.Wersja();
-    }
-    const int i = m_poKodzie.value(kod, -1);
-    if (i >= 0 && Moduly[i]->Code == kod)
-        return i;
-    // A code changed in place (the type editor renames) leaves the index wrong both ways: the
-    // old code points at a type that has another now, the new one is not there at all. The list
-    // of types is short: a miss is confirmed the slow way, and an index found stale is rebuilt.
-    for (int j = 0; j < Moduly.Rozmiar(); ++j)
-        if (Moduly[j]->Code == kod) {
-            m_wersjaIndeksu = 0;
-            return j;
-        }
-    if (i >= 0)
-        m_wersjaIndeksu = 0;
-    return -1;
-}
-
 KWModulItem* KWBaza::ZnajdzModul(const QString& kod) const {
-    const int i = indeksModulu(kod);
-    return i < 0 ? nullptr : Moduly[i];
+    return Moduly.Element(IndeksModulu(kod));
 }
 
 int KWBaza::IndeksModulu(const QString& kod) const {
-    return indeksModulu(kod);
+    return m_poKodzie.Pozycja(Moduly, kod);
 }
 
 TOpisAtr* KWBaza::AtrybutZbioru(const QString& kod, int numer) const {

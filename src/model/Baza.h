@@ -5,7 +5,6 @@
 #include "model/ModulItem.h"
 #include "model/Obiekty.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -88,7 +87,6 @@ public:
     QString Tytul; // the program's title in the running edition
 
 private:
-    int indeksModulu(const QString& kod) const;
     bool zachowajPelnyPlik(const QString& sciezka);
 
     friend class SesjaPlikow;
@@ -98,6 +96,5 @@ private:
     RaportWczytania m_raport;
     QString m_bladZapisu;
 
-    mutable QHash<QString, int> m_poKodzie;
-    mutable quint64 m_wersjaIndeksu = 0;
+    IndeksPola<KWModulItem, QString, &KWModulItem::Code> m_poKodzie;
 };

@@ -12,8 +12,7 @@ double KwotaWgKursu(const QString& kwota, int waluta, double domyslna) {
 }
 
 int TObiektPX::Ilosc() const {
-    const QString tekst = WartoscSurowa(5).trimmed();
-    return tekst.isEmpty() ? 0 : WiodaceCyfry(tekst);
+    return WiodaceCyfry(WartoscSurowa(5));
 }
 
 double TObiektPX::cena(int numer) const {

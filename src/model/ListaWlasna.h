@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -165,4 +166,40 @@ private:
 
     Wektor m_elementy;
     quint64 m_wersja;
+};
+
+// An index of a short list by a field of its elements (a type's code, a definition's number)
+// that callers may change in place, as the type editor does: a hit is checked against the
+// element, a miss is confirmed by walking the list, and an index found stale either way is
+// rebuilt at the next lookup. Of equal keys the first in the list is found; when a change in
+// place made two keys equal, the one the index knew may be found until the list changes.
+template <class T, class Klucz, Klucz T::*Pole>
+class IndeksPola {
+public:
+    // Position in the list of an element with the key, -1 when there is none.
+    int Pozycja(const ListaWlasna<T>& lista, const Klucz& klucz) const {
+        if (m_wersja != lista.Wersja()) {
+            m_pozycje.clear();
+            m_pozycje.reserve(lista.Rozmiar());
+            // Backwards, so that of two equal keys the first one stays.
+            for (int i = lista.Rozmiar() - 1; i >= 0; --i)
+                m_pozycje.insert(lista[i]->*Pole, i);
+            m_wersja = lista.Wersja();
+        }
+        const int i = m_pozycje.value(klucz, -1);
+        if (i >= 0 && lista[i]->*Pole == klucz)
+            return i;
+        for (int j = 0; j < lista.Rozmiar(); ++j)
+            if (lista[j]->*Pole == klucz) {
+                m_wersja = 0;
+                return j;
+            }
+        if (i >= 0)
+            m_wersja = 0;
+        return -1;
+    }
+
+private:
+    mutable QHash<Klucz, int> m_pozycje;
+    mutable quint64 m_wersja = 0; // no list has version 0
 };

@@ -12,28 +12,7 @@ KWModulItem::KWModulItem(const QString& nazwa, const QString& nazwaPojedyncza, c
       ZbiorUzytkownika(kod != u"ALL") {}
 
 TOpisAtr* KWModulItem::ZnajdzAtrybut(int numer) const {
-    if (m_wersjaIndeksu != Atrybuty.Wersja()) {
-        m_poNumerze.clear();
-        m_poNumerze.reserve(Atrybuty.Rozmiar());
-        // Backwards, so that of two equal numbers the first one stays in the index.
-        for (int i = Atrybuty.Rozmiar() - 1; i >= 0; --i)
-            m_poNumerze.insert(Atrybuty[i]->ID, Atrybuty[i]);
-        m_wersjaIndeksu = Atrybuty.Wersja();
-    }
-    TOpisAtr* opis = m_poNumerze.value(numer, nullptr);
-    if (opis && opis->ID == numer)
-        return opis;
-    // A number changed in place leaves the index wrong both ways: the old number points at a
-    // definition that has another now, the new one is not there at all. A type has few
-    // definitions: a miss is confirmed the slow way, and an index found stale is rebuilt.
-    for (TOpisAtr* a : Atrybuty)
-        if (a->ID == numer) {
-            m_wersjaIndeksu = 0;
-            return a;
-        }
-    if (opis)
-        m_wersjaIndeksu = 0;
-    return nullptr;
+    return Atrybuty.Element(m_poNumerze.Pozycja(Atrybuty, numer));
 }
 
 void KWModulItem::DodajAtrybut(std::unique_ptr<TOpisAtr> opis, int pozycja) {

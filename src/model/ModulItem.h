@@ -3,7 +3,6 @@
 #include "model/ListaWlasna.h"
 #include "model/OpisAtr.h"
 
-#include <QHash>
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QString>
@@ -82,9 +81,7 @@ public:
     ListaWlasna<TOpisAtr> Atrybuty;
 
 private:
-    // Definitions by number, rebuilt when the list changed.
-    mutable QHash<int, TOpisAtr*> m_poNumerze;
-    mutable quint64 m_wersjaIndeksu = 0;
+    IndeksPola<TOpisAtr, int, &TOpisAtr::ID> m_poNumerze;
 };
 
 // A copy for editing: every field, a new identifier and copies of the definitions.

@@ -41,11 +41,8 @@ TDaneAtr* TObiektPX::ZnajdzWartosc(int numer) const {
 }
 
 bool TObiektPX::Widoczny(bool sprawdzTyp) const {
-    if (sprawdzTyp && gBaza) {
-        const QString& biezacy = gBaza->KodZbioru;
-        if (biezacy != KOD && biezacy != u"ALL")
-            return false;
-    }
+    if (sprawdzTyp && gBaza && !NalezyDoZbioru(gBaza->KodZbioru))
+        return false;
     return Widocznosc;
 }
 

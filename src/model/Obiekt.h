@@ -64,7 +64,8 @@ public:
     // The stored text of an attribute (for 6, 7 and 8 their display text).
     QString WartoscSurowa(int numer) const;
     // The text the user sees for an attribute. `opis` may be given when the caller has the
-    // definition at hand; `przekazywany` is only handed on to nested calls.
+    // definition at hand; `przekazywany` is only handed on to nested calls; `glebokosc` is the
+    // nesting of composites, 0 for a caller.
     QString WartoscWyswietlana(int numer, const TOpisAtr* opis = nullptr, int przekazywany = 0,
                                int glebokosc = 0) const;
 

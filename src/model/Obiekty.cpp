@@ -27,7 +27,7 @@ TObiektPX* TObiektyPX::Dodaj(std::unique_ptr<TObiektPX> obiekt) {
 void TObiektyPX::Usun(TObiektPX* obiekt) {
     if (!obiekt)
         return;
-    const int i = pozycjaBezIndeksu(obiekt);
+    const int i = Lista.Indeks(obiekt);
     if (i < 0) {
         delete obiekt;
         return;
@@ -54,17 +54,12 @@ int TObiektyPX::UsunNumery(const QList<int>& numery) {
     if (usuwane.isEmpty())
         return 0;
     // The number index loses just the numbers that go, as in Usun.
-    bool numeryZostaja =
-        m_indeksNumerow.aktualny(Lista.Wersja(), m_wersjaNumerow) && !m_powtorzoneNumery;
-    for (auto it = usuwane.cbegin(); numeryZostaja && it != usuwane.cend(); ++it) {
-        const auto wpis = m_poNumerze.find((*it)->ID);
-        numeryZostaja = wpis != m_poNumerze.end() && *wpis == *it;
-        if (numeryZostaja)
-            m_poNumerze.erase(wpis);
-    }
+    bool numeryZostaja = m_wersjaNumerow == Lista.Wersja() && !m_powtorzoneNumery;
+    for (auto it = usuwane.cbegin(); numeryZostaja && it != usuwane.cend(); ++it)
+        numeryZostaja = wyjmijNumer(*it);
     const int usuniete = Lista.UsunGdy([&](const TObiektPX* o) { return usuwane.contains(o); });
     if (numeryZostaja)
-        m_indeksNumerow.wersjaListy = Lista.Wersja();
+        m_wersjaNumerow = Lista.Wersja();
     return usuniete;
 }
 
@@ -75,10 +70,12 @@ void TObiektyPX::Wyczysc() {
 
 // --- indexes -----------------------------------------------------------------------------
 
+bool TObiektyPX::widoczneAktualne(quint64 wersjaListy) const {
+    return m_wersjaWidocznych == wersjaListy && m_kodWidocznych == kodZbioruBiezacego();
+}
+
 void TObiektyPX::odswiezWidoczne() const {
-    const QString& kod = kodZbioruBiezacego();
-    if (m_indeksWidocznych.aktualny(Lista.Wersja(), m_wersjaWidocznosci) &&
-        m_indeksWidocznych.kodZbioru == kod)
+    if (widoczneAktualne(Lista.Wersja()))
         return;
     m_widoczne.clear();
     m_pozycjeWidocznych.clear();
@@ -89,11 +86,12 @@ void TObiektyPX::odswiezWidoczne() const {
             m_pozycjeWidocznych.push_back(i);
         }
     }
-    m_indeksWidocznych = {Lista.Wersja(), m_wersjaWidocznosci, kod};
+    m_wersjaWidocznych = Lista.Wersja();
+    m_kodWidocznych = kodZbioruBiezacego();
 }
 
 void TObiektyPX::odswiezNumery() const {
-    if (m_indeksNumerow.aktualny(Lista.Wersja(), m_wersjaNumerow))
+    if (m_wersjaNumerow == Lista.Wersja())
         return;
     m_poNumerze.clear();
     m_poNumerze.reserve(Lista.Rozmiar());
@@ -104,21 +102,11 @@ void TObiektyPX::odswiezNumery() const {
         m_powtorzoneNumery = m_powtorzoneNumery || miejsce;
         miejsce = Lista[i];
     }
-    m_indeksNumerow = {Lista.Wersja(), m_wersjaNumerow, QString()};
-}
-
-void TObiektyPX::odswiezPozycje() const {
-    if (m_indeksPozycji.aktualny(Lista.Wersja(), 0))
-        return;
-    m_pozycje.clear();
-    m_pozycje.reserve(Lista.Rozmiar());
-    for (int i = 0; i < Lista.Rozmiar(); ++i)
-        m_pozycje.insert(Lista[i], i);
-    m_indeksPozycji = {Lista.Wersja(), 0, QString()};
+    m_wersjaNumerow = Lista.Wersja();
 }
 
 void TObiektyPX::odswiezKodyI() const {
-    if (m_indeksKodowI.aktualny(Lista.Wersja(), 0))
+    if (m_wersjaKodowI == Lista.Wersja())
         return;
     m_poKodzieI.clear();
     for (TObiektPX* obiekt : Lista) {
@@ -126,61 +114,43 @@ void TObiektyPX::odswiezKodyI() const {
         if (!posiadacz)
             posiadacz = obiekt;
     }
-    m_indeksKodowI = {Lista.Wersja(), 0, QString()};
+    m_wersjaKodowI = Lista.Wersja();
 }
 
 void TObiektyPX::dopiszDoIndeksow(TObiektPX* obiekt, quint64 wersjaPrzed) const {
     const quint64 wersjaPo = Lista.Wersja();
     const int pozycjaNowego = Lista.Rozmiar() - 1;
-    if (m_indeksNumerow.aktualny(wersjaPrzed, m_wersjaNumerow)) {
+    if (m_wersjaNumerow == wersjaPrzed) {
         TObiektPX*& miejsce = m_poNumerze[obiekt->ID];
         m_powtorzoneNumery = m_powtorzoneNumery || miejsce;
         if (!miejsce)
             miejsce = obiekt;
-        m_indeksNumerow.wersjaListy = wersjaPo;
+        m_wersjaNumerow = wersjaPo;
     }
-    if (m_indeksPozycji.aktualny(wersjaPrzed, 0)) {
-        m_pozycje.insert(obiekt, pozycjaNowego);
-        m_indeksPozycji.wersjaListy = wersjaPo;
-    }
-    if (m_indeksKodowI.aktualny(wersjaPrzed, 0)) {
+    if (m_wersjaKodowI == wersjaPrzed) {
         TObiektPX*& posiadacz = m_poKodzieI[obiekt->KOD_I];
         if (!posiadacz)
             posiadacz = obiekt;
-        m_indeksKodowI.wersjaListy = wersjaPo;
+        m_wersjaKodowI = wersjaPo;
     }
-    if (m_indeksWidocznych.aktualny(wersjaPrzed, m_wersjaWidocznosci) &&
-        m_indeksWidocznych.kodZbioru == kodZbioruBiezacego()) {
+    if (widoczneAktualne(wersjaPrzed)) {
         if (obiekt->Widoczny(true)) {
             m_widoczne.push_back(obiekt);
             m_pozycjeWidocznych.push_back(pozycjaNowego);
         }
-        m_indeksWidocznych.wersjaListy = wersjaPo;
+        m_wersjaWidocznych = wersjaPo;
     }
 }
 
 void TObiektyPX::wyjmijZIndeksow(const TObiektPX* obiekt, int pozycja, quint64 wersjaPrzed) const {
     const quint64 wersjaPo = Lista.Wersja();
     // The number index loses just the entry's number. It is left to be rebuilt when another
-    // entry may hold that number too (it would have to be found), and when the entry is not
-    // under its number (`ID` written in place): the index must keep no pointer to it.
-    if (m_indeksNumerow.aktualny(wersjaPrzed, m_wersjaNumerow) && !m_powtorzoneNumery) {
-        const auto it = m_poNumerze.find(obiekt->ID);
-        if (it != m_poNumerze.end() && *it == obiekt) {
-            m_poNumerze.erase(it);
-            m_indeksNumerow.wersjaListy = wersjaPo;
-        }
-    }
-    // Every position after the removed one moves: only the removal of the last entry keeps the
-    // position index.
-    if (m_indeksPozycji.aktualny(wersjaPrzed, 0) && pozycja == Lista.Rozmiar()) {
-        m_pozycje.remove(obiekt);
-        m_indeksPozycji.wersjaListy = wersjaPo;
-    }
+    // entry may hold that number too (it would have to be found).
+    if (m_wersjaNumerow == wersjaPrzed && !m_powtorzoneNumery && wyjmijNumer(obiekt))
+        m_wersjaNumerow = wersjaPo;
     // The key index is rebuilt: `KOD_I` may have changed in place, so there is no telling under
     // which key it kept the entry.
-    if (m_indeksWidocznych.aktualny(wersjaPrzed, m_wersjaWidocznosci) &&
-        m_indeksWidocznych.kodZbioru == kodZbioruBiezacego()) {
+    if (widoczneAktualne(wersjaPrzed)) {
         const auto od =
             std::lower_bound(m_pozycjeWidocznych.begin(), m_pozycjeWidocznych.end(), pozycja);
         const auto k = od - m_pozycjeWidocznych.begin();
@@ -190,12 +160,12 @@ void TObiektyPX::wyjmijZIndeksow(const TObiektPX* obiekt, int pozycja, quint64 w
         }
         for (auto it = m_pozycjeWidocznych.begin() + k; it != m_pozycjeWidocznych.end(); ++it)
             --*it;
-        m_indeksWidocznych.wersjaListy = wersjaPo;
+        m_wersjaWidocznych = wersjaPo;
     }
 }
 
 void TObiektyPX::ZmienionoNumer(const TObiektPX* obiekt, int stary) {
-    if (!m_indeksNumerow.aktualny(Lista.Wersja(), m_wersjaNumerow))
+    if (m_wersjaNumerow != Lista.Wersja())
         return; // rebuilt whenever it is next asked
     // The index holds every listed entry's number; an entry it does not hold under its old
     // number is not in the list, unless that number is held twice.
@@ -203,15 +173,30 @@ void TObiektyPX::ZmienionoNumer(const TObiektPX* obiekt, int stary) {
         ZmienionoNumery();
 }
 
-int TObiektyPX::pozycja(const TObiektPX* obiekt) const {
-    odswiezPozycje();
-    return m_pozycje.value(obiekt, -1);
+bool TObiektyPX::wyjmijNumer(const TObiektPX* obiekt) const {
+    const auto it = m_poNumerze.find(obiekt->ID);
+    if (it == m_poNumerze.end() || *it != obiekt)
+        return false;
+    m_poNumerze.erase(it);
+    return true;
 }
 
-int TObiektyPX::pozycjaBezIndeksu(const TObiektPX* obiekt) const {
-    if (m_indeksPozycji.aktualny(Lista.Wersja(), 0))
-        return m_pozycje.value(obiekt, -1);
-    return Lista.Indeks(obiekt);
+int TObiektyPX::widocznyPrzed(int pozycja) const {
+    odswiezWidoczne();
+    const auto przed =
+        std::lower_bound(m_pozycjeWidocznych.cbegin(), m_pozycjeWidocznych.cend(), pozycja);
+    if (przed == m_pozycjeWidocznych.cbegin())
+        return -1;
+    return m_widoczne[static_cast<size_t>(przed - m_pozycjeWidocznych.cbegin()) - 1]->ID;
+}
+
+int TObiektyPX::widocznyZa(int pozycja) const {
+    odswiezWidoczne();
+    const auto za =
+        std::upper_bound(m_pozycjeWidocznych.cbegin(), m_pozycjeWidocznych.cend(), pozycja);
+    if (za == m_pozycjeWidocznych.cend())
+        return -1;
+    return m_widoczne[static_cast<size_t>(za - m_pozycjeWidocznych.cbegin())]->ID;
 }
 
 // --- access --------------------------------------------------------------------------------
@@ -244,32 +229,21 @@ bool TObiektyPX::IstniejeKodI(const QString& kod) const {
     if (!obiekt || obiekt->KOD_I == kod)
         return obiekt != nullptr;
     // The entry held the key when the index was made and has another one now.
-    m_indeksKodowI = {};
+    m_wersjaKodowI = 0;
     odswiezKodyI();
     return m_poKodzieI.contains(kod);
 }
 
+// The editor asks for its neighbours once per entry it opens: finding the entry's position by a
+// walk costs less than keeping an index of every position, which any change of the list voids.
 int TObiektyPX::Nastepny(const TObiektPX* obiekt) const {
-    const int p = pozycja(obiekt);
-    odswiezWidoczne();
-    if (p < 0 || m_widoczne.size() <= 1)
-        return -1;
-    const auto za = std::upper_bound(m_pozycjeWidocznych.cbegin(), m_pozycjeWidocznych.cend(), p);
-    if (za == m_pozycjeWidocznych.cend())
-        return -1;
-    return m_widoczne[static_cast<size_t>(za - m_pozycjeWidocznych.cbegin())]->ID;
+    const int p = Lista.Indeks(obiekt);
+    return p < 0 || Liczba(true) <= 1 ? -1 : widocznyZa(p);
 }
 
 int TObiektyPX::Poprzedni(const TObiektPX* obiekt) const {
-    const int p = pozycja(obiekt);
-    odswiezWidoczne();
-    if (p < 0 || m_widoczne.size() <= 1)
-        return -1;
-    const auto przed =
-        std::lower_bound(m_pozycjeWidocznych.cbegin(), m_pozycjeWidocznych.cend(), p);
-    if (przed == m_pozycjeWidocznych.cbegin())
-        return -1;
-    return m_widoczne[static_cast<size_t>(przed - m_pozycjeWidocznych.cbegin()) - 1]->ID;
+    const int p = Lista.Indeks(obiekt);
+    return p < 0 || Liczba(true) <= 1 ? -1 : widocznyPrzed(p);
 }
 
 int TObiektyPX::PoprzedniWidocznyPierwszego(const QList<int>& numery) const {
@@ -280,16 +254,6 @@ int TObiektyPX::PoprzedniWidocznyPierwszego(const QList<int>& numery) const {
 }
 
 int TObiektyPX::PoprzedniWidoczny(const TObiektPX* obiekt) const {
-    if (!obiekt)
-        return -1;
-    const TObiektPX* pierwszy = ZnajdzObiekt(obiekt->ID);
-    if (!pierwszy)
-        return -1;
-    const int p = pozycja(pierwszy);
-    odswiezWidoczne();
-    const auto przed =
-        std::lower_bound(m_pozycjeWidocznych.cbegin(), m_pozycjeWidocznych.cend(), p);
-    if (przed == m_pozycjeWidocznych.cbegin())
-        return -1;
-    return m_widoczne[static_cast<size_t>(przed - m_pozycjeWidocznych.cbegin()) - 1]->ID;
+    const TObiektPX* pierwszy = obiekt ? ZnajdzObiekt(obiekt->ID) : nullptr;
+    return pierwszy ? widocznyPrzed(Lista.Indeks(pierwszy)) : -1;
 }

@@ -11,13 +11,13 @@
 // The entry list: it owns the entries in list order (the order of the file, then of sorting),
 // hands out entry numbers and knows which entries the list view shows.
 //
-// It keeps indexes so that nothing walks the whole list per call: entries by number, their
-// positions, the reference-list keys, and the visible rows. They are rebuilt when the list
-// changed, a listed entry was renumbered (UstawNumer) or its visibility set (UstawWidoczny), or
-// another collection type is shown; appending and removing entries through this class keeps them
-// current instead. Code that changes `KOD` of listed entries or writes `Widocznosc` directly
-// calls ZmienionoWidocznosc() afterwards, code that writes `ID` of listed entries directly
-// ZmienionoNumery().
+// It keeps indexes so that nothing walks the whole list per entry: entries by number, the
+// reference-list keys, and the visible rows with their positions in the list. They are rebuilt
+// when the list changed, a listed entry was renumbered (UstawNumer) or its visibility set
+// (UstawWidoczny), or another collection type is shown; appending and removing entries through this
+// class keeps them current instead. Code that changes `KOD` of listed entries or writes
+// `Widocznosc` directly calls ZmienionoWidocznosc() afterwards, code that writes `ID` of listed
+// entries directly ZmienionoNumery().
 class TObiektyPX {
 public:
     TObiektyPX();
@@ -89,8 +89,8 @@ public:
     void UstawZmodyfikowany(bool zmodyfikowany) { Zmodyfikowany = zmodyfikowany; }
 
     // Called by the entries; see the class comment.
-    void ZmienionoWidocznosc() { ++m_wersjaWidocznosci; }
-    void ZmienionoNumery() { ++m_wersjaNumerow; }
+    void ZmienionoWidocznosc() { m_wersjaWidocznych = 0; }
+    void ZmienionoNumery() { m_wersjaNumerow = 0; }
     // The entry's number was `stary` until now. An entry that is not in the list (one being
     // made) leaves the number index as it is.
     void ZmienionoNumer(const TObiektPX* obiekt, int stary);
@@ -102,24 +102,19 @@ public:
     int OstatniNumer = 100000;
 
 private:
-    struct Indeks {
-        quint64 wersjaListy = 0;
-        quint64 wersjaDodatkowa = 0;
-        QString kodZbioru;
-        bool aktualny(quint64 lista, quint64 dodatkowa) const {
-            return wersjaListy == lista && wersjaDodatkowa == dodatkowa;
-        }
-    };
+    // The visible rows were made for this version of the list and the type shown now.
+    bool widoczneAktualne(quint64 wersjaListy) const;
     void odswiezWidoczne() const;
     void odswiezNumery() const;
-    void odswiezPozycje() const;
     void odswiezKodyI() const;
-    // Position in `Lista` of an entry, -1 when it is not there.
-    int pozycja(const TObiektPX* obiekt) const;
-    // The same without building the position index when it is not current: a removal moves the
-    // positions of everything after it, and rebuilding them for every one of many single
-    // removals would make deleting quadratic.
-    int pozycjaBezIndeksu(const TObiektPX* obiekt) const;
+    // The number of the last visible entry before the position in `Lista`, and of the first one
+    // after it; -1 when there is none.
+    int widocznyPrzed(int pozycja) const;
+    int widocznyZa(int pozycja) const;
+    // Takes the entry out of the number index, which is current and holds no number twice. False
+    // when the entry is not under its number (`ID` written in place): the index must then be
+    // rebuilt, since it may keep no pointer to an entry that goes.
+    bool wyjmijNumer(const TObiektPX* obiekt) const;
     // After an append: brings the indexes that were current up to date without a rebuild, so
     // that an import that adds entry after entry stays linear.
     void dopiszDoIndeksow(TObiektPX* obiekt, quint64 wersjaPrzed) const;
@@ -127,17 +122,14 @@ private:
     // same for a removal.
     void wyjmijZIndeksow(const TObiektPX* obiekt, int pozycja, quint64 wersjaPrzed) const;
 
-    quint64 m_wersjaWidocznosci = 1;
-    quint64 m_wersjaNumerow = 1;
-
-    mutable Indeks m_indeksWidocznych;
+    // Each index keeps the version of `Lista` it was made for; 0 when it must be made again.
+    mutable quint64 m_wersjaWidocznych = 0;
+    mutable QString m_kodWidocznych; // the collection type shown when they were made
     mutable std::vector<TObiektPX*> m_widoczne;
     mutable std::vector<int> m_pozycjeWidocznych; // position in Lista of each visible entry
-    mutable Indeks m_indeksNumerow;
+    mutable quint64 m_wersjaNumerow = 0;
     mutable QHash<int, TObiektPX*> m_poNumerze; // the first entry in the list with each number
     mutable bool m_powtorzoneNumery = false;    // some number is held by two entries
-    mutable Indeks m_indeksPozycji;
-    mutable QHash<const TObiektPX*, int> m_pozycje;
-    mutable Indeks m_indeksKodowI;
+    mutable quint64 m_wersjaKodowI = 0;
     mutable QHash<QString, TObiektPX*> m_poKodzieI; // an entry holding each key
 };

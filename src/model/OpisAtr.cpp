@@ -21,34 +21,6 @@ std::unique_ptr<TOpisAtr> TOpisAtr::ZSzablonuImportu(int numer, const QString& t
     return opis;
 }
 
-void TOpisAtr::Kopiuj(const TOpisAtr& z) {
-    if (&z == this)
-        return;
-    DoUsuniecia = z.DoUsuniecia;
-    ImportCode = z.ImportCode;
-    ImportPrice = z.ImportPrice;
-    Unique = z.Unique;
-    ID = z.ID;
-    Name = z.Name;
-    Type = z.Type;
-    Width = z.Width;
-    MemoNumLines = z.MemoNumLines;
-    Common = z.Common;
-    Lookup = z.Lookup;
-    Dictionary = z.Dictionary;
-    Group = z.Group;
-    Precision = z.Precision;
-    Align = z.Align;
-    OnList = z.OnList;
-    Edytowalny = z.Edytowalny;
-    SubTitle = z.SubTitle;
-    Kontrolka = z.Kontrolka;
-    DictionaryValue = z.DictionaryValue;
-    ComplexAtr1 = z.ComplexAtr1;
-    ComplexAtr2 = z.ComplexAtr2;
-    ComplexAtr3 = z.ComplexAtr3;
-}
-
 QString TOpisAtr::NazwaZGrupa() const {
     if (Group.isEmpty())
         return Name;

@@ -14,7 +14,6 @@ public:
     TOpisAtr() = default;
     TOpisAtr(int numer, const QString& nazwa, int szerokosc);
     TOpisAtr(const TOpisAtr&) = delete;
-    TOpisAtr& operator=(const TOpisAtr&) = delete;
 
     // The definition the fixed import templates make: width 120, aligned by its type.
     static std::unique_ptr<TOpisAtr> ZSzablonuImportu(int numer, const QString& typ,
@@ -23,7 +22,7 @@ public:
                                                       int naLiscie);
 
     // Every field, the dictionary and the control included; onto itself it does nothing.
-    void Kopiuj(const TOpisAtr& zrodlo);
+    void Kopiuj(const TOpisAtr& zrodlo) { *this = zrodlo; }
 
     // "[Group] Name", or the name alone without a group.
     QString NazwaZGrupa() const;
@@ -79,4 +78,8 @@ public:
     int ComplexAtr1 = -1;
     int ComplexAtr2 = -1;
     int ComplexAtr3 = -1;
+
+private:
+    // Definitions are copied on purpose only, through Kopiuj.
+    TOpisAtr& operator=(const TOpisAtr&) = default;
 };

@@ -23,9 +23,6 @@ public:
     QString UstawWartoscNaPozycji(int pozycja, const QString& wartosc);
     void Wyczysc() { m_pary.clear(); }
 
-    // The pairs in key order, as web requests send them.
-    const QList<std::pair<QString, QString>>& Pary() const { return m_pary; }
-
 private:
     qsizetype miejsce(const QString& klucz) const;
 

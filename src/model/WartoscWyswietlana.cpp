@@ -28,9 +28,9 @@ QString wedlugTypu(const TDaneAtr& wartosc, const TOpisAtr& opis) {
         double liczba = 0.0;
         if (!TekstNaLiczbe(tekst, liczba, true))
             return tekst;
-        const QString sformatowana =
-            opis.Precision > 0 ? FormatujLiczbe(liczba, opis.Precision) : FormatujOgolnie(liczba);
-        return KWBaza::GrupujCyfry(sformatowana, false);
+        // FormatujLiczbe groups the digits itself.
+        return opis.Precision > 0 ? FormatujLiczbe(liczba, opis.Precision)
+                                  : KWBaza::GrupujCyfry(FormatujOgolnie(liczba), false);
     }
     if (opis.CzyTN()) {
         if (tekst == u"Y")

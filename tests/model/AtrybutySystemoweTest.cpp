@@ -1,20 +1,11 @@
 #include "TestModelu.h"
 
-namespace {
-QList<int> numery(const KWModulItem& modul) {
-    QList<int> wynik;
-    for (const TOpisAtr* opis : modul.Atrybuty)
-        wynik << opis->ID;
-    return wynik;
-}
-} // namespace
-
 using AtrybutySystemowe = TestModelu;
 
 TEST_F(AtrybutySystemowe, TheBuiltInAttributesInTheirOrder) {
     KWModulItem modul;
     modul.DodajAtrybutySystemowe(false);
-    EXPECT_EQ(numery(modul), (QList<int>{2, 1, 3, 4, 6, 7, 8, 10, 11, 12, 13}));
+    EXPECT_EQ(NumeryAtrybutow(modul), (QList<int>{2, 1, 3, 4, 6, 7, 8, 10, 11, 12, 13}));
 
     struct {
         int numer;
@@ -55,8 +46,8 @@ TEST_F(AtrybutySystemowe, TheBuiltInAttributesInTheirOrder) {
 TEST_F(AtrybutySystemowe, TheGroupsSwitchOnAndOff) {
     KWModulItem modul;
     modul.DodajAtrybutySystemowe(true);
-    EXPECT_EQ(numery(modul), (QList<int>{2, 1, 3, 4, 6, 7, 8, 10, 11, 12, 13, 5, 20, 21, 22, 23,
-                                         30, 31, 32, 33, 40, 41, 42, 43}));
+    EXPECT_EQ(NumeryAtrybutow(modul), (QList<int>{2,  1,  3,  4,  6,  7,  8,  10, 11, 12, 13, 5,
+                                                  20, 21, 22, 23, 30, 31, 32, 33, 40, 41, 42, 43}));
     EXPECT_EQ(modul.ZnajdzAtrybut(5)->Name, QStringLiteral("Ilość"));
     EXPECT_EQ(modul.ZnajdzAtrybut(5)->OnList, 1);
     EXPECT_EQ(modul.ZnajdzAtrybut(21)->Type, QStringLiteral("PRICE"));
@@ -74,7 +65,8 @@ TEST_F(AtrybutySystemowe, TheGroupsSwitchOnAndOff) {
 
     modul.DodajAtrybut(std::make_unique<TOpisAtr>(1001, QStringLiteral("Metal"), 100));
     modul.UstawGrupeAtrybutow(true, 3);
-    EXPECT_EQ(numery(modul).mid(numery(modul).size() - 5), (QList<int>{1001, 30, 31, 32, 33}));
+    EXPECT_EQ(NumeryAtrybutow(modul).mid(NumeryAtrybutow(modul).size() - 5),
+              (QList<int>{1001, 30, 31, 32, 33}));
     EXPECT_EQ(modul.ZnajdzAtrybut(31)->Name, QStringLiteral("Cena")); // rebuilt from the table
     EXPECT_EQ(modul.ZnajdzAtrybut(31)->OnList, 1);
 

@@ -2,13 +2,6 @@
 #include "model/TypyAtrybutow.h"
 
 namespace {
-QList<int> numery(const KWModulItem& modul) {
-    QList<int> wynik;
-    for (const TOpisAtr* opis : modul.Atrybuty)
-        wynik << opis->ID;
-    return wynik;
-}
-
 std::unique_ptr<TOpisAtr> atrybut(int numer, int c1 = -1, int c2 = -1, int c3 = -1) {
     auto opis = std::make_unique<TOpisAtr>(numer, QStringLiteral("A%1").arg(numer), 100);
     opis->ComplexAtr1 = c1;
@@ -181,7 +174,7 @@ TEST_F(ModulItem, CopyIsDeepWithANewIdentifier) {
     EXPECT_EQ(kopia->Code, zrodlo.Code);
     EXPECT_EQ(kopia->LiczbaObiektow, 12);
     EXPECT_TRUE(kopia->Nowy);
-    EXPECT_EQ(numery(*kopia), numery(zrodlo));
+    EXPECT_EQ(NumeryAtrybutow(*kopia), NumeryAtrybutow(zrodlo));
     EXPECT_NE(kopia->ZnajdzAtrybut(1), zrodlo.ZnajdzAtrybut(1));
     kopia->ZnajdzAtrybut(1)->DictionaryValue << "c";
     EXPECT_EQ(zrodlo.ZnajdzAtrybut(1)->DictionaryValue.size(), 2);

@@ -30,6 +30,14 @@ protected:
         return wynik;
     }
 
+    // The numbers of the type's definitions in their order.
+    static QList<int> NumeryAtrybutow(const KWModulItem& modul) {
+        QList<int> wynik;
+        for (const TOpisAtr* opis : modul.Atrybuty)
+            wynik << opis->ID;
+        return wynik;
+    }
+
     // A new entry of the type in gBaza's list.
     TObiektPX* DodajObiekt(const QString& kod) {
         auto obiekt = std::make_unique<TObiektPX>(gBaza->Obiekty.get());
