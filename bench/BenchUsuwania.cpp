@@ -65,7 +65,6 @@ void NowaLista() {
     gBaza->KodZbioru = QStringLiteral("ALL");
     benchmark::DoNotOptimize(lista.Liczba(true));
     benchmark::DoNotOptimize(lista.ZnajdzObiekt(gWzorzec.front()->ID));
-    benchmark::DoNotOptimize(lista.Nastepny(lista.Obiekt(0, false)));
     UporzadkujPamiec();
 }
 

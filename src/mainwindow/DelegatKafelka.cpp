@@ -19,10 +19,6 @@ QRect prostokat(int lewa, int gora, int prawa, int dol) {
     return QRect(lewa, gora, prawa - lewa, gora <= dol ? dol - gora : 0);
 }
 
-QString miniatura(const QString& sciezka) {
-    return sciezka.isEmpty() ? QString() : gMiniatury.PlikMiniatury(sciezka);
-}
-
 // The picture of a band style (0 to 2) in the program folder, "" when it has none.
 QString obrazPaska(const QString& folderProgramu, int styl) {
     const QString podstawa =
@@ -159,9 +155,9 @@ void DelegatKafelka::paint(QPainter* p, const QStyleOptionViewItem& opcje,
         const TObiektPX* obiekt = model ? model->ObiektWiersza(indeks.row()) : nullptr;
         if (obiekt) {
             const QString podpis = obiekt->WartoscWyswietlana(1);
-            const QString miniatura1 = miniatura(obiekt->SciezkaZdjecia(0, true));
+            const QString miniatura1 = gMiniatury.PlikMiniatury(obiekt->SciezkaZdjecia(0, true));
             const QString miniatura2 =
-                m_tryb == 2 ? miniatura(obiekt->SciezkaZdjecia(1, true)) : QString();
+                m_tryb == 2 ? gMiniatury.PlikMiniatury(obiekt->SciezkaZdjecia(1, true)) : QString();
 
             const bool zaznaczony = opcje.state.testFlag(QStyle::State_Selected);
             const bool dwa = m_tryb == 2 && !miniatura2.isEmpty();

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -33,9 +34,9 @@ long long wykladnikNasycony(const std::string& ascii, size_t poczatek) {
     return ujemny ? -wynik : wynik;
 }
 
-// A real number written with `dziesietny` as its decimal separator: an optional sign, digits
-// with at most one separator (at least one digit in all), an optional exponent. Nothing else.
-bool czytajRzeczywista(const QString& tekst, QChar dziesietny, double& wartosc) {
+// A real number: an optional sign, digits with at most one decimal separator, "," or "." (at
+// least one digit in all), an optional exponent. Nothing else.
+bool czytajRzeczywista(const QString& tekst, double& wartosc) {
     std::string ascii;
     ascii.reserve(static_cast<size_t>(tekst.size()));
     qsizetype i = 0;
@@ -52,7 +53,7 @@ bool czytajRzeczywista(const QString& tekst, QChar dziesietny, double& wartosc) 
         if (cyfra(c)) {
             ascii += static_cast<char>(c.unicode());
             ++cyfryMantysy;
-        } else if (c == dziesietny && !separator) {
+        } else if ((c == u',' || c == u'.') && !separator) {
             ascii += '.';
             separator = true;
         } else {
@@ -184,21 +185,8 @@ bool TekstNaLiczbe(const QString& tekst, double& wartosc, bool ulamki) {
     if (ulamki && tekst.contains(u'/'))
         return czytajUlamek(tekst, wartosc);
 
-    QString bez = bezBialych(tekst);
-    if (czytajRzeczywista(bez, u',', wartosc))
-        return true;
-    if (bez.contains(u',')) {
-        bez.replace(u',', u'.');
-        if (czytajRzeczywista(bez, u',', wartosc))
-            return true;
-    }
-    if (bez.contains(u'.')) {
-        bez.replace(u'.', u',');
-        if (czytajRzeczywista(bez, u',', wartosc))
-            return true;
-    }
-    wartosc = 0.0;
-    return false;
+    // The decimal separator is a comma; a point is read as one too.
+    return czytajRzeczywista(bezBialych(tekst), wartosc);
 }
 
 bool TekstNaLiczbeCalkowita(const QString& tekst, int& wartosc, int domyslna) {
@@ -298,6 +286,25 @@ int PorownajRzeczywiste(double a, double b) {
     if (std::fabs(a - b) <= tolerancja)
         return 0;
     return a < b ? -1 : 1;
+}
+
+std::vector<qint64> RangiLiczb(const std::vector<double>& liczby) {
+    const size_t n = liczby.size();
+    std::vector<size_t> kolejnosc(n);
+    std::iota(kolejnosc.begin(), kolejnosc.end(), size_t{0});
+    std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
+                     [&](size_t a, size_t b) { return liczby[a] < liczby[b]; });
+    std::vector<qint64> rangi(n);
+    qint64 ranga = 0;
+    double pierwsza = n ? liczby[kolejnosc.front()] : 0.0;
+    for (size_t i : kolejnosc) {
+        if (PorownajRzeczywiste(pierwsza, liczby[i]) != 0) {
+            ++ranga;
+            pierwsza = liczby[i];
+        }
+        rangi[i] = ranga;
+    }
+    return rangi;
 }
 
 double LiczbaWyswietlana(QString tekst, bool cena) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // Numbers as the program reads and writes them in values: its own formats, whatever the locale
 // of the machine: decimal comma (a point is accepted when reading), blank between thousands.
 
@@ -36,6 +38,10 @@ QString FormatujOgolnie(double wartosc);
 // -1, 0 or 1; two numbers are equal when they differ by at most 1e-12, or by 1e-12 of the
 // smaller magnitude when that is more.
 int PorownajRzeczywiste(double a, double b);
+// One rank per number, for ordering many of them by PorownajRzeczywiste: a lower rank comes
+// first, numbers of one rank are equal. The tolerance does not chain, so a rank is a run of
+// numbers within the tolerance of the run's smallest.
+std::vector<qint64> RangiLiczb(const std::vector<double>& liczby);
 
 // A display text of a number read back (grouping blanks ignored, a trailing currency word left
 // out; for a price everything after the last blank); 0 when it holds no number.

@@ -5,6 +5,7 @@
 #include "model/Obiekty.h"
 #include "model/Utilfunction.h"
 #include "model/Zmienneglobalne.h"
+#include "platform/Srodowisko.h"
 #include "platform/Klepsydra.h"
 #include "platform/KlientHttp.h"
 #include "platform/PlikAtomowy.h"
@@ -27,12 +28,6 @@ const QChar kZnacznik = QLatin1Char('#');
 bool BezpiecznaNazwa(const QString& nazwa) {
     return !nazwa.isEmpty() && !nazwa.contains(QLatin1Char('/')) &&
            !nazwa.contains(QLatin1Char('\\')) && !nazwa.contains(QStringLiteral(".."));
-}
-
-QString ZUkosnikiem(const QString& folder) {
-    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
-        return folder;
-    return folder + QLatin1Char('/');
 }
 
 // The folder a "#" name is resolved in; "" when there is none, since a bare name would then be

@@ -12,14 +12,27 @@ bool SciezkaDysku(const QString& sciezka) {
     return dwukropek == 0 || dwukropek == 1;
 }
 
+// Outside the store a record's stored path is the path it resolves to, so both tests look at it
+// as it is.
+bool AdresURL(const QString& sciezka) {
+    const QString male = sciezka.toLower();
+    return male.startsWith(u"http") || male.startsWith(u"ftp");
+}
+
+bool SciezkaBezwzgledna(const QString& sciezka) {
+    // A bare "." at the end is no extension.
+    if (RozszerzeniePliku(sciezka).size() < 2)
+        return false;
+    return sciezka.startsWith(QLatin1Char('/')) || sciezka.startsWith(QStringLiteral("\\\\")) ||
+           SciezkaDysku(sciezka);
+}
+
 } // namespace
 
 QString RodzajDokumentu(const TPlikM& plik) {
     if (CzyPlikWMultimediach(plik.Sciezka))
         return QStringLiteral("L");
-    if (CzyAdresURL(plik))
-        return QStringLiteral("W");
-    if (CzySciezkaBezwzgledna(plik))
+    if (!AdresURL(plik.Sciezka) && SciezkaBezwzgledna(plik.Sciezka))
         return QStringLiteral("R");
     return QStringLiteral("W");
 }
@@ -28,21 +41,10 @@ QString ZnakWydruku(const TPlikM& plik) {
     return plik.Wydruk == u"1" ? QStringLiteral("+") : QString();
 }
 
-// Both look at the stored path itself: outside the store it is the path the record resolves to.
 bool CzyAdresURL(const TPlikM& plik) {
-    if (CzyPlikWMultimediach(plik.Sciezka))
-        return false;
-    const QString sciezka = plik.Sciezka.toLower();
-    return sciezka.startsWith(u"http") || sciezka.startsWith(u"ftp");
+    return !CzyPlikWMultimediach(plik.Sciezka) && AdresURL(plik.Sciezka);
 }
 
 bool CzySciezkaBezwzgledna(const TPlikM& plik) {
-    if (CzyPlikWMultimediach(plik.Sciezka))
-        return false;
-    const QString& sciezka = plik.Sciezka;
-    // A bare "." at the end is no extension.
-    if (RozszerzeniePliku(sciezka).size() < 2)
-        return false;
-    return sciezka.startsWith(QLatin1Char('/')) || sciezka.startsWith(QStringLiteral("\\\\")) ||
-           SciezkaDysku(sciezka);
+    return !CzyPlikWMultimediach(plik.Sciezka) && SciezkaBezwzgledna(plik.Sciezka);
 }

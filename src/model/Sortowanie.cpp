@@ -146,22 +146,7 @@ std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TO
             if (std::isnan(wartosci[i])) // an odd exchange rate; "<" must stay an order
                 wartosci[i] = kNieczytelna;
         }
-        std::vector<size_t> kolejnosc(n);
-        std::iota(kolejnosc.begin(), kolejnosc.end(), size_t{0});
-        std::sort(kolejnosc.begin(), kolejnosc.end(),
-                  [&](size_t a, size_t b) { return wartosci[a] < wartosci[b]; });
-        // Numbers within the comparison's tolerance are equal, but that equality does not
-        // chain; a run counts as one rank while its numbers stay within the tolerance of the
-        // run's first number.
-        qint64 ranga = 0;
-        double pierwsza = n ? wartosci[kolejnosc.front()] : 0.0;
-        for (size_t i : kolejnosc) {
-            if (PorownajRzeczywiste(pierwsza, wartosci[i]) != 0) {
-                ++ranga;
-                pierwsza = wartosci[i];
-            }
-            wynik[i] = ranga;
-        }
+        wynik = RangiLiczb(wartosci);
         break;
     }
     case Rodzaj::Tekst: {

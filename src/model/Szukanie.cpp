@@ -128,25 +128,7 @@ void TObiektyPX::WartosciAtrybutu(const QString& kodZbioru, int numer, QStringLi
         std::vector<double> liczby(static_cast<size_t>(n));
         for (qsizetype i = 0; i < n; ++i)
             liczby[static_cast<size_t>(i)] = LiczbaWyswietlana(wynik.at(i), opis->CzyPRICE());
-        std::vector<qsizetype> rosnaco(static_cast<size_t>(n));
-        std::iota(rosnaco.begin(), rosnaco.end(), qsizetype{0});
-        const auto liczba = [&](qsizetype i) {
-            return liczby[static_cast<size_t>(i)];
-        };
-        std::stable_sort(rosnaco.begin(), rosnaco.end(),
-                         [&](qsizetype a, qsizetype b) { return liczba(a) < liczba(b); });
-        // PorownajRzeczywiste's tolerance does not chain: a run of numbers is one rank while
-        // they stay within it of the run's first number.
-        std::vector<int> ranga(static_cast<size_t>(n));
-        int biezaca = 0;
-        double pierwsza = n ? liczba(rosnaco.front()) : 0.0;
-        for (qsizetype i : rosnaco) {
-            if (PorownajRzeczywiste(pierwsza, liczba(i)) != 0) {
-                ++biezaca;
-                pierwsza = liczba(i);
-            }
-            ranga[static_cast<size_t>(i)] = biezaca;
-        }
+        const std::vector<qint64> ranga = RangiLiczb(liczby);
         std::vector<qsizetype> kolejnoscLiczb(static_cast<size_t>(n));
         std::iota(kolejnoscLiczb.begin(), kolejnoscLiczb.end(), qsizetype{0});
         std::stable_sort(kolejnoscLiczb.begin(), kolejnoscLiczb.end(),

@@ -2,6 +2,7 @@
 
 #include "model/Zmienneglobalne.h"
 #include "platform/Lokalizacja.h"
+#include "platform/Skroty.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -170,13 +171,7 @@ double RozmiarPlikuWMegabajtach(const QString& sciezka) {
     return RozmiarPlikuWKilobajtach(sciezka, wysoki, niski) / 1024.0;
 }
 
-bool CzySciezkaURL(const QString& sciezka) {
-    const QString wielkie = WielkieLitery(sciezka);
-    for (const char* przedrostek : {"HTTP://", "FTP://", "HTTPS://", "FTPS://"})
-        if (wielkie.startsWith(QLatin1String(przedrostek)))
-            return true;
-    return false;
-}
+bool CzySciezkaURL(const QString& sciezka) { return CzyAdresInternetowy(sciezka); }
 
 bool EdycjaZPowiazaniemOsob() {
     // No edition carries this code: the person pages stay hidden everywhere.

@@ -8,14 +8,6 @@
 
 namespace {
 
-bool CzyAdresInternetowy(const QString& sciezka) {
-    static const char* const przedrostki[] = {"http://", "https://", "ftp://", "ftps://"};
-    for (const char* p : przedrostki)
-        if (sciezka.startsWith(QLatin1String(p), Qt::CaseInsensitive))
-            return true;
-    return false;
-}
-
 std::optional<QCryptographicHash::Algorithm> Algorytm(const QString& nazwa) {
     const QString n = nazwa.toLower();
     if (n == u"md5")
@@ -30,6 +22,13 @@ std::optional<QCryptographicHash::Algorithm> Algorytm(const QString& nazwa) {
 }
 
 } // namespace
+
+bool CzyAdresInternetowy(const QString& sciezka) {
+    for (const char* przedrostek : {"http://", "https://", "ftp://", "ftps://"})
+        if (sciezka.startsWith(QLatin1String(przedrostek), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
 
 QString Sha256Pliku(const QString& sciezka) {
     if (sciezka.isEmpty() || CzyAdresInternetowy(sciezka))

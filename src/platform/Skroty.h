@@ -5,6 +5,9 @@
 // Digests of files and texts. The catalogue recognises a media file by the SHA-256 of its bytes;
 // online services sign and check what they receive with MD5, SHA-1 or SHA-256 of a text.
 
+// A web address: it begins with http://, https://, ftp:// or ftps:// in any letter case.
+bool CzyAdresInternetowy(const QString& sciezka);
+
 // SHA-256 of the file's bytes as 64 lower-case hexadecimal digits. The file is read piece by
 // piece, since media files can be gigabytes. The empty text when the file cannot be read and for
 // a web address (http://, https://, ftp://, ftps://): a medium kept on the web is never fetched

@@ -1,7 +1,7 @@
 // The unique-value search of the entry editor and the book lookup.
 #include "model/Duplikaty.h"
 
-#include "../model/TestModelu.h"
+#include "TestModelu.h"
 
 class Duplikaty : public TestModelu {};
 

@@ -146,6 +146,13 @@ TEST(PorownajRzeczywiste, EqualWithinTheTolerance) {
     EXPECT_EQ(PorownajRzeczywiste(2.0, 1.0), 1);
 }
 
+// Equality within the tolerance does not chain: 1, 1+0.8e-12 and 1+1.6e-12 are not one rank.
+TEST(RangiLiczb, RunsWithinTheToleranceOfTheirSmallest) {
+    EXPECT_EQ(RangiLiczb({3.0, 1.0, 2.0, 1.0 + 1e-13}), (std::vector<qint64>{2, 0, 1, 0}));
+    EXPECT_EQ(RangiLiczb({1.0 + 1.6e-12, 1.0, 1.0 + 0.8e-12}), (std::vector<qint64>{1, 0, 0}));
+    EXPECT_TRUE(RangiLiczb({}).empty());
+}
+
 TEST(PorownajLiczbowo, DisplayTextsReadAsNumbers) {
     const QStringList lista{"10", "9", "1 234", "abc", "1 234,50 PLN", "99,00 EUR", "1/2"};
     EXPECT_EQ(PorownajLiczbowo(lista, 0, 1), 1);
