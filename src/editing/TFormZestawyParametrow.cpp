@@ -5,6 +5,7 @@
 #include "model/Slowniki.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Interakcja.h"
+#include "platform/Lokalizacja.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +20,15 @@
 namespace {
 constexpr int kRolaAtrybutu = Qt::UserRole + 1;
 constexpr int kRolaZbioru = Qt::UserRole + 2;
+
+// A row sorted by the type's name in Polish order.
+class WierszSlownika : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& inny) const override {
+        return PorownajTeksty(text(0), inny.text(0)) < 0;
+    }
+};
 } // namespace
 
 TFormZestawyParametrow::TFormZestawyParametrow(QWidget* rodzic) : QDialog(rodzic) {
@@ -108,7 +118,7 @@ void TFormZestawyParametrow::PokazSlowniki() {
         for (TOpisAtr* opis : modul->Atrybuty) {
             if (!opis->Dictionary)
                 continue;
-            auto* wiersz = new QTreeWidgetItem({modul->Name, opis->NazwaZGrupa()});
+            auto* wiersz = new WierszSlownika(QStringList{modul->Name, opis->NazwaZGrupa()});
             wiersz->setData(0, kRolaAtrybutu, QVariant::fromValue(static_cast<void*>(opis)));
             wiersz->setData(0, kRolaZbioru, modul->Name);
             ListViewSlowniki->addTopLevelItem(wiersz);

@@ -137,7 +137,7 @@ TEST_F(SlownikiTest, PrzyciskEdytoraWpisuOtwieraWybor) {
 
 TEST_F(SlownikiTest, OknoSlownikowTylkoOznaczoneIPytanieOZapis) {
     KWModulItem* b = DodajZbior(QStringLiteral("b"), QStringLiteral("B"));
-    b->Name = QStringLiteral("Banknoty");
+    b->Name = QStringLiteral("Łańcuchy");
     TOpisAtr* stan = DodajAtrybut(b, 1001, QStringLiteral("TEXT"), QStringLiteral("Stan"));
     stan->Dictionary = 1;
     stan->DictionaryValue = {QStringLiteral("UNC")};
@@ -150,10 +150,16 @@ TEST_F(SlownikiTest, OknoSlownikowTylkoOznaczoneIPytanieOZapis) {
     format->Dictionary = 1;
     format->DictionaryValue = {QStringLiteral("A4"), QStringLiteral("A5")};
 
+    KWModulItem* z = DodajZbior(QStringLiteral("z"), QStringLiteral("Z"));
+    z->Name = QStringLiteral("Zegary");
+    DodajAtrybut(z, 1001, QStringLiteral("TEXT"), QStringLiteral("Mechanizm"))->Dictionary = 1;
+
     TFormZestawyParametrow okno;
     okno.PokazSlowniki();
     okno.show();
-    ASSERT_EQ(okno.ListViewSlowniki->topLevelItemCount(), 2);
+    ASSERT_EQ(okno.ListViewSlowniki->topLevelItemCount(), 3);
+    EXPECT_EQ(okno.ListViewSlowniki->topLevelItem(1)->text(0), u"Łańcuchy");
+    EXPECT_EQ(okno.ListViewSlowniki->topLevelItem(2)->text(0), u"Zegary");
     EXPECT_EQ(okno.ListViewSlowniki->topLevelItem(0)->text(0), u"Albumy");
     EXPECT_EQ(okno.ListViewSlowniki->topLevelItem(0)->text(1), u"[Druk] Format");
     EXPECT_EQ(okno.ListViewSlowniki->topLevelItem(1)->text(1), u"Stan");
