@@ -101,25 +101,26 @@ QWidget* TEdytorObiektowForm::zbudujKolumneZbiorow() {
 
     PanelEdycjaZbiorami = new QWidget(kolumna);
     PanelEdycjaZbiorami->setObjectName(QStringLiteral("PanelEdycjaZbiorami"));
-    QStyle* styl = style();
-    BitBtnInsert = Przycisk(PanelEdycjaZbiorami, QStringLiteral("BitBtnInsert"), QString(),
-                            QStringLiteral("Dodaj nowy zbiór"));
-    BitBtnInsert->setIcon(styl->standardIcon(QStyle::SP_FileIcon));
-    BitBtn4 = Przycisk(PanelEdycjaZbiorami, QStringLiteral("BitBtn4"), QString(),
-                       QStringLiteral("Dodaj zbiory z listy predefiniowanych zbiorów"));
-    BitBtn4->setIcon(styl->standardIcon(QStyle::SP_FileDialogContentsView));
-    BitBtnKopia = Przycisk(PanelEdycjaZbiorami, QStringLiteral("BitBtnKopia"), QString(),
-                           QStringLiteral("Wstaw kopię wybranego zbioru"));
-    BitBtnKopia->setIcon(styl->standardIcon(QStyle::SP_FileDialogNewFolder));
-    SpeedButtonGora = Przycisk(PanelEdycjaZbiorami, QStringLiteral("SpeedButtonGora"), QString(),
-                               QStringLiteral("Przesuń w górę"));
-    SpeedButtonGora->setIcon(styl->standardIcon(QStyle::SP_ArrowUp));
-    SpeedButtonDol = Przycisk(PanelEdycjaZbiorami, QStringLiteral("SpeedButtonDol"), QString(),
-                              QStringLiteral("Przesuń w dół"));
-    SpeedButtonDol->setIcon(styl->standardIcon(QStyle::SP_ArrowDown));
-    BitBtnUsun = Przycisk(PanelEdycjaZbiorami, QStringLiteral("BitBtnUsun"), QString(),
-                          QStringLiteral("Usuń wybrany zbiór"));
-    BitBtnUsun->setIcon(styl->standardIcon(QStyle::SP_TrashIcon));
+    const struct {
+        QPushButton** przycisk;
+        const char* nazwa;
+        QString podpowiedz;
+        QStyle::StandardPixmap ikona;
+    } pasekZbiorow[] = {
+        {&BitBtnInsert, "BitBtnInsert", QStringLiteral("Dodaj nowy zbiór"), QStyle::SP_FileIcon},
+        {&BitBtn4, "BitBtn4", QStringLiteral("Dodaj zbiory z listy predefiniowanych zbiorów"),
+         QStyle::SP_FileDialogContentsView},
+        {&BitBtnKopia, "BitBtnKopia", QStringLiteral("Wstaw kopię wybranego zbioru"),
+         QStyle::SP_FileDialogNewFolder},
+        {&SpeedButtonGora, "SpeedButtonGora", QStringLiteral("Przesuń w górę"), QStyle::SP_ArrowUp},
+        {&SpeedButtonDol, "SpeedButtonDol", QStringLiteral("Przesuń w dół"), QStyle::SP_ArrowDown},
+        {&BitBtnUsun, "BitBtnUsun", QStringLiteral("Usuń wybrany zbiór"), QStyle::SP_TrashIcon},
+    };
+    for (const auto& p : pasekZbiorow) {
+        *p.przycisk =
+            Przycisk(PanelEdycjaZbiorami, QString::fromLatin1(p.nazwa), QString(), p.podpowiedz);
+        (*p.przycisk)->setIcon(style()->standardIcon(p.ikona));
+    }
     SpeedButtonGora->setEnabled(false);
     SpeedButtonDol->setEnabled(false);
     auto* pasek = new QHBoxLayout(PanelEdycjaZbiorami);

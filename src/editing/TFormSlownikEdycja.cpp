@@ -21,17 +21,22 @@ void UstawTloWprowadzania(QWidget* kontrolka) {
     KontrolkiWartosci::UstawKolor(kontrolka, KontrolkiWartosci::KolorWprowadzania());
 }
 
+QLabel* EtykietaTytulu(QWidget* rodzic) {
+    auto* etykieta = new QLabel(rodzic);
+    etykieta->setObjectName(QStringLiteral("LabelTytul"));
+    etykieta->setWordWrap(true);
+    QFont pogrubiona = etykieta->font();
+    pogrubiona.setBold(true);
+    etykieta->setFont(pogrubiona);
+    return etykieta;
+}
+
 TFormSlownikEdycja::TFormSlownikEdycja(QWidget* rodzic) : QDialog(rodzic) {
     setObjectName(QStringLiteral("TFormSlownikEdycja"));
     setWindowTitle(QStringLiteral("Edycja słownika"));
     resize(359, 506);
 
-    LabelTytul = new QLabel(this);
-    LabelTytul->setObjectName(QStringLiteral("LabelTytul"));
-    LabelTytul->setWordWrap(true);
-    QFont pogrubiona = LabelTytul->font();
-    pogrubiona.setBold(true);
-    LabelTytul->setFont(pogrubiona);
+    LabelTytul = EtykietaTytulu(this);
     MemoLista = new QPlainTextEdit(this);
     MemoLista->setObjectName(QStringLiteral("MemoLista"));
     MemoLista->setLineWrapMode(QPlainTextEdit::NoWrap);

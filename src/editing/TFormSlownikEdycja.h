@@ -37,3 +37,5 @@ QStringList LinieMemo(const QPlainTextEdit& memo);
 void UstawLinieMemo(QPlainTextEdit& memo, const QStringList& linie);
 // The pale yellow of the program's input fields.
 void UstawTloWprowadzania(QWidget* kontrolka);
+// The bold, wrapping title line "LabelTytul" over a dictionary.
+QLabel* EtykietaTytulu(QWidget* rodzic);

@@ -17,12 +17,7 @@ TFormSlownikWybor::TFormSlownikWybor(QWidget* rodzic) : QDialog(rodzic) {
     setWindowTitle(QStringLiteral("Wybierz ze słownika"));
     resize(374, 478);
 
-    LabelTytul = new QLabel(this);
-    LabelTytul->setObjectName(QStringLiteral("LabelTytul"));
-    LabelTytul->setWordWrap(true);
-    QFont pogrubiona = LabelTytul->font();
-    pogrubiona.setBold(true);
-    LabelTytul->setFont(pogrubiona);
+    LabelTytul = EtykietaTytulu(this);
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setSelectionMode(QAbstractItemView::MultiSelection);

@@ -55,12 +55,7 @@ TFormZestawyParametrow::TFormZestawyParametrow(QWidget* rodzic) : QDialog(rodzic
     brak->setObjectName(QStringLiteral("LabelBrakSlownika"));
     brak->setAlignment(Qt::AlignCenter);
     auto* edycja = new QWidget(PanelSlownikEdycja);
-    LabelTytul = new QLabel(edycja);
-    LabelTytul->setObjectName(QStringLiteral("LabelTytul"));
-    LabelTytul->setWordWrap(true);
-    QFont pogrubiona = LabelTytul->font();
-    pogrubiona.setBold(true);
-    LabelTytul->setFont(pogrubiona);
+    LabelTytul = EtykietaTytulu(edycja);
     MemoSlownikWartosci = new QPlainTextEdit(edycja);
     MemoSlownikWartosci->setObjectName(QStringLiteral("MemoSlownikWartosci"));
     UstawTloWprowadzania(MemoSlownikWartosci);
