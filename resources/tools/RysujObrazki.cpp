@@ -1470,6 +1470,128 @@ bool TloOkna(const QString& folder) {
     });
 }
 
+// --- the previews of the edition templates -----------------------------------------------------
+
+constexpr int kPodgladX = 200; // the picker's tile at double size
+constexpr int kPodgladY = 196;
+
+// A sample photo made smaller onto the preview, for the collections the samples show.
+void ZeZdjecia(QPainter& p, quint32 ziarno,
+               const std::function<void(QPainter&, QRandomGenerator&)>& rysuj) {
+    QImage zdjecie(kSzerokoscZdjecia, kWysokoscZdjecia, QImage::Format_RGB32);
+    zdjecie.fill(Qt::white);
+    QRandomGenerator los(ziarno);
+    {
+        QPainter pz(&zdjecie);
+        pz.setRenderHint(QPainter::Antialiasing);
+        rysuj(pz, los);
+    }
+    const QImage male = zdjecie.scaled(kPodgladX - 16, kPodgladY - 16, Qt::KeepAspectRatio,
+                                       Qt::SmoothTransformation);
+    p.drawImage(QPointF((kPodgladX - male.width()) / 2.0, (kPodgladY - male.height()) / 2.0), male);
+}
+
+void PodgladMonet(QPainter& p) {
+    MonetaTla(p, QPointF(78, 80), 52, QColor(205, 170, 90), QStringLiteral("5"));
+    MonetaTla(p, QPointF(130, 124), 46, QColor(190, 190, 196), QStringLiteral("2"));
+}
+
+void PodgladBanknotow(QPainter& p) {
+    for (int k = 0; k < 2; ++k) {
+        p.save();
+        p.translate(100 + k * 8, 98 + k * 10);
+        p.rotate(k == 0 ? -8 : 4);
+        const QRectF b(-82, -44, 164, 88);
+        const QColor kolor = k == 0 ? QColor(120, 160, 130) : QColor(176, 140, 190);
+        Cien(p, [&] { QPainterPath s; s.addRect(b); return s; }(), QPointF(3, 4), 0.15, 6);
+        p.setPen(QPen(kolor.darker(150), 1.5));
+        p.setBrush(kolor.lighter(130));
+        p.drawRect(b);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(b.adjusted(6, 6, -6, -6));
+        p.setBrush(kolor.lighter(110));
+        p.drawEllipse(QPointF(40, 0), 24, 28);
+        QFont f(QStringLiteral("DejaVu Serif"));
+        f.setPixelSize(30);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(kolor.darker(170));
+        p.drawText(QRectF(-76, -30, 90, 60), Qt::AlignCenter, QStringLiteral("100"));
+        p.restore();
+    }
+}
+
+void PodgladKsiazek(QPainter& p) {
+    const QColor okladki[] = {QColor(150, 60, 60), QColor(60, 90, 140), QColor(70, 120, 80),
+                              QColor(180, 140, 60)};
+    qreal x = 34;
+    for (int k = 0; k < 4; ++k) {
+        const qreal szer = 28 + (k % 2) * 6;
+        const qreal wys = 120 + (k * 13) % 30;
+        const QRectF grzbiet(x, 170 - wys, szer, wys);
+        p.setPen(QPen(okladki[k].darker(150), 1.5));
+        p.setBrush(okladki[k]);
+        p.drawRoundedRect(grzbiet, 3, 3);
+        p.setPen(QPen(QColor(235, 215, 150), 2));
+        p.drawLine(QPointF(x + 5, 170 - wys + 16), QPointF(x + szer - 5, 170 - wys + 16));
+        p.drawLine(QPointF(x + 5, 160), QPointF(x + szer - 5, 160));
+        x += szer + 4;
+    }
+    p.setPen(QPen(QColor(120, 90, 60), 4));
+    p.drawLine(QPointF(20, 172), QPointF(180, 172));
+}
+
+void PodgladPocztowek(QPainter& p) {
+    p.save();
+    p.translate(100, 98);
+    p.rotate(-6);
+    const QRectF k(-84, -56, 168, 112);
+    p.setPen(QPen(QColor(150, 140, 120), 1.5));
+    p.setBrush(QColor(250, 246, 232));
+    p.drawRect(k);
+    p.setPen(QPen(QColor(170, 160, 140), 1));
+    p.drawLine(QPointF(0, -44), QPointF(0, 44));
+    for (int w = 0; w < 3; ++w)
+        p.drawLine(QPointF(12, -4 + w * 18), QPointF(72, -4 + w * 18));
+    p.setPen(QPen(QColor(190, 60, 60), 1.5, Qt::DashLine));
+    p.setBrush(QColor(230, 120, 110));
+    p.drawRect(QRectF(46, -46, 28, 32));
+    p.setPen(QPen(QColor(88, 110, 136), 2));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath pismo;
+    pismo.moveTo(-74, -20);
+    for (int i = 0; i < 6; ++i)
+        pismo.quadTo(-66 + i * 11, -30 + (i % 2) * 20, -60 + i * 11, -20);
+    p.drawPath(pismo);
+    p.drawPath(pismo.translated(0, 22));
+    p.restore();
+}
+
+bool PodgladySzablonow(const QString& folder) {
+    const std::pair<const char*, std::function<void(QPainter&)>> podglady[] = {
+        {"pl_monety", PodgladMonet},
+        {"pl_banknoty", PodgladBanknotow},
+        {"pl_ksiazki", PodgladKsiazek},
+        {"pl_pocztowki", PodgladPocztowek},
+        {"pl_fornela", [](QPainter& p) { ZeZdjecia(p, 11, Zupa); }},
+        {"pl_Lumira", [](QPainter& p) { ZeZdjecia(p, 21, Fotografia); }},
+    };
+    bool ok = true;
+    for (const auto& [nazwa, rysuj] : podglady) {
+        QImage obraz(kPodgladX, kPodgladY, QImage::Format_RGB32);
+        obraz.fill(Qt::white);
+        {
+            QPainter p(&obraz);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            rysuj(p);
+        }
+        ok = Zapisz(obraz, folder + QString::fromLatin1(nazwa) + QStringLiteral(".png")) && ok;
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -1486,6 +1608,11 @@ int main(int argc, char** argv) {
     QDir().mkpath(pamiatki);
 
     bool ok = TloOkna(folderImg);
+    // The templates lie beside the pictures' folder.
+    const QString folderSzablonow = QDir(folderImg + QStringLiteral("../Template")).absolutePath() +
+                                    QLatin1Char('/');
+    QDir().mkpath(folderSzablonow);
+    ok = PodgladySzablonow(folderSzablonow) && ok;
     ok = ZdjecieDemo(przepisy, QStringLiteral("zupa.jpg"), 11, Zupa) && ok;
     ok = ZdjecieDemo(przepisy, QStringLiteral("ciasto.jpg"), 12, Ciasto) && ok;
     ok = ZdjecieDemo(przepisy, QStringLiteral("pierogi.jpg"), 13, Pierogi) && ok;

@@ -1,6 +1,9 @@
 // The program's entry point: the application object, the environment it was started in, the
 // windows of the program (each made once and kept for the run), then the event loop.
+#include "editing/TEdytorObiektowForm.h"
 #include "editing/TFormDMonety.h"
+#include "editing/TFormSlownikWybor.h"
+#include "editing/TFormZestawyParametrow.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "platform/Interakcja.h"
 #include "platform/PostepWczytywania.h"
@@ -23,6 +26,9 @@ struct OknaStartowe {
     std::unique_ptr<TFormCreateWydruk> wydruk;
     std::unique_ptr<TFormRaportListaObiektow> raport;
     std::unique_ptr<TFormDMonety> edytor;
+    std::unique_ptr<TFormSlownikWybor> slownik;
+    std::unique_ptr<TEdytorObiektowForm> edytorZbiorow;
+    std::unique_ptr<TFormZestawyParametrow> slowniki;
 };
 
 // A failure while the windows are made ends the program, with the reason shown when there is
@@ -52,8 +58,13 @@ int main(int argc, char** argv) {
         okna.edytor = std::make_unique<TFormDMonety>();
         okna.edytor->UstawOknoGlowne(oknoGlowne.get());
         okna.edytor->UstawOknoRaportu(okna.raport.get());
-        oknoGlowne->UstawOkna(
-            OknaProgramu{okna.raport.get(), okna.wydruk.get(), okna.edytor.get()});
+        // Modal over the window that calls them, as the entry editor is over the main window.
+        okna.slownik = std::make_unique<TFormSlownikWybor>(okna.edytor.get());
+        okna.edytor->UstawOknoSlownika(okna.slownik.get());
+        okna.edytorZbiorow = std::make_unique<TEdytorObiektowForm>(oknoGlowne.get());
+        okna.slowniki = std::make_unique<TFormZestawyParametrow>(oknoGlowne.get());
+        oknoGlowne->UstawOkna(OknaProgramu{okna.raport.get(), okna.wydruk.get(), okna.edytor.get(),
+                                           okna.edytorZbiorow.get(), okna.slowniki.get()});
         auto wczytywanie = std::make_unique<TFormWczytywanieDanych>(oknoGlowne.get());
         UstawPostepWczytywania(std::move(wczytywanie));
     } catch (const std::exception& e) {

@@ -283,9 +283,6 @@ void KontrolkiWartosci::Buduj(const KWModulItem& modul) {
             przycisk->setGeometry(kontrolka->x() + kontrolka->width() + SzerokoscSlownika / 10,
                                   kontrolka->y(), SzerokoscSlownika,
                                   std::min(kontrolka->height(), 2 * miary.lineSpacing() + 8));
-            // The dictionary picker comes with the dictionaries; until then the button is
-            // shown disabled.
-            przycisk->setEnabled(false);
             connect(przycisk, &QToolButton::clicked, this,
                     [this, numer = opis->ID] { emit Slownik(numer); });
             przycisk->show();

@@ -25,6 +25,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TFormEdycjaPliku;
 class TFormRaportListaObiektow;
+class TFormSlownikWybor;
 class TOpisAtr;
 
 // The entry editor: one entry's values, photos, documents, purchase, sale and valuation, and its
@@ -43,6 +44,8 @@ public:
     void UstawOknoGlowne(OknoGlowneEdytora* okno) { m_oknoGlowne = okno; }
     // The report dialog of "Podgląd" and "Drukuj"; without one they stop after the save question.
     void UstawOknoRaportu(TFormRaportListaObiektow* raport) { m_raport = raport; }
+    // The dictionary picker of the dictionary buttons; without one they do nothing.
+    void UstawOknoSlownika(TFormSlownikWybor* slownik) { m_slownik = slownik; }
 
     // --- the window (TFormDMonety.cpp) ---
     // Loads the entry, whose collection type must exist. `nowy`: not in the entry list yet.
@@ -238,6 +241,7 @@ private:
     std::array<GrupaStala, 3> m_grupy; // Kupno, Sprzedaż, Wycena
     OknoGlowneEdytora* m_oknoGlowne = nullptr;
     TFormRaportListaObiektow* m_raport = nullptr;
+    TFormSlownikWybor* m_slownik = nullptr;
     int m_szerokoscKomorki = 23;
     QIcon m_gwiazdka;
     QIcon m_gwiazdkaPusta;

@@ -3,9 +3,11 @@
 #include "editing/KontrolkiEdycji.h"
 #include "editing/KontrolkiWartosci.h"
 #include "editing/TFormDMonety.h"
+#include "editing/TFormSlownikWybor.h"
 #include "model/Baza.h"
 #include "model/Liczby.h"
 #include "model/Zmienneglobalne.h"
+#include "platform/gui/Dialogi.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -266,6 +268,15 @@ void TFormDMonety::ZmianaNazwiska() {
 }
 
 void TFormDMonety::ObslugaSlownika(int numer) {
-    Q_UNUSED(numer);
-    // The dictionary picker comes with the dictionaries; until then the buttons are disabled.
+    const KWModulItem* m = modul();
+    TOpisAtr* opis = m ? m->ZnajdzAtrybut(numer) : nullptr;
+    if (!m_slownik || !opis)
+        return;
+    const QString nazwa = kPrzedrostek + QString::number(numer);
+    m_slownik->WypelnijSlownik(m->Name + QStringLiteral(": ") + opis->NazwaZGrupa(),
+                               &opis->DictionaryValue, OdczytajPole(nullptr, nazwa, true, opis),
+                               opis->CzyMEMO());
+    WykonajDialog(*m_slownik);
+    if (m_slownik->Wybrano)
+        UstawPole(opis, nullptr, nazwa, m_slownik->WybraneWartosci(opis->CzyMEMO()));
 }

@@ -26,6 +26,8 @@ class ModelListyObiektow;
 class TFormDMonety;
 class TFormCreateWydruk;
 class TFormRaportListaObiektow;
+class TEdytorObiektowForm;
+class TFormZestawyParametrow;
 
 // The database file's name in the data root's database folder.
 QString NazwaPlikuBazy();
@@ -39,6 +41,8 @@ struct OknaProgramu {
     TFormRaportListaObiektow* raport = nullptr;
     TFormCreateWydruk* wydruk = nullptr;
     TFormDMonety* edytor = nullptr;
+    TEdytorObiektowForm* edytorZbiorow = nullptr;
+    TFormZestawyParametrow* slowniki = nullptr;
 };
 
 // The main window: the collection tree, the entry list or its tiles, the details pane and the
@@ -110,6 +114,9 @@ public:
     void BitBtnEdytujDaneOsobyClick();
     void BitBtnUsunOsobeClick();
     void Wstawjakonowy1Click();
+    // The collection-type editor and the dictionaries window, and what follows their saves.
+    void Edytujtypyobiektw1Click();
+    void Usugi1Click();
     void PrzeniescDoZbioru(int tag);
     void Wybrany1Click();
     void Usuwyrnieniewszystkich1Click();

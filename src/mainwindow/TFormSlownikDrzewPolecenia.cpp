@@ -111,8 +111,7 @@ void TFormSlownikDrzew::PokazMenuZbiorow(bool trybDodawania) {
     }
     PopupMenuTypyObiektow->addSeparator();
     EdytorZbiorowM = PopupMenuTypyObiektow->addAction(QStringLiteral("Edytor zbiorów..."));
-    // The collection-type editor comes with its own part of the program.
-    EdytorZbiorowM->setEnabled(false);
+    connect(EdytorZbiorowM, &QAction::triggered, this, &TFormSlownikDrzew::Edytujtypyobiektw1Click);
     PopupMenuTypyObiektow->popup(QCursor::pos());
 }
 

@@ -228,6 +228,12 @@ void TFormSlownikDrzew::zbudujMenu() {
     QAction* usun = edycja->addAction(QStringLiteral("Usuń"));
     usun->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     connect(usun, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnUsunOsobeClick);
+    QAction* edytorZbiorow = edycja->addAction(QStringLiteral("Edytor zbiorów..."));
+    edytorZbiorow->setObjectName(QStringLiteral("Edytujtypyobiektw1"));
+    connect(edytorZbiorow, &QAction::triggered, this, &TFormSlownikDrzew::Edytujtypyobiektw1Click);
+    QAction* slowniki = edycja->addAction(QStringLiteral("Słowniki ..."));
+    slowniki->setObjectName(QStringLiteral("Usugi1"));
+    connect(slowniki, &QAction::triggered, this, &TFormSlownikDrzew::Usugi1Click);
 
     zbudujMenuListy();
 

@@ -1,6 +1,7 @@
 #include "model/Baza.h"
 
 #include "model/Liczby.h"
+#include "model/Utilfunction.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Srodowisko.h"
 
@@ -45,11 +46,24 @@ void KWBaza::UsunModul(int indeks, bool usunPlikKolumn) {
     if (kod.isEmpty())
         return;
     Obiekty->Lista.UsunGdy([&](const TObiektPX* obiekt) { return obiekt->KOD == kod; });
+    Grupowania.UsunGdy([&](const GroupItem* grupa) { return grupa->Modul == kod; });
     if (usunPlikKolumn) {
         const QString plik = PlikUstawienZbioru(kod, QStringLiteral(".columns"));
         if (QFile::exists(plik))
             QFile::remove(plik);
     }
+}
+
+QString KWBaza::NowyKodZbioru(const QString& nazwa) const {
+    const QString podstawa = QStringLiteral("c_") + BezpiecznaNazwaPliku(nazwa);
+    if (!ZnajdzModul(podstawa))
+        return podstawa;
+    for (int n = 2; n <= 100; ++n) {
+        const QString kod = podstawa + QLatin1Char('_') + QString::number(n);
+        if (!ZnajdzModul(kod))
+            return kod;
+    }
+    return QString();
 }
 
 void KWBaza::PrzeliczObiektyZbiorow() {

@@ -61,7 +61,12 @@ public:
     KWModulItem* DodajModul(std::unique_ptr<KWModulItem> modul);
     // Removes the type at the position with its entries (and, when asked, its column-set file);
     // the caller marks the change.
+    // Its tree groupings go with it, so that a type made later under the same code does not
+    // inherit them.
     void UsunModul(int indeks, bool usunPlikKolumn);
+    // The code for a new type of that name: "c_" and the name made safe for a file name, with
+    // "_2" up to "_100" appended when taken; "" when every one of them is taken.
+    QString NowyKodZbioru(const QString& nazwa) const;
     void PrzeliczObiektyZbiorow();
 
     // "Name [direction], ..." of the sort keys of the type shown now.

@@ -33,6 +33,16 @@ void TOpisAtr::UstawWyrownanie(int indeks) {
         Align = QLatin1String(kody[indeks]);
 }
 
+int TOpisAtr::IndeksWyrownania() const {
+    if (Align == u"L")
+        return 0;
+    if (Align == u"R")
+        return 1;
+    if (Align == u"C")
+        return 2;
+    return -1;
+}
+
 void TOpisAtr::UstawSlowniki(int lista, int slownik) {
     Lookup = lista;
     Dictionary = slownik;

@@ -28,6 +28,8 @@ public:
     QString NazwaZGrupa() const;
     // 0 "L", 1 "R", 2 "C"; any other index leaves the alignment as it is.
     void UstawWyrownanie(int indeks);
+    // The index UstawWyrownanie takes for the alignment; -1 for any other text.
+    int IndeksWyrownania() const;
     void UstawSlowniki(int lista, int slownik);
     // The alignment by the type code: "C" for TN, "R" for LN, LR, PRICE and DATE, else "L".
     void DomyslneWyrownanie();

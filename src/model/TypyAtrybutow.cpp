@@ -21,6 +21,13 @@ int TTypyAtrybutow::Indeks(const QString& kod) const {
     return -1;
 }
 
+QStringList TTypyAtrybutow::Nazwy() const {
+    QStringList nazwy;
+    for (const TTypeAtribute& w : m_wiersze)
+        nazwy << w.Nazwa;
+    return nazwy;
+}
+
 const TTypyAtrybutow gTypyAtrybutow;
 
 bool TypTekstowy(const QString& kod) { return kod == u"TEXT"; }

@@ -2,6 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <algorithm>
 
 // The seven type codes of attribute values. Every value is stored as text; its attribute's
 // type code says how the text is read, shown, sorted and edited.
@@ -21,6 +24,10 @@ public:
     QString Kod(int indeks) const;
     // The row of a code, -1 when the code is not in the table.
     int Indeks(const QString& kod) const;
+    // The row of a code for a list that must show one: 0 when the code is not in the table.
+    int IndeksTypu(const QString& kod) const { return std::max(0, Indeks(kod)); }
+    // Every label in table order, for a list to choose from.
+    QStringList Nazwy() const;
 
 private:
     QList<TTypeAtribute> m_wiersze;

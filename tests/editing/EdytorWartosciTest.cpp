@@ -179,12 +179,12 @@ TEST_F(EdytorWartosci, TheControlsFollowTheDefinitions) {
         EXPECT_TRUE(ramki.first()->geometry().contains(K(numer)->geometry())) << numer;
     EXPECT_FALSE(ramki.first()->geometry().intersects(K(kUnikalny)->geometry()));
 
-    // The dictionary button sits right of its control; the picker is not there yet.
+    // The dictionary button sits right of its control and opens the picker.
     auto* slownik = forma->findChild<QToolButton*>(QStringLiteral("SLOWNIK_%1").arg(kSlownik));
     ASSERT_NE(slownik, nullptr);
     EXPECT_EQ(slownik->y(), K(kSlownik)->y());
     EXPECT_GT(slownik->x(), K(kSlownik)->x() + K(kSlownik)->width());
-    EXPECT_FALSE(slownik->isEnabled());
+    EXPECT_TRUE(slownik->isEnabled());
 
     // Every control lies inside the scroll area's width, under the one before it.
     const int szerokosc = forma->ScrollBoxCont->widget()->width();
