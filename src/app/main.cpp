@@ -2,6 +2,7 @@
 // windows of the program (each made once and kept for the run), then the event loop.
 #include "editing/TFormDMonety.h"
 #include "mainwindow/TFormSlownikDrzew.h"
+#include "mainwindow/TFormSzukajOsoby.h"
 #include "platform/Interakcja.h"
 #include "platform/PostepWczytywania.h"
 #include "platform/Srodowisko.h"
@@ -9,6 +10,7 @@
 #include "platform/gui/TFormWczytywanieDanych.h"
 #include "reports/TFormCreateWydruk.h"
 #include "reports/TFormRaportListaObiektow.h"
+#include "reports/TFormSortujOsoby.h"
 #include "reports/TfrmPreview.h"
 
 #include <exception>
@@ -23,6 +25,9 @@ struct OknaStartowe {
     std::unique_ptr<TFormCreateWydruk> wydruk;
     std::unique_ptr<TFormRaportListaObiektow> raport;
     std::unique_ptr<TFormDMonety> edytor;
+    // Children of the main window: the search dialog stays above it while the user works.
+    std::unique_ptr<TFormSzukajOsoby> szukaj;
+    std::unique_ptr<TFormSortujOsoby> sortuj;
 };
 
 // A failure while the windows are made ends the program, with the reason shown when there is
@@ -52,8 +57,10 @@ int main(int argc, char** argv) {
         okna.edytor = std::make_unique<TFormDMonety>();
         okna.edytor->UstawOknoGlowne(oknoGlowne.get());
         okna.edytor->UstawOknoRaportu(okna.raport.get());
-        oknoGlowne->UstawOkna(
-            OknaProgramu{okna.raport.get(), okna.wydruk.get(), okna.edytor.get()});
+        okna.szukaj = std::make_unique<TFormSzukajOsoby>(oknoGlowne.get());
+        okna.sortuj = std::make_unique<TFormSortujOsoby>(oknoGlowne.get());
+        oknoGlowne->UstawOkna(OknaProgramu{okna.raport.get(), okna.wydruk.get(), okna.edytor.get(),
+                                           okna.szukaj.get(), okna.sortuj.get()});
         auto wczytywanie = std::make_unique<TFormWczytywanieDanych>(oknoGlowne.get());
         UstawPostepWczytywania(std::move(wczytywanie));
     } catch (const std::exception& e) {
