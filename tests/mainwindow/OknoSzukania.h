@@ -44,18 +44,6 @@ protected:
         sortuj.reset();
     }
 
-    KWModulItem* dodajZbior(const QString& kod, const QString& nazwa) {
-        auto m = std::make_unique<KWModulItem>(nazwa, nazwa, kod);
-        m->DodajAtrybutySystemowe(true);
-        return gBaza->DodajModul(std::move(m));
-    }
-    // The names of the entries the list shows, in its order.
-    static QStringList widoczne() {
-        QStringList nazwy;
-        for (int i = 0; i < gBaza->Obiekty->Liczba(true); ++i)
-            nazwy << gBaza->Obiekty->Obiekt(i, true)->WartoscSurowa(1);
-        return nazwy;
-    }
     // A saved filter of a type with one condition, added to the list and saved.
     static KWFiltr filtr(const QString& nazwa, const QString& modul, int kol = -1, int oper = 0,
                          const QString& war = QString()) {

@@ -42,7 +42,7 @@ protected:
         okno->ButtonedEditFiltrNazwa->setText(nazwa);
         okno->ButtonedEditFiltrOpis->setText(opis);
         okno->WyszukajOsoby();
-        return widoczne();
+        return widoczneNazwy();
     }
     // Lets the pending delayed search run, if any.
     static void odczekaj() { QTest::qWait(120); }
@@ -125,16 +125,16 @@ TEST_F(PasekSzukania, TypingSearchesOnceAfterTheLastKey) {
     QTest::keyClicks(nazwa(), QStringLiteral("tal"));
     EXPECT_TRUE(okno->TimerStartFiltr.isActive());
     EXPECT_EQ(odswiezenia.count(), 0);
-    EXPECT_EQ(widoczne().size(), 4);
+    EXPECT_EQ(widoczneNazwy().size(), 4);
     odczekaj();
     EXPECT_FALSE(okno->TimerStartFiltr.isActive());
     EXPECT_EQ(odswiezenia.count(), 1);
-    EXPECT_EQ(widoczne(), QStringList({"Talar"}));
+    EXPECT_EQ(widoczneNazwy(), QStringList({"Talar"}));
     // Deleting the text by hand shows everything again, also after the delay.
     QTest::keyClick(nazwa(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(nazwa(), Qt::Key_Backspace);
     odczekaj();
-    EXPECT_EQ(widoczne().size(), 4);
+    EXPECT_EQ(widoczneNazwy().size(), 4);
 }
 
 TEST_F(PasekSzukania, EnterModeChangeAndADirectRunSearchAtOnceAndDropThePendingRun) {
@@ -142,7 +142,7 @@ TEST_F(PasekSzukania, EnterModeChangeAndADirectRunSearchAtOnceAndDropThePendingR
     QTest::keyClicks(nazwa(), QStringLiteral("ta"));
     QTest::keyClick(nazwa(), Qt::Key_Return);
     EXPECT_FALSE(okno->TimerStartFiltr.isActive());
-    EXPECT_EQ(widoczne(), QStringList({"Talar"}));
+    EXPECT_EQ(widoczneNazwy(), QStringList({"Talar"}));
     EXPECT_EQ(odswiezenia.count(), 1);
 
     // Mode 1 with "ta": the pending run dropped, the new mode applied at once.
@@ -151,13 +151,13 @@ TEST_F(PasekSzukania, EnterModeChangeAndADirectRunSearchAtOnceAndDropThePendingR
     okno->ComboBoxWyszukajSposob->setCurrentIndex(0);
     emit okno->ComboBoxWyszukajSposob->activated(0);
     EXPECT_FALSE(okno->TimerStartFiltr.isActive());
-    EXPECT_EQ(widoczne(), QStringList({"Talar"})); // "t*"
+    EXPECT_EQ(widoczneNazwy(), QStringList({"Talar"})); // "t*"
 
     QTest::keyClicks(okno->ButtonedEditFiltrOpis, QStringLiteral("1923"));
     EXPECT_TRUE(okno->TimerStartFiltr.isActive());
     okno->WyszukajOsoby(); // F2
     EXPECT_FALSE(okno->TimerStartFiltr.isActive());
-    EXPECT_TRUE(widoczne().isEmpty());
+    EXPECT_TRUE(widoczneNazwy().isEmpty());
     const int poWyszukaniu = odswiezenia.count();
     odczekaj();
     EXPECT_EQ(odswiezenia.count(), poWyszukaniu);
@@ -176,7 +176,7 @@ TEST_F(PasekSzukania, ClearingShowsEverythingAndSelectsTheTypeNodeButKeepsTheFil
     EXPECT_TRUE(nazwa()->text().isEmpty());
     EXPECT_TRUE(okno->ButtonedEditFiltrOpis->text().isEmpty());
     EXPECT_FALSE(okno->TimerStartFiltr.isActive());
-    EXPECT_EQ(widoczne().size(), 4);
+    EXPECT_EQ(widoczneNazwy().size(), 4);
     EXPECT_TRUE(czarnyZwykly(okno->ButtonUsunFiltr));
     EXPECT_EQ(okno->TreeViewStruktura->currentItem(), okno->WezelZbioru(QStringLiteral("MON")));
     EXPECT_TRUE(gBaza->Obiekty->Filtr.Aktywny);
@@ -191,7 +191,7 @@ TEST_F(PasekSzukania, ShowingATypeEmptiesTheFieldsWithoutUndoingWhatItShows) {
     okno->ZaznaczObiekt(-1);
     EXPECT_TRUE(nazwa()->text().isEmpty());
     odczekaj();
-    EXPECT_EQ(widoczne(), QStringList({"Lalka", "Faraon"}));
+    EXPECT_EQ(widoczneNazwy(), QStringList({"Lalka", "Faraon"}));
 
     // A saved filter of another type while a field holds text.
     okno->PokazModul(QStringLiteral("MON"));
@@ -203,7 +203,7 @@ TEST_F(PasekSzukania, ShowingATypeEmptiesTheFieldsWithoutUndoingWhatItShows) {
     EXPECT_EQ(okno->KodZbioru, QStringLiteral("KS"));
     EXPECT_TRUE(nazwa()->text().isEmpty());
     odczekaj();
-    EXPECT_EQ(widoczne(), QStringList({"Potop"}));
+    EXPECT_EQ(widoczneNazwy(), QStringList({"Potop"}));
 }
 
 TEST_F(PasekSzukania, TheFilterMenuListsTheSavedFiltersSortedThenEditing) {
@@ -231,7 +231,7 @@ TEST_F(PasekSzukania, AFilterOfAnotherTypeSwitchesToItEvenFromItsOwnMenu) {
     // The click rebuilds the very menu it came from.
     okno->PopupMenuFiltry->actions().first()->trigger();
     EXPECT_EQ(okno->KodZbioru, QStringLiteral("KS"));
-    EXPECT_EQ(widoczne(), QStringList({"Lalka", "Faraon"}));
+    EXPECT_EQ(widoczneNazwy(), QStringList({"Lalka", "Faraon"}));
     EXPECT_TRUE(czerwonyPogrubiony(okno->ButtonUsunFiltr));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(podpisy(okno->PopupMenuFiltry), QStringList({"Prus", "-", "Edytuj filtry..."}));
@@ -243,7 +243,7 @@ TEST_F(PasekSzukania, AFilterOfAMissingTypeShowsTheFirstTypeAndNoEntry) {
     zapiszFiltry({filtr(QStringLiteral("stary"), QStringLiteral("XYZ"))});
     okno->WykonajSzybkiFiltr(0);
     EXPECT_EQ(okno->KodZbioru, QStringLiteral("ALL"));
-    EXPECT_TRUE(widoczne().isEmpty());
+    EXPECT_TRUE(widoczneNazwy().isEmpty());
     okno->WykonajSzybkiFiltr(5); // no such position: nothing
     EXPECT_EQ(okno->KodZbioru, QStringLiteral("ALL"));
 }
@@ -253,14 +253,14 @@ TEST_F(PasekSzukania, AFilterOfEveryTypeShowsWszystkieOrStaysInAThemedEdition) {
                         QStringLiteral("srebro"))});
     okno->WykonajSzybkiFiltr(0);
     EXPECT_EQ(okno->KodZbioru, QStringLiteral("ALL"));
-    EXPECT_EQ(widoczne(), QStringList({"Talar", "Złotówka"}));
+    EXPECT_EQ(widoczneNazwy(), QStringList({"Talar", "Złotówka"}));
 
     // Without the type "Wszystkie" the filter acts on the type shown.
     gBaza->UsunModul(gBaza->IndeksModulu(QStringLiteral("ALL")), false);
     okno->PokazModul(QStringLiteral("MON"));
     okno->WykonajSzybkiFiltr(0);
     EXPECT_EQ(okno->KodZbioru, QStringLiteral("MON"));
-    EXPECT_EQ(widoczne(), QStringList({"Talar", "Złotówka"}));
+    EXPECT_EQ(widoczneNazwy(), QStringList({"Talar", "Złotówka"}));
 }
 
 TEST_F(PasekSzukania, AFailedSaveOfTheFiltersKeepsTheChangeAndSaysSo) {

@@ -120,10 +120,10 @@ TEST_F(Sortowanie, TwoAppliesInOneShowingSortEachTimeAndResetSwitchesSortingOff)
         klucz(s, 0, rok, 1);
         klucz(s, 1, 1, 0);
         Kliknij(d, QStringLiteral("BitBtn1"));
-        kolejnosci << widoczne().join(u',');
+        kolejnosci << widoczneNazwy().join(u',');
         klucz(s, 0, 1, 0);
         Kliknij(d, QStringLiteral("BitBtn1"));
-        kolejnosci << widoczne().join(u',');
+        kolejnosci << widoczneNazwy().join(u',');
         QSignalSpy reset(okno->ModelListy, &QAbstractItemModel::modelReset);
         Kliknij(d, QStringLiteral("BitBtn3"));
         Kliknij(d, QStringLiteral("BitBtn1"));
@@ -139,7 +139,7 @@ TEST_F(Sortowanie, TwoAppliesInOneShowingSortEachTimeAndResetSwitchesSortingOff)
     EXPECT_EQ(odswiezenia, 1);
     EXPECT_EQ(gBaza->Obiekty->Sortowanie.Atrybut1, -1);
     // The order applied last stays.
-    EXPECT_EQ(widoczne().join(u','), QStringLiteral("Dukat,Grosz,Talar,Złotówka"));
+    EXPECT_EQ(widoczneNazwy().join(u','), QStringLiteral("Dukat,Grosz,Talar,Złotówka"));
 }
 
 TEST_F(Sortowanie, TheDialogOpensOnTheListsKeys) {

@@ -133,7 +133,7 @@ TEST_F(Wyszukiwanie, ApplyFiltersTheListAndSwitchesToTheDialogsType) {
     QTest::mouseClick(szukaj->BitBtn1, Qt::LeftButton);
     EXPECT_TRUE(szukaj->isVisible());
     EXPECT_EQ(okno->KodZbioru, QStringLiteral("KS"));
-    EXPECT_EQ(widoczne(), QStringList({"Lalka", "Faraon"}));
+    EXPECT_EQ(widoczneNazwy(), QStringList({"Lalka", "Faraon"}));
     EXPECT_TRUE(szukaj->Filtr.Nazwa.isEmpty());
 
     // Reopened while another type is shown: the dialog keeps its own type and conditions.
@@ -147,7 +147,7 @@ TEST_F(Wyszukiwanie, ApplyFiltersTheListAndSwitchesToTheDialogsType) {
     szukaj->BitBtn3Click();
     szukaj->BitBtn1Click();
     EXPECT_EQ(okno->KodZbioru, QStringLiteral("KS"));
-    EXPECT_EQ(widoczne().size(), 3);
+    EXPECT_EQ(widoczneNazwy().size(), 3);
 }
 
 TEST_F(Wyszukiwanie, ApplyAfterTheTypesWereReorderedOrItsTypeDeleted) {
@@ -158,14 +158,14 @@ TEST_F(Wyszukiwanie, ApplyAfterTheTypesWereReorderedOrItsTypeDeleted) {
     szukaj->BitBtn1Click();
     EXPECT_EQ(szukaj->Filtr.Modul, QStringLiteral("KS"));
     EXPECT_EQ(okno->KodZbioru, QStringLiteral("KS"));
-    EXPECT_EQ(widoczne(), QStringList({"Potop"}));
+    EXPECT_EQ(widoczneNazwy(), QStringList({"Potop"}));
 
     // Now the type is deleted: a filter of a missing type shows the first type and no entry.
     gBaza->UsunModul(gBaza->IndeksModulu(QStringLiteral("KS")), false);
     okno->PokazModul(QStringLiteral("MON")); // as the type editor leaves the window
     szukaj->BitBtn1Click();
     EXPECT_EQ(okno->KodZbioru, QStringLiteral("ALL"));
-    EXPECT_TRUE(widoczne().isEmpty());
+    EXPECT_TRUE(widoczneNazwy().isEmpty());
 }
 
 TEST_F(Wyszukiwanie, SaveNeedsANameAddsOrReplacesAndRebuildsTheMenu) {
