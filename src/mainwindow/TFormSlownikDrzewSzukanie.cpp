@@ -33,7 +33,7 @@ QLineEdit* poleSzukania(QWidget* rodzic, const char* nazwa, const QString& podpo
     pole->setPlaceholderText(podpowiedz);
     pole->setClearButtonEnabled(true);
     pole->setMinimumWidth(110);
-    pole->setMaximumWidth(220);
+    pole->setMaximumWidth(260);
     return pole;
 }
 
@@ -63,8 +63,9 @@ void TFormSlownikDrzew::zbudujPasekSzukania(QHBoxLayout* pasek) {
     ButtonUsunFiltr->setFlat(true);
 
     pasek->addWidget(ComboBoxWyszukajSposob);
-    pasek->addWidget(ButtonedEditFiltrNazwa, 1);
-    pasek->addWidget(ButtonedEditFiltrOpis, 1);
+    // The fields take most of the free width, up to their maximum.
+    pasek->addWidget(ButtonedEditFiltrNazwa, 3);
+    pasek->addWidget(ButtonedEditFiltrOpis, 3);
     pasek->addWidget(AdvToolButton1);
     pasek->addStretch(1);
     pasek->addWidget(ButtonUsunFiltr);
