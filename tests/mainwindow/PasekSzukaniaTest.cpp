@@ -273,3 +273,24 @@ TEST_F(PasekSzukania, AFailedSaveOfTheFiltersKeepsTheChangeAndSaysSo) {
     EXPECT_TRUE(gFiltry.Zmieniony);
     EXPECT_TRUE(podpisy(okno->PopupMenuFiltry).contains(QStringLiteral("nowy")));
 }
+
+TEST_F(PasekSzukania, TheEditMenuAndTheListsPopUpOpenBothDialogs) {
+    auto* wyszukaj = okno->findChild<QAction*>(QStringLiteral("WyszukajM"));
+    auto* sortujM = okno->findChild<QAction*>(QStringLiteral("SortujM"));
+    ASSERT_NE(wyszukaj, nullptr);
+    ASSERT_NE(sortujM, nullptr);
+    EXPECT_EQ(wyszukaj->text(), QStringLiteral("Wyszukaj ..."));
+    EXPECT_EQ(wyszukaj->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    EXPECT_TRUE(sortujM->shortcut().isEmpty()); // Ctrl+S is "Zapisz"
+    QStringList wPopupie;
+    for (const QAction* a : okno->PopupMenuListy->actions())
+        wPopupie << a->text();
+    EXPECT_TRUE(wPopupie.contains(QStringLiteral("Wyszukaj ...")));
+    EXPECT_TRUE(wPopupie.contains(QStringLiteral("Sortuj ...")));
+
+    wyszukaj->trigger();
+    EXPECT_TRUE(szukaj->isVisible());
+    dialogi->Dodaj(QStringLiteral("TFormSortujOsoby"), [](QDialog&) { return QDialog::Rejected; });
+    sortujM->trigger();
+    EXPECT_EQ(dialogi->pokazane, QStringList({"TFormSortujOsoby"}));
+}
