@@ -32,7 +32,7 @@ QStringList podpisy(const QMenu* menu) {
 class PasekSzukania : public OknoSzukania {
 protected:
     void SetUp() override {
-        srodowisko->interwalSzukania = 30;
+        srodowisko->interwalSzukania = kInterwal;
         OknoSzukania::SetUp();
         okno->PokazModul(QStringLiteral("MON"));
     }
@@ -44,8 +44,14 @@ protected:
         okno->WyszukajOsoby();
         return widoczneNazwy();
     }
-    // Lets the pending delayed search run, if any.
-    static void odczekaj() { QTest::qWait(120); }
+    // Lets the pending delayed search run, if any, then waits as long again: a search that
+    // something started meanwhile would have run by then. Waits for the timer rather than for a
+    // fixed time, so that a loaded machine does not fail the test.
+    void odczekaj() const {
+        QTest::qWaitFor([this] { return !okno->TimerStartFiltr.isActive(); }, 10000);
+        QTest::qWait(kInterwal + 50);
+    }
+    static constexpr int kInterwal = 200;
     QLineEdit* nazwa() const { return okno->ButtonedEditFiltrNazwa; }
 };
 
