@@ -9,11 +9,13 @@
 #include "editing/Miniaturyunit.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "model/Baza.h"
+#include "model/Filtry.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Srodowisko.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QListView>
 #include <QPixmap>
 #include <QStackedWidget>
@@ -152,8 +154,96 @@ void sortowanieNaglowkiem(benchmark::State& stan) {
     }
 }
 
+// The quick search with a name and three words, from the fields to the painted list; its
+// baseline is the same searches of the entry list alone.
+const QString kNazwaSzukana = QStringLiteral("a");
+const QStringList kSlowaSzukane = {QStringLiteral("e"), QStringLiteral("o"), QStringLiteral("1")};
+
+void szukanieBazowe(benchmark::State& stan) {
+    wczytaj();
+    gBaza->KodZbioru = QStringLiteral("ALL");
+    for (auto _ : stan) {
+        gBaza->Obiekty->Szukaj(1, u'*' + kNazwaSzukana + u'*', true, false, 1);
+        for (const QString& slowo : kSlowaSzukane)
+            gBaza->Obiekty->Szukaj(-100, u'*' + slowo + u'*', false, false, 1);
+        benchmark::DoNotOptimize(gBaza->Obiekty->Liczba(true));
+    }
+}
+
+void szybkieWyszukiwanie(benchmark::State& stan) {
+    wczytaj();
+    gListViewAsKafelki = 0;
+    auto o = okno();
+    o->PokazModul(QStringLiteral("ALL"));
+    o->ButtonedEditFiltrNazwa->setText(kNazwaSzukana);
+    o->ButtonedEditFiltrOpis->setText(kSlowaSzukane.join(u' '));
+    for (auto _ : stan) {
+        o->WyszukajOsoby();
+        namaluj(*o);
+    }
+}
+
+// A saved filter of four conditions chosen from the menu, against applying it to the list alone.
+KWFiltr filtrCzterowarunkowy() {
+    KWFiltr f;
+    f.Nazwa = QStringLiteral("cztery");
+    f.Modul = QStringLiteral("ALL");
+    f.Kol1 = 1;
+    f.Oper1 = 5; // contains
+    f.War1 = QStringLiteral("a");
+    f.Kol2 = 1;
+    f.Oper2 = 8; // not empty
+    f.Kol3 = 1;
+    f.Oper3 = 6; // does not contain
+    f.War3 = QStringLiteral("zzz");
+    f.Kol4 = 1;
+    f.Oper4 = 5;
+    f.War4 = QStringLiteral("e");
+    f.Aktywny = true;
+    return f;
+}
+
+void filtrBazowy(benchmark::State& stan) {
+    wczytaj();
+    gBaza->KodZbioru = QStringLiteral("ALL");
+    gBaza->Obiekty->Filtr = filtrCzterowarunkowy();
+    for (auto _ : stan) {
+        gBaza->Obiekty->ZastosujFiltr();
+        benchmark::DoNotOptimize(gBaza->Obiekty->Liczba(true));
+    }
+}
+
+void szybkiFiltr(benchmark::State& stan) {
+    wczytaj();
+    gListViewAsKafelki = 0;
+    auto o = okno();
+    o->PokazModul(QStringLiteral("ALL"));
+    gFiltry.Wyczysc();
+    gFiltry.Dodaj(filtrCzterowarunkowy());
+    for (auto _ : stan) {
+        o->WykonajSzybkiFiltr(0);
+        namaluj(*o);
+    }
+}
+
 } // namespace
 
+BENCHMARK(szukanieBazowe)
+    ->Name("bazowy/okno_szybkie_wyszukiwanie")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK(szybkieWyszukiwanie)
+    ->Name("nasz/okno_szybkie_wyszukiwanie")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK(filtrBazowy)
+    ->Name("bazowy/okno_szybki_filtr")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK(szybkiFiltr)
+    ->Name("nasz/okno_szybki_filtr")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
 BENCHMARK(bazowy)->Name("bazowy/okno_pierwsza_lista")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(pierwszaLista)
     ->Name("nasz/okno_pierwsza_lista")

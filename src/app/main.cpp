@@ -5,6 +5,7 @@
 #include "editing/TFormSlownikWybor.h"
 #include "editing/TFormZestawyParametrow.h"
 #include "mainwindow/TFormSlownikDrzew.h"
+#include "mainwindow/TFormSzukajOsoby.h"
 #include "platform/Interakcja.h"
 #include "platform/PostepWczytywania.h"
 #include "platform/Srodowisko.h"
@@ -12,6 +13,7 @@
 #include "platform/gui/TFormWczytywanieDanych.h"
 #include "reports/TFormCreateWydruk.h"
 #include "reports/TFormRaportListaObiektow.h"
+#include "reports/TFormSortujOsoby.h"
 #include "reports/TfrmPreview.h"
 
 #include <exception>
@@ -29,6 +31,9 @@ struct OknaStartowe {
     std::unique_ptr<TFormSlownikWybor> slownik;
     std::unique_ptr<TEdytorObiektowForm> edytorZbiorow;
     std::unique_ptr<TFormZestawyParametrow> slowniki;
+    // Children of the main window: the search dialog stays above it while the user works.
+    std::unique_ptr<TFormSzukajOsoby> szukaj;
+    std::unique_ptr<TFormSortujOsoby> sortuj;
 };
 
 // A failure while the windows are made ends the program, with the reason shown when there is
@@ -63,8 +68,11 @@ int main(int argc, char** argv) {
         okna.edytor->UstawOknoSlownika(okna.slownik.get());
         okna.edytorZbiorow = std::make_unique<TEdytorObiektowForm>(oknoGlowne.get());
         okna.slowniki = std::make_unique<TFormZestawyParametrow>(oknoGlowne.get());
+        okna.szukaj = std::make_unique<TFormSzukajOsoby>(oknoGlowne.get());
+        okna.sortuj = std::make_unique<TFormSortujOsoby>(oknoGlowne.get());
         oknoGlowne->UstawOkna(OknaProgramu{okna.raport.get(), okna.wydruk.get(), okna.edytor.get(),
-                                           okna.edytorZbiorow.get(), okna.slowniki.get()});
+                                           okna.edytorZbiorow.get(), okna.slowniki.get(),
+                                           okna.szukaj.get(), okna.sortuj.get()});
         auto wczytywanie = std::make_unique<TFormWczytywanieDanych>(oknoGlowne.get());
         UstawPostepWczytywania(std::move(wczytywanie));
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include "mainwindow/Edycje.h"
 #include "mainwindow/FolderDanych.h"
 #include "mainwindow/PlikKonfiguracji.h"
+#include "mainwindow/SzybkieWyszukiwanie.h"
 #include "mainwindow/TOProgramie.h"
 #include "model/Baza.h"
 #include "model/Kolumny.h"
@@ -17,9 +18,11 @@
 #include "platform/gui/TFormPytanie.h"
 #include "reports/TFormCreateWydruk.h"
 #include "reports/TFormRaportListaObiektow.h"
+#include "reports/TFormSortujOsoby.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -119,7 +122,8 @@ void TFormSlownikDrzew::FormActivate() {
             widok->setFont(czcionka);
         }
     UstawStylNaglowka(ListViewOsoby);
-    gBaza->NazwyKierunkow = {QStringLiteral("Rosnąco"), QStringLiteral("Malejąco")};
+    gBaza->NazwyKierunkow = TFormSortujOsoby::NazwyKierunkow();
+    ComboBoxWyszukajSposob->setCurrentIndex(PoprawnyTrybWyszukiwania(gDomyslnyTypWyszukiwania));
     PominOdswiezenie = true;
     if (m_okna.wydruk)
         m_okna.wydruk->UstawNazweProgramu();

@@ -11,6 +11,9 @@ class GroupItem;
 class KWBaza;
 class KWModulItem;
 class QAction;
+class QComboBox;
+class QHBoxLayout;
+class QLineEdit;
 class QLabel;
 class QListView;
 class QMenu;
@@ -28,6 +31,8 @@ class TFormCreateWydruk;
 class TFormRaportListaObiektow;
 class TEdytorObiektowForm;
 class TFormZestawyParametrow;
+class TFormSortujOsoby;
+class TFormSzukajOsoby;
 
 // The database file's name in the data root's database folder.
 QString NazwaPlikuBazy();
@@ -43,6 +48,8 @@ struct OknaProgramu {
     TFormDMonety* edytor = nullptr;
     TEdytorObiektowForm* edytorZbiorow = nullptr;
     TFormZestawyParametrow* slowniki = nullptr;
+    TFormSzukajOsoby* szukaj = nullptr;
+    TFormSortujOsoby* sortuj = nullptr;
 };
 
 // The main window: the collection tree, the entry list or its tiles, the details pane and the
@@ -55,7 +62,8 @@ public:
     ~TFormSlownikDrzew() override;
     // The other windows are made after the main window (they may read the settings its
     // constructor reads) and handed to it before it is shown.
-    void UstawOkna(const OknaProgramu& okna) { m_okna = okna; }
+    // The search and sort dialogs get the commands they call back here.
+    void UstawOkna(const OknaProgramu& okna);
 
     // --- start-up and shutdown ---
     void FormActivate();
@@ -146,6 +154,22 @@ public:
     void ListViewOsobyColumnClick(int kolumna);
     void ListViewOsobyColumnDragged();
 
+    // --- the quick search, saved filters and sorting (TFormSlownikDrzewSzukanie.cpp) ---
+    void WyszukajOsoby();
+    // A user's edit of a search field: the search runs once the typing pauses.
+    void WyszukajZDeley();
+    void TimerStartFiltrTimer();
+    void EditSearchOsobyChange();
+    void WyczyscFiltrOsob();
+    void OdswiezFiltry(bool wypelnijMenu, bool panel, bool wczytaj);
+    // The saved filter at that position of the list.
+    void WykonajSzybkiFiltr(int pozycja);
+    void ZastosujFiltrWyszukiwania();
+    void ZapiszFiltry();
+    void BitBtnWyszukajOsobyClick();
+    void SortujOsoby();
+    void ZastosujSortowanie();
+
     // The window's state, read and set by the other parts of the main window.
     QString KodZbioru;
     int NumerWybranego = -1;
@@ -166,6 +190,7 @@ public:
     QList<int> WidoczneImporty;
 
     QTimer Timer1;
+    QTimer TimerStartFiltr;
 
     // Panes the other parts fill.
     QWidget* PanelGlowny = nullptr;   // all the content, hidden until the start-up timer
@@ -206,6 +231,11 @@ public:
     QToolButton* SBLVKafelki = nullptr;     // Tag 10
     QToolButton* SBLVKafelki2 = nullptr;    // Tag 11
     QPushButton* ButtonUsunFiltr = nullptr; // "Usuń filtr (F10)"
+    QComboBox* ComboBoxWyszukajSposob = nullptr;
+    QLineEdit* ButtonedEditFiltrNazwa = nullptr;
+    QLineEdit* ButtonedEditFiltrOpis = nullptr;
+    QToolButton* AdvToolButton1 = nullptr; // "&Szybki filtr"
+    QMenu* PopupMenuFiltry = nullptr;
     QMenu* PopupMenuTypyObiektow = nullptr; // the collection types to add or to switch to
     QAction* EdytorZbiorowM = nullptr;
     QAction* ZapiszM = nullptr;
@@ -227,6 +257,13 @@ private:
     void zbudujUklad();
     void zbudujMenu();
     void zbudujMenuListy();
+    // The search bar between the view buttons and "Usuń filtr (F10)", that button included.
+    void zbudujPasekSzukania(QHBoxLayout* pasek);
+    void dodajPoleceniaSzukania(QMenu* menu, bool zKlawiszem);
+    // Applies the entry list's active filter and shows the type it names.
+    void zastosujFiltrListy();
+    // Empties the search fields without starting a search; a pending one is dropped.
+    void wyczyscPolaSzukania();
     // The panes' own widgets, made inside their places by the parts that own them.
     void zbudujDrzewo();
     void zbudujListe();

@@ -407,6 +407,8 @@ void TFormSlownikDrzew::PokazModul(const QString& kod) {
     ObrazTla->hide();
     ObszarRoboczy->show();
     gBaza->Obiekty->WczytajSortowanie(KodZbioru);
+    OdswiezFiltry(true, true, true);
+    wyczyscPolaSzukania();
     ustawSzerokoscSzczegolow();
     UstawWidokListy(); // also checks the button of the view
     ZastosujUkladKolumn(KodZbioru, gKolumny.NazwaZestawu(KodZbioru), false);

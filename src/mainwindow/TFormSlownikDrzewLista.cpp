@@ -84,7 +84,7 @@ DelegatKafelka* delegatKafelkow(QListView* widok) {
 } // namespace
 
 void TFormSlownikDrzew::zbudujListe() {
-    // The toolbar: the three views, then (right) the button that clears search and filter.
+    // The toolbar: the three views, then the quick search.
     auto* ukladPaska = new QHBoxLayout(PasekNarzedzi);
     ukladPaska->setContentsMargins(6, 2, 6, 2);
     ukladPaska->setSpacing(2);
@@ -98,12 +98,7 @@ void TFormSlownikDrzew::zbudujListe() {
     grupaWidokow->addButton(SBLVKafelki2, 11);
     for (QToolButton* b : {SBLVLista, SBLVKafelki, SBLVKafelki2})
         ukladPaska->addWidget(b);
-    ukladPaska->addStretch(1);
-    ButtonUsunFiltr = new QPushButton(QStringLiteral("Usuń filtr (F10)"), PasekNarzedzi);
-    ButtonUsunFiltr->setObjectName(QStringLiteral("ButtonUsunFiltr"));
-    // Clearing search and filter belongs to the quick search.
-    ButtonUsunFiltr->setEnabled(false);
-    ukladPaska->addWidget(ButtonUsunFiltr);
+    zbudujPasekSzukania(ukladPaska);
     connect(grupaWidokow, &QButtonGroup::idClicked, this, &TFormSlownikDrzew::SBLVListaClick);
 
     auto* uklad = new QVBoxLayout(PanelListy);

@@ -228,6 +228,7 @@ void TFormSlownikDrzew::zbudujMenu() {
     QAction* usun = edycja->addAction(QStringLiteral("Usuń"));
     usun->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     connect(usun, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnUsunOsobeClick);
+    dodajPoleceniaSzukania(edycja, true);
     QAction* edytorZbiorow = edycja->addAction(QStringLiteral("Edytor zbiorów..."));
     edytorZbiorow->setObjectName(QStringLiteral("Edytujtypyobiektw1"));
     connect(edytorZbiorow, &QAction::triggered, this, &TFormSlownikDrzew::Edytujtypyobiektw1Click);
@@ -268,6 +269,7 @@ void TFormSlownikDrzew::zbudujMenuListy() {
     connect(kopia, &QAction::triggered, this, &TFormSlownikDrzew::Wstawjakonowy1Click);
     QAction* usun = PopupMenuListy->addAction(QStringLiteral("Usuń"));
     connect(usun, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnUsunOsobeClick);
+    dodajPoleceniaSzukania(PopupMenuListy, false);
     PopupMenuListy->addSeparator();
     PrzeniesDoZbioruP = PopupMenuListy->addMenu(QStringLiteral("Przenieś do zbioru"));
     PrzeniesDoZbioruP->setObjectName(QStringLiteral("PrzeniesDoZbioruP"));

@@ -15,13 +15,6 @@ QStringList teksty(const QTreeWidgetItem* wezel) {
     return wynik;
 }
 
-QStringList widoczneNazwy() {
-    QStringList nazwy;
-    for (int i = 0; i < gBaza->Obiekty->Liczba(true); ++i)
-        nazwy << gBaza->Obiekty->Obiekt(i, true)->WartoscSurowa(1);
-    return nazwy;
-}
-
 } // namespace
 
 class Drzewo : public OknoListy {
@@ -43,12 +36,6 @@ protected:
         okno->FormActivate();
     }
 
-    // A type named as the tree shows it.
-    KWModulItem* dodajZbior(const QString& kod, const QString& nazwa) {
-        auto m = std::make_unique<KWModulItem>(nazwa, nazwa, kod);
-        m->DodajAtrybutySystemowe(true);
-        return gBaza->DodajModul(std::move(m));
-    }
     QTreeWidgetItem* wezelZbioru(int i) const { return okno->TreeViewStruktura->topLevelItem(i); }
     void wybierz(QTreeWidgetItem* wezel) { okno->TreeViewStruktura->setCurrentItem(wezel); }
     void grupuj(int a1, int a2) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "editing/Miniaturyunit.h"
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/SrodowiskoTestowe.h"
 #include "fakes_gui/WykonawcaDialogowTestowy.h"
-#include "editing/Miniaturyunit.h"
 #include "mainwindow/ModelListyObiektow.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "model/Baza.h"
@@ -62,6 +62,12 @@ protected:
         m->DodajAtrybutySystemowe(grupy);
         return gBaza->DodajModul(std::move(m));
     }
+    // A type named as the tree shows it, with every built-in attribute.
+    KWModulItem* dodajZbior(const QString& kod, const QString& nazwa) {
+        auto m = std::make_unique<KWModulItem>(nazwa, nazwa, kod);
+        m->DodajAtrybutySystemowe(true);
+        return gBaza->DodajModul(std::move(m));
+    }
     TOpisAtr* dodajAtrybut(KWModulItem* m, const QString& nazwa,
                            const QString& typ = QStringLiteral("TEXT")) {
         auto opis = std::make_unique<TOpisAtr>(-1, nazwa, 100);
@@ -89,6 +95,14 @@ protected:
         okno->UstawWidokListy();
         okno->ZastosujUkladKolumn(kod, gKolumny.NazwaZestawu(kod), false);
         okno->OdswiezListeObiektow(-1, false);
+    }
+
+    // The names of the entries the list shows, in its order.
+    static QStringList widoczneNazwy() {
+        QStringList nazwy;
+        for (int i = 0; i < gBaza->Obiekty->Liczba(true); ++i)
+            nazwy << gBaza->Obiekty->Obiekt(i, true)->WartoscSurowa(1);
+        return nazwy;
     }
 
     QItemSelectionModel* zaznaczenie() const { return okno->ListViewOsoby->selectionModel(); }
