@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -101,8 +100,8 @@ int main(int argc, char** argv) {
             continue;
         for (const KW_Osoba& o : gBazaKW->Osoby)
             std::printf("  %d %s | %s | %s | płeć %d | ur. %s | zm. %s\n", o.ID,
-                        qPrintable(o.IdTekst), qPrintable(o.Imiona), qPrintable(o.Nazwisko),
-                        o.Plec, qPrintable(o.DataUr.Tekst(false, true)),
+                        qPrintable(o.IdTekst), qPrintable(o.Imiona), qPrintable(o.Nazwisko), o.Plec,
+                        qPrintable(o.DataUr.Tekst(false, true)),
                         qPrintable(o.DataZg.Tekst(false, true)));
     }
     std::printf("wczytano %d plików\n", wczytane);

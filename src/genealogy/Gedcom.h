@@ -6,9 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-
 #include <functional>
-
 
 // One line of the file, split once when the file is read: level, second token (a cross-reference
 // or a tag) and value. Lines without a level of their own are continuations already.
@@ -85,7 +83,8 @@ public:
 
 private:
     // Walks all lines, finds the records of one kind and hands each record's lines on:
-    // poczatek(index of the level-0 line), linia(index), koniec(last line, ended by a level-0 line).
+    // poczatek(index of the level-0 line), linia(index), koniec(last line, ended by a level-0
+    // line).
     template <typename Poczatek, typename Linia, typename Koniec>
     void Przebieg(int etap, const QString& slowo, Poczatek&& poczatek, Linia&& linia,
                   Koniec&& koniec);

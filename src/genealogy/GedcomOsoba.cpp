@@ -6,7 +6,9 @@ Osoba::Osoba(const Osoba& inna) : Osoba() {
     IdOsoby = -1;
 }
 
-void Osoba::Wyczysc() { *this = Osoba(); }
+void Osoba::Wyczysc() {
+    *this = Osoba();
+}
 
 void Osoba::RozdzielNazwisko(bool zAgelongTree) {
     const qsizetype ukosnik = Nazwa.indexOf(u'/');
@@ -37,7 +39,8 @@ void Osoba::RozdzielNazwisko(bool zAgelongTree) {
     if (nawias >= 0) {
         Nazwisko = Przytnij(reszta.left(nawias));
         const qsizetype zamkniecie = reszta.indexOf(u')', nawias + 1);
-        NazwiskoRodowe = zamkniecie >= 0 ? reszta.mid(nawias + 1, zamkniecie - nawias - 1) : QString();
+        NazwiskoRodowe =
+            zamkniecie >= 0 ? reszta.mid(nawias + 1, zamkniecie - nawias - 1) : QString();
     } else {
         NazwiskoRodowe.clear();
         const qsizetype drugi = reszta.indexOf(u'/');

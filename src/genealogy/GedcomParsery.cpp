@@ -92,7 +92,9 @@ QString Gedcom::TekstNotatki(int od, int granica, int poziomNotatki) const {
     return tekst;
 }
 
-QString Gedcom::Notatka(int indeks) const { return TekstNotatki(indeks + 1, 1, 2); }
+QString Gedcom::Notatka(int indeks) const {
+    return TekstNotatki(indeks + 1, 1, 2);
+}
 
 void Gedcom::CzytajNotatki() {
     NOTE notatka;
@@ -291,9 +293,8 @@ void Gedcom::CzytajOsoby() {
                     kontekst = KontekstAdopcji;
                     o.RodzinaAdopcyjna = znajdz(u"FAMC");
                 } else if (z == Z_NOTE) {
-                    o.Notatki = Dolacz(o.Notatki, l.Wartosc.isEmpty()
-                                                      ? TekstNotatki(j, 1, 1)
-                                                      : TekstNotatkiId(l.Wartosc));
+                    o.Notatki = Dolacz(o.Notatki, l.Wartosc.isEmpty() ? TekstNotatki(j, 1, 1)
+                                                                      : TekstNotatkiId(l.Wartosc));
                 } else if (z == u"OBJE") {
                     o.Media.append(CzytajMedia(j));
                 } else if (z == u"PICTURES") {
@@ -378,9 +379,8 @@ void Gedcom::CzytajRodziny() {
                     f.Koniec = 2;
                     wydarzenie(KontekstRozwodu, f.DataKonca, f.MiejsceKonca, f.NotatkaKonca);
                 } else if (z == Z_NOTE) {
-                    f.Notatki = Dolacz(f.Notatki, l.Wartosc.isEmpty()
-                                                      ? TekstNotatki(j, 1, 1)
-                                                      : TekstNotatkiId(l.Wartosc));
+                    f.Notatki = Dolacz(f.Notatki, l.Wartosc.isEmpty() ? TekstNotatki(j, 1, 1)
+                                                                      : TekstNotatkiId(l.Wartosc));
                 } else if (z == u"OBJE") {
                     f.Media.append(CzytajMedia(j));
                 }

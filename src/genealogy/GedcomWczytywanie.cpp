@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QStringDecoder>
-
 #include <limits>
 
 namespace {
@@ -67,11 +66,15 @@ QByteArray WUtf8(const QByteArray& plik) {
     return plik.left(3) + tekst.toUtf8();
 }
 
-bool Kontynuacja(unsigned char b) { return b >= 0x80 && b <= 0xBF; }
+bool Kontynuacja(unsigned char b) {
+    return b >= 0x80 && b <= 0xBF;
+}
 
 // Length of a well-formed three- or four-byte UTF-8 character at i, else 0.
 int DlugiZnakUtf8(const QByteArray& b, qsizetype i) {
-    const auto bajt = [&](qsizetype k) { return static_cast<unsigned char>(b[k]); };
+    const auto bajt = [&](qsizetype k) {
+        return static_cast<unsigned char>(b[k]);
+    };
     const unsigned char lead = bajt(i);
     const qsizetype n = b.size();
     if (lead >= 0xE0 && lead <= 0xEF && i + 2 < n && Kontynuacja(bajt(i + 1)) &&
@@ -89,7 +92,9 @@ int DlugiZnakUtf8(const QByteArray& b, qsizetype i) {
     return 0;
 }
 
-bool Cyfra(char c) { return c >= '0' && c <= '9'; }
+bool Cyfra(char c) {
+    return c >= '0' && c <= '9';
+}
 
 QByteArray Normalizuj(const QByteArray& b) {
     QByteArray wynik;
@@ -215,8 +220,8 @@ bool Gedcom::WczytajGedcom(const QString& sciezka, QString* blad) {
         bajty = plik.readAll();
     if (!plik.isOpen() || plik.error() != QFileDevice::NoError) {
         if (blad)
-            *blad = QStringLiteral("Nie można odczytać pliku %1: %2")
-                        .arg(sciezka, plik.errorString());
+            *blad =
+                QStringLiteral("Nie można odczytać pliku %1: %2").arg(sciezka, plik.errorString());
         return false;
     }
     const QStringList linie = LinieZBajtow(bajty);

@@ -28,14 +28,40 @@ void KW_Osoba::DodajAtrybutNazwany(const QString& nazwa, const QString& wartosc)
 }
 
 KW_Baza::KW_Baza() {
-    NazwyAtrybutow = {
-        "Email",          "RelC",      "Dataimienin", "GrupaKrwi",       "ID",
-        "Identyfikator",  "Miejscowosc", "Nar",       "Notatki",         "OpisWidok",
-        "Pole1",          "Pole2",     "Pole3",       "Pole4",           "Nick",
-        "Przyczynazgonu", "Sufiks",    "Obecnystatus", "WWW",            "Telefon",
-        "Tytul",          "Wyksztalcenie", "Rel",     "Zainteresowania", "Zawodwykonywany",
-        "Zawodwyuczony",  "AtrValue1", "AtrValue2",   "AtrValue3",       "AtrValue4",
-        "AtrName1",       "AtrName2",  "AtrName3",    "AtrName4"};
+    NazwyAtrybutow = {"Email",
+                      "RelC",
+                      "Dataimienin",
+                      "GrupaKrwi",
+                      "ID",
+                      "Identyfikator",
+                      "Miejscowosc",
+                      "Nar",
+                      "Notatki",
+                      "OpisWidok",
+                      "Pole1",
+                      "Pole2",
+                      "Pole3",
+                      "Pole4",
+                      "Nick",
+                      "Przyczynazgonu",
+                      "Sufiks",
+                      "Obecnystatus",
+                      "WWW",
+                      "Telefon",
+                      "Tytul",
+                      "Wyksztalcenie",
+                      "Rel",
+                      "Zainteresowania",
+                      "Zawodwykonywany",
+                      "Zawodwyuczony",
+                      "AtrValue1",
+                      "AtrValue2",
+                      "AtrValue3",
+                      "AtrValue4",
+                      "AtrName1",
+                      "AtrName2",
+                      "AtrName3",
+                      "AtrName4"};
 }
 
 void KW_Baza::WyczyscBaze() {
@@ -58,7 +84,9 @@ const KW_Miltimedia* KW_Baza::ZnajdzZdjecie(int id) const {
     return nullptr;
 }
 
-void KW_Baza::DodajZdjecie(int id, const QString& plik) { Zdjecia.append({id, plik}); }
+void KW_Baza::DodajZdjecie(int id, const QString& plik) {
+    Zdjecia.append({id, plik});
+}
 
 QString KW_Baza::NazwaMiejsca(const QString& tekst) const {
     if (CzytajMiejsca)
@@ -76,9 +104,13 @@ void KW_Baza::DodajOsobe(const KW_Osoba& osoba) {
     Osoby.append(osoba);
 }
 
-void KW_Baza::DodajRodzine(const KW_Rodzina& rodzina) { Rodziny.append(rodzina); }
+void KW_Baza::DodajRodzine(const KW_Rodzina& rodzina) {
+    Rodziny.append(rodzina);
+}
 
-void KW_Baza::DodajMiejsce(const QString& msc, const QString& naz) { Miejsca.append({msc, naz}); }
+void KW_Baza::DodajMiejsce(const QString& msc, const QString& naz) {
+    Miejsca.append({msc, naz});
+}
 
 void KW_Baza::DodajKarteG(const QString& dotyczy, const QString& nazwa, const QString& adres,
                           const QString& kwatera) {

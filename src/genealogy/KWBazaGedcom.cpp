@@ -149,9 +149,8 @@ qsizetype KW_Baza::PozycjaOsoby(int id, const QString& idTekst) const {
     const qsizetype a = m_pozycjePoTekscie.value(zMalpami, -1);
     const qsizetype b = m_pozycjePoTekscie.value(idTekst, -1);
     const qsizetype wskazana = a < 0 ? b : (b < 0 ? a : qMin(a, b));
-    return sprawdzona(wskazana, [&](const KW_Osoba& o) {
-        return o.IdTekst == zMalpami || o.IdTekst == idTekst;
-    });
+    return sprawdzona(
+        wskazana, [&](const KW_Osoba& o) { return o.IdTekst == zMalpami || o.IdTekst == idTekst; });
 }
 
 KW_Osoba* KW_Baza::ZnajdzOsobe(int id, const QString& idTekst) {

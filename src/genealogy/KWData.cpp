@@ -56,7 +56,9 @@ QString NazwaMiesiaca(int miesiac) {
     return PolskaLokalizacja().monthName(miesiac, QLocale::ShortFormat);
 }
 
-bool MiesiacSlownie() { return RodzajFormatuDaty == 3 || RodzajFormatuDaty == 6; }
+bool MiesiacSlownie() {
+    return RodzajFormatuDaty == 3 || RodzajFormatuDaty == 6;
+}
 
 // A part without a full date: the month (name or number) and the year.
 QString CzescBezDnia(const CzescDaty& c, const QString& sufiks, bool blankPrzed) {
@@ -84,7 +86,9 @@ QString CzescBezDnia(const CzescDaty& c, const QString& sufiks, bool blankPrzed)
 
 // A day is shown only from a date value set from all three fields; a day stored alone shows the
 // month and year it has.
-bool MaPelnaDate(const CzescDaty& c) { return c.Dzien != 0 && c.Data.isValid(); }
+bool MaPelnaDate(const CzescDaty& c) {
+    return c.Dzien != 0 && c.Data.isValid();
+}
 } // namespace
 
 void CzytajDate(CzescDaty& czesc, const QString& tekst) {
@@ -131,11 +135,10 @@ bool RodzajKwalifikatora(const QString& slowo, char& rodzaj) {
         const char16_t* slowo;
     };
     static const Wiersz wiersze[] = {
-        {'2', u"przed"},       {'2', u"before"},      {'2', u"<"},     {'2', u"\u02C2"},
-        {'3', u"po"},          {'3', u"after"},       {'3', u">"},     {'3', u"\u02C3"},
-        {'4', u"od"},          {'4', u"from"},        {'5', u"do"},    {'5', u"to"},
-        {'7', u"około"},       {'7', u"about"},       {'7', u"~"},     {'8', u"odokoło"},
-        {'9', u"dookoło"},     {'A', u"?"},
+        {'2', u"przed"},   {'2', u"before"},  {'2', u"<"},      {'2', u"\u02C2"}, {'3', u"po"},
+        {'3', u"after"},   {'3', u">"},       {'3', u"\u02C3"}, {'4', u"od"},     {'4', u"from"},
+        {'5', u"do"},      {'5', u"to"},      {'7', u"około"},  {'7', u"about"},  {'7', u"~"},
+        {'8', u"odokoło"}, {'9', u"dookoło"}, {'A', u"?"},
     };
     for (const Wiersz& w : wiersze) {
         if (slowo == QStringView(w.slowo)) {
@@ -236,7 +239,8 @@ QString SlowoZakresu(const KWData& data) {
         if (data.Rodzaj == '4' || data.Rodzaj == '0')
             return QStringLiteral(" do ");
         if (data.Rodzaj == '8')
-            return TrybSymboli ? QStringLiteral(" do ~ ") : QStringLiteral(" do ") + SlowoOkolo + u' ';
+            return TrybSymboli ? QStringLiteral(" do ~ ")
+                               : QStringLiteral(" do ") + SlowoOkolo + u' ';
         return {};
     }
     if (JezykDat == QStringLiteral("EN") &&

@@ -3,7 +3,9 @@
 #include <limits>
 
 namespace {
-bool Bialy(QChar z) { return z.unicode() <= 0x20; }
+bool Bialy(QChar z) {
+    return z.unicode() <= 0x20;
+}
 } // namespace
 
 QString Przytnij(const QString& tekst) {

@@ -37,7 +37,7 @@ TEST_F(GedcomKonwersjeTest, DatyGedcomStajaSieTekstemPolskim) {
 
 TEST_F(GedcomKonwersjeTest, DatyPrzekonwertowaneCzytaKWData) {
     const std::pair<const char*, char> przypadki[] = {
-        {"12 MAY 1900", '1'}, {"BEF 1900", '2'}, {"AFT 1900", '3'},         {"FROM 1900", '4'},
+        {"12 MAY 1900", '1'}, {"BEF 1900", '2'}, {"AFT 1900", '3'},          {"FROM 1900", '4'},
         {"TO 1900", '5'},     {"ABT 1900", '7'}, {"BET 1900 AND 1910", '4'},
     };
     for (const auto& [gedcom, rodzaj] : przypadki) {
@@ -55,8 +55,8 @@ TEST_F(GedcomKonwersjeTest, DatyPrzekonwertowaneCzytaKWData) {
 
 struct PrzypadekNazwiska {
     const char* nazwa;
-    const char* imiona;   // read from GIVN
-    const char* rodowe;   // read before
+    const char* imiona; // read from GIVN
+    const char* rodowe; // read before
     bool agelong;
     const char* oImiona;
     const char* oNazwisko;

@@ -75,10 +75,11 @@ TEST_F(GedcomParseryTest, DataUrodzeniaNieZOdwolania) {
 }
 
 TEST_F(GedcomParseryTest, ChrzestAdresIInneDane) {
-    Analizuj("0 @I1@ INDI\n1 CHR\n2 DATE 2 FEB 1900\n2 PLAC Kraków\n2 GODFATHER Jan\n"
-             "2 GODMOTHER Anna\n1 BAPM\n2 GODMOTHER Ewa\n1 ADDR Długa 1\n2 ADR1 Krótka 2\n"
-             "2 POST 00-001\n2 CTRY Polska\n1 ADDR\n2 PLAC Gdańsk\n1 NICK Jasio\n1 RELI rzym.-kat.\n"
-             "1 NATI polska\n0 TRLR\n");
+    Analizuj(
+        "0 @I1@ INDI\n1 CHR\n2 DATE 2 FEB 1900\n2 PLAC Kraków\n2 GODFATHER Jan\n"
+        "2 GODMOTHER Anna\n1 BAPM\n2 GODMOTHER Ewa\n1 ADDR Długa 1\n2 ADR1 Krótka 2\n"
+        "2 POST 00-001\n2 CTRY Polska\n1 ADDR\n2 PLAC Gdańsk\n1 NICK Jasio\n1 RELI rzym.-kat.\n"
+        "1 NATI polska\n0 TRLR\n");
     const Osoba& o = gGedcom->Osoby.first();
     EXPECT_EQ(o.DataChrztu, QString());
     EXPECT_EQ(o.RodzicieChrzestni, QStringLiteral("Ewa"));

@@ -4,7 +4,9 @@ namespace {
 
 using GedcomWczytywanieTest = GenealogiaTest;
 
-QByteArray B(const char* bajty, qsizetype n) { return QByteArray(bajty, n); }
+QByteArray B(const char* bajty, qsizetype n) {
+    return QByteArray(bajty, n);
+}
 #define BAJTY(s) B(s, sizeof(s) - 1)
 
 struct PrzypadekBajtow {
@@ -16,20 +18,33 @@ struct PrzypadekBajtow {
 TEST_F(GedcomWczytywanieTest, BajtyStajaSieLiniami) {
     const QString l = QString::fromUtf8("ł");
     const PrzypadekBajtow przypadki[] = {
-        {"znacznik UTF-8", BAJTY("\xEF\xBB\xBF" "0 HEAD\r\n1 SOUR X\r\n"), {"0 HEAD", "1 SOUR X"}},
+        {"znacznik UTF-8",
+         BAJTY("\xEF\xBB\xBF"
+               "0 HEAD\r\n1 SOUR X\r\n"),
+         {"0 HEAD", "1 SOUR X"}},
         {"bez znacznika", BAJTY("0 HEAD\r\n1 SOUR X"), {"EAD", "1 SOUR X"}},
-        {"LF przed poziomem", BAJTY("xxx0 HEAD\n1 NAME Anna /Lis/\n"),
+        {"LF przed poziomem",
+         BAJTY("xxx0 HEAD\n1 NAME Anna /Lis/\n"),
          {"0 HEAD", "1 NAME Anna /Lis/"}},
         {"LF przed 10 i tekstem", BAJTY("xxx1 NOTE a\n10 b\nc\n"), {"1 NOTE a10 bc"}},
         {"CR", BAJTY("xxx0 HEAD\r1 SOUR X\r"), {"0 HEAD", "1 SOUR X"}},
-        {"TAB i sterujące", BAJTY("xxx1 NAME\tA\x01" "B\x7F" "C"), {"1 NAME A?BC"}},
+        {"TAB i sterujące",
+         BAJTY("xxx1 NAME\tA\x01"
+               "B\x7F"
+               "C"),
+         {"1 NAME A?BC"}},
         {"dwubajtowe", BAJTY("xxx1 NAME \xC5\x82"), {"1 NAME " + l}},
         {"rozdzielone", BAJTY("xxx1 NAME \xC5 \x82 x"), {"1 NAME " + l + "  x"}},
         {"wiodący na końcu", BAJTY("xxx1 NAME a\xC5"), {"1 NAME a"}},
         {"puste linie", BAJTY("xxx\r\n\r\n  \r\n0 TRLR\r\n\r\n"), {"0 TRLR"}},
-        {"trzy- i czterobajtowe", BAJTY("xxx1 NOTE \xE2\x82\xAC \xE2\x80\x9E \xF0\x9F\x98\x80"),
+        {"trzy- i czterobajtowe",
+         BAJTY("xxx1 NOTE \xE2\x82\xAC \xE2\x80\x9E \xF0\x9F\x98\x80"),
          {QString::fromUtf8("1 NOTE € „ \xF0\x9F\x98\x80")}},
-        {"złe długie", BAJTY("xxx1 NOTE a\xE2\x82" "b\xED\xA0\x80" "c\xFF" "d"),
+        {"złe długie",
+         BAJTY("xxx1 NOTE a\xE2\x82"
+               "b\xED\xA0\x80"
+               "c\xFF"
+               "d"),
          {"1 NOTE abcd"}},
         {"pusty", QByteArray(), {}},
     };
@@ -63,8 +78,7 @@ TEST_F(GedcomWczytywanieTest, KodowaniaInneNizUtf8SaPrzekodowane) {
         EXPECT_EQ(linie.last(), QStringLiteral("1 NAME ") + lodz);
     }
     // Without a declaration the 8-bit letters take the general rules: nothing is guessed.
-    EXPECT_EQ(Gedcom::LinieZBajtow(BAJTY("xxx1 NAME \xA3\xF3\x64\x9F")),
-              QStringList{"1 NAME d"});
+    EXPECT_EQ(Gedcom::LinieZBajtow(BAJTY("xxx1 NAME \xA3\xF3\x64\x9F")), QStringList{"1 NAME d"});
     EXPECT_EQ(Gedcom::LinieZBajtow(BAJTY("0 HEAD\r\n1 CHAR ANSEL\r\n1 NAME \xC8")).last(),
               QString::fromUtf8("1 NAME €"));
 }

@@ -1,5 +1,6 @@
-#include "PomocGedcom.h"
 #include "genealogy/KWData.h"
+
+#include "PomocGedcom.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ TEST_F(KWDataTest, ZTekstuCzytaRodzajCzesciTekstyIKlucz) {
         {"od 1900 - do 1910", '4', 0, 0, 0, 0, 0, 0, "od", "", -2},
         {"przed 966", '2', 0, 0, 0, 0, 0, 0, "przed", "", -2},
         {"przed 0966", '2', 0, 0, 966, 0, 0, 0, "przed 966", "przed 966", 966 * 440 - 2},
-        {"01-01-1900 - 31-12-1910", '4', 1, 1, 1900, 31, 12, 1910,
-         "od 01-sty-1900 do 31-gru-1910", "od 1900", 1900 * 440 + 32 + 1},
+        {"01-01-1900 - 31-12-1910", '4', 1, 1, 1900, 31, 12, 1910, "od 01-sty-1900 do 31-gru-1910",
+         "od 1900", 1900 * 440 + 32 + 1},
         {"? 1900", 'A', 0, 0, 1900, 0, 0, 0, "? 1900", "? 1900", 1900 * 440 + 416},
         {"abc", '1', 0, 0, 0, 0, 0, 0, "", "", -2},
         {"13-1900", '1', 0, 0, 0, 0, 0, 0, "", "", -2},
@@ -91,8 +92,8 @@ TEST_F(KWDataTest, ZZapisuCzytaFormeZapisanaIWracaDoTekstu) {
         {"#X00001900", 'X', false, 0, 0, 1900, 0, 0, 0, "1900", 1900 * 440 + 416},
         {"#1xx001900", '1', false, 0, 0, 0, 0, 0, 0, "", -2},
         {"#101011900 31021910", '1', false, 1, 1, 1900, 0, 0, 0, "01-sty-1900", 1900 * 440 + 33},
-        {"#800001900-00001910", '8', false, 0, 0, 1900, 0, 0, 1910,
-         "od około 1900 do około 1910", 1900 * 440 + 416},
+        {"#800001900-00001910", '8', false, 0, 0, 1900, 0, 0, 1910, "od około 1900 do około 1910",
+         1900 * 440 + 416},
         {"#000001900-00001910", '0', false, 0, 0, 1900, 0, 0, 1910, "od około 1900 do 1910",
          1900 * 440 + 416},
         {"#600051900", '6', false, 0, 5, 1900, 0, 0, 0, "około 05-1900", 1900 * 440 + 160},
@@ -146,8 +147,7 @@ TEST_F(KWDataTest, UstawieniaWyswietlaniaSaHonorowane) {
          "od 1900\u00A0r. do 1910\u00A0r."},
         {"format daty", [] { FormatDaty = QStringLiteral("yyyy.MM.dd"); }, "#101051900", false,
          "1900.05.01\u00A0r."},
-        {"miesiąc słownie", [] { RodzajFormatuDaty = 3; }, "#100051900", false,
-         "maj 1900\u00A0r."},
+        {"miesiąc słownie", [] { RodzajFormatuDaty = 3; }, "#100051900", false, "maj 1900\u00A0r."},
         {"ukośnik", [] { RodzajFormatuDaty = 2; }, "#100051900-00061910", false,
          "05/1900\u00A0r.06/1910\u00A0r."}, // no range word for an exact date
         {"kropka", [] { RodzajFormatuDaty = 9; }, "#100051900", false, "05.1900\u00A0r."},
@@ -183,7 +183,7 @@ TEST_F(KWDataTest, UstawieniaWyswietlaniaSaHonorowane) {
 
 TEST_F(KWDataTest, PrefiksyGedcomNieZaleazaOdSymboli) {
     TrybSymboli = true;
-    const std::pair<char, const char*> wiersze[] = {{'2', "BEF"}, {'3', "AFT"}, {'7', "ABT"},
+    const std::pair<char, const char*> wiersze[] = {{'2', "BEF"}, {'3', "AFT"},  {'7', "ABT"},
                                                     {'A', "ABT"}, {'8', "FROM"}, {'9', "TO"},
                                                     {'1', ""}};
     for (const auto& [rodzaj, slowo] : wiersze) {

@@ -76,11 +76,12 @@ TEST_F(KonwersjaGedcomTest, ImionaNazwiskoPoSlubieIPlec) {
 }
 
 TEST_F(KonwersjaGedcomTest, RodzinaSlubRozwodIBrakujacyMaz) {
-    ASSERT_TRUE(Wczytaj("0 @I1@ INDI\n0 @I2@ INDI\n"
-                        "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 DATE 12 MAY 1900\n"
-                        "2 PLAC Łódź\n1 DIV\n2 DATE AFT 1910\n2 PLAC Warszawa\n1 OBJE\n2 FILE s.png\n"
-                        "0 @F2@ FAM\n1 HUSB @BRAK@\n1 WIFE @I2@\n1 CHIL @I1@\n1 CHIL @I9@\n"
-                        "0 TRLR\n"));
+    ASSERT_TRUE(
+        Wczytaj("0 @I1@ INDI\n0 @I2@ INDI\n"
+                "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 DATE 12 MAY 1900\n"
+                "2 PLAC Łódź\n1 DIV\n2 DATE AFT 1910\n2 PLAC Warszawa\n1 OBJE\n2 FILE s.png\n"
+                "0 @F2@ FAM\n1 HUSB @BRAK@\n1 WIFE @I2@\n1 CHIL @I1@\n1 CHIL @I9@\n"
+                "0 TRLR\n"));
     ASSERT_EQ(gBazaKW->Rodziny.size(), 2);
     const KW_Rodzina& r = gBazaKW->Rodziny[0];
     EXPECT_EQ(r.SK_N, QString::fromUtf8("Ślub"));
@@ -109,9 +110,9 @@ TEST_F(KonwersjaGedcomTest, CykleWRodzinachNieZatrzymujaKonwersji) {
     ASSERT_EQ(gBazaKW->Osoby.size(), 3);
     ASSERT_EQ(gBazaKW->Rodziny.size(), 4);
     EXPECT_EQ(gBazaKW->Rodziny[0].Maz, 1);
-    EXPECT_EQ(gBazaKW->Rodziny[0].Dzieci, QList<int>{1}); // own child
+    EXPECT_EQ(gBazaKW->Rodziny[0].Dzieci, QList<int>{1});      // own child
     EXPECT_EQ(gBazaKW->Rodziny[1].Dzieci, (QList<int>{3, 3})); // a child listed twice
-    EXPECT_EQ(gBazaKW->Rodziny[2].Dzieci, QList<int>{2}); // each other's ancestors
+    EXPECT_EQ(gBazaKW->Rodziny[2].Dzieci, QList<int>{2});      // each other's ancestors
     EXPECT_EQ(gBazaKW->Rodziny[3].Maz, -1);
     EXPECT_EQ(gBazaKW->Rodziny[3].Zona, -1);
     EXPECT_TRUE(gBazaKW->Rodziny[3].Dzieci.isEmpty());
@@ -155,8 +156,8 @@ TEST_F(KonwersjaGedcomTest, AgelongTreeIWyczyszczenieZnacznika) {
 // The sample that comes with the Debian package libgedcom-perl (scripts/install-deps).
 TEST_F(KonwersjaGedcomTest, PlikRoyal) {
     const QString royal = QStringLiteral("/usr/share/doc/libgedcom-perl/examples/royal.ged");
-    ASSERT_TRUE(QFileInfo::exists(royal)) << "brak pliku " << royal.toStdString()
-                                          << " (pakiet libgedcom-perl)";
+    ASSERT_TRUE(QFileInfo::exists(royal))
+        << "brak pliku " << royal.toStdString() << " (pakiet libgedcom-perl)";
     ASSERT_TRUE(gBazaKW->WczytajBazeZGedcom(royal));
     EXPECT_EQ(gBazaKW->Osoby.size(), 93);
     EXPECT_EQ(gBazaKW->Rodziny.size(), 47);
