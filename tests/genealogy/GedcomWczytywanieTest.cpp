@@ -177,6 +177,7 @@ TEST_F(GedcomWczytywanieTest, PlikKtoregoNieMoznaOdczytacNieJestWczytany) {
     EXPECT_TRUE(gBazaKW->Osoby.isEmpty());
     EXPECT_TRUE(gGedcom->Osoby.isEmpty());
     EXPECT_EQ(gGedcom->Linie.size(), linie);
+    EXPECT_FALSE(gBazaKW->WczytajBazeZGedcom(m_katalog.path())); // a folder
     EXPECT_TRUE(m_interakcja->komunikaty.isEmpty());
 }
 

@@ -79,7 +79,7 @@ TEST_F(KonwersjaGedcomTest, RodzinaSlubRozwodIBrakujacyMaz) {
     ASSERT_TRUE(
         Wczytaj("0 @I1@ INDI\n0 @I2@ INDI\n"
                 "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 DATE 12 MAY 1900\n"
-                "2 PLAC Łódź\n1 DIV\n2 DATE AFT 1910\n2 PLAC Warszawa\n1 OBJE\n2 FILE s.png\n"
+                "2 PLAC Łódź\n1 DIV N\n2 DATE AFT 1910\n2 PLAC Warszawa\n1 OBJE\n2 FILE s.png\n"
                 "0 @F2@ FAM\n1 HUSB @BRAK@\n1 WIFE @I2@\n1 CHIL @I1@\n1 CHIL @I9@\n"
                 "0 TRLR\n"));
     ASSERT_EQ(gBazaKW->Rodziny.size(), 2);
