@@ -5,18 +5,42 @@
 #include <QFileInfo>
 
 namespace {
+struct Zamiana {
+    QString Wzor;
+    QString Na;
+};
+
+// " JAN " -> "-01-" ... " DEC " -> "-12-", then "JAN " -> "01-" ... "DEC " -> "12-".
+const QList<Zamiana>& ZamianyMiesiecy() {
+    static const QList<Zamiana> zamiany = [] {
+        static const char* const miesiace[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                               "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+        QList<Zamiana> wynik;
+        for (int m = 0; m < 12; ++m) {
+            const QString numer = QStringLiteral("%1").arg(m + 1, 2, 10, QLatin1Char('0'));
+            wynik.append({u' ' + QLatin1String(miesiace[m]) + u' ', u'-' + numer + u'-'});
+        }
+        for (int m = 0; m < 12; ++m) {
+            const QString numer = QStringLiteral("%1").arg(m + 1, 2, 10, QLatin1Char('0'));
+            wynik.append({QLatin1String(miesiace[m]) + u' ', numer + u'-'});
+        }
+        return wynik;
+    }();
+    return zamiany;
+}
+
+// The text is upper case already (the date was), so the names compare as written.
 void ZamienMiesiace(QString& tekst) {
-    static const char* const miesiace[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                           "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-    for (int m = 0; m < 12; ++m) {
-        const QString numer = QStringLiteral("%1").arg(m + 1, 2, 10, QLatin1Char('0'));
-        tekst.replace(u' ' + QLatin1String(miesiace[m]) + u' ', u'-' + numer + u'-',
-                      Qt::CaseInsensitive);
-    }
-    for (int m = 0; m < 12; ++m) {
-        const QString numer = QStringLiteral("%1").arg(m + 1, 2, 10, QLatin1Char('0'));
-        tekst.replace(QLatin1String(miesiace[m]) + u' ', numer + u'-', Qt::CaseInsensitive);
-    }
+    if (tekst.size() < 4)
+        return;
+    bool litera = false;
+    for (const QChar z : tekst)
+        litera = litera || (z >= u'A' && z <= u'Z');
+    if (!litera)
+        return;
+    for (const Zamiana& z : ZamianyMiesiecy())
+        if (tekst.contains(z.Wzor))
+            tekst.replace(z.Wzor, z.Na);
 }
 
 // A day of one digit: «1-05-1900» is read as «01-05-1900».
