@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <string_view>
+#include <unordered_map>
 
 // One line of the file, split once when the file is read: level, second token (a cross-reference
 // or a tag) and value. Lines without a level of their own are continuations already.
@@ -26,6 +28,8 @@ struct StanRozbioru {
     int Poziom = -1;
     bool PoziomKanoniczny = true;
     QString Znacznik;
+    // One text per tag for the whole file: a million lines share a few dozen tags.
+    std::unordered_map<std::u16string_view, QString> Znaczniki;
 };
 
 // The GEDCOM reader: the file's lines and the records parsed from them.
@@ -61,7 +65,7 @@ public:
 
     // The bytes of a file as UTF-8 lines: the encoding settled, the byte rules applied.
     static QStringList LinieZBajtow(const QByteArray& plik);
-    static LiniaGedcom RozbierzLinie(const QString& linia, StanRozbioru& stan, bool& zAgelongTree);
+    static LiniaGedcom RozbierzLinie(QStringView linia, StanRozbioru& stan, bool& zAgelongTree);
 
     void CzytajNotatki();
     void CzytajOsoby();

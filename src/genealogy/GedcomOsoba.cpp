@@ -6,6 +6,11 @@ Osoba::Osoba(const Osoba& inna) : Osoba() {
     IdOsoby = -1;
 }
 
+Osoba::Osoba(Osoba&& inna) noexcept : Osoba() {
+    *this = std::move(inna);
+    IdOsoby = -1;
+}
+
 void Osoba::Wyczysc() {
     *this = Osoba();
 }

@@ -328,7 +328,7 @@ void Gedcom::CzytajOsoby() {
             o.DataChrztu = KonwertujDate(o.DataChrztu);
             o.DataZg = KonwertujDate(o.DataZg);
             o.DataPochowku = KonwertujDate(o.DataPochowku);
-            Osoby.append(o);
+            Osoby.append(std::move(o));
             o.Wyczysc();
         });
 }
@@ -401,7 +401,7 @@ void Gedcom::CzytajRodziny() {
             f.DataSlubu = KonwertujDate(f.DataSlubu);
             f.DataZareczyn = KonwertujDate(f.DataZareczyn);
             f.DataKonca = KonwertujDate(f.DataKonca);
-            Rodziny.append(f);
+            Rodziny.append(std::move(f));
             f.Wyczysc();
         });
 }

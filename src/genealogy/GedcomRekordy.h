@@ -48,7 +48,9 @@ public:
     Osoba() = default;
     // A copy is a new individual of the reader: it has no person of the database yet.
     Osoba(const Osoba& inna);
+    Osoba(Osoba&& inna) noexcept;
     Osoba& operator=(const Osoba& inna) = default;
+    Osoba& operator=(Osoba&& inna) noexcept = default;
 
     void Wyczysc();
     // Completes the given names, surname, suffix and maiden name from the one NAME line.

@@ -151,15 +151,16 @@ bool KanonicznyPoziom(QStringView tekst) {
 
 } // namespace
 
-QStringList Gedcom::LinieZBajtow(const QByteArray& plik) {
-    const QString tekst = QString::fromUtf8(Normalizuj(WUtf8(plik)));
-    QStringList linie;
+namespace {
+// The file's text as lines: split at CR LF, a lone CR and a lone LF, trimmed, empty ones left out.
+template <typename Linia> void DlaKazdejLinii(const QString& tekst, Linia&& linia) {
     const qsizetype n = tekst.size();
     qsizetype poczatek = 0;
     const auto dodaj = [&](qsizetype koniec) {
-        const QString linia = Przytnij(tekst.mid(poczatek, koniec - poczatek));
-        if (!linia.isEmpty())
-            linie << linia;
+        const QStringView przycieta =
+            Przytnij(QStringView(tekst).sliced(poczatek, koniec - poczatek));
+        if (!przycieta.isEmpty())
+            linia(przycieta);
     };
     for (qsizetype i = 0; i < n; ++i) {
         const QChar z = tekst.at(i);
@@ -171,39 +172,63 @@ QStringList Gedcom::LinieZBajtow(const QByteArray& plik) {
         poczatek = i + 1;
     }
     dodaj(n);
+}
+
+QString Znacznik(QStringView tekst, StanRozbioru& stan) {
+    const std::u16string_view klucz(tekst.utf16(), static_cast<size_t>(tekst.size()));
+    const auto it = stan.Znaczniki.find(klucz);
+    if (it != stan.Znaczniki.end())
+        return it->second;
+    QString znacznik = tekst.toString();
+    // A hostile file may hold a million different "tags": only the first few are shared.
+    if (stan.Znaczniki.size() < 1024 && tekst.size() <= 32)
+        stan.Znaczniki.emplace(std::u16string_view(QStringView(znacznik).utf16(),
+                                                   static_cast<size_t>(znacznik.size())),
+                               znacznik);
+    return znacznik;
+}
+} // namespace
+
+QStringList Gedcom::LinieZBajtow(const QByteArray& plik) {
+    QStringList linie;
+    DlaKazdejLinii(QString::fromUtf8(Normalizuj(WUtf8(plik))),
+                   [&](QStringView linia) { linie << linia.toString(); });
     return linie;
 }
 
-LiniaGedcom Gedcom::RozbierzLinie(const QString& linia, StanRozbioru& stan, bool& zAgelongTree) {
+LiniaGedcom Gedcom::RozbierzLinie(QStringView linia, StanRozbioru& stan, bool& zAgelongTree) {
     LiniaGedcom wynik;
-    QString poziom;
+    QStringView poziom;
     const qsizetype blank = linia.indexOf(u' ');
     if (blank >= 0) {
         poziom = Przytnij(linia.left(blank));
-        const QString reszta = Przytnij(Podtekst(linia, blank, 1024));
+        const QStringView reszta = Przytnij(Podtekst(linia, blank, 1024));
         const qsizetype drugi = reszta.indexOf(u' ');
         if (drugi >= 0) {
-            wynik.Znacznik = Przytnij(reszta.left(drugi));
-            wynik.Wartosc = Przytnij(Podtekst(reszta, drugi, 1024));
+            wynik.Znacznik = Znacznik(Przytnij(reszta.left(drugi)), stan);
+            wynik.Wartosc = Przytnij(Podtekst(reszta, drugi, 1024)).toString();
         } else {
-            wynik.Znacznik = reszta;
+            wynik.Znacznik = Znacznik(reszta, stan);
         }
     } else {
         poziom = linia;
     }
-    if (wynik.Znacznik == QStringLiteral("SOUR") && wynik.Wartosc == QStringLiteral("AgelongTree"))
+    if (wynik.Znacznik == u"SOUR" && wynik.Wartosc == u"AgelongTree")
         zAgelongTree = true;
     if (CzytajLiczbe(poziom, wynik.Poziom)) {
         wynik.PoziomKanoniczny = KanonicznyPoziom(poziom);
-        stan = {wynik.Poziom, wynik.PoziomKanoniczny, wynik.Znacznik};
+        stan.Poziom = wynik.Poziom;
+        stan.PoziomKanoniczny = wynik.PoziomKanoniczny;
+        stan.Znacznik = wynik.Znacznik;
         return wynik;
     }
     // A line wrapped by its writer: text of the line before.
-    wynik.Wartosc = linia;
-    if (stan.Znacznik == QStringLiteral("TEXT") || stan.Znacznik == QStringLiteral("NOTE")) {
-        const int nastepny =
+    wynik.Wartosc = linia.toString();
+    if (stan.Znacznik == u"TEXT" || stan.Znacznik == u"NOTE") {
+        stan.Poziom =
             stan.Poziom == std::numeric_limits<int>::max() ? stan.Poziom : stan.Poziom + 1;
-        stan = {nastepny, true, QStringLiteral("CONC")};
+        stan.PoziomKanoniczny = true;
+        stan.Znacznik = Znacznik(u"CONC", stan);
     }
     wynik.Poziom = stan.Poziom;
     wynik.PoziomKanoniczny = stan.PoziomKanoniczny;
@@ -224,12 +249,11 @@ bool Gedcom::WczytajGedcom(const QString& sciezka, QString* blad) {
                 QStringLiteral("Nie można odczytać pliku %1: %2").arg(sciezka, plik.errorString());
         return false;
     }
-    const QStringList linie = LinieZBajtow(bajty);
+    const QString tekst = QString::fromUtf8(Normalizuj(WUtf8(bajty)));
     bajty.clear();
     Linie.clear();
-    Linie.reserve(linie.size());
     StanRozbioru stan;
-    for (const QString& linia : linie)
-        Linie.append(RozbierzLinie(linia, stan, ZAgelongTree));
+    DlaKazdejLinii(
+        tekst, [&](QStringView linia) { Linie.append(RozbierzLinie(linia, stan, ZAgelongTree)); });
     return true;
 }

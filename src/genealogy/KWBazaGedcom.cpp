@@ -61,8 +61,9 @@ void KW_Baza::DodajMedia(const QList<Multimedia>& media, int& domyslne, QList<in
 }
 
 int KW_Baza::KonwertujOsobeGedcom(int pozycja) {
-    ::Osoba o = gGedcom->Osoby.at(pozycja);
-    o.RozdzielNazwisko(gGedcom->ZAgelongTree);
+    // The reader split the name when the record ended, and a second split changes nothing: the
+    // record is read as it stands rather than split again on a copy.
+    const ::Osoba& o = gGedcom->Osoby.at(pozycja);
     if (o.IdTekst.isEmpty())
         return -1;
     KW_Osoba osoba;
@@ -97,7 +98,7 @@ int KW_Baza::KonwertujOsobeGedcom(int pozycja) {
 }
 
 void KW_Baza::KonwertujRodzineGedcom(int pozycja) {
-    const Fam f = gGedcom->Rodziny.at(pozycja);
+    const Fam& f = gGedcom->Rodziny.at(pozycja);
     KW_Rodzina r;
     const int maz = IdOsobyGedcom(f.Maz);
     const int zona = IdOsobyGedcom(f.Zona);

@@ -20,6 +20,16 @@ QString Przytnij(const QString& tekst) {
     return tekst.mid(poczatek, koniec - poczatek);
 }
 
+QStringView Przytnij(QStringView tekst) {
+    qsizetype poczatek = 0;
+    qsizetype koniec = tekst.size();
+    while (poczatek < koniec && Bialy(tekst[poczatek]))
+        ++poczatek;
+    while (koniec > poczatek && Bialy(tekst[koniec - 1]))
+        --koniec;
+    return tekst.sliced(poczatek, koniec - poczatek);
+}
+
 QString PrzytnijPrawo(const QString& tekst) {
     qsizetype koniec = tekst.size();
     while (koniec > 0 && Bialy(tekst.at(koniec - 1)))
@@ -37,6 +47,16 @@ QString Podtekst(const QString& tekst, qsizetype pozycja, qsizetype dlugosc) {
             return {};
     }
     return tekst.mid(pozycja, dlugosc);
+}
+
+QStringView Podtekst(QStringView tekst, qsizetype pozycja, qsizetype dlugosc) {
+    if (pozycja < 0) {
+        dlugosc += pozycja;
+        pozycja = 0;
+    }
+    if (dlugosc <= 0 || pozycja >= tekst.size())
+        return {};
+    return tekst.sliced(pozycja, qMin(dlugosc, tekst.size() - pozycja));
 }
 
 bool CzytajLiczbe(QStringView tekst, int& wynik) {

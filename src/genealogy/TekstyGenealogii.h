@@ -9,11 +9,13 @@
 // Cuts every character up to U+0020 (blanks and control characters) at both ends; Qt's trimmed()
 // keeps control characters and cuts Unicode spaces instead.
 QString Przytnij(const QString& tekst);
+QStringView Przytnij(QStringView tekst);
 QString PrzytnijPrawo(const QString& tekst);
 
 // At most `dlugosc` characters from `pozycja` (0-based). A negative length gives an empty text,
 // where QString::mid would give the whole rest.
 QString Podtekst(const QString& tekst, qsizetype pozycja, qsizetype dlugosc);
+QStringView Podtekst(QStringView tekst, qsizetype pozycja, qsizetype dlugosc);
 
 // A whole number: an optional sign and decimal digits only, within 32 bits.
 bool CzytajLiczbe(QStringView tekst, int& wynik);
