@@ -39,20 +39,17 @@ QString Gedcom::TekstNotatkiId(const QString& idTekst) const {
 }
 
 bool Gedcom::CzyZdarzenie(const QString& znacznik) const {
-    for (const gedcom_event& z : Zdarzenia)
-        if (z.Znacznik == znacznik)
-            return true;
-    return false;
+    return m_indeksZdarzen.contains(znacznik);
 }
 
 QString Gedcom::NazwaZdarzenia(const QString& znacznik) const {
-    for (const gedcom_event& z : Zdarzenia)
-        if (z.Znacznik == znacznik)
-            return z.Etykieta;
-    return {};
+    const auto it = m_indeksZdarzen.constFind(znacznik);
+    return it == m_indeksZdarzen.cend() ? QString() : Zdarzenia.at(*it).Etykieta;
 }
 
 void Gedcom::DodajZdarzenie(const QString& znacznik, const QString& etykieta) {
+    if (!m_indeksZdarzen.contains(znacznik))
+        m_indeksZdarzen.insert(znacznik, Zdarzenia.size());
     Zdarzenia.append({znacznik, etykieta});
 }
 

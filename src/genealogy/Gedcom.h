@@ -97,6 +97,7 @@ private:
     event CzytajZdarzenie(int indeks) const;
     QString Notatka(int indeks) const;
 
+    QHash<QString, qsizetype> m_indeksZdarzen;
     QHash<QString, qsizetype> m_indeksZdjec;
     QHash<QString, qsizetype> m_indeksNotatek;
 };

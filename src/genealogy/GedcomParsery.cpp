@@ -5,6 +5,11 @@
 #include <limits>
 
 namespace {
+// Lengths first: most tags differ in length, and Qt compares a text with a literal in full.
+bool Jest(const QString& tekst, QStringView wzor) {
+    return tekst.size() == wzor.size() && tekst == wzor;
+}
+
 const QString Z_CONC = QStringLiteral("CONC");
 const QString Z_CONT = QStringLiteral("CONT");
 const QString Z_NOTE = QStringLiteral("NOTE");
@@ -142,17 +147,17 @@ void Gedcom::CzytajOdwolanie(int indeks, const QString& kontekst,
         }
         const bool pod = l.Poziom == poziom + 2;
         const bool ciag = l.Poziom == poziom + 3 || l.Poziom == poziom + 1;
-        if (l.Znacznik == u"PAGE")
+        if (Jest(l.Znacznik, u"PAGE"))
             odwolanie.Strona = l.Wartosc;
-        else if (l.Znacznik == u"EVEN")
+        else if (Jest(l.Znacznik, u"EVEN"))
             odwolanie.Zdarzenie = l.Wartosc;
-        else if (l.Znacznik == u"QUAY") {
+        else if (Jest(l.Znacznik, u"QUAY")) {
             // Quality is a digit 0-3; anything else counts as the lowest.
             if (!CzytajLiczbe(l.Wartosc, odwolanie.Jakosc))
                 odwolanie.Jakosc = 0;
         } else if (l.Znacznik == Z_DATE && pod)
             odwolanie.Data = KonwertujDate(l.Wartosc);
-        else if (l.Znacznik == u"TEXT" && pod)
+        else if (Jest(l.Znacznik, u"TEXT") && pod)
             odwolanie.Tekst = l.Wartosc;
         else if (l.Znacznik == Z_CONC && ciag)
             odwolanie.Tekst += l.Wartosc;
@@ -179,7 +184,7 @@ event Gedcom::CzytajZdarzenie(int indeks) const {
     z.Data = SzukajZnacznika(indeks + 1, Z_DATE, 1);
     z.Miejsce = SzukajZnacznika(indeks + 1, Z_PLAC, 1);
     z.Etykieta = NazwaZdarzenia(l.Znacznik);
-    if (l.Znacznik == u"EVEN" && !z.Typ.isEmpty())
+    if (Jest(l.Znacznik, u"EVEN") && !z.Typ.isEmpty())
         z.Etykieta = z.Typ;
     z.Notatka = Notatka(indeks);
     return z;
@@ -205,47 +210,47 @@ void Gedcom::CzytajOsoby() {
             };
             const bool p1 = l.NaPoziomie(1);
             const bool p2 = l.NaPoziomie(2);
-            const bool rodowe = typNazwy == u"MAIDEN" || typNazwy == u"3";
+            const bool rodowe = Jest(typNazwy, u"MAIDEN") || Jest(typNazwy, u"3");
             if (p1)
                 kontekst.clear();
-            if (p1 && z == u"NAME") {
+            if (p1 && Jest(z, u"NAME")) {
                 typNazwy = Przytnij(znajdz(u"TYPE"));
                 if (typNazwy.toUpper() == u"BIRTH")
                     typNazwy.clear();
                 if (typNazwy.isEmpty())
                     o.Nazwa = l.Wartosc;
-                else if (typNazwy == u"MAIDEN" || typNazwy == u"3")
+                else if (Jest(typNazwy, u"MAIDEN") || Jest(typNazwy, u"3"))
                     o.NazwiskoRodowe = QString(l.Wartosc).remove(u'/');
             }
             if (p2 && typNazwy.isEmpty()) {
-                if (z == u"GIVN")
+                if (Jest(z, u"GIVN"))
                     o.Imiona = l.Wartosc;
-                else if (z == u"NPFX")
+                else if (Jest(z, u"NPFX"))
                     o.PrefiksNazwy = l.Wartosc;
-                else if (z == u"NSFX")
+                else if (Jest(z, u"NSFX"))
                     o.SufiksNazwy = l.Wartosc;
-                else if (z == u"MIDDLE")
+                else if (Jest(z, u"MIDDLE"))
                     o.Imiona += u' ' + l.Wartosc;
-                else if (z == u"_MARNM" || z == u"_MAR") {
+                else if (Jest(z, u"_MARNM") || Jest(z, u"_MAR")) {
                     o.NazwiskoPoSlubie = l.Wartosc;
                     o.MaNazwiskoPoSlubie = true;
                 }
             }
-            if (p2 && z == u"SURN") {
+            if (p2 && Jest(z, u"SURN")) {
                 if (rodowe)
                     o.NazwiskoRodowe = l.Wartosc;
                 else if (typNazwy.isEmpty())
                     o.Nazwisko = l.Wartosc;
             }
             if (p1) {
-                if (z == u"SEX") {
+                if (Jest(z, u"SEX")) {
                     o.Plec = l.Wartosc;
-                } else if (z == u"BIRT") {
+                } else if (Jest(z, u"BIRT")) {
                     kontekst = KontekstUrodzenia;
                     o.DataUr = znajdz(u"DATE");
                     o.MiejsceUr = znajdz(u"PLAC");
                     o.NotatkaUr = Notatka(j);
-                } else if (z == u"BAPM" || z == u"BAPTISM" || z == u"CHR") {
+                } else if (Jest(z, u"BAPM") || Jest(z, u"BAPTISM") || Jest(z, u"CHR")) {
                     kontekst = KontekstChrztu;
                     o.DataChrztu = znajdz(u"DATE");
                     o.MiejsceChrztu = znajdz(u"PLAC");
@@ -258,27 +263,27 @@ void Gedcom::CzytajOsoby() {
                                                   : ojciec + QStringLiteral("; ") + matka;
                     }
                     o.NotatkaChrztu = Notatka(j);
-                } else if (z == u"DEAT") {
+                } else if (Jest(z, u"DEAT")) {
                     kontekst = KontekstZgonu;
                     o.Zmarla = true;
                     o.DataZg = znajdz(u"DATE");
                     o.MiejsceZg = znajdz(u"PLAC");
                     o.PrzyczynaZg = znajdz(u"CAUS");
                     o.NotatkaZg = Notatka(j);
-                } else if (z == u"BURI") {
+                } else if (Jest(z, u"BURI")) {
                     kontekst = KontekstPochowku;
                     o.DataPochowku = znajdz(u"DATE");
                     o.MiejscePochowku = znajdz(u"PLAC");
                     o.NotatkaPochowku = Notatka(j);
-                } else if (z == u"OCCU") {
+                } else if (Jest(z, u"OCCU")) {
                     o.Zawod = l.Wartosc;
-                } else if (z == u"NICK") {
+                } else if (Jest(z, u"NICK")) {
                     o.Przydomek = l.Wartosc;
-                } else if (z == u"NATI") {
+                } else if (Jest(z, u"NATI")) {
                     o.Narodowosc = l.Wartosc;
-                } else if (z == u"RELI") {
+                } else if (Jest(z, u"RELI")) {
                     o.Religia = l.Wartosc;
-                } else if (z == u"ADDR") {
+                } else if (Jest(z, u"ADDR")) {
                     o.Adres_.Miasto = znajdz(u"CITY");
                     o.Adres_.Ulica = znajdz(u"ADDR");
                     const QString adr1 = znajdz(u"ADR1");
@@ -289,21 +294,21 @@ void Gedcom::CzytajOsoby() {
                     o.Adres_.Kraj = znajdz(u"CTRY");
                     if (o.Adres_.Miasto.isEmpty())
                         o.Adres_.Miasto = znajdz(u"PLAC");
-                } else if (z == u"ADOPT") {
+                } else if (Jest(z, u"ADOPT")) {
                     kontekst = KontekstAdopcji;
                     o.RodzinaAdopcyjna = znajdz(u"FAMC");
                 } else if (z == Z_NOTE) {
                     o.Notatki = Dolacz(o.Notatki, l.Wartosc.isEmpty() ? TekstNotatki(j, 1, 1)
                                                                       : TekstNotatkiId(l.Wartosc));
-                } else if (z == u"OBJE") {
+                } else if (Jest(z, u"OBJE")) {
                     o.Media.append(CzytajMedia(j));
-                } else if (z == u"PICTURES") {
+                } else if (Jest(z, u"PICTURES")) {
                     o.Zdjecia = l.Wartosc;
                     for (int k = j + 1; k < Calosc && Linie.at(k).Poziom > 1; ++k) {
                         const LiniaGedcom& p = Linie.at(k);
                         if (p.Znacznik == Z_CONC)
                             o.Zdjecia += p.Wartosc;
-                        else if (p.Znacznik == u"PRIMARY")
+                        else if (Jest(p.Znacznik, u"PRIMARY"))
                             o.ZdjecieGlowne = p.Wartosc;
                     }
                 }
@@ -359,29 +364,29 @@ void Gedcom::CzytajRodziny() {
                     miejsce = znajdz(Z_PLAC);
                     notatka = Notatka(j);
                 };
-                if (z == u"HUSB") {
+                if (Jest(z, u"HUSB")) {
                     f.Maz = l.Wartosc;
-                } else if (z == u"WIFE") {
+                } else if (Jest(z, u"WIFE")) {
                     f.Zona = l.Wartosc;
-                } else if (z == u"CHIL") {
+                } else if (Jest(z, u"CHIL")) {
                     f.Dzieci.append(l.Wartosc);
-                } else if (z == u"MARR") {
+                } else if (Jest(z, u"MARR")) {
                     f.Slub = 1;
                     wydarzenie(KontekstMalzenstwa, f.DataSlubu, f.MiejsceSlubu, f.NotatkaSlubu);
-                } else if (z == u"ENGA") {
+                } else if (Jest(z, u"ENGA")) {
                     f.Zareczyny = 1;
                     wydarzenie(KontekstZareczyn, f.DataZareczyn, f.MiejsceZareczyn,
                                f.NotatkaZareczyn);
-                } else if (z == u"ANUL") {
+                } else if (Jest(z, u"ANUL")) {
                     f.Koniec = 1;
                     wydarzenie(KontekstAnulowania, f.DataKonca, f.MiejsceKonca, f.NotatkaKonca);
-                } else if (z == u"DIV") {
+                } else if (Jest(z, u"DIV")) {
                     f.Koniec = 2;
                     wydarzenie(KontekstRozwodu, f.DataKonca, f.MiejsceKonca, f.NotatkaKonca);
                 } else if (z == Z_NOTE) {
                     f.Notatki = Dolacz(f.Notatki, l.Wartosc.isEmpty() ? TekstNotatki(j, 1, 1)
                                                                       : TekstNotatkiId(l.Wartosc));
-                } else if (z == u"OBJE") {
+                } else if (Jest(z, u"OBJE")) {
                     f.Media.append(CzytajMedia(j));
                 }
                 if (CzyZdarzenie(z))
@@ -421,18 +426,18 @@ void Gedcom::CzytajZrodla() {
                 ciagTekstu = false;
             const QString& z = l.Znacznik;
             if (l.NaPoziomie(1)) {
-                if (z == u"TITL")
+                if (Jest(z, u"TITL"))
                     zrodlo.Tytul = l.Wartosc;
-                else if (z == u"AUTH")
+                else if (Jest(z, u"AUTH"))
                     zrodlo.Autor = l.Wartosc;
-                else if (z == u"PUBL")
+                else if (Jest(z, u"PUBL"))
                     zrodlo.Publikacja = l.Wartosc;
-                else if (z == u"ABBR")
+                else if (Jest(z, u"ABBR"))
                     zrodlo.Skrot = l.Wartosc;
-                else if (z == u"REPO") {
+                else if (Jest(z, u"REPO")) {
                     zrodlo.Sygnatura = SzukajZnacznika(j + 1, QStringLiteral("CALN"), 1);
                     zrodlo.Nosnik = SzukajZnacznika(j + 1, QStringLiteral("MEDI"), 1);
-                } else if (z == u"TEXT") {
+                } else if (Jest(z, u"TEXT")) {
                     zrodlo.Tekst = l.Wartosc;
                     ciagTekstu = true;
                 }
@@ -456,11 +461,11 @@ void Gedcom::CzytajZdjecia() {
             const LiniaGedcom& l = Linie.at(j);
             if (!l.NaPoziomie(1))
                 return;
-            if (l.Znacznik == u"PATH")
+            if (Jest(l.Znacznik, u"PATH"))
                 zdjecie.Sciezka = l.Wartosc;
-            else if (l.Znacznik == u"NAME")
+            else if (Jest(l.Znacznik, u"NAME"))
                 zdjecie.Nazwa = l.Wartosc;
-            else if (l.Znacznik == u"DESCRIPTION")
+            else if (Jest(l.Znacznik, u"DESCRIPTION"))
                 zdjecie.Opis = l.Wartosc;
         },
         [&](int, bool) {

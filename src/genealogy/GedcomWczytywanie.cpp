@@ -252,6 +252,7 @@ bool Gedcom::WczytajGedcom(const QString& sciezka, QString* blad) {
     const QString tekst = QString::fromUtf8(Normalizuj(WUtf8(bajty)));
     bajty.clear();
     Linie.clear();
+    Linie.reserve(tekst.count(u'\n') + 1);
     StanRozbioru stan;
     DlaKazdejLinii(
         tekst, [&](QStringView linia) { Linie.append(RozbierzLinie(linia, stan, ZAgelongTree)); });

@@ -97,11 +97,16 @@ QString KW_Baza::NazwaMiejsca(const QString& tekst) const {
 }
 
 void KW_Baza::DodajOsobe(const KW_Osoba& osoba) {
+    DodajOsobe(KW_Osoba(osoba));
+}
+
+void KW_Baza::DodajOsobe(KW_Osoba&& osoba) {
     if (!m_pozycjePoId.contains(osoba.ID))
         m_pozycjePoId.insert(osoba.ID, Osoby.size());
-    if (!osoba.IdTekst.isEmpty() && !m_pozycjePoTekscie.contains(osoba.IdTekst))
-        m_pozycjePoTekscie.insert(osoba.IdTekst, Osoby.size());
-    Osoby.append(osoba);
+    if (!osoba.IdTekst.isEmpty())
+        if (!m_pozycjePoTekscie.contains(osoba.IdTekst))
+            m_pozycjePoTekscie.insert(osoba.IdTekst, Osoby.size());
+    Osoby.append(std::move(osoba));
 }
 
 void KW_Baza::DodajRodzine(const KW_Rodzina& rodzina) {

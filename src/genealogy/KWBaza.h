@@ -111,6 +111,7 @@ public:
     void DodajZdjecie(int id, const QString& plik);
     QString NazwaMiejsca(const QString& tekst) const;
     void DodajOsobe(const KW_Osoba& osoba);
+    void DodajOsobe(KW_Osoba&& osoba);
     void DodajRodzine(const KW_Rodzina& rodzina);
     void DodajMiejsce(const QString& msc, const QString& naz);
     void DodajKarteG(const QString& dotyczy, const QString& nazwa, const QString& adres,

@@ -38,6 +38,11 @@ bool KW_Baza::WczytajBazeZGedcom(const QString& sciezka) {
     }
     gedcom.AnalizujGedcom();
     LicznikId = 0;
+    Osoby.reserve(gedcom.Osoby.size());
+    Rodziny.reserve(gedcom.Rodziny.size());
+    m_pozycjePoId.reserve(gedcom.Osoby.size());
+    m_pozycjePoTekscie.reserve(gedcom.Osoby.size());
+    m_idPoOdsylaczu.reserve(gedcom.Osoby.size());
     for (int i = 0; i < gedcom.Osoby.size(); ++i) {
         const int id = KonwertujOsobeGedcom(i);
         gedcom.Osoby[i].IdOsoby = id;
@@ -93,8 +98,9 @@ int KW_Baza::KonwertujOsobeGedcom(int pozycja) {
         if (zdjecie->IdTekst == o.ZdjecieGlowne)
             osoba.IdZdjecieDomyslne = id;
     }
-    DodajOsobe(osoba);
-    return osoba.ID;
+    const int id = osoba.ID;
+    DodajOsobe(std::move(osoba));
+    return id;
 }
 
 void KW_Baza::KonwertujRodzineGedcom(int pozycja) {
@@ -122,7 +128,7 @@ void KW_Baza::KonwertujRodzineGedcom(int pozycja) {
             r.Dzieci.append(id);
     }
     DodajMedia(f.Media, r.IdZdjecieDom, r.Zdjecia);
-    DodajRodzine(r);
+    Rodziny.append(std::move(r));
 }
 
 int KW_Baza::IdOsobyGedcom(const QString& idTekst) const {
