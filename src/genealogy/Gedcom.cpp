@@ -39,7 +39,11 @@ QString Gedcom::TekstNotatkiId(const QString& idTekst) const {
 }
 
 bool Gedcom::CzyZdarzenie(const QString& znacznik) const {
-    return m_indeksZdarzen.contains(znacznik);
+    // Nineteen short tags: a look at each is quicker than hashing the tag.
+    for (const gedcom_event& z : Zdarzenia)
+        if (z.Znacznik.size() == znacznik.size() && z.Znacznik == znacznik)
+            return true;
+    return false;
 }
 
 QString Gedcom::NazwaZdarzenia(const QString& znacznik) const {
