@@ -1,0 +1,91 @@
+#include "genealogy/Gedcom.h"
+
+Gedcom::Gedcom()
+    : KontekstMalzenstwa(QStringLiteral("dot. małżeństwa")),
+      KontekstZareczyn(QStringLiteral("dot. zaręczyn")),
+      KontekstAnulowania(QStringLiteral("dot. anulowania związku")),
+      KontekstRozwodu(QStringLiteral("dot. rozwodu")),
+      KontekstUrodzenia(QStringLiteral("dot. urodzenia")),
+      KontekstChrztu(QStringLiteral("dot. chrztu")), KontekstZgonu(QStringLiteral("dot. zgonu")),
+      KontekstPochowku(QStringLiteral("dot. pochówku")),
+      KontekstAdopcji(QStringLiteral("dot. adopcji")) {
+    WypelnijZdarzenia();
+}
+
+void Gedcom::Wyczysc() {
+    Osoby.clear();
+    Rodziny.clear();
+    Zrodla.clear();
+    Zdjecia.clear();
+    Notatki.clear();
+    m_indeksZdjec.clear();
+    m_indeksNotatek.clear();
+    ZAgelongTree = false;
+}
+
+const PICTURE* Gedcom::ZnajdzZdjecie(const QString& idTekst) const {
+    const auto it = m_indeksZdjec.constFind(idTekst);
+    return it == m_indeksZdjec.cend() ? nullptr : &Zdjecia.at(*it);
+}
+
+const NOTE* Gedcom::ZnajdzNotatke(const QString& idTekst) const {
+    const auto it = m_indeksNotatek.constFind(idTekst);
+    return it == m_indeksNotatek.cend() ? nullptr : &Notatki.at(*it);
+}
+
+QString Gedcom::TekstNotatkiId(const QString& idTekst) const {
+    const NOTE* notatka = ZnajdzNotatke(idTekst);
+    return notatka ? notatka->Tekst : QString();
+}
+
+bool Gedcom::CzyZdarzenie(const QString& znacznik) const {
+    // Nineteen short tags: a look at each is quicker than hashing the tag.
+    for (const gedcom_event& z : Zdarzenia)
+        if (z.Znacznik.size() == znacznik.size() && z.Znacznik == znacznik)
+            return true;
+    return false;
+}
+
+QString Gedcom::NazwaZdarzenia(const QString& znacznik) const {
+    const auto it = m_indeksZdarzen.constFind(znacznik);
+    return it == m_indeksZdarzen.cend() ? QString() : Zdarzenia.at(*it).Etykieta;
+}
+
+void Gedcom::DodajZdarzenie(const QString& znacznik, const QString& etykieta) {
+    if (!m_indeksZdarzen.contains(znacznik))
+        m_indeksZdarzen.insert(znacznik, Zdarzenia.size());
+    Zdarzenia.append({znacznik, etykieta});
+}
+
+void Gedcom::WypelnijZdarzenia() {
+    static const char16_t* const wiersze[][2] = {
+        {u"ADOP", u"Adopcja"},
+        {u"BARM", u"Bar micwa"},
+        {u"BASM", u"Bat micwa"},
+        {u"BLES", u"Błogosławieństwo"},
+        {u"CENS", u"Spis ludności"},
+        {u"CONF", u"Bierzmowanie"},
+        {u"EVEN", u"Zadarzenie"},
+        {u"EMIG", u"Emigracja"},
+        {u"GRAD", u"Ukończenie szkoły"},
+        {u"IMMI", u"Imigracja"},
+        {u"NATU", u"Naturalizacja"},
+        {u"ORDN", u"Wyświęcenie"},
+        {u"RETI", u"Przejście na emeryturę"},
+        {u"PROB", u"Zatwierdzenie testamentu"},
+        {u"WILL", u"Testament"},
+        {u"MARB", u"Zapowiedzi"},
+        {u"MARC", u"Umowa małżeńska"},
+        {u"MARL", u"MARR LICENSE"},
+        {u"MARS", u"Intercyza"},
+    };
+    for (const auto& w : wiersze)
+        DodajZdarzenie(QString::fromUtf16(w[0]), QString::fromUtf16(w[1]));
+}
+
+void Gedcom::Postep(int etap, int pozycja) {
+    Etap = etap;
+    Pozycja = pozycja == -10 ? Calosc : pozycja;
+    if (FunkcjaPostepu)
+        FunkcjaPostepu(Etap, Pozycja, Calosc);
+}

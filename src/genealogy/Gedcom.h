@@ -1,0 +1,103 @@
+#pragma once
+
+#include "genealogy/GedcomRekordy.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+// One line of the file, split once when the file is read: level, second token (a cross-reference
+// or a tag) and value. Lines without a level of their own are continuations already.
+struct LiniaGedcom {
+    int Poziom = -1;
+    // The level as written is the decimal form of Poziom ("1", not "01" or "+1"): only such
+    // lines count as "level 1" for the parsers.
+    bool PoziomKanoniczny = true;
+    QString Znacznik;
+    QString Wartosc;
+
+    bool NaPoziomie(int poziom) const { return PoziomKanoniczny && Poziom == poziom; }
+};
+
+// What the splitter carries from one line to the next within one file.
+struct StanRozbioru {
+    int Poziom = -1;
+    bool PoziomKanoniczny = true;
+    QString Znacznik;
+    // One text per tag for the whole file: a million lines share a few dozen tags.
+    std::unordered_map<std::u16string_view, QString> Znaczniki;
+};
+
+// The GEDCOM reader: the file's lines and the records parsed from them.
+class Gedcom {
+public:
+    Gedcom();
+
+    gedcom_events Zdarzenia;
+    QString Plik;
+    std::function<void(int etap, int pozycja, int calosc)> FunkcjaPostepu;
+    QString KontekstMalzenstwa, KontekstZareczyn, KontekstAnulowania, KontekstRozwodu,
+        KontekstUrodzenia, KontekstChrztu, KontekstZgonu, KontekstPochowku, KontekstAdopcji;
+    int Calosc = 0;
+    int Etap = 0;
+    int Pozycja = 0;
+    QList<Osoba> Osoby;
+    QList<Fam> Rodziny;
+    QList<SOURCE> Zrodla;
+    QList<PICTURE> Zdjecia;
+    QList<NOTE> Notatki;
+    QList<LiniaGedcom> Linie;
+    bool ZAgelongTree = false;
+
+    void Wyczysc();
+    const PICTURE* ZnajdzZdjecie(const QString& idTekst) const;
+    const NOTE* ZnajdzNotatke(const QString& idTekst) const;
+    QString TekstNotatkiId(const QString& idTekst) const;
+
+    // Reads the file into the line list; false (with the reason) when it cannot be read, and the
+    // lines of the previous file stay.
+    bool WczytajGedcom(const QString& sciezka, QString* blad = nullptr);
+    void AnalizujGedcom();
+
+    // The bytes of a file as UTF-8 lines: the encoding settled, the byte rules applied.
+    static QStringList LinieZBajtow(const QByteArray& plik);
+    static LiniaGedcom RozbierzLinie(QStringView linia, StanRozbioru& stan, bool& zAgelongTree);
+
+    void CzytajNotatki();
+    void CzytajOsoby();
+    void CzytajRodziny();
+    void CzytajZrodla();
+    void CzytajZdjecia();
+
+    QString SzukajZnacznika(int od, const QString& znacznik, int granica) const;
+    QString TekstNotatki(int od, int granica, int poziomNotatki) const;
+
+    bool CzyZdarzenie(const QString& znacznik) const;
+    QString NazwaZdarzenia(const QString& znacznik) const;
+    void DodajZdarzenie(const QString& znacznik, const QString& etykieta);
+    void WypelnijZdarzenia();
+    void Postep(int etap, int pozycja);
+
+    static QString KonwertujDate(const QString& data);
+    QString SciezkaPliku(const QString& sciezka) const;
+
+private:
+    // Walks all lines, finds the records of one kind and hands each record's lines on:
+    // poczatek(index of the level-0 line), linia(index), koniec(last line, ended by a level-0
+    // line).
+    template <typename Poczatek, typename Linia, typename Koniec>
+    void Przebieg(int etap, const QString& slowo, Poczatek&& poczatek, Linia&& linia,
+                  Koniec&& koniec);
+    void CzytajOdwolanie(int indeks, const QString& kontekst, QList<ODWOLANIE>& odwolania) const;
+    Multimedia CzytajMedia(int indeks) const;
+    event CzytajZdarzenie(int indeks) const;
+    QString Notatka(int indeks) const;
+
+    QHash<QString, qsizetype> m_indeksZdarzen;
+    QHash<QString, qsizetype> m_indeksZdjec;
+    QHash<QString, qsizetype> m_indeksNotatek;
+};

@@ -1,0 +1,477 @@
+#include "genealogy/Gedcom.h"
+#include "genealogy/TekstyGenealogii.h"
+#include "platform/Interakcja.h"
+
+#include <limits>
+
+namespace {
+// Lengths first: most tags differ in length, and Qt compares a text with a literal in full.
+bool Jest(const QString& tekst, QStringView wzor) {
+    return tekst.size() == wzor.size() && tekst == wzor;
+}
+
+const QString Z_CONC = QStringLiteral("CONC");
+const QString Z_CONT = QStringLiteral("CONT");
+const QString Z_NOTE = QStringLiteral("NOTE");
+const QString Z_DATE = QStringLiteral("DATE");
+const QString Z_PLAC = QStringLiteral("PLAC");
+const QString Z_SOUR = QStringLiteral("SOUR");
+} // namespace
+
+void Gedcom::AnalizujGedcom() {
+    Calosc = static_cast<int>(qMin<qsizetype>(Linie.size(), std::numeric_limits<int>::max()));
+    Postep(1, 0);
+    Postep(2, 0);
+    Postep(3, 0);
+    CzytajNotatki();
+    CzytajOsoby();
+    CzytajRodziny();
+    CzytajZrodla();
+    CzytajZdjecia();
+}
+
+template <typename Poczatek, typename Linia, typename Koniec>
+void Gedcom::Przebieg(int etap, const QString& slowo, Poczatek&& poczatek, Linia&& linia,
+                      Koniec&& koniec) {
+    const int n = Calosc;
+    int i = 0;
+    while (i < n) {
+        Postep(etap, i + 1);
+        const LiniaGedcom& l = Linie.at(i);
+        if (!l.NaPoziomie(0) || l.Wartosc != slowo) {
+            ++i;
+            continue;
+        }
+        poczatek(i);
+        int j = i + 1;
+        while (j < n && !Linie.at(j).NaPoziomie(0))
+            linia(j++);
+        koniec(j - 1, j < n);
+        i = j;
+    }
+    Postep(etap, -10);
+}
+
+QString Gedcom::SzukajZnacznika(int od, const QString& znacznik, int granica) const {
+    // The shallowest match below the line serves: a DATE of a citation under a birth is not the
+    // birth's date. The line that ends the search counts only when nothing below matched.
+    const QString* najlepszy = nullptr;
+    int poziomNajlepszego = std::numeric_limits<int>::max();
+    const int n = static_cast<int>(Linie.size());
+    for (int j = od; j < n; ++j) {
+        const LiniaGedcom& l = Linie.at(j);
+        if (l.Poziom <= granica) {
+            if (!najlepszy && l.Znacznik == znacznik)
+                return l.Wartosc;
+            break;
+        }
+        if (l.Znacznik == znacznik && l.Poziom < poziomNajlepszego) {
+            najlepszy = &l.Wartosc;
+            poziomNajlepszego = l.Poziom;
+        }
+    }
+    return najlepszy ? *najlepszy : QString();
+}
+
+QString Gedcom::TekstNotatki(int od, int granica, int poziomNotatki) const {
+    QString tekst;
+    bool znaleziona = false;
+    const int n = static_cast<int>(Linie.size());
+    for (int j = od; j < n; ++j) {
+        const LiniaGedcom& l = Linie.at(j);
+        if (!znaleziona) {
+            if (l.Znacznik == Z_NOTE && l.NaPoziomie(poziomNotatki)) {
+                tekst = l.Wartosc;
+                znaleziona = true;
+            } else if (l.Poziom <= granica) {
+                return {};
+            }
+        } else if (l.Znacznik == Z_CONC) {
+            tekst += l.Wartosc;
+        } else if (l.Znacznik == Z_CONT) {
+            tekst = Dolacz(tekst, l.Wartosc);
+        } else {
+            break;
+        }
+    }
+    return tekst;
+}
+
+QString Gedcom::Notatka(int indeks) const {
+    return TekstNotatki(indeks + 1, 1, 2);
+}
+
+void Gedcom::CzytajNotatki() {
+    NOTE notatka;
+    bool zbieranie = false;
+    Przebieg(
+        5, Z_NOTE,
+        [&](int i) {
+            notatka.IdTekst = Linie.at(i).Znacznik;
+            zbieranie = true;
+        },
+        [&](int j) {
+            const LiniaGedcom& l = Linie.at(j);
+            if (!l.NaPoziomie(1))
+                zbieranie = false;
+            if (!zbieranie)
+                return;
+            if (l.Znacznik == Z_CONC)
+                notatka.Tekst += l.Wartosc;
+            else if (l.Znacznik == Z_CONT)
+                notatka.Tekst = Dolacz(notatka.Tekst, l.Wartosc);
+        },
+        [&](int, bool) {
+            // A note cut off by the end of the file is kept as far as it goes.
+            if (!m_indeksNotatek.contains(notatka.IdTekst))
+                m_indeksNotatek.insert(notatka.IdTekst, Notatki.size());
+            Notatki.append(notatka);
+            notatka.Wyczysc();
+        });
+}
+
+void Gedcom::CzytajOdwolanie(int indeks, const QString& kontekst,
+                             QList<ODWOLANIE>& odwolania) const {
+    const LiniaGedcom& zrodlo = Linie.at(indeks);
+    const int poziom = zrodlo.Poziom;
+    ODWOLANIE odwolanie;
+    odwolanie.Zrodlo = zrodlo.Wartosc;
+    if (poziom == 2)
+        odwolanie.Zdarzenie = kontekst;
+    const int n = static_cast<int>(Linie.size());
+    for (int j = indeks + 1; j < n; ++j) {
+        const LiniaGedcom& l = Linie.at(j);
+        if (l.Poziom <= poziom) {
+            odwolania.append(odwolanie);
+            return;
+        }
+        const bool pod = l.Poziom == poziom + 2;
+        const bool ciag = l.Poziom == poziom + 3 || l.Poziom == poziom + 1;
+        if (Jest(l.Znacznik, u"PAGE"))
+            odwolanie.Strona = l.Wartosc;
+        else if (Jest(l.Znacznik, u"EVEN"))
+            odwolanie.Zdarzenie = l.Wartosc;
+        else if (Jest(l.Znacznik, u"QUAY")) {
+            // Quality is a digit 0-3; anything else counts as the lowest.
+            if (!CzytajLiczbe(l.Wartosc, odwolanie.Jakosc))
+                odwolanie.Jakosc = 0;
+        } else if (l.Znacznik == Z_DATE && pod)
+            odwolanie.Data = KonwertujDate(l.Wartosc);
+        else if (Jest(l.Znacznik, u"TEXT") && pod)
+            odwolanie.Tekst = l.Wartosc;
+        else if (l.Znacznik == Z_CONC && ciag)
+            odwolanie.Tekst += l.Wartosc;
+        else if (l.Znacznik == Z_CONT && ciag)
+            odwolanie.Tekst = Dolacz(odwolanie.Tekst, l.Wartosc);
+    }
+    // Cut off by the end of the file: its record is dropped with it.
+}
+
+Multimedia Gedcom::CzytajMedia(int indeks) const {
+    Multimedia m;
+    m.Forma = SzukajZnacznika(indeks + 1, QStringLiteral("FORM"), 1);
+    m.Tytul = SzukajZnacznika(indeks + 1, QStringLiteral("TITL"), 1);
+    m.Plik = SciezkaPliku(SzukajZnacznika(indeks + 1, QStringLiteral("FILE"), 1));
+    m.Notatka = Notatka(indeks);
+    return m;
+}
+
+event Gedcom::CzytajZdarzenie(int indeks) const {
+    const LiniaGedcom& l = Linie.at(indeks);
+    event z;
+    z.Znacznik = l.Znacznik;
+    z.Typ = SzukajZnacznika(indeks + 1, QStringLiteral("TYPE"), 1);
+    z.Data = SzukajZnacznika(indeks + 1, Z_DATE, 1);
+    z.Miejsce = SzukajZnacznika(indeks + 1, Z_PLAC, 1);
+    z.Etykieta = NazwaZdarzenia(l.Znacznik);
+    if (Jest(l.Znacznik, u"EVEN") && !z.Typ.isEmpty())
+        z.Etykieta = z.Typ;
+    z.Notatka = Notatka(indeks);
+    return z;
+}
+
+void Gedcom::CzytajOsoby() {
+    Osoba o;
+    QString typNazwy;
+    QString kontekst;
+    Przebieg(
+        1, QStringLiteral("INDI"),
+        [&](int i) {
+            o.IdTekst = Linie.at(i).Znacznik;
+            o.PierwszaLinia = i + 1;
+            typNazwy.clear();
+            kontekst.clear();
+        },
+        [&](int j) {
+            const LiniaGedcom& l = Linie.at(j);
+            const QString& z = l.Znacznik;
+            const auto znajdz = [&](const char16_t* znacznik) {
+                return SzukajZnacznika(j + 1, QString::fromUtf16(znacznik), 1);
+            };
+            const bool p1 = l.NaPoziomie(1);
+            const bool p2 = l.NaPoziomie(2);
+            const bool rodowe = Jest(typNazwy, u"MAIDEN") || Jest(typNazwy, u"3");
+            if (p1)
+                kontekst.clear();
+            if (p1 && Jest(z, u"NAME")) {
+                typNazwy = Przytnij(znajdz(u"TYPE"));
+                if (typNazwy.toUpper() == u"BIRTH")
+                    typNazwy.clear();
+                if (typNazwy.isEmpty())
+                    o.Nazwa = l.Wartosc;
+                else if (Jest(typNazwy, u"MAIDEN") || Jest(typNazwy, u"3"))
+                    o.NazwiskoRodowe = QString(l.Wartosc).remove(u'/');
+            }
+            if (p2 && typNazwy.isEmpty()) {
+                if (Jest(z, u"GIVN"))
+                    o.Imiona = l.Wartosc;
+                else if (Jest(z, u"NPFX"))
+                    o.PrefiksNazwy = l.Wartosc;
+                else if (Jest(z, u"NSFX"))
+                    o.SufiksNazwy = l.Wartosc;
+                else if (Jest(z, u"MIDDLE"))
+                    o.Imiona += u' ' + l.Wartosc;
+                else if (Jest(z, u"_MARNM") || Jest(z, u"_MAR")) {
+                    o.NazwiskoPoSlubie = l.Wartosc;
+                    o.MaNazwiskoPoSlubie = true;
+                }
+            }
+            if (p2 && Jest(z, u"SURN")) {
+                if (rodowe)
+                    o.NazwiskoRodowe = l.Wartosc;
+                else if (typNazwy.isEmpty())
+                    o.Nazwisko = l.Wartosc;
+            }
+            if (p1) {
+                if (Jest(z, u"SEX")) {
+                    o.Plec = l.Wartosc;
+                } else if (Jest(z, u"BIRT")) {
+                    kontekst = KontekstUrodzenia;
+                    o.DataUr = znajdz(u"DATE");
+                    o.MiejsceUr = znajdz(u"PLAC");
+                    o.NotatkaUr = Notatka(j);
+                } else if (Jest(z, u"BAPM") || Jest(z, u"BAPTISM") || Jest(z, u"CHR")) {
+                    kontekst = KontekstChrztu;
+                    o.DataChrztu = znajdz(u"DATE");
+                    o.MiejsceChrztu = znajdz(u"PLAC");
+                    o.RodzicieChrzestni = znajdz(u"_GODP");
+                    if (o.RodzicieChrzestni.isEmpty()) {
+                        const QString ojciec = znajdz(u"GODFATHER");
+                        const QString matka = znajdz(u"GODMOTHER");
+                        o.RodzicieChrzestni = ojciec.isEmpty() || matka.isEmpty()
+                                                  ? ojciec + matka
+                                                  : ojciec + QStringLiteral("; ") + matka;
+                    }
+                    o.NotatkaChrztu = Notatka(j);
+                } else if (Jest(z, u"DEAT")) {
+                    kontekst = KontekstZgonu;
+                    o.Zmarla = true;
+                    o.DataZg = znajdz(u"DATE");
+                    o.MiejsceZg = znajdz(u"PLAC");
+                    o.PrzyczynaZg = znajdz(u"CAUS");
+                    o.NotatkaZg = Notatka(j);
+                } else if (Jest(z, u"BURI")) {
+                    kontekst = KontekstPochowku;
+                    o.DataPochowku = znajdz(u"DATE");
+                    o.MiejscePochowku = znajdz(u"PLAC");
+                    o.NotatkaPochowku = Notatka(j);
+                } else if (Jest(z, u"OCCU")) {
+                    o.Zawod = l.Wartosc;
+                } else if (Jest(z, u"NICK")) {
+                    o.Przydomek = l.Wartosc;
+                } else if (Jest(z, u"NATI")) {
+                    o.Narodowosc = l.Wartosc;
+                } else if (Jest(z, u"RELI")) {
+                    o.Religia = l.Wartosc;
+                } else if (Jest(z, u"ADDR")) {
+                    o.Adres_.Miasto = znajdz(u"CITY");
+                    o.Adres_.Ulica = znajdz(u"ADDR");
+                    const QString adr1 = znajdz(u"ADR1");
+                    if (!adr1.isEmpty())
+                        o.Adres_.Ulica = adr1;
+                    o.Adres_.Stan = znajdz(u"STAE");
+                    o.Adres_.KodPocztowy = znajdz(u"POST");
+                    o.Adres_.Kraj = znajdz(u"CTRY");
+                    if (o.Adres_.Miasto.isEmpty())
+                        o.Adres_.Miasto = znajdz(u"PLAC");
+                } else if (Jest(z, u"ADOPT")) {
+                    kontekst = KontekstAdopcji;
+                    o.RodzinaAdopcyjna = znajdz(u"FAMC");
+                } else if (z == Z_NOTE) {
+                    o.Notatki = Dolacz(o.Notatki, l.Wartosc.isEmpty() ? TekstNotatki(j, 1, 1)
+                                                                      : TekstNotatkiId(l.Wartosc));
+                } else if (Jest(z, u"OBJE")) {
+                    o.Media.append(CzytajMedia(j));
+                } else if (Jest(z, u"PICTURES")) {
+                    o.Zdjecia = l.Wartosc;
+                    for (int k = j + 1; k < Calosc && Linie.at(k).Poziom > 1; ++k) {
+                        const LiniaGedcom& p = Linie.at(k);
+                        if (p.Znacznik == Z_CONC)
+                            o.Zdjecia += p.Wartosc;
+                        else if (Jest(p.Znacznik, u"PRIMARY"))
+                            o.ZdjecieGlowne = p.Wartosc;
+                    }
+                }
+                if (CzyZdarzenie(z))
+                    o.Zdarzenia.append(CzytajZdarzenie(j));
+            }
+            if ((p1 || p2) && z == Z_SOUR)
+                CzytajOdwolanie(j, kontekst, o.Odwolania);
+        },
+        [&](int ostatnia, bool zakonczona) {
+            if (!zakonczona) {
+                // The record runs past the last line: a file cut short, or without its TRLR.
+                interakcja().PokazKomunikat(QStringLiteral("Error GEDCOM! ") + o.Nazwa +
+                                            QStringLiteral(" line: ") +
+                                            QString::number(o.PierwszaLinia));
+                o.Wyczysc();
+                return;
+            }
+            o.OstatniaLinia = ostatnia;
+            o.RozdzielNazwisko(ZAgelongTree);
+            o.DataUr = KonwertujDate(o.DataUr);
+            o.DataChrztu = KonwertujDate(o.DataChrztu);
+            o.DataZg = KonwertujDate(o.DataZg);
+            o.DataPochowku = KonwertujDate(o.DataPochowku);
+            Osoby.append(std::move(o));
+            o.Wyczysc();
+        });
+}
+
+void Gedcom::CzytajRodziny() {
+    Fam f;
+    QString kontekst;
+    Przebieg(
+        2, QStringLiteral("FAM"),
+        [&](int i) {
+            f.IdTekst = Linie.at(i).Znacznik;
+            f.PierwszaLinia = i + 1;
+            kontekst.clear();
+        },
+        [&](int j) {
+            const LiniaGedcom& l = Linie.at(j);
+            const QString& z = l.Znacznik;
+            const auto znajdz = [&](const QString& znacznik) {
+                return SzukajZnacznika(j + 1, znacznik, 1);
+            };
+            const bool p1 = l.NaPoziomie(1);
+            if (p1) {
+                kontekst.clear();
+                const auto wydarzenie = [&](const QString& k, QString& data, QString& miejsce,
+                                            QString& notatka) {
+                    kontekst = k;
+                    data = znajdz(Z_DATE);
+                    miejsce = znajdz(Z_PLAC);
+                    notatka = Notatka(j);
+                };
+                if (Jest(z, u"HUSB")) {
+                    f.Maz = l.Wartosc;
+                } else if (Jest(z, u"WIFE")) {
+                    f.Zona = l.Wartosc;
+                } else if (Jest(z, u"CHIL")) {
+                    f.Dzieci.append(l.Wartosc);
+                } else if (Jest(z, u"MARR")) {
+                    f.Slub = 1;
+                    wydarzenie(KontekstMalzenstwa, f.DataSlubu, f.MiejsceSlubu, f.NotatkaSlubu);
+                } else if (Jest(z, u"ENGA")) {
+                    f.Zareczyny = 1;
+                    wydarzenie(KontekstZareczyn, f.DataZareczyn, f.MiejsceZareczyn,
+                               f.NotatkaZareczyn);
+                } else if (Jest(z, u"ANUL")) {
+                    f.Koniec = 1;
+                    wydarzenie(KontekstAnulowania, f.DataKonca, f.MiejsceKonca, f.NotatkaKonca);
+                } else if (Jest(z, u"DIV")) {
+                    f.Koniec = 2;
+                    wydarzenie(KontekstRozwodu, f.DataKonca, f.MiejsceKonca, f.NotatkaKonca);
+                } else if (z == Z_NOTE) {
+                    f.Notatki = Dolacz(f.Notatki, l.Wartosc.isEmpty() ? TekstNotatki(j, 1, 1)
+                                                                      : TekstNotatkiId(l.Wartosc));
+                } else if (Jest(z, u"OBJE")) {
+                    f.Media.append(CzytajMedia(j));
+                }
+                if (CzyZdarzenie(z))
+                    f.Zdarzenia.append(CzytajZdarzenie(j));
+            }
+            if ((p1 || l.NaPoziomie(2)) && z == Z_SOUR)
+                CzytajOdwolanie(j, kontekst, f.Odwolania);
+        },
+        [&](int ostatnia, bool zakonczona) {
+            if (!zakonczona) {
+                interakcja().PokazKomunikat(QStringLiteral("Error GEDCOM!  line: ") +
+                                            QString::number(f.PierwszaLinia));
+                f.Wyczysc();
+                return;
+            }
+            f.OstatniaLinia = ostatnia;
+            f.DataSlubu = KonwertujDate(f.DataSlubu);
+            f.DataZareczyn = KonwertujDate(f.DataZareczyn);
+            f.DataKonca = KonwertujDate(f.DataKonca);
+            Rodziny.append(std::move(f));
+            f.Wyczysc();
+        });
+}
+
+void Gedcom::CzytajZrodla() {
+    SOURCE zrodlo;
+    bool ciagTekstu = false;
+    Przebieg(
+        4, Z_SOUR,
+        [&](int i) {
+            zrodlo.IdTekst = Linie.at(i).Znacznik;
+            ciagTekstu = false;
+        },
+        [&](int j) {
+            const LiniaGedcom& l = Linie.at(j);
+            if (ciagTekstu && !l.NaPoziomie(2))
+                ciagTekstu = false;
+            const QString& z = l.Znacznik;
+            if (l.NaPoziomie(1)) {
+                if (Jest(z, u"TITL"))
+                    zrodlo.Tytul = l.Wartosc;
+                else if (Jest(z, u"AUTH"))
+                    zrodlo.Autor = l.Wartosc;
+                else if (Jest(z, u"PUBL"))
+                    zrodlo.Publikacja = l.Wartosc;
+                else if (Jest(z, u"ABBR"))
+                    zrodlo.Skrot = l.Wartosc;
+                else if (Jest(z, u"REPO")) {
+                    zrodlo.Sygnatura = SzukajZnacznika(j + 1, QStringLiteral("CALN"), 1);
+                    zrodlo.Nosnik = SzukajZnacznika(j + 1, QStringLiteral("MEDI"), 1);
+                } else if (Jest(z, u"TEXT")) {
+                    zrodlo.Tekst = l.Wartosc;
+                    ciagTekstu = true;
+                }
+            } else if (ciagTekstu && z == Z_CONC) {
+                zrodlo.Tekst += l.Wartosc;
+            } else if (ciagTekstu && z == Z_CONT) {
+                zrodlo.Tekst = Dolacz(zrodlo.Tekst, l.Wartosc);
+            }
+        },
+        [&](int, bool) {
+            Zrodla.append(zrodlo);
+            zrodlo.Wyczysc();
+        });
+}
+
+void Gedcom::CzytajZdjecia() {
+    PICTURE zdjecie;
+    Przebieg(
+        3, QStringLiteral("Picture"), [&](int i) { zdjecie.IdTekst = Linie.at(i).Znacznik; },
+        [&](int j) {
+            const LiniaGedcom& l = Linie.at(j);
+            if (!l.NaPoziomie(1))
+                return;
+            if (Jest(l.Znacznik, u"PATH"))
+                zdjecie.Sciezka = l.Wartosc;
+            else if (Jest(l.Znacznik, u"NAME"))
+                zdjecie.Nazwa = l.Wartosc;
+            else if (Jest(l.Znacznik, u"DESCRIPTION"))
+                zdjecie.Opis = l.Wartosc;
+        },
+        [&](int, bool) {
+            if (!m_indeksZdjec.contains(zdjecie.IdTekst))
+                m_indeksZdjec.insert(zdjecie.IdTekst, Zdjecia.size());
+            Zdjecia.append(zdjecie);
+            zdjecie.Wyczysc();
+        });
+}

@@ -1,0 +1,260 @@
+#include "genealogy/Ansel.h"
+#include "genealogy/Gedcom.h"
+#include "genealogy/TekstyGenealogii.h"
+#include "platform/Kodowanie.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <limits>
+
+namespace {
+
+const QByteArray ZnakUtf8("\xEF\xBB\xBF");
+
+enum class Utf16 { Nie, LE, BE };
+
+// By its mark, or by a first line "0 ..." written in two-byte characters.
+Utf16 WykryjUtf16(const QByteArray& b) {
+    if (b.startsWith("\xFF\xFE"))
+        return Utf16::LE;
+    if (b.startsWith("\xFE\xFF"))
+        return Utf16::BE;
+    if (b.size() >= 4 && b[0] == '0' && b[1] == 0 && b[2] == ' ' && b[3] == 0)
+        return Utf16::LE;
+    if (b.size() >= 4 && b[0] == 0 && b[1] == '0' && b[2] == 0 && b[3] == ' ')
+        return Utf16::BE;
+    return Utf16::Nie;
+}
+
+// The value of the header's "1 CHAR" line, upper-cased; empty when there is none.
+QByteArray ZadeklarowaneKodowanie(const QByteArray& b) {
+    const qsizetype i = b.indexOf("1 CHAR ");
+    if (i < 0)
+        return {};
+    qsizetype koniec = i + 7;
+    while (koniec < b.size() && b[koniec] != '\r' && b[koniec] != '\n')
+        ++koniec;
+    return b.mid(i + 7, koniec - i - 7).trimmed().toUpper();
+}
+
+// Files in other encodings become UTF-8 before the byte rules, which know only UTF-8. The first
+// three bytes, which the rules skip, stay as they are for 8-bit files; a UTF-16 file gets a
+// UTF-8 mark in place of its own, so that nothing more of it is skipped.
+QByteArray WUtf8(const QByteArray& plik) {
+    const Utf16 utf16 = WykryjUtf16(plik);
+    if (utf16 != Utf16::Nie) {
+        QStringDecoder dekoder(utf16 == Utf16::LE ? QStringDecoder::Utf16LE
+                                                  : QStringDecoder::Utf16BE,
+                               QStringDecoder::Flag::ConvertInitialBom);
+        const QString tekst = dekoder.decode(plik);
+        const qsizetype znak = !tekst.isEmpty() && tekst.at(0) == QChar(0xFEFF) ? 1 : 0;
+        return ZnakUtf8 + tekst.mid(znak).toUtf8();
+    }
+    if (plik.size() <= 3 || CzyPoprawneUtf8(plik.mid(3)))
+        return plik;
+    const QByteArray kodowanie = ZadeklarowaneKodowanie(plik);
+    const QByteArray reszta = plik.mid(3);
+    QString tekst;
+    if (kodowanie == "ANSEL")
+        tekst = AnselNaTekst(reszta);
+    else if (kodowanie == "ANSI" || kodowanie == "WINDOWS-1250" || kodowanie == "CP1250")
+        tekst = Cp1250NaTekst(reszta);
+    else if (kodowanie == "ISO-8859-2")
+        tekst = JednobajtoweNaTekst(reszta, StronaKodowa::Iso8859_2);
+    else
+        return plik;
+    return plik.left(3) + tekst.toUtf8();
+}
+
+bool Kontynuacja(unsigned char b) {
+    return b >= 0x80 && b <= 0xBF;
+}
+
+// Length of a well-formed three- or four-byte UTF-8 character at i, else 0.
+int DlugiZnakUtf8(const QByteArray& b, qsizetype i) {
+    const auto bajt = [&](qsizetype k) {
+        return static_cast<unsigned char>(b[k]);
+    };
+    const unsigned char lead = bajt(i);
+    const qsizetype n = b.size();
+    if (lead >= 0xE0 && lead <= 0xEF && i + 2 < n && Kontynuacja(bajt(i + 1)) &&
+        Kontynuacja(bajt(i + 2))) {
+        if ((lead == 0xE0 && bajt(i + 1) < 0xA0) || (lead == 0xED && bajt(i + 1) >= 0xA0))
+            return 0;
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4 && i + 3 < n && Kontynuacja(bajt(i + 1)) &&
+        Kontynuacja(bajt(i + 2)) && Kontynuacja(bajt(i + 3))) {
+        if ((lead == 0xF0 && bajt(i + 1) < 0x90) || (lead == 0xF4 && bajt(i + 1) >= 0x90))
+            return 0;
+        return 4;
+    }
+    return 0;
+}
+
+bool Cyfra(char c) {
+    return c >= '0' && c <= '9';
+}
+
+QByteArray Normalizuj(const QByteArray& b) {
+    QByteArray wynik;
+    const qsizetype n = b.size();
+    wynik.reserve(n);
+    for (qsizetype i = 3; i < n; ++i) {
+        const auto u = static_cast<unsigned char>(b[i]);
+        if ((u >= 0x20 && u <= 0x7E) || u == 0x0D) {
+            wynik += char(u);
+        } else if (u == 0x0A) {
+            if (b[i - 1] == '\r')
+                wynik += '\n';
+            else if ((i + 2 < n && Cyfra(b[i + 1]) && b[i + 2] == ' ') || i >= n - 2)
+                wynik += "\r\n";
+        } else if (u == 0x09) {
+            wynik += ' ';
+        } else if (u < 0x20) {
+            wynik += '?';
+        } else if (u <= 0xBF) {
+            // a continuation byte on its own
+        } else if (u <= 0xDF) {
+            if (i + 1 >= n)
+                continue;
+            if (Kontynuacja(static_cast<unsigned char>(b[i + 1]))) {
+                wynik += char(u);
+                wynik += b[i + 1];
+                ++i;
+                continue;
+            }
+            // A lead parted from its continuation (by a blank or line end that a writer put in
+            // the middle of a letter) gets it back.
+            for (qsizetype k = i + 1; k <= i + 10 && k < n - 1; ++k) {
+                const auto nastepny = static_cast<unsigned char>(b[k]);
+                if (nastepny >= 0xC0)
+                    break;
+                if (Kontynuacja(nastepny)) {
+                    wynik += char(u);
+                    wynik += char(nastepny);
+                }
+            }
+        } else if (const int dlugosc = DlugiZnakUtf8(b, i)) {
+            wynik += b.mid(i, dlugosc);
+            i += dlugosc - 1;
+        }
+    }
+    return wynik;
+}
+
+bool KanonicznyPoziom(QStringView tekst) {
+    if (tekst.startsWith(u'+') || tekst.startsWith(u"-0"))
+        return false;
+    return !(tekst.size() > 1 && tekst.startsWith(u'0'));
+}
+
+} // namespace
+
+namespace {
+// The file's text as lines: split at CR LF, a lone CR and a lone LF, trimmed, empty ones left out.
+template <typename Linia> void DlaKazdejLinii(const QString& tekst, Linia&& linia) {
+    const qsizetype n = tekst.size();
+    qsizetype poczatek = 0;
+    const auto dodaj = [&](qsizetype koniec) {
+        const QStringView przycieta =
+            Przytnij(QStringView(tekst).sliced(poczatek, koniec - poczatek));
+        if (!przycieta.isEmpty())
+            linia(przycieta);
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar z = tekst.at(i);
+        if (z != u'\r' && z != u'\n')
+            continue;
+        dodaj(i);
+        if (z == u'\r' && i + 1 < n && tekst.at(i + 1) == u'\n')
+            ++i;
+        poczatek = i + 1;
+    }
+    dodaj(n);
+}
+
+QString Znacznik(QStringView tekst, StanRozbioru& stan) {
+    const std::u16string_view klucz(tekst.utf16(), static_cast<size_t>(tekst.size()));
+    const auto it = stan.Znaczniki.find(klucz);
+    if (it != stan.Znaczniki.end())
+        return it->second;
+    QString znacznik = tekst.toString();
+    // A hostile file may hold a million different "tags": only the first few are shared.
+    if (stan.Znaczniki.size() < 1024 && tekst.size() <= 32)
+        stan.Znaczniki.emplace(std::u16string_view(QStringView(znacznik).utf16(),
+                                                   static_cast<size_t>(znacznik.size())),
+                               znacznik);
+    return znacznik;
+}
+} // namespace
+
+QStringList Gedcom::LinieZBajtow(const QByteArray& plik) {
+    QStringList linie;
+    DlaKazdejLinii(QString::fromUtf8(Normalizuj(WUtf8(plik))),
+                   [&](QStringView linia) { linie << linia.toString(); });
+    return linie;
+}
+
+LiniaGedcom Gedcom::RozbierzLinie(QStringView linia, StanRozbioru& stan, bool& zAgelongTree) {
+    LiniaGedcom wynik;
+    QStringView poziom;
+    const qsizetype blank = linia.indexOf(u' ');
+    if (blank >= 0) {
+        poziom = Przytnij(linia.left(blank));
+        const QStringView reszta = Przytnij(Podtekst(linia, blank, 1024));
+        const qsizetype drugi = reszta.indexOf(u' ');
+        if (drugi >= 0) {
+            wynik.Znacznik = Znacznik(Przytnij(reszta.left(drugi)), stan);
+            wynik.Wartosc = Przytnij(Podtekst(reszta, drugi, 1024)).toString();
+        } else {
+            wynik.Znacznik = Znacznik(reszta, stan);
+        }
+    } else {
+        poziom = linia;
+    }
+    if (wynik.Znacznik == u"SOUR" && wynik.Wartosc == u"AgelongTree")
+        zAgelongTree = true;
+    if (CzytajLiczbe(poziom, wynik.Poziom)) {
+        wynik.PoziomKanoniczny = KanonicznyPoziom(poziom);
+        stan.Poziom = wynik.Poziom;
+        stan.PoziomKanoniczny = wynik.PoziomKanoniczny;
+        stan.Znacznik = wynik.Znacznik;
+        return wynik;
+    }
+    // A line wrapped by its writer: text of the line before.
+    wynik.Wartosc = linia.toString();
+    if (stan.Znacznik == u"TEXT" || stan.Znacznik == u"NOTE") {
+        stan.Poziom =
+            stan.Poziom == std::numeric_limits<int>::max() ? stan.Poziom : stan.Poziom + 1;
+        stan.PoziomKanoniczny = true;
+        stan.Znacznik = Znacznik(u"CONC", stan);
+    }
+    wynik.Poziom = stan.Poziom;
+    wynik.PoziomKanoniczny = stan.PoziomKanoniczny;
+    wynik.Znacznik = stan.Znacznik;
+    return wynik;
+}
+
+bool Gedcom::WczytajGedcom(const QString& sciezka, QString* blad) {
+    Plik = sciezka;
+    Calosc = Etap = Pozycja = 0;
+    QFile plik(sciezka);
+    QByteArray bajty;
+    if (plik.open(QIODevice::ReadOnly))
+        bajty = plik.readAll();
+    if (!plik.isOpen() || plik.error() != QFileDevice::NoError) {
+        if (blad)
+            *blad =
+                QStringLiteral("Nie można odczytać pliku %1: %2").arg(sciezka, plik.errorString());
+        return false;
+    }
+    const QString tekst = QString::fromUtf8(Normalizuj(WUtf8(bajty)));
+    bajty.clear();
+    Linie.clear();
+    Linie.reserve(tekst.count(u'\n') + 1);
+    StanRozbioru stan;
+    DlaKazdejLinii(
+        tekst, [&](QStringView linia) { Linie.append(RozbierzLinie(linia, stan, ZAgelongTree)); });
+    return true;
+}

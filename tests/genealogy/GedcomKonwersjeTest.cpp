@@ -1,0 +1,119 @@
+#include "PomocGedcom.h"
+
+#include <QDir>
+
+namespace {
+
+using GedcomKonwersjeTest = GenealogiaTest;
+
+TEST_F(GedcomKonwersjeTest, DatyGedcomStajaSieTekstemPolskim) {
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"12 MAY 1900", "12-05-1900"},
+        {"1 may 1900", "01-05-1900"},
+        {"MAY 1900", "05-1900"},
+        {"ABT 1900", "około 1900"},
+        {"CAL 1900", "około 1900"},
+        {"EST 1900", "około 1900"},
+        {"BEF 1 JAN 1900", "przed 01-01-1900"},
+        {"AFT 1900", "po 1900"},
+        {"FROM 1900", "od 1900"},
+        {"TO 1910", "do 1910"},
+        {"FROM 1 JAN 1900 TO 31 DEC 1910", "01-01-1900 - 31-12-1910"},
+        {"BET 1900 AND 1910", "1900 - 1910"},
+        {"INT 1900 (ok)", "INT 1900 (OK)"},
+        {"ABT", "około"},
+        {"abc1", ""},
+        {"1900", "1900"},
+        {"", ""},
+        {"1900-1910", "01900-1910"},
+        {"bet 3 feb 1900 and 4 mar 1901", "03-02-1900 - 04-03-1901"},
+        {"BET 1900", "- 0"}, // no AND: no first date, and what stands after it is no date
+        {"Tuesday, 9th November 1841", "TUESDAY, 9TH NOVEMBER 1841"},
+    };
+    for (const auto& [gedcom, tekst] : przypadki)
+        EXPECT_EQ(Gedcom::KonwertujDate(QString::fromUtf8(gedcom)), QString::fromUtf8(tekst))
+            << gedcom;
+}
+
+TEST_F(GedcomKonwersjeTest, DatyPrzekonwertowaneCzytaKWData) {
+    const std::pair<const char*, char> przypadki[] = {
+        {"12 MAY 1900", '1'}, {"BEF 1900", '2'}, {"AFT 1900", '3'},          {"FROM 1900", '4'},
+        {"TO 1900", '5'},     {"ABT 1900", '7'}, {"BET 1900 AND 1910", '4'},
+    };
+    for (const auto& [gedcom, rodzaj] : przypadki) {
+        KWData d;
+        d.ZTekstu(Gedcom::KonwertujDate(QString::fromUtf8(gedcom)));
+        EXPECT_EQ(d.Rodzaj, rodzaj) << gedcom;
+        EXPECT_EQ(d.Pierwsza.Rok, 1900) << gedcom;
+    }
+    KWData d;
+    d.ZTekstu(Gedcom::KonwertujDate(QStringLiteral("BET 1900")));
+    EXPECT_TRUE(d.CzyPusta());
+    d.ZTekstu(Gedcom::KonwertujDate(QStringLiteral("Tuesday, 9th November 1841")));
+    EXPECT_TRUE(d.CzyPusta());
+}
+
+struct PrzypadekNazwiska {
+    const char* nazwa;
+    const char* imiona; // read from GIVN
+    const char* rodowe; // read before
+    bool agelong;
+    const char* oImiona;
+    const char* oNazwisko;
+    const char* oSufiks;
+    const char* oRodowe;
+};
+
+TEST_F(GedcomKonwersjeTest, RozdzielNazwiskoRazIDrugiRaz) {
+    const PrzypadekNazwiska przypadki[] = {
+        {"Jan Maria /Nowak/ Jr.", "", "", false, "Jan Maria", "Nowak", "Jr.", "Nowak"},
+        {"/Nowak/", "", "", false, "", "Nowak", "", "Nowak"},
+        {"Jan Nowak", "Jan", "", false, "Jan", "", "", ""},
+        {"Jan /Nowak", "", "", false, "Jan", "Nowak", "", "Nowak"},
+        {"Jan /Nowak/", "", "Lis", false, "Jan", "Nowak", "", "Lis"},
+        {"Anna /Kowal (Lis)/", "", "", true, "Anna", "Kowal", "", "Lis"},
+        {"Anna /Kowal (Lis", "", "", true, "Anna", "Kowal", "", ""},
+        {"Jan", "Jan", "", true, "", "", "", ""},
+        {"//", "", "", true, "", "", "", ""},
+        {"Ola /Nowak/", "", "", true, "Ola", "Nowak", "", ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        Osoba o;
+        o.Nazwa = QString::fromUtf8(p.nazwa);
+        o.Imiona = QString::fromUtf8(p.imiona);
+        o.NazwiskoRodowe = QString::fromUtf8(p.rodowe);
+        for (int raz = 0; raz < 2; ++raz) {
+            o.RozdzielNazwisko(p.agelong);
+            EXPECT_EQ(o.Imiona, QString::fromUtf8(p.oImiona));
+            EXPECT_EQ(o.Nazwisko, QString::fromUtf8(p.oNazwisko));
+            EXPECT_EQ(o.SufiksNazwy, QString::fromUtf8(p.oSufiks));
+            EXPECT_EQ(o.NazwiskoRodowe, QString::fromUtf8(p.oRodowe));
+        }
+    }
+}
+
+TEST_F(GedcomKonwersjeTest, SciezkaMediowLiczySieOdFolderuPliku) {
+    QDir(m_katalog.path()).mkpath(QStringLiteral("rodzina/zdjecia"));
+    const QString plik = Zapisz("0 HEAD\r\n", QStringLiteral("rodzina/drzewo.ged"));
+    Zapisz("x", QStringLiteral("rodzina/zdjecia/a.jpg"));
+    Zapisz("x", QStringLiteral("b.jpg"));
+    gGedcom->Plik = plik;
+    const QString folder = m_katalog.filePath(QStringLiteral("rodzina"));
+    EXPECT_EQ(gGedcom->SciezkaPliku(QString()), QString());
+    EXPECT_EQ(gGedcom->SciezkaPliku(QStringLiteral("zdjecia\\a.jpg")), folder + "/zdjecia/a.jpg");
+    EXPECT_EQ(gGedcom->SciezkaPliku(QStringLiteral("./zdjecia/../zdjecia/a.jpg")),
+              folder + "/zdjecia/a.jpg");
+    EXPECT_EQ(gGedcom->SciezkaPliku(QStringLiteral("zdjecia/brak.jpg")),
+              QStringLiteral("zdjecia/brak.jpg"));
+    const QString bezwzgledna = m_katalog.filePath(QStringLiteral("b.jpg"));
+    EXPECT_EQ(gGedcom->SciezkaPliku(bezwzgledna), bezwzgledna);
+    // A file of that name in the working folder is no picture of this GEDCOM file.
+    const QString roboczy = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_katalog.path()));
+    EXPECT_EQ(gGedcom->SciezkaPliku(QStringLiteral("b.jpg")), QStringLiteral("b.jpg"));
+    EXPECT_EQ(gGedcom->SciezkaPliku(QStringLiteral("../b.jpg")), m_katalog.filePath("b.jpg"));
+    QDir::setCurrent(roboczy);
+}
+
+} // namespace
