@@ -226,7 +226,7 @@ void TFormSlownikDrzew::closeEvent(QCloseEvent* zdarzenie) {
 }
 
 bool TFormSlownikDrzew::FormClose() {
-    if (!ZapiszDaneZPytaniem(true, false))
+    if (!m_pytanieOZapisZadane && !ZapiszDaneZPytaniem(true, false))
         return false;
     ZapiszUkladKolumn(KodZbioru, gKolumny.NazwaZestawu(KodZbioru));
     ZapiszUstawienia();
@@ -262,8 +262,14 @@ void TFormSlownikDrzew::ZmienFolderDanych(const QString& nowyFolder) {
     if (!formPytanie().PytanieTakNie(
             QStringLiteral("Wybrano nowy folder na dane.\n\nCzy na pewno chcesz zmienić folder?")))
         return;
+    // The unsaved data is settled before the new folder is recorded: a cancelled question must
+    // leave everything as it was, the old folder included.
+    if (!ZapiszDaneZPytaniem(true, false))
+        return;
     ZapiszNowyFolderDanych(nowyFolder);
     interakcja().PokazKomunikat(QStringLiteral(
         "Dane z nowego folderu zostaną wczytane dopiero podczas ponownego uruchomienia programu."));
+    m_pytanieOZapisZadane = true;
     ZamknijZRestartem(false);
+    m_pytanieOZapisZadane = false;
 }

@@ -56,7 +56,8 @@ public:
     // --- start-up and shutdown ---
     void FormActivate();
     void Timer1Timer();
-    // The closing sequence; false when the window must stay open (the save failed).
+    // The closing sequence; false when the window must stay open (the save failed, or the save
+    // question was cancelled).
     bool FormClose();
     void ZamknijMClick();
     void Oprogramie1Click();
@@ -70,6 +71,8 @@ public:
 
     // --- opening and saving ---
     bool WczytajZapiszDane(bool wczytaj, bool scalanie);
+    // False when the data could not be written or the question was cancelled (Escape, the close
+    // box): the caller must then not go on with what would drop the changes.
     bool ZapiszDaneZPytaniem(bool pytaj, bool wymus);
     void KopiujDaneDemo(const QString& podfolder);
     void OdswiezTytul() override;
@@ -231,4 +234,6 @@ private:
 
     OknaProgramu m_okna;
     bool m_bladUstawienPokazany = false;
+    // The save question was answered already by the command that closes the window.
+    bool m_pytanieOZapisZadane = false;
 };

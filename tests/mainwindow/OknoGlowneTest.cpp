@@ -23,7 +23,9 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -389,6 +391,73 @@ TEST_F(OknoGlowne, ClosingAsksAndNieKeepsTheFile) {
     EXPECT_TRUE(o->FormClose());
     EXPECT_TRUE(QFile::exists(plikBazy()));
     EXPECT_FALSE(gBaza->CzyZmodyfikowana());
+}
+
+// Only a pressed button decides about unsaved data: Escape and the question's close box cancel
+// the closing, the window stays and the file is untouched.
+TEST_F(OknoGlowne, TheCloseQuestionCancelledKeepsTheWindowAndTheChanges) {
+    struct {
+        const char* opis;
+        std::function<int(QDialog&)> uzytkownik;
+        bool zamknieto;
+        bool zapisano;
+    } const przypadki[] = {
+        {"Escape",
+         [](QDialog& d) {
+             QTest::keyClick(&d, Qt::Key_Escape);
+             return d.result();
+         },
+         false, false},
+        {"ZamkniecieOkna",
+         [](QDialog& d) {
+             d.close();
+             return d.result();
+         },
+         false, false},
+        {"NIE", [](QDialog& d) { return odpowiedzNa(d, false); }, true, false},
+        {"TAK", [](QDialog& d) { return odpowiedzNa(d, true); }, true, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        QFile::remove(plikBazy());
+        auto o = okno(QStringLiteral("Tessaro"));
+        o->FormActivate();
+        gBaza->OznaczZmiany();
+        dialogi->Dodaj(QStringLiteral("TFormPytanie"), p.uzytkownik);
+        EXPECT_EQ(o->FormClose(), p.zamknieto);
+        EXPECT_EQ(QFile::exists(plikBazy()), p.zapisano);
+        EXPECT_EQ(gBaza->CzyZmodyfikowana(), !p.zapisano);
+    }
+}
+
+TEST_F(OknoGlowne, ARestartOrANewDataRootCancelledAtTheSaveQuestionChangesNothing) {
+    auto o = okno(QStringLiteral("Tessaro"));
+    o->FormActivate();
+    gBaza->OznaczZmiany();
+    const auto escape = [](QDialog& d) {
+        QTest::keyClick(&d, Qt::Key_Escape);
+        return d.result();
+    };
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"), escape);
+    o->ZamknijZRestartem(false);
+    EXPECT_TRUE(powloka->uruchomione.isEmpty());
+
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"), [](QDialog& d) { return odpowiedzNa(d, true); });
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"), escape);
+    o->ZmienFolderDanych(QStringLiteral("/inny/"));
+    EXPECT_TRUE(PlikIni(gPlikKonfiguracji)
+                    .CzytajTekst(QStringLiteral("Foldery"), QStringLiteral("ProgramDataRoot_New"))
+                    .isEmpty());
+    EXPECT_TRUE(powloka->uruchomione.isEmpty());
+    EXPECT_TRUE(gBaza->CzyZmodyfikowana());
+    EXPECT_FALSE(QFile::exists(plikBazy()));
+
+    // Answered once: the closing that follows does not ask again.
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"), [](QDialog& d) { return odpowiedzNa(d, true); });
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"), [](QDialog& d) { return odpowiedzNa(d, true); });
+    o->ZmienFolderDanych(QStringLiteral("/inny/"));
+    EXPECT_TRUE(QFile::exists(plikBazy()));
+    EXPECT_EQ(powloka->uruchomione.size(), 1);
 }
 
 TEST_F(OknoGlowne, AFailedSaveKeepsTheWindowOpenAndTheMark) {
