@@ -1,6 +1,7 @@
 #include "editing/KontrolkiWartosci.h"
 
 #include "editing/KontrolkiEdycji.h"
+#include "editing/WalidatorWartosci.h"
 #include "model/Baza.h"
 #include "model/Liczby.h"
 #include "model/Utilfunction.h"
@@ -259,6 +260,9 @@ void KontrolkiWartosci::Buduj(const KWModulItem& modul) {
                 podlacz(waluta);
             }
             edycja->setReadOnly(TylkoDoOdczytu(*opis));
+            WalidatorWartosci::Rodzaj rodzaj;
+            if (!opis->CzyZlozony() && WalidatorWartosci::RodzajTypu(*opis, rodzaj))
+                WalidatorWartosci::Ustaw(*edycja, rodzaj);
             kontrolka = edycja;
         }
 
@@ -269,7 +273,9 @@ void KontrolkiWartosci::Buduj(const KWModulItem& modul) {
         kontrolka->show();
         podlacz(kontrolka);
         gora = kontrolka->y() + kontrolka->height() + Odstep;
-        if (opis->ID == 1)
+        // The name takes the focus; a type whose name is not edited here gives it to its first
+        // value that can be typed in.
+        if (opis->ID == 1 || (!m_fokus && !TylkoDoOdczytu(*opis)))
             m_fokus = kontrolka;
         opis->Kontrolka = kontrolka;
 
@@ -300,8 +306,6 @@ void KontrolkiWartosci::Buduj(const KWModulItem& modul) {
     wnetrze->resize(m_obszar->viewport()->width(), gora + kWolneMiejsce);
     m_obszar->verticalScrollBar()->setValue(0);
     wnetrze->setUpdatesEnabled(true);
-    if (m_fokus && m_fokus->focusPolicy() != Qt::NoFocus)
-        m_fokus->setFocus();
 }
 
 void KontrolkiWartosci::UstawPole(const TOpisAtr* opis, QWidget* kontrolka, const QString& nazwa,

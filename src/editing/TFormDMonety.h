@@ -76,6 +76,8 @@ public:
     void ObslugaSlownika(int numer);
     // The control that holds an attribute's value: a fixed one of the purchase, sale and
     // valuation groups, or one of the "Ogólne" tab; nullptr when it has none.
+    // The first value of "Ogólne" takes the keyboard.
+    void UstawFokusWartosci();
     QWidget* KontrolkaWartosci(int numer) const;
     KontrolkiWartosci& Kontrolki() const { return *m_kontrolki; }
 
