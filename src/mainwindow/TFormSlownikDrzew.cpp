@@ -13,6 +13,7 @@
 #include "platform/Powloka.h"
 #include "platform/Srodowisko.h"
 #include "platform/gui/Dialogi.h"
+#include "platform/gui/InterakcjaQt.h"
 #include "platform/gui/StylNaglowka.h"
 #include "platform/gui/TFormPytanie.h"
 #include "reports/TFormCreateWydruk.h"
@@ -63,7 +64,7 @@ TFormSlownikDrzew::TFormSlownikDrzew(OknaProgramu okna, QWidget* rodzic)
     int liczbaSzablonow = 0;
     ListaPlikow(gFolderSzablonow, &gListaSzablonow, QStringLiteral("*.xml"), liczbaSzablonow);
 
-    QApplication::setApplicationDisplayName(gTytulProgramu);
+    UstawTytulKomunikatow(gTytulProgramu);
     setWindowTitle(gTytulProgramu + QStringLiteral(" v. ") + gWersjaProgramu);
 
     WczytajUstawienia(OstatnieFoldery);

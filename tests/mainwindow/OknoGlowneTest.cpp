@@ -10,11 +10,13 @@
 #include "model/Kolumny.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/PlikIni.h"
+#include "platform/gui/InterakcjaQt.h"
 #include "reports/TFormCreateWydruk.h"
 #include "reports/TFormRaportListaObiektow.h"
 #include "reports/TfrmPreview.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -352,6 +354,10 @@ TEST_F(OknoGlowne, ADatabaseThatFailsToLoadGetsNoTemplateAndIsKept) {
 TEST_F(OknoGlowne, TheCaptionFollowsTheModifiedMark) {
     auto o = okno(QStringLiteral("TessaroCZ"));
     EXPECT_EQ(o->windowTitle(), QStringLiteral("Tessaro [Monety] v. 2.4.0.0"));
+    // The window system appends Qt's application display name, when one is set, to every
+    // caption: the program's name goes to its messages only.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    EXPECT_EQ(TytulKomunikatow(), QStringLiteral("Tessaro [Monety]"));
     o->FormActivate();
     const QString tytul = QStringLiteral("Tessaro [Monety] [%1] ").arg(plikBazy());
     EXPECT_EQ(o->windowTitle(), tytul);
