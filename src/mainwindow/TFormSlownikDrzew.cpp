@@ -28,6 +28,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTreeWidget>
 
@@ -194,6 +195,10 @@ void TFormSlownikDrzew::Timer1Timer() {
     if (QLayout* uklad = centralWidget()->layout())
         uklad->activate();
     ustawSzerokoscSzczegolow();
+    // The list had the focus while its panel was hidden, and a hidden widget keeps none: it
+    // takes it now, so that Enter and the arrows work without a click.
+    if (QWidget* lista = StosListy->currentWidget())
+        lista->setFocus(Qt::OtherFocusReason);
     const QStringList argumenty = srodowisko().Argumenty();
     if (argumenty.size() == 1 && argumenty.first() == u"checkmultimediafiles")
         KontrolaMediowZKopiiOnline();

@@ -16,13 +16,14 @@
 #include "reports/TfrmPreview.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -265,6 +266,7 @@ TEST_F(OknoGlowne, TheGeneralEditionStartsEmptyOnAll) {
     EXPECT_TRUE(o->Timer1.isActive());
     o->Timer1Timer(); // the content appears when the start-up timer fires
     EXPECT_FALSE(o->PanelGlowny->isHidden());
+    EXPECT_EQ(o->focusWidget(), o->StosListy->currentWidget()); // Enter and the arrows work at once
     o->FormActivate(); // a later activation loads nothing again
     EXPECT_EQ(gBaza->LiczbaModulow(), 1);
 }
