@@ -129,12 +129,7 @@ void TFormSlownikDrzew::FormActivate() {
     PierwszaAktywacja = false;
 
     const bool wczytano = WczytajZapiszDane(true, false);
-    if (!wczytano)
-        interakcja().PokazKomunikat(
-            QStringLiteral(
-                "Wystąpił problem z wczytanie danych z pliku [%1]\n\nDane nie zostały wczytane.")
-                .arg(gFolderBazyDanych + NazwaPlikuBazy()));
-    pokazRaportWczytania();
+    pokazRaportWczytania(wczytano);
 
     QString kodStartowy = QStringLiteral("ALL");
     if (gJednaEdycja) {
@@ -213,13 +208,27 @@ void TFormSlownikDrzew::ustawSzerokoscSzczegolow() {
         SplitterSzczegolow->setSizes({razem - gSzczegolySzerokosc, gSzczegolySzerokosc});
 }
 
-void TFormSlownikDrzew::pokazRaportWczytania() {
+void TFormSlownikDrzew::pokazRaportWczytania(bool wczytano) {
+    const QString zachowanie = QStringLiteral(
+        "Pełny plik zostanie zachowany w folderze Archiwum przed pierwszym zapisem danych.");
+    // One message, the one that is true: a file that could not be read at all is not "read in
+    // part".
+    if (!wczytano) {
+        QString tekst =
+            QStringLiteral(
+                "Wystąpił problem z wczytanie danych z pliku [%1]\n\nDane nie zostały wczytane.")
+                .arg(gFolderBazyDanych + NazwaPlikuBazy());
+        if (gBaza->WczytanaNiekompletnie())
+            tekst += QStringLiteral("\n\n%1\n\n%2")
+                         .arg(gBaza->RaportNiekompletnej().Tekst(), zachowanie);
+        interakcja().PokazKomunikat(tekst);
+        return;
+    }
     if (!gBaza->WczytanaNiekompletnie())
         return;
     interakcja().PokazKomunikat(
-        QStringLiteral("Nie wszystkie dane zostały wczytane z pliku [%1].\n\n%2\n\nPełny plik "
-                       "zostanie zachowany w folderze Archiwum przed pierwszym zapisem danych.")
-            .arg(gBaza->Plik, gBaza->RaportNiekompletnej().Tekst()));
+        QStringLiteral("Nie wszystkie dane zostały wczytane z pliku [%1].\n\n%2\n\n%3")
+            .arg(gBaza->Plik, gBaza->RaportNiekompletnej().Tekst(), zachowanie));
 }
 
 // --- shutdown ------------------------------------------------------------------------------

@@ -228,7 +228,8 @@ private:
     void zbudujListe();
     // A copy of the database file in the archive folder before it is written over.
     void kopiaArchiwalna();
-    void pokazRaportWczytania();
+    // What the user must know after the database was read: that it was not, or not whole.
+    void pokazRaportWczytania(bool wczytano);
     // The details panel gets the stored width, when the pane it shares is wide enough.
     void ustawSzerokoscSzczegolow();
 

@@ -137,6 +137,17 @@ TEST_F(OknoGlowne, AFirstStartMakesTheSettingsFolderAndTheDataRoot) {
     EXPECT_EQ(gBaza->Tytul, QStringLiteral("Tessaro [Monety]"));
 }
 
+TEST_F(OknoGlowne, TheHomeCurrencyIsTheLocalesElsePLN) {
+    for (const char* kod : {"EUR", ""}) {
+        SCOPED_TRACE(kod);
+        ResetujZmienneGlobalne();
+        QFile::remove(plikUstawien(QStringLiteral("Tessaro")));
+        srodowisko->kodWaluty = QString::fromUtf8(kod);
+        auto o = okno(QStringLiteral("Tessaro"));
+        EXPECT_EQ(gWaluta, *kod ? QStringLiteral("EUR") : QStringLiteral("PLN"));
+    }
+}
+
 TEST_F(OknoGlowne, FirstStartDefaultsAndTheSettingsRoundTrip) {
     srodowisko->kodWaluty = QStringLiteral("PLN");
     auto o = okno(QStringLiteral("Tessaro"));
@@ -335,12 +346,15 @@ TEST_F(OknoGlowne, ADatabaseThatFailsToLoadGetsNoTemplateAndIsKept) {
     const QByteArray zepsuty = "<?xml version=\"1.0\"?><Database><Types><Type";
     ZapiszBajty(plikBazy(), zepsuty);
     o->FormActivate();
-    ASSERT_GE(interakcja->komunikaty.size(), 1);
-    EXPECT_EQ(interakcja->komunikaty.first(),
-              QStringLiteral(
-                  "Wystąpił problem z wczytanie danych z pliku [%1]\n\nDane nie zostały wczytane.")
-                  .arg(plikBazy()));
-    EXPECT_TRUE(interakcja->komunikaty.last().startsWith(QStringLiteral("Nie wszystkie dane")));
+    // One message, not "not read" followed by "not all read".
+    ASSERT_EQ(interakcja->komunikaty.size(), 1);
+    EXPECT_TRUE(interakcja->komunikaty.first().startsWith(
+        QStringLiteral(
+            "Wystąpił problem z wczytanie danych z pliku [%1]\n\nDane nie zostały wczytane.")
+            .arg(plikBazy())));
+    EXPECT_TRUE(interakcja->komunikaty.first().endsWith(QStringLiteral(
+        "Pełny plik zostanie zachowany w folderze Archiwum przed pierwszym zapisem danych.")));
+    EXPECT_FALSE(interakcja->komunikaty.first().contains(QStringLiteral("Nie wszystkie dane")));
     EXPECT_EQ(gBaza->LiczbaModulow(), 1); // no template
     EXPECT_EQ(o->KodZbioru, QStringLiteral("ALL"));
     EXPECT_FALSE(o->Zakoncz);
