@@ -358,7 +358,7 @@ void TFormDMonety::PrzejdzDo(int numer) {
 }
 
 void TFormDMonety::SpeedButton1Click() {
-    powloka().Otworz(gAdresWWW + QStringLiteral("help_item.pdf"));
+    OtworzLubPowiedz(gAdresWWW + QStringLiteral("help_item.pdf"));
 }
 
 void TFormDMonety::PodgladObiektu() {

@@ -444,7 +444,7 @@ void TFormDMonety::ButtonUsunClick() {
 
 void TFormDMonety::ButtonUruchomClick() {
     if (const QTreeWidgetItem* wiersz = ListViewPlikiDodatkowe->topLevelItem(WybranyDokument()))
-        powloka().Otworz(wiersz->text(KolumnaPelnaSciezka));
+        OtworzLubPowiedz(wiersz->text(KolumnaPelnaSciezka));
 }
 
 void TFormDMonety::PrzesunDokument(int oIle) {

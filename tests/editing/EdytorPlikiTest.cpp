@@ -360,6 +360,15 @@ TEST_F(EdytorPliki, RowsAreEditedMovedShownAndRemoved) {
     EXPECT_EQ(Kolumna(1, TFormDMonety::KolumnaWydruk), QString());
     forma->ButtonUruchom->click();
     EXPECT_EQ(powloka->otwarte, QStringList{QStringLiteral("https://nowy.example")});
+    EXPECT_TRUE(interakcja->komunikaty.isEmpty());
+    // No browser on the system: the user is told, once.
+    powloka->wynikOtwierania = false;
+    forma->ButtonUruchom->click();
+    ASSERT_EQ(interakcja->komunikaty.size(), 1);
+    EXPECT_TRUE(interakcja->komunikaty.first().startsWith(
+        QStringLiteral("Nie można otworzyć [https://nowy.example].")));
+    interakcja->komunikaty.clear();
+    powloka->wynikOtwierania = true;
 
     // Moving: the row with all its columns; the first cannot go up, the last not down.
     ZaznaczWiersz(0);
