@@ -31,6 +31,8 @@ class TFormRaportListaObiektow;
 QString NazwaPlikuBazy();
 // The name of a collection type, with its number of entries in brackets when asked and not 0.
 QString NazwaZbioruZLiczba(const KWModulItem& modul, bool zLiczba);
+// The width a column needs to show a whole date in the list's font.
+int SzerokoscDaty(const QTableView& lista);
 // The names of a grouping's attributes joined by " | ".
 QString TekstGrupowania(const KWBaza& baza, const GroupItem& grupowanie);
 
