@@ -14,6 +14,7 @@
 #include "platform/Srodowisko.h"
 #include "platform/gui/Dialogi.h"
 #include "platform/gui/InterakcjaQt.h"
+#include "platform/gui/RozmiarOkna.h"
 #include "platform/gui/StylNaglowka.h"
 #include "platform/gui/TFormPytanie.h"
 #include "reports/TFormCreateWydruk.h"
@@ -104,6 +105,7 @@ bool TFormSlownikDrzew::ZapiszUstawienia() {
 // --- start-up ------------------------------------------------------------------------------
 
 void TFormSlownikDrzew::showEvent(QShowEvent* zdarzenie) {
+    DopasujDoEkranu(*this, kMinimalnyRozmiar);
     QMainWindow::showEvent(zdarzenie);
     // The first showing of the window is its first activation; the work runs once the window is
     // on the screen.

@@ -4,6 +4,7 @@
 #include "model/UTILStrStrList.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QStringList>
 #include <QTimer>
 
@@ -26,6 +27,9 @@ class ModelListyObiektow;
 class TFormDMonety;
 class TFormCreateWydruk;
 class TFormRaportListaObiektow;
+
+// The main window's design minimum, capped by the screen when shown.
+inline constexpr QSize kMinimalnyRozmiar(700, 550);
 
 // The database file's name in the data root's database folder.
 QString NazwaPlikuBazy();

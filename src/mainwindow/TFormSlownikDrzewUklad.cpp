@@ -63,7 +63,7 @@ QPushButton* przycisk(const QString& tekst, const char* nazwa, QWidget* rodzic) 
 
 void TFormSlownikDrzew::zbudujUklad() {
     resize(1039, 647);
-    setMinimumSize(700, 550);
+    setMinimumSize(kMinimalnyRozmiar);
     if (const QScreen* ekran = QGuiApplication::primaryScreen())
         move(ekran->availableGeometry().center() - rect().center());
 

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -170,4 +172,23 @@ TEST_F(EdytorSprawdzania, EveryOpenStartsOnOgolneWithTheCursorInTheName) {
         forma->UstawZmiany(false);
         forma->hide();
     }
+}
+
+// The test screen (800x600) is smaller than the editor's design size, as a 1600x1000 screen is
+// at a scale of 2: the window fits the screen and its content scrolls to every button.
+TEST_F(EdytorSprawdzania, OnAScreenSmallerThanTheDesignTheContentScrolls) {
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    Otworz(DodajObiekt(m->Code, QStringLiteral("Medal")));
+    const QRect obszar = forma->screen()->availableGeometry();
+    ASSERT_LT(obszar.width(), 944);
+    EXPECT_LE(forma->width(), obszar.width());
+    EXPECT_LE(forma->height(), obszar.height());
+    EXPECT_LE(forma->minimumWidth(), obszar.width());
+    auto* przewijanie = forma->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"));
+    ASSERT_NE(przewijanie, nullptr);
+    EXPECT_EQ(przewijanie->widget()->width(), 944); // the values keep their layout
+    przewijanie->ensureWidgetVisible(forma->BitBtnZapisz);
+    const QRect zapisz(forma->BitBtnZapisz->mapTo(przewijanie->viewport(), QPoint(0, 0)),
+                       forma->BitBtnZapisz->size());
+    EXPECT_TRUE(przewijanie->viewport()->rect().contains(zapisz));
 }

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
@@ -278,6 +279,10 @@ TEST_F(OknoGlowne, TheGeneralEditionStartsEmptyOnAll) {
     o->Timer1Timer(); // the content appears when the start-up timer fires
     EXPECT_FALSE(o->PanelGlowny->isHidden());
     EXPECT_EQ(o->focusWidget(), o->StosListy->currentWidget()); // Enter and the arrows work at once
+    // The test screen (800x600) is smaller than the design minimum at a scale of 2 would be.
+    const QSize ekran = o->screen()->availableGeometry().size();
+    EXPECT_LE(o->minimumWidth(), ekran.width());
+    EXPECT_LE(o->minimumHeight(), ekran.height());
     o->FormActivate(); // a later activation loads nothing again
     EXPECT_EQ(gBaza->LiczbaModulow(), 1);
 }
