@@ -523,3 +523,28 @@ TEST_F(EdytorPliki, EachPhotoTileShowsItsPictureAndTheSelectedOneAnOutline) {
     EXPECT_LT(obrys.red(), 230);
     EXPECT_EQ(obrys.red(), obrys.green());
 }
+
+// Photos are looked for in the pictures folder, documents in the documents folder, and each
+// dialog comes back where files of its kind were last taken from.
+TEST_F(EdytorPliki, FileDialogsOpenInTheFolderLastUsedForTheirPurpose) {
+    srodowisko->folderObrazow = katalog.filePath(QStringLiteral("Obrazy/"));
+    srodowisko->folderDokumentow = katalog.filePath(QStringLiteral("Dokumenty/"));
+    QDir().mkpath(katalog.filePath(QStringLiteral("zdjecia")));
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    Otworz(DodajObiekt(m->Code));
+    const QString zdjecie = Obraz(QStringLiteral("zdjecia/a.png"));
+    const QString dokument = Plik(QStringLiteral("opis.txt"));
+
+    interakcja->listyPlikow = {{zdjecie}, {}, {dokument}, {}};
+    forma->BitBtnDodaj->click();
+    forma->BitBtnDodaj->click();
+    forma->ButtonDodajKopiuj->click();
+    forma->ButtonDodajKopiuj->click();
+    QStringList foldery;
+    for (const OknoPlikuTestowe& okno : interakcja->oknaPlikow)
+        foldery << okno.folder;
+    EXPECT_EQ(foldery,
+              (QStringList{srodowisko->folderObrazow, QFileInfo(zdjecie).absolutePath(),
+                           srodowisko->folderDokumentow, QFileInfo(dokument).absolutePath()}));
+    forma->UstawZmiany(false);
+}
