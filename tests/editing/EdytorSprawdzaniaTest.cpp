@@ -166,9 +166,11 @@ TEST_F(EdytorSprawdzania, EveryOpenStartsOnOgolneWithTheCursorInTheName) {
         EXPECT_EQ(K<QLineEdit>(1)->text(), QStringLiteral("Dukat"));
         QTest::keyClick(forma->focusWidget(), Qt::Key_Space);
         EXPECT_TRUE(forma->isVisible()); // no button took the blank
-        for (QPushButton* przycisk : forma->findChildren<QPushButton*>())
-            if (przycisk->window() == forma.get())
+        for (QPushButton* przycisk : forma->findChildren<QPushButton*>()) {
+            if (przycisk->window() == forma.get()) {
                 EXPECT_FALSE(przycisk->isDefault()) << przycisk->objectName().toStdString();
+            }
+        }
         forma->UstawZmiany(false);
         forma->hide();
     }
