@@ -23,6 +23,7 @@
 namespace {
 
 const char* const kKwota = "Kwota";
+const char* const kPelnaNazwa = "PelnaNazwa";
 const QString kPrzedrostek = QStringLiteral("ATR_");
 const QString kPrzedrostekWaluty = QStringLiteral("ATR_W_");
 
@@ -132,17 +133,27 @@ QString KontrolkiWartosci::EtykietaKontrolki(const QWidget* kontrolka) {
         kontrolka->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
     for (const QLabel* etykieta : etykiety)
         if (etykieta->buddy() == kontrolka)
-            return etykieta->text();
+            return etykieta->property(kPelnaNazwa).isValid()
+                       ? etykieta->property(kPelnaNazwa).toString()
+                       : etykieta->text();
     return QString();
 }
 
 QLabel* KontrolkiWartosci::dodajEtykiete(const QString& tekst, int gora, int wysokosc,
                                          bool doGory) {
-    auto* etykieta = new QLabel(tekst, kontener());
+    auto* etykieta = new QLabel(kontener());
     etykieta->setTextFormat(Qt::PlainText);
     etykieta->setAlignment(Qt::AlignRight | (doGory ? Qt::AlignTop : Qt::AlignVCenter));
     etykieta->setGeometry(LewyMargines, doGory ? gora + 3 : gora, KolumnaEtykiet - MarginesEtykiety,
                           wysokosc);
+    // A name longer than the label column keeps its beginning and ends in "…" (right-aligned
+    // text would lose its beginning); the whole name is in the tooltip and in messages.
+    const QString widoczny =
+        etykieta->fontMetrics().elidedText(tekst, Qt::ElideRight, etykieta->width());
+    etykieta->setText(widoczny);
+    etykieta->setProperty(kPelnaNazwa, tekst);
+    if (widoczny != tekst)
+        etykieta->setToolTip(tekst);
     etykieta->show();
     return etykieta;
 }

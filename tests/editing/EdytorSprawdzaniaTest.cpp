@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -193,4 +194,23 @@ TEST_F(EdytorSprawdzania, OnAScreenSmallerThanTheDesignTheContentScrolls) {
     const QRect zapisz(forma->BitBtnZapisz->mapTo(przewijanie->viewport(), QPoint(0, 0)),
                        forma->BitBtnZapisz->size());
     EXPECT_TRUE(przewijanie->viewport()->rect().contains(zapisz));
+}
+
+TEST_F(EdytorSprawdzania, ALongNameKeepsItsBeginningBesideItsValue) {
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    const QString nazwa = QStringLiteral("Czas przygotowania potrawy w minutach");
+    DodajAtrybut(m, 1020, QStringLiteral("LN"), nazwa);
+    Otworz(DodajObiekt(m->Code, QStringLiteral("Sernik")));
+    QLabel* etykieta = nullptr;
+    for (QLabel* l : forma->findChildren<QLabel*>())
+        if (l->buddy() == K(1020))
+            etykieta = l;
+    ASSERT_NE(etykieta, nullptr);
+    EXPECT_TRUE(etykieta->text().startsWith(QStringLiteral("Czas")))
+        << etykieta->text().toStdString();
+    EXPECT_TRUE(etykieta->text().endsWith(QStringLiteral("…")));
+    EXPECT_LE(etykieta->fontMetrics().horizontalAdvance(etykieta->text()), etykieta->width());
+    EXPECT_EQ(etykieta->toolTip(), nazwa);
+    EXPECT_EQ(KontrolkiWartosci::EtykietaKontrolki(K(1020)), nazwa);
+    EXPECT_EQ(KontrolkiWartosci::EtykietaKontrolki(K(kTekst)), QStringLiteral("Autor"));
 }
