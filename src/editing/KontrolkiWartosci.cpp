@@ -1,6 +1,7 @@
 #include "editing/KontrolkiWartosci.h"
 
 #include "editing/KontrolkiEdycji.h"
+#include "editing/WalidatorWartosci.h"
 #include "model/Baza.h"
 #include "model/Liczby.h"
 #include "model/Utilfunction.h"
@@ -22,6 +23,7 @@
 namespace {
 
 const char* const kKwota = "Kwota";
+const char* const kPelnaNazwa = "PelnaNazwa";
 const QString kPrzedrostek = QStringLiteral("ATR_");
 const QString kPrzedrostekWaluty = QStringLiteral("ATR_W_");
 
@@ -131,17 +133,27 @@ QString KontrolkiWartosci::EtykietaKontrolki(const QWidget* kontrolka) {
         kontrolka->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
     for (const QLabel* etykieta : etykiety)
         if (etykieta->buddy() == kontrolka)
-            return etykieta->text();
+            return etykieta->property(kPelnaNazwa).isValid()
+                       ? etykieta->property(kPelnaNazwa).toString()
+                       : etykieta->text();
     return QString();
 }
 
 QLabel* KontrolkiWartosci::dodajEtykiete(const QString& tekst, int gora, int wysokosc,
                                          bool doGory) {
-    auto* etykieta = new QLabel(tekst, kontener());
+    auto* etykieta = new QLabel(kontener());
     etykieta->setTextFormat(Qt::PlainText);
     etykieta->setAlignment(Qt::AlignRight | (doGory ? Qt::AlignTop : Qt::AlignVCenter));
     etykieta->setGeometry(LewyMargines, doGory ? gora + 3 : gora, KolumnaEtykiet - MarginesEtykiety,
                           wysokosc);
+    // A name longer than the label column keeps its beginning and ends in "…" (right-aligned
+    // text would lose its beginning); the whole name is in the tooltip and in messages.
+    const QString widoczny =
+        etykieta->fontMetrics().elidedText(tekst, Qt::ElideRight, etykieta->width());
+    etykieta->setText(widoczny);
+    etykieta->setProperty(kPelnaNazwa, tekst);
+    if (widoczny != tekst)
+        etykieta->setToolTip(tekst);
     etykieta->show();
     return etykieta;
 }
@@ -259,6 +271,9 @@ void KontrolkiWartosci::Buduj(const KWModulItem& modul) {
                 podlacz(waluta);
             }
             edycja->setReadOnly(TylkoDoOdczytu(*opis));
+            WalidatorWartosci::Rodzaj rodzaj;
+            if (!opis->CzyZlozony() && WalidatorWartosci::RodzajTypu(*opis, rodzaj))
+                WalidatorWartosci::Ustaw(*edycja, rodzaj);
             kontrolka = edycja;
         }
 
@@ -269,7 +284,9 @@ void KontrolkiWartosci::Buduj(const KWModulItem& modul) {
         kontrolka->show();
         podlacz(kontrolka);
         gora = kontrolka->y() + kontrolka->height() + Odstep;
-        if (opis->ID == 1)
+        // The name takes the focus; a type whose name is not edited here gives it to its first
+        // value that can be typed in.
+        if (opis->ID == 1 || (!m_fokus && !TylkoDoOdczytu(*opis)))
             m_fokus = kontrolka;
         opis->Kontrolka = kontrolka;
 
@@ -297,8 +314,6 @@ void KontrolkiWartosci::Buduj(const KWModulItem& modul) {
     wnetrze->resize(m_obszar->viewport()->width(), gora + kWolneMiejsce);
     m_obszar->verticalScrollBar()->setValue(0);
     wnetrze->setUpdatesEnabled(true);
-    if (m_fokus && m_fokus->focusPolicy() != Qt::NoFocus)
-        m_fokus->setFocus();
 }
 
 void KontrolkiWartosci::UstawPole(const TOpisAtr* opis, QWidget* kontrolka, const QString& nazwa,

@@ -49,7 +49,8 @@ public:
     // `Kontrolka` pointing at its control. The read-only state of attributes 2, 10 and 11 follows
     // the AllowEdit settings of that moment.
     void Buduj(const KWModulItem& modul);
-    // The control of attribute 1, which takes the focus; nullptr when it has none.
+    // The control of attribute 1 (else the first value that can be typed in), which takes the
+    // focus; nullptr when there is none.
     QWidget* KontrolkaFokusu() const { return m_fokus; }
 
     // A control by name ("ATR_1001"), the control of an attribute and its currency choice.

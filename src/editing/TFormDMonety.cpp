@@ -12,6 +12,7 @@
 #include "platform/Interakcja.h"
 #include "platform/Powloka.h"
 #include "platform/gui/Dialogi.h"
+#include "platform/gui/RozmiarOkna.h"
 #include "reports/TFormRaportListaObiektow.h"
 
 #include <QComboBox>
@@ -45,6 +46,7 @@ const QString kZakladkaDokumentow = QStringLiteral("Dokumenty/ Strony WWW");
 
 constexpr int kSzerokosc = 944;
 constexpr int kWysokosc = 664;
+constexpr int kMinimalnaWysokosc = 480;
 constexpr int kSzerokoscZdjec = 270;
 constexpr int kSzerokoscOceny = 236;
 
@@ -76,10 +78,19 @@ TFormDMonety::~TFormDMonety() = default;
 
 void TFormDMonety::zbudujOkno() {
     resize(kSzerokosc, kWysokosc);
-    // The width is the one the value controls are laid out for.
-    setMinimumWidth(kSzerokosc);
+    // The width is the one the value controls are laid out for. On a screen smaller than the
+    // design size the content keeps it and scrolls, so that every button stays in reach.
     setMaximumWidth(kSzerokosc);
-    setMinimumHeight(480);
+    auto* tresc = new QWidget;
+    tresc->setObjectName(QStringLiteral("TrescOkna"));
+    tresc->setMinimumSize(kSzerokosc, kMinimalnaWysokosc);
+    auto* przewijanie = new QScrollArea(this);
+    przewijanie->setObjectName(QStringLiteral("PrzewijanieOkna"));
+    przewijanie->setFrameShape(QFrame::NoFrame);
+    przewijanie->setWidgetResizable(true);
+    auto* ukladOkna = new QVBoxLayout(this);
+    ukladOkna->setContentsMargins(0, 0, 0, 0);
+    ukladOkna->addWidget(przewijanie);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -118,12 +129,13 @@ void TFormDMonety::zbudujOkno() {
     srodek->addWidget(PageControl1, 1);
     srodek->addWidget(zbudujZdjecia());
 
-    auto* uklad = new QVBoxLayout(this);
+    auto* uklad = new QVBoxLayout(tresc);
     uklad->setContentsMargins(0, 0, 0, 6);
     uklad->setSpacing(4);
     uklad->addWidget(zbudujNaglowek());
     uklad->addLayout(srodek, 1);
     uklad->addWidget(zbudujPasekDolny());
+    przewijanie->setWidget(tresc);
 }
 
 QWidget* TFormDMonety::zbudujNaglowek() {
@@ -286,6 +298,12 @@ void TFormDMonety::FormActivate() {
 void TFormDMonety::showEvent(QShowEvent* zdarzenie) {
     // The window never grows beyond the screen's work area, and a screen narrower than it gets
     // it centred.
+    const QSize dostepne = DopasujDoEkranu(*this, QSize(kSzerokosc, kMinimalnaWysokosc));
+    if (dostepne.isValid()) {
+        setMaximumWidth(std::min(kSzerokosc, dostepne.width()));
+        if (width() > dostepne.width() || height() > dostepne.height())
+            resize(size().boundedTo(dostepne));
+    }
     if (const QScreen* ekran = screen()) {
         const QRect obszar = ekran->availableGeometry();
         const int ramka = frameGeometry().height() - geometry().height();
@@ -358,7 +376,7 @@ void TFormDMonety::PrzejdzDo(int numer) {
 }
 
 void TFormDMonety::SpeedButton1Click() {
-    powloka().Otworz(gAdresWWW + QStringLiteral("help_item.pdf"));
+    OtworzLubPowiedz(gAdresWWW + QStringLiteral("help_item.pdf"));
 }
 
 void TFormDMonety::PodgladObiektu() {

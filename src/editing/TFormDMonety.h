@@ -79,6 +79,12 @@ public:
     void ObslugaSlownika(int numer);
     // The control that holds an attribute's value: a fixed one of the purchase, sale and
     // valuation groups, or one of the "Ogólne" tab; nullptr when it has none.
+    // Files chosen in a dialog opened in `ostatni` (the folder files of that kind were last
+    // taken from, which it then becomes), else in `domyslny`.
+    QStringList WybierzPlikiZFolderu(const QString& tytul, const QString& filtr, QString& ostatni,
+                                     const QString& domyslny);
+    // The first value of "Ogólne" takes the keyboard.
+    void UstawFokusWartosci();
     QWidget* KontrolkaWartosci(int numer) const;
     KontrolkiWartosci& Kontrolki() const { return *m_kontrolki; }
 
@@ -247,4 +253,6 @@ private:
     QIcon m_gwiazdkaPusta;
     QString m_folderGwiazdek;
     bool m_wZmianie = false; // the change handler is running (composites it fills change too)
+    QString m_folderZdjec;
+    QString m_folderDokumentow;
 };

@@ -9,6 +9,7 @@
 #include "model/Utilfunction.h"
 #include "platform/Interakcja.h"
 #include "platform/Powloka.h"
+#include "platform/Srodowisko.h"
 #include "platform/gui/Dialogi.h"
 #include "platform/gui/TFormPytanie.h"
 
@@ -266,9 +267,20 @@ void TFormDMonety::ListView1SelectItem() {
     SpeedButtonDol->setEnabled(wybrane >= 0 && wybrane < ListView1->count() - 1);
 }
 
-void TFormDMonety::BitBtnDodajSkrotClick(bool kopiuj) {
+QStringList TFormDMonety::WybierzPlikiZFolderu(const QString& tytul, const QString& filtr,
+                                               QString& ostatni, const QString& domyslny) {
+    // The dialog opens where the user last took files of this kind from, else in the folder of
+    // the desktop for them; never in the program's working folder.
     const QStringList pliki =
-        interakcja().WybierzPliki(QStringLiteral("Wybierz zdjęcia"), QString(), kFiltrZdjec);
+        interakcja().WybierzPliki(tytul, QFileInfo(ostatni).isDir() ? ostatni : domyslny, filtr);
+    if (!pliki.isEmpty())
+        ostatni = QFileInfo(pliki.first()).absolutePath();
+    return pliki;
+}
+
+void TFormDMonety::BitBtnDodajSkrotClick(bool kopiuj) {
+    const QStringList pliki = WybierzPlikiZFolderu(QStringLiteral("Wybierz zdjęcia"), kFiltrZdjec,
+                                                   m_folderZdjec, srodowisko().FolderObrazow());
     if (pliki.isEmpty())
         return;
     OznaczZmiane();
@@ -384,7 +396,8 @@ void TFormDMonety::ListViewPlikiDodatkoweSelectItem() {
 
 void TFormDMonety::ButtonDodajKopiujClick(bool kopiuj) {
     const QStringList pliki =
-        interakcja().WybierzPliki(QStringLiteral("Wybierz pliki"), QString(), kFiltrDokumentow);
+        WybierzPlikiZFolderu(QStringLiteral("Wybierz pliki"), kFiltrDokumentow, m_folderDokumentow,
+                             srodowisko().FolderDokumentow());
     if (pliki.isEmpty())
         return;
     const int pierwszy = ListViewPlikiDodatkowe->topLevelItemCount();
@@ -444,7 +457,7 @@ void TFormDMonety::ButtonUsunClick() {
 
 void TFormDMonety::ButtonUruchomClick() {
     if (const QTreeWidgetItem* wiersz = ListViewPlikiDodatkowe->topLevelItem(WybranyDokument()))
-        powloka().Otworz(wiersz->text(KolumnaPelnaSciezka));
+        OtworzLubPowiedz(wiersz->text(KolumnaPelnaSciezka));
 }
 
 void TFormDMonety::PrzesunDokument(int oIle) {

@@ -4,6 +4,7 @@
 #include "editing/KontrolkiWartosci.h"
 #include "editing/TFormDMonety.h"
 #include "editing/TFormSlownikWybor.h"
+#include "editing/WalidatorWartosci.h"
 #include "model/Baza.h"
 #include "model/Liczby.h"
 #include "model/Zmienneglobalne.h"
@@ -105,12 +106,14 @@ void TFormDMonety::zbudujGrupe(GrupaStala& grupa, QGroupBox* ramka, int pierwszy
     grupa.sposob = lista(0);
     grupa.cena = edycja(1);
     KontrolkiWartosci::OznaczKwote(*grupa.cena);
+    WalidatorWartosci::Ustaw(*grupa.cena, WalidatorWartosci::Rodzaj::Kwota);
     grupa.cena->installEventFilter(this);
     grupa.waluta = new QComboBox(ramka);
     grupa.waluta->setObjectName(nazwa(1) + QStringLiteral("_W"));
     connect(grupa.waluta, &QComboBox::currentIndexChanged, this, &TFormDMonety::ZmianaNazwiska);
     grupa.data = edycja(2);
     grupa.data->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    WalidatorWartosci::Ustaw(*grupa.data, WalidatorWartosci::Rodzaj::Data);
     grupa.miejsce = lista(3);
 
     const char* const etykiety[] = {"Sposób", "Cena", "Data", "Miejsce"};
@@ -153,11 +156,12 @@ void TFormDMonety::BudujAtrybuty() {
     const KWModulItem* m = modul();
     if (!m)
         return;
+    // Every entry opens on "Ogólne" with the cursor in its first value, whatever tab the last
+    // one was saved or closed on: the name typed at once must go into the entry.
+    PageControl1->setCurrentWidget(TabSheetAtrList);
     if (KluczUkladu == m->Code) {
         ScrollBoxCont->verticalScrollBar()->setValue(0);
-        QWidget* fokus = m_kontrolki->KontrolkaFokusu();
-        if (fokus && fokus->isVisible() && fokus->isEnabled())
-            fokus->setFocus();
+        UstawFokusWartosci();
         return;
     }
     KluczUkladu = m->Code;
@@ -170,10 +174,17 @@ void TFormDMonety::BudujAtrybuty() {
         grupa->etykiety[static_cast<size_t>(opis->ID - grupa->pierwszy)]->setText(opis->Name);
     }
     // The controls are sized to the scroll area as the window lays it out.
-    PageControl1->setCurrentWidget(TabSheetAtrList);
     if (layout())
         layout()->activate();
     m_kontrolki->Buduj(*m);
+    UstawFokusWartosci();
+}
+
+void TFormDMonety::UstawFokusWartosci() {
+    // Set also while the window is hidden: the dialog gives it to this control when shown.
+    QWidget* fokus = m_kontrolki->KontrolkaFokusu();
+    if (fokus && fokus->isEnabled() && fokus->focusPolicy() != Qt::NoFocus)
+        fokus->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormDMonety::UstawKoloryIWaluty() {

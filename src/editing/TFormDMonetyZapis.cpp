@@ -3,6 +3,7 @@
 #include "editing/KontrolkiWartosci.h"
 #include "editing/OknoGlowneEdytora.h"
 #include "editing/TFormDMonety.h"
+#include "editing/WalidatorWartosci.h"
 #include "model/Baza.h"
 #include "model/Duplikaty.h"
 #include "model/Multimedia.h"
@@ -12,6 +13,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 namespace {
@@ -37,6 +40,29 @@ void TFormDMonety::ZapiszDane() {
         return;
     }
     TObiektPX& obiekt = *EdytowanyWpis;
+
+    // A number or date left unfinished would be stored as text the catalogue cannot read, and
+    // dropped when the entry is next opened: the user finishes it first. The group is named, as
+    // several groups may hold a "Cena".
+    for (const TOpisAtr* opis : m->Atrybuty) {
+        auto* edycja = qobject_cast<QLineEdit*>(KontrolkaWartosci(opis->ID));
+        if (!edycja)
+            continue;
+        const QString blad = WalidatorWartosci::Blad(*edycja);
+        if (blad.isEmpty())
+            continue;
+        WalidatorWartosci::OznaczStan(*edycja);
+        interakcja().PokazKomunikat(QStringLiteral("Niepełna wartość [%1] w polu: %2\n\n%3\n\nDane "
+                                                   "nie zostały zapisane.")
+                                        .arg(edycja->text(), opis->NazwaZGrupa(), blad));
+        for (int i = 0; i < PageControl1->count(); ++i)
+            if (PageControl1->widget(i)->isAncestorOf(edycja))
+                PageControl1->setCurrentIndex(i);
+        if (ScrollBoxCont->widget()->isAncestorOf(edycja))
+            ScrollBoxCont->ensureWidgetVisible(edycja);
+        edycja->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 
     for (const TOpisAtr* opis : m->Atrybuty) {
         if (!opis->CzyUnikalny())

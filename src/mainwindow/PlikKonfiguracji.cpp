@@ -109,6 +109,9 @@ void WczytajUstawienia(QStringList& ostatnieFoldery) {
     }
     if (gWaluta.isEmpty())
         gWaluta = srodowisko().KodWalutyLokalnej();
+    // A locale that names no currency (C, POSIX) would leave "-" in every currency choice.
+    if (gWaluta.isEmpty())
+        gWaluta = QStringLiteral("PLN");
 
     if (gPlikKW.isEmpty() && QFileInfo(gPlikIniKW).isFile())
         gPlikKW = PlikIni(gPlikIniKW).CzytajTekst(QStringLiteral("Dane"), QStringLiteral("Baza"));

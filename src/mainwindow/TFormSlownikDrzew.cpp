@@ -14,6 +14,8 @@
 #include "platform/Powloka.h"
 #include "platform/Srodowisko.h"
 #include "platform/gui/Dialogi.h"
+#include "platform/gui/InterakcjaQt.h"
+#include "platform/gui/RozmiarOkna.h"
 #include "platform/gui/StylNaglowka.h"
 #include "platform/gui/TFormPytanie.h"
 #include "reports/TFormCreateWydruk.h"
@@ -30,6 +32,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTreeWidget>
 
@@ -66,7 +69,7 @@ TFormSlownikDrzew::TFormSlownikDrzew(OknaProgramu okna, QWidget* rodzic)
     int liczbaSzablonow = 0;
     ListaPlikow(gFolderSzablonow, &gListaSzablonow, QStringLiteral("*.xml"), liczbaSzablonow);
 
-    QApplication::setApplicationDisplayName(gTytulProgramu);
+    UstawTytulKomunikatow(gTytulProgramu);
     setWindowTitle(gTytulProgramu + QStringLiteral(" v. ") + gWersjaProgramu);
 
     WczytajUstawienia(OstatnieFoldery);
@@ -105,6 +108,7 @@ bool TFormSlownikDrzew::ZapiszUstawienia() {
 // --- start-up ------------------------------------------------------------------------------
 
 void TFormSlownikDrzew::showEvent(QShowEvent* zdarzenie) {
+    DopasujDoEkranu(*this, kMinimalnyRozmiar);
     QMainWindow::showEvent(zdarzenie);
     // The first showing of the window is its first activation; the work runs once the window is
     // on the screen.
@@ -131,12 +135,7 @@ void TFormSlownikDrzew::FormActivate() {
     PierwszaAktywacja = false;
 
     const bool wczytano = WczytajZapiszDane(true, false);
-    if (!wczytano)
-        interakcja().PokazKomunikat(
-            QStringLiteral(
-                "Wystąpił problem z wczytanie danych z pliku [%1]\n\nDane nie zostały wczytane.")
-                .arg(gFolderBazyDanych + NazwaPlikuBazy()));
-    pokazRaportWczytania();
+    pokazRaportWczytania(wczytano);
 
     QString kodStartowy = QStringLiteral("ALL");
     if (gJednaEdycja) {
@@ -197,6 +196,10 @@ void TFormSlownikDrzew::Timer1Timer() {
     if (QLayout* uklad = centralWidget()->layout())
         uklad->activate();
     ustawSzerokoscSzczegolow();
+    // The list had the focus while its panel was hidden, and a hidden widget keeps none: it
+    // takes it now, so that Enter and the arrows work without a click.
+    if (QWidget* lista = StosListy->currentWidget())
+        lista->setFocus(Qt::OtherFocusReason);
     const QStringList argumenty = srodowisko().Argumenty();
     if (argumenty.size() == 1 && argumenty.first() == u"checkmultimediafiles")
         KontrolaMediowZKopiiOnline();
@@ -211,13 +214,27 @@ void TFormSlownikDrzew::ustawSzerokoscSzczegolow() {
         SplitterSzczegolow->setSizes({razem - gSzczegolySzerokosc, gSzczegolySzerokosc});
 }
 
-void TFormSlownikDrzew::pokazRaportWczytania() {
+void TFormSlownikDrzew::pokazRaportWczytania(bool wczytano) {
+    const QString zachowanie = QStringLiteral(
+        "Pełny plik zostanie zachowany w folderze Archiwum przed pierwszym zapisem danych.");
+    // One message, the one that is true: a file that could not be read at all is not "read in
+    // part".
+    if (!wczytano) {
+        QString tekst =
+            QStringLiteral(
+                "Wystąpił problem z wczytanie danych z pliku [%1]\n\nDane nie zostały wczytane.")
+                .arg(gFolderBazyDanych + NazwaPlikuBazy());
+        if (gBaza->WczytanaNiekompletnie())
+            tekst += QStringLiteral("\n\n%1\n\n%2")
+                         .arg(gBaza->RaportNiekompletnej().Tekst(), zachowanie);
+        interakcja().PokazKomunikat(tekst);
+        return;
+    }
     if (!gBaza->WczytanaNiekompletnie())
         return;
     interakcja().PokazKomunikat(
-        QStringLiteral("Nie wszystkie dane zostały wczytane z pliku [%1].\n\n%2\n\nPełny plik "
-                       "zostanie zachowany w folderze Archiwum przed pierwszym zapisem danych.")
-            .arg(gBaza->Plik, gBaza->RaportNiekompletnej().Tekst()));
+        QStringLiteral("Nie wszystkie dane zostały wczytane z pliku [%1].\n\n%2\n\n%3")
+            .arg(gBaza->Plik, gBaza->RaportNiekompletnej().Tekst(), zachowanie));
 }
 
 // --- shutdown ------------------------------------------------------------------------------
@@ -230,7 +247,7 @@ void TFormSlownikDrzew::closeEvent(QCloseEvent* zdarzenie) {
 }
 
 bool TFormSlownikDrzew::FormClose() {
-    if (!ZapiszDaneZPytaniem(true, false))
+    if (!m_pytanieOZapisZadane && !ZapiszDaneZPytaniem(true, false))
         return false;
     ZapiszUkladKolumn(KodZbioru, gKolumny.NazwaZestawu(KodZbioru));
     ZapiszUstawienia();
@@ -266,8 +283,14 @@ void TFormSlownikDrzew::ZmienFolderDanych(const QString& nowyFolder) {
     if (!formPytanie().PytanieTakNie(
             QStringLiteral("Wybrano nowy folder na dane.\n\nCzy na pewno chcesz zmienić folder?")))
         return;
+    // The unsaved data is settled before the new folder is recorded: a cancelled question must
+    // leave everything as it was, the old folder included.
+    if (!ZapiszDaneZPytaniem(true, false))
+        return;
     ZapiszNowyFolderDanych(nowyFolder);
     interakcja().PokazKomunikat(QStringLiteral(
         "Dane z nowego folderu zostaną wczytane dopiero podczas ponownego uruchomienia programu."));
+    m_pytanieOZapisZadane = true;
     ZamknijZRestartem(false);
+    m_pytanieOZapisZadane = false;
 }

@@ -4,6 +4,7 @@
 #include "model/UTILStrStrList.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QStringList>
 #include <QTimer>
 
@@ -34,10 +35,15 @@ class TFormZestawyParametrow;
 class TFormSortujOsoby;
 class TFormSzukajOsoby;
 
+// The main window's design minimum, capped by the screen when shown.
+inline constexpr QSize kMinimalnyRozmiar(700, 550);
+
 // The database file's name in the data root's database folder.
 QString NazwaPlikuBazy();
 // The name of a collection type, with its number of entries in brackets when asked and not 0.
 QString NazwaZbioruZLiczba(const KWModulItem& modul, bool zLiczba);
+// The width a column needs to show a whole date in the list's font.
+int SzerokoscDaty(const QTableView& lista);
 // The names of a grouping's attributes joined by " | ".
 QString TekstGrupowania(const KWBaza& baza, const GroupItem& grupowanie);
 
@@ -68,7 +74,8 @@ public:
     // --- start-up and shutdown ---
     void FormActivate();
     void Timer1Timer();
-    // The closing sequence; false when the window must stay open (the save failed).
+    // The closing sequence; false when the window must stay open (the save failed, or the save
+    // question was cancelled).
     bool FormClose();
     void ZamknijMClick();
     void Oprogramie1Click();
@@ -82,6 +89,8 @@ public:
 
     // --- opening and saving ---
     bool WczytajZapiszDane(bool wczytaj, bool scalanie);
+    // False when the data could not be written or the question was cancelled (Escape, the close
+    // box): the caller must then not go on with what would drop the changes.
     bool ZapiszDaneZPytaniem(bool pytaj, bool wymus);
     void KopiujDaneDemo(const QString& podfolder);
     void OdswiezTytul() override;
@@ -269,10 +278,13 @@ private:
     void zbudujListe();
     // A copy of the database file in the archive folder before it is written over.
     void kopiaArchiwalna();
-    void pokazRaportWczytania();
+    // What the user must know after the database was read: that it was not, or not whole.
+    void pokazRaportWczytania(bool wczytano);
     // The details panel gets the stored width, when the pane it shares is wide enough.
     void ustawSzerokoscSzczegolow();
 
     OknaProgramu m_okna;
     bool m_bladUstawienPokazany = false;
+    // The save question was answered already by the command that closes the window.
+    bool m_pytanieOZapisZadane = false;
 };

@@ -1,7 +1,5 @@
 // Opening and saving the database file of the data root, and the window caption.
 #include "mainwindow/TFormSlownikDrzew.h"
-
-#include "platform/gui/TFormPytanie.h"
 #include "model/Baza.h"
 #include "model/Multimedia.h"
 #include "model/Zmienneglobalne.h"
@@ -9,6 +7,7 @@
 #include "platform/Klepsydra.h"
 #include "platform/PlikAtomowy.h"
 #include "platform/Srodowisko.h"
+#include "platform/gui/TFormPytanie.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,9 +62,18 @@ bool TFormSlownikDrzew::ZapiszDaneZPytaniem(bool pytaj, bool wymus) {
         OdswiezTytul();
         return true;
     }
-    if (pytaj && !formPytanie().PytanieTakNie(QStringLiteral("Dane zostały zmienione! Czy zapisać dane?"))) {
-        OdswiezTytul();
-        return true;
+    if (pytaj) {
+        switch (formPytanie().PytanieTakNieAnuluj(
+            QStringLiteral("Dane zostały zmienione! Czy zapisać dane?"))) {
+        case OdpowiedzTNA::Tak:
+            break;
+        case OdpowiedzTNA::Nie:
+            OdswiezTytul();
+            return true;
+        case OdpowiedzTNA::Anuluj:
+            // Escape or the close box: whatever was to happen (closing, a restart) does not.
+            return false;
+        }
     }
     if (!WczytajZapiszDane(false, false)) {
         interakcja().PokazKomunikat(
@@ -101,4 +109,6 @@ void TFormSlownikDrzew::OdswiezTytul() {
     setWindowTitle(tytul);
 }
 
-void TFormSlownikDrzew::ZapiszMClick() { ZapiszDaneZPytaniem(false, true); }
+void TFormSlownikDrzew::ZapiszMClick() {
+    ZapiszDaneZPytaniem(false, true);
+}

@@ -14,7 +14,15 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableView>
+
+int SzerokoscDaty(const QTableView& lista) {
+    // The widest date in the list's font, with the cell's margins on both sides.
+    const int margines =
+        lista.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &lista) + 1;
+    return lista.fontMetrics().horizontalAdvance(QStringLiteral("00-00-0000")) + 2 * margines + 4;
+}
 
 void TFormSlownikDrzew::ZastosujUkladKolumn(const QString& kod, const QString& zestaw,
                                             bool odswiez) {
@@ -38,8 +46,12 @@ void TFormSlownikDrzew::ZastosujUkladKolumn(const QString& kod, const QString& z
         const TOpisAtr* opis = gBaza->AtrybutZbioru(kod, zapisana.Atrybut);
         if (!opis)
             continue;
-        kolumny.append({zapisana.Atrybut, opis->Name, zapisana.Szerokosc,
-                        WyrownanieKodu(KodWyrownania(*opis))});
+        // A date cut short ("31-02-2…") is no date: its column fits a whole one.
+        const int szerokosc = opis->CzyDATE()
+                                  ? std::max(zapisana.Szerokosc, SzerokoscDaty(*ListViewOsoby))
+                                  : zapisana.Szerokosc;
+        kolumny.append(
+            {zapisana.Atrybut, opis->Name, szerokosc, WyrownanieKodu(KodWyrownania(*opis))});
     }
     for (int i = 0; i < KWZestawItem::RozmiarMapy; ++i)
         gKolumny.UstawAtrybutKolumny(kod, i, i < kolumny.size() ? kolumny.at(i).Atrybut : -1);

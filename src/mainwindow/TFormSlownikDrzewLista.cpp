@@ -4,6 +4,7 @@
 #include "editing/Malowanie.h"
 #include "mainwindow/DelegatKafelka.h"
 #include "mainwindow/ModelListyObiektow.h"
+#include "mainwindow/NaglowekListy.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "model/Baza.h"
 #include "model/Zmienneglobalne.h"
@@ -112,6 +113,7 @@ void TFormSlownikDrzew::zbudujListe() {
 
     ListViewOsoby = new QTableView(StosListy);
     ListViewOsoby->setObjectName(QStringLiteral("ListViewOsoby"));
+    ListViewOsoby->setHorizontalHeader(new NaglowekListy(ListViewOsoby));
     ListViewOsoby->setModel(ModelListy);
     ListViewOsoby->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListViewOsoby->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -62,8 +62,15 @@ QPushButton* przycisk(const QString& tekst, const char* nazwa, QWidget* rodzic) 
 } // namespace
 
 void TFormSlownikDrzew::zbudujUklad() {
-    resize(1039, 647);
-    setMinimumSize(700, 550);
+    QSize rozmiar(1039, 647);
+    setMinimumSize(kMinimalnyRozmiar);
+    // Without a window manager to maximise it, the window must still fit a small or scaled
+    // screen (the frame's room is left).
+    if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
+        rozmiar = rozmiar.boundedTo(ekran->availableGeometry().size() - QSize(8, 32));
+        setMinimumSize(kMinimalnyRozmiar.boundedTo(rozmiar));
+    }
+    resize(rozmiar);
     if (const QScreen* ekran = QGuiApplication::primaryScreen())
         move(ekran->availableGeometry().center() - rect().center());
 

@@ -105,5 +105,5 @@ void TOProgramie::FormShow() {
 }
 
 void TOProgramie::Label1Click() {
-    powloka().Otworz(gAdresSklepu);
+    OtworzLubPowiedz(gAdresSklepu);
 }

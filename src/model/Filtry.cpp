@@ -175,9 +175,9 @@ bool spelniaWarunek(const TObiektPX& obiekt, qint32 numer, qint32 operacja,
     case 4:
         return obiekt.PorownajZWartoscia(numer, wartosc) <= 0;
     case 5:
-        return PasujeDoWzorca(tekst(), u'*' + wartosc + u'*');
+        return PasujeDoWzorca(tekst(), WzorzecZawiera(wartosc));
     case 6:
-        return !PasujeDoWzorca(tekst(), u'*' + wartosc + u'*');
+        return !PasujeDoWzorca(tekst(), WzorzecZawiera(wartosc));
     case 7:
         return tekst().isEmpty();
     case 8:

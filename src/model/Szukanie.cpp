@@ -49,16 +49,23 @@ void TObiektyPX::Szukaj(int atrybut, const QString& wzorzec, bool wszystkieWidoc
     // The pattern depends on nothing of an entry: made once for the whole list.
     QString p = bezPodwojnychGwiazdek(wielkieAZ(wzorzec));
     if (atrybut != -1 && !p.isEmpty() && p != u"*") {
-        if (tryb == 1 && !p.startsWith(u'*'))
-            p.prepend(u'*');
         const bool indeks = atrybut == -100;
-        if (indeks) {
-            // Every value of the index stands between two separators: a separator before the
-            // pattern anchors it at a value's start, one after it at the value's end.
-            p = QStringLiteral("*") + gSeparatorIndeksu + p +
-                (tryb == 2 ? gSeparatorIndeksu + QStringLiteral("*") : QStringLiteral("*"));
-            p = bezPodwojnychGwiazdek(p);
-        }
+        // The mode's wildcards go to each ";" alternative; a whole value (exact) is compared as
+        // it is.
+        if (!dokladnie && (tryb == 1 || indeks))
+            p = ZmienAlternatywy(p, [tryb, indeks](QString a) {
+                if (tryb == 1 && !a.startsWith(u'*'))
+                    a.prepend(u'*');
+                // Every value of the index stands between two separators: a separator before
+                // the pattern anchors it at a value's start, one after it at the value's end.
+                if (indeks)
+                    a = bezPodwojnychGwiazdek(QStringLiteral("*") + gSeparatorIndeksu + a +
+                                              (tryb == 2 ? gSeparatorIndeksu + QStringLiteral("*")
+                                                         : QStringLiteral("*")));
+                return a;
+            });
+        else if (tryb == 1 && !p.startsWith(u'*'))
+            p.prepend(u'*');
         for (TObiektPX* obiekt : Lista) {
             if (!obiekt->Widoczny(true))
                 continue;

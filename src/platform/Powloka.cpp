@@ -1,5 +1,7 @@
 #include "platform/Powloka.h"
 
+#include "platform/Interakcja.h"
+
 #include <QProcess>
 #include <QThread>
 
@@ -27,4 +29,16 @@ Powloka& powloka() {
     return *p;
 }
 
-void UstawPowloke(std::unique_ptr<Powloka> nowa) { zainstalowana() = std::move(nowa); }
+void UstawPowloke(std::unique_ptr<Powloka> nowa) {
+    zainstalowana() = std::move(nowa);
+}
+
+bool OtworzLubPowiedz(const QString& plikLubAdres) {
+    if (powloka().Otworz(plikLubAdres))
+        return true;
+    interakcja().PokazKomunikat(
+        QStringLiteral("Nie można otworzyć [%1].\n\nW systemie nie ma programu, który go otwiera "
+                       "(przeglądarki internetowej lub przeglądarki plików tego rodzaju).")
+            .arg(plikLubAdres));
+    return false;
+}

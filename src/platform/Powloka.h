@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 
 // What the program asks of the desktop: open a file or a web address with the program the user
@@ -17,6 +16,10 @@ public:
     virtual void Sygnal(int czestotliwoscHz, int czasMs) = 0;
     virtual void Czekaj(int czasMs) = 0;
 };
+
+// Opens the file or address, and says so in one message when nothing on this system could open
+// it (no browser, no viewer for the kind of file). False then.
+bool OtworzLubPowiedz(const QString& plikLubAdres);
 
 // The installed implementation; until the window layer installs the desktop's, nothing is opened
 // and programs are started with QProcess.

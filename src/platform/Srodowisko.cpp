@@ -62,6 +62,10 @@ QString SrodowiskoSystemowe::FolderDokumentow() const {
     return ZUkosnikiem(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
+QString SrodowiskoSystemowe::FolderObrazow() const {
+    return ZUkosnikiem(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+}
+
 QString SrodowiskoSystemowe::FolderProgramu() const {
     const QString zmienna = qEnvironmentVariable("TESSARO_PROGRAM_DIR");
     if (!zmienna.isEmpty())
@@ -71,16 +75,25 @@ QString SrodowiskoSystemowe::FolderProgramu() const {
     const QDir folderExe = QFileInfo(m_sciezkaExe).absoluteDir();
     if (folderExe.exists(QStringLiteral("resources")))
         return ZUkosnikiem(folderExe.absoluteFilePath(QStringLiteral("resources")));
-    return ZUkosnikiem(QDir::cleanPath(folderExe.absoluteFilePath(QStringLiteral("../share/tessaro"))));
+    return ZUkosnikiem(
+        QDir::cleanPath(folderExe.absoluteFilePath(QStringLiteral("../share/tessaro"))));
 }
 
-QString SrodowiskoSystemowe::NazwaExe() const { return QFileInfo(m_argv0).fileName(); }
+QString SrodowiskoSystemowe::NazwaExe() const {
+    return QFileInfo(m_argv0).fileName();
+}
 
-QString SrodowiskoSystemowe::SciezkaExe() const { return m_sciezkaExe; }
+QString SrodowiskoSystemowe::SciezkaExe() const {
+    return m_sciezkaExe;
+}
 
-QStringList SrodowiskoSystemowe::Argumenty() const { return m_argumenty; }
+QStringList SrodowiskoSystemowe::Argumenty() const {
+    return m_argumenty;
+}
 
-QDateTime SrodowiskoSystemowe::Teraz() const { return QDateTime::currentDateTime(); }
+QDateTime SrodowiskoSystemowe::Teraz() const {
+    return QDateTime::currentDateTime();
+}
 
 QString SrodowiskoSystemowe::KodWalutyLokalnej() const {
     return QLocale::system().currencySymbol(QLocale::CurrencyIsoCode);

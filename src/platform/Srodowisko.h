@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 
 // What the program learns about the machine and the way it was started: the user's folders,
@@ -17,7 +16,9 @@ public:
     // Every folder ends with "/".
     virtual QString FolderDanychAplikacji() const = 0; // XDG config folder (~/.config/)
     virtual QString FolderDokumentow() const = 0;      // XDG documents folder
-    virtual QString FolderProgramu() const = 0;        // holds Template/, Reports/, IMG/, demo/, help/
+    // XDG pictures folder, where photos are looked for first.
+    virtual QString FolderObrazow() const { return FolderDokumentow(); }
+    virtual QString FolderProgramu() const = 0; // holds Template/, Reports/, IMG/, demo/, help/
 
     // Base name of argv[0], as typed: the editions are symlinks, so /proc/self/exe would lose it.
     virtual QString NazwaExe() const = 0;
@@ -51,6 +52,7 @@ public:
 
     QString FolderDanychAplikacji() const override;
     QString FolderDokumentow() const override;
+    QString FolderObrazow() const override;
     QString FolderProgramu() const override;
     QString NazwaExe() const override;
     QString SciezkaExe() const override;

@@ -1,5 +1,6 @@
 #include "platform/Wzorzec.h"
 
+#include <QStringList>
 #include <string>
 #include <string_view>
 
@@ -68,4 +69,23 @@ bool PasujeDoWzorca(const QString& tekst, const QString& wzorzec) {
             return false;
         reszta = reszta.mid(srednik + 1);
     }
+}
+
+QString ZmienAlternatywy(const QString& wzorzec,
+                         const std::function<QString(const QString&)>& zmiana) {
+    QStringList alternatywy = wzorzec.split(u';');
+    for (QString& alternatywa : alternatywy) {
+        qsizetype poczatek = 0;
+        while (poczatek < alternatywa.size() && alternatywa.at(poczatek) == u' ')
+            ++poczatek;
+        alternatywa =
+            poczatek == alternatywa.size() ? QString() : zmiana(alternatywa.mid(poczatek));
+    }
+    return alternatywy.join(u';');
+}
+
+QString WzorzecZawiera(const QString& wzorzec) {
+    if (!wzorzec.contains(u';'))
+        return u'*' + wzorzec + u'*';
+    return ZmienAlternatywy(wzorzec, [](const QString& a) { return u'*' + a + u'*'; });
 }

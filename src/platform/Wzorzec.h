@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // File-name patterns as the Windows shell matches them, which is how the program's users and its
 // older settings files write them ("*.jpg;*.jpeg", "IMG_????.*").
@@ -14,3 +15,11 @@
 // An alternative that is empty (after its leading blanks) matches nothing, not even an empty
 // text; so an empty pattern matches nothing. Callers never pass one: they mean "no filter" by "*".
 bool PasujeDoWzorca(const QString& tekst, const QString& wzorzec);
+
+// The pattern with every alternative passed through `zmiana` (its leading blanks skipped first),
+// so that a wildcard a search mode adds goes to each alternative and not only to the first or
+// the last. An empty alternative stays empty: it still matches nothing.
+QString ZmienAlternatywy(const QString& wzorzec,
+                         const std::function<QString(const QString&)>& zmiana);
+// Texts that contain any of the alternatives: each becomes "*" + alternative + "*".
+QString WzorzecZawiera(const QString& wzorzec);

@@ -360,6 +360,15 @@ TEST_F(EdytorPliki, RowsAreEditedMovedShownAndRemoved) {
     EXPECT_EQ(Kolumna(1, TFormDMonety::KolumnaWydruk), QString());
     forma->ButtonUruchom->click();
     EXPECT_EQ(powloka->otwarte, QStringList{QStringLiteral("https://nowy.example")});
+    EXPECT_TRUE(interakcja->komunikaty.isEmpty());
+    // No browser on the system: the user is told, once.
+    powloka->wynikOtwierania = false;
+    forma->ButtonUruchom->click();
+    ASSERT_EQ(interakcja->komunikaty.size(), 1);
+    EXPECT_TRUE(interakcja->komunikaty.first().startsWith(
+        QStringLiteral("Nie można otworzyć [https://nowy.example].")));
+    interakcja->komunikaty.clear();
+    powloka->wynikOtwierania = true;
 
     // Moving: the row with all its columns; the first cannot go up, the last not down.
     ZaznaczWiersz(0);
@@ -513,4 +522,29 @@ TEST_F(EdytorPliki, EachPhotoTileShowsItsPictureAndTheSelectedOneAnOutline) {
     EXPECT_EQ(tlo, KontrolkiWartosci::KolorWprowadzania());
     EXPECT_LT(obrys.red(), 230);
     EXPECT_EQ(obrys.red(), obrys.green());
+}
+
+// Photos are looked for in the pictures folder, documents in the documents folder, and each
+// dialog comes back where files of its kind were last taken from.
+TEST_F(EdytorPliki, FileDialogsOpenInTheFolderLastUsedForTheirPurpose) {
+    srodowisko->folderObrazow = katalog.filePath(QStringLiteral("Obrazy/"));
+    srodowisko->folderDokumentow = katalog.filePath(QStringLiteral("Dokumenty/"));
+    QDir().mkpath(katalog.filePath(QStringLiteral("zdjecia")));
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    Otworz(DodajObiekt(m->Code));
+    const QString zdjecie = Obraz(QStringLiteral("zdjecia/a.png"));
+    const QString dokument = Plik(QStringLiteral("opis.txt"));
+
+    interakcja->listyPlikow = {{zdjecie}, {}, {dokument}, {}};
+    forma->BitBtnDodaj->click();
+    forma->BitBtnDodaj->click();
+    forma->ButtonDodajKopiuj->click();
+    forma->ButtonDodajKopiuj->click();
+    QStringList foldery;
+    for (const OknoPlikuTestowe& okno : interakcja->oknaPlikow)
+        foldery << okno.folder;
+    EXPECT_EQ(foldery,
+              (QStringList{srodowisko->folderObrazow, QFileInfo(zdjecie).absolutePath(),
+                           srodowisko->folderDokumentow, QFileInfo(dokument).absolutePath()}));
+    forma->UstawZmiany(false);
 }

@@ -9,6 +9,7 @@ class SrodowiskoTestowe : public Srodowisko {
 public:
     QString folderDanychAplikacji;
     QString folderDokumentow;
+    QString folderObrazow;
     QString folderProgramu;
     QString nazwaExe = QStringLiteral("Tessaro");
     QString sciezkaExe = QStringLiteral("/usr/bin/Tessaro");
@@ -20,6 +21,7 @@ public:
 
     QString FolderDanychAplikacji() const override { return folderDanychAplikacji; }
     QString FolderDokumentow() const override { return folderDokumentow; }
+    QString FolderObrazow() const override { return folderObrazow; }
     QString FolderProgramu() const override { return folderProgramu; }
     QString NazwaExe() const override { return nazwaExe; }
     QString SciezkaExe() const override { return sciezkaExe; }

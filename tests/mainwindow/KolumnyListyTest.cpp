@@ -1,4 +1,5 @@
 #include "OknoListy.h"
+#include "mainwindow/NaglowekListy.h"
 #include "model/Filtr.h"
 
 #include <QAction>
@@ -346,4 +347,42 @@ TEST_F(KolumnyListy, SwitchingTheTypeKeepsTheColumnsAndKeysOfEachType) {
     EXPECT_EQ(okno->ListViewOsoby->columnWidth(kolumnaAtrybutu(rok)), 100);
     EXPECT_EQ(klucze(), std::tuple(kraj, 1, rok));
     EXPECT_EQ(kraje(), (QStringList{"Polska", "Czechy", "Belgia", "Austria"}));
+}
+
+TEST_F(KolumnyListy, CaptionsEndInAnEllipsisWhateverTheAlignmentAndAccentsFitTheHeader) {
+    const int czas = dodajAtrybut(monety, QStringLiteral("Czas (min)"), QStringLiteral("LN"))->ID;
+    const int zrodlo = dodajAtrybut(monety, QStringLiteral("Źródło"))->ID;
+    const int data = dodajAtrybut(monety, QStringLiteral("Data"), QStringLiteral("DATE"))->ID;
+    zapiszZestaw(QStringLiteral("*"), {{czas, QStringLiteral("Czas (min)"), 40},
+                                       {zrodlo, QStringLiteral("Źródło"), 120},
+                                       {data, QStringLiteral("Data"), 30},
+                                       {kraj, QStringLiteral("Kraj"), 200}});
+    pokaz(QStringLiteral("MON"));
+    auto* lista = dynamic_cast<NaglowekListy*>(naglowek());
+    ASSERT_NE(lista, nullptr);
+
+    // A right-aligned caption, sorted by (with its icon): its beginning stays, its end goes.
+    gBaza->Obiekty->Sortowanie.Atrybut1 = czas;
+    const int kolumnaCzasu = kolumnaAtrybutu(czas);
+    ASSERT_FALSE(
+        okno->ModelListy->headerData(kolumnaCzasu, Qt::Horizontal, Qt::DecorationRole).isNull());
+    const QString widoczny = lista->WidocznyTekst(kolumnaCzasu, 40);
+    EXPECT_TRUE(widoczny.startsWith(u'C') || widoczny == QStringLiteral("…"))
+        << widoczny.toStdString();
+    EXPECT_TRUE(widoczny.endsWith(QStringLiteral("…"))) << widoczny.toStdString();
+    EXPECT_EQ(lista->WidocznyTekst(kolumnaCzasu, 400), QStringLiteral("Czas (min)"));
+
+    // The header is as high as capitals with their accents.
+    EXPECT_GE(lista->sizeHint().height(), lista->PotrzebnaWysokosc());
+    const QFontMetrics miary(lista->font());
+    EXPECT_GE(lista->PotrzebnaWysokosc(),
+              -miary.tightBoundingRect(QStringLiteral("Ź")).top() + miary.descent());
+
+    // A date column is never narrower than a whole date; the others keep their widths.
+    EXPECT_EQ(okno->ListViewOsoby->columnWidth(kolumnaAtrybutu(data)),
+              SzerokoscDaty(*okno->ListViewOsoby));
+    EXPECT_GT(SzerokoscDaty(*okno->ListViewOsoby),
+              okno->ListViewOsoby->fontMetrics().horizontalAdvance(QStringLiteral("31-12-2024")));
+    EXPECT_EQ(okno->ListViewOsoby->columnWidth(kolumnaAtrybutu(czas)), 40);
+    EXPECT_EQ(okno->ListViewOsoby->columnWidth(kolumnaAtrybutu(kraj)), 200);
 }

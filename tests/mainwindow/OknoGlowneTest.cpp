@@ -10,20 +10,26 @@
 #include "model/Kolumny.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/PlikIni.h"
+#include "platform/gui/InterakcjaQt.h"
 #include "reports/TFormCreateWydruk.h"
 #include "reports/TFormRaportListaObiektow.h"
 #include "reports/TfrmPreview.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -130,6 +136,17 @@ TEST_F(OknoGlowne, AFirstStartMakesTheSettingsFolderAndTheDataRoot) {
     EXPECT_TRUE(gListaSzablonow.contains(kZasoby + QStringLiteral("Template/pl_monety.xml")));
     EXPECT_EQ(o->WidoczneImporty, QList<int>{2});
     EXPECT_EQ(gBaza->Tytul, QStringLiteral("Tessaro [Monety]"));
+}
+
+TEST_F(OknoGlowne, TheHomeCurrencyIsTheLocalesElsePLN) {
+    for (const char* kod : {"EUR", ""}) {
+        SCOPED_TRACE(kod);
+        ResetujZmienneGlobalne();
+        QFile::remove(plikUstawien(QStringLiteral("Tessaro")));
+        srodowisko->kodWaluty = QString::fromUtf8(kod);
+        auto o = okno(QStringLiteral("Tessaro"));
+        EXPECT_EQ(gWaluta, *kod ? QStringLiteral("EUR") : QStringLiteral("PLN"));
+    }
 }
 
 TEST_F(OknoGlowne, FirstStartDefaultsAndTheSettingsRoundTrip) {
@@ -261,6 +278,11 @@ TEST_F(OknoGlowne, TheGeneralEditionStartsEmptyOnAll) {
     EXPECT_TRUE(o->Timer1.isActive());
     o->Timer1Timer(); // the content appears when the start-up timer fires
     EXPECT_FALSE(o->PanelGlowny->isHidden());
+    EXPECT_EQ(o->focusWidget(), o->StosListy->currentWidget()); // Enter and the arrows work at once
+    // The test screen (800x600) is smaller than the design minimum at a scale of 2 would be.
+    const QSize ekran = o->screen()->availableGeometry().size();
+    EXPECT_LE(o->minimumWidth(), ekran.width());
+    EXPECT_LE(o->minimumHeight(), ekran.height());
     o->FormActivate(); // a later activation loads nothing again
     EXPECT_EQ(gBaza->LiczbaModulow(), 1);
 }
@@ -329,12 +351,15 @@ TEST_F(OknoGlowne, ADatabaseThatFailsToLoadGetsNoTemplateAndIsKept) {
     const QByteArray zepsuty = "<?xml version=\"1.0\"?><Database><Types><Type";
     ZapiszBajty(plikBazy(), zepsuty);
     o->FormActivate();
-    ASSERT_GE(interakcja->komunikaty.size(), 1);
-    EXPECT_EQ(interakcja->komunikaty.first(),
-              QStringLiteral(
-                  "Wystąpił problem z wczytanie danych z pliku [%1]\n\nDane nie zostały wczytane.")
-                  .arg(plikBazy()));
-    EXPECT_TRUE(interakcja->komunikaty.last().startsWith(QStringLiteral("Nie wszystkie dane")));
+    // One message, not "not read" followed by "not all read".
+    ASSERT_EQ(interakcja->komunikaty.size(), 1);
+    EXPECT_TRUE(interakcja->komunikaty.first().startsWith(
+        QStringLiteral(
+            "Wystąpił problem z wczytanie danych z pliku [%1]\n\nDane nie zostały wczytane.")
+            .arg(plikBazy())));
+    EXPECT_TRUE(interakcja->komunikaty.first().endsWith(QStringLiteral(
+        "Pełny plik zostanie zachowany w folderze Archiwum przed pierwszym zapisem danych.")));
+    EXPECT_FALSE(interakcja->komunikaty.first().contains(QStringLiteral("Nie wszystkie dane")));
     EXPECT_EQ(gBaza->LiczbaModulow(), 1); // no template
     EXPECT_EQ(o->KodZbioru, QStringLiteral("ALL"));
     EXPECT_FALSE(o->Zakoncz);
@@ -350,6 +375,10 @@ TEST_F(OknoGlowne, ADatabaseThatFailsToLoadGetsNoTemplateAndIsKept) {
 TEST_F(OknoGlowne, TheCaptionFollowsTheModifiedMark) {
     auto o = okno(QStringLiteral("TessaroCZ"));
     EXPECT_EQ(o->windowTitle(), QStringLiteral("Tessaro [Monety] v. 2.4.0.0"));
+    // The window system appends Qt's application display name, when one is set, to every
+    // caption: the program's name goes to its messages only.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    EXPECT_EQ(TytulKomunikatow(), QStringLiteral("Tessaro [Monety]"));
     o->FormActivate();
     const QString tytul = QStringLiteral("Tessaro [Monety] [%1] ").arg(plikBazy());
     EXPECT_EQ(o->windowTitle(), tytul);
@@ -389,6 +418,73 @@ TEST_F(OknoGlowne, ClosingAsksAndNieKeepsTheFile) {
     EXPECT_TRUE(o->FormClose());
     EXPECT_TRUE(QFile::exists(plikBazy()));
     EXPECT_FALSE(gBaza->CzyZmodyfikowana());
+}
+
+// Only a pressed button decides about unsaved data: Escape and the question's close box cancel
+// the closing, the window stays and the file is untouched.
+TEST_F(OknoGlowne, TheCloseQuestionCancelledKeepsTheWindowAndTheChanges) {
+    struct {
+        const char* opis;
+        std::function<int(QDialog&)> uzytkownik;
+        bool zamknieto;
+        bool zapisano;
+    } const przypadki[] = {
+        {"Escape",
+         [](QDialog& d) {
+             QTest::keyClick(&d, Qt::Key_Escape);
+             return d.result();
+         },
+         false, false},
+        {"ZamkniecieOkna",
+         [](QDialog& d) {
+             d.close();
+             return d.result();
+         },
+         false, false},
+        {"NIE", [](QDialog& d) { return odpowiedzNa(d, false); }, true, false},
+        {"TAK", [](QDialog& d) { return odpowiedzNa(d, true); }, true, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        QFile::remove(plikBazy());
+        auto o = okno(QStringLiteral("Tessaro"));
+        o->FormActivate();
+        gBaza->OznaczZmiany();
+        dialogi->Dodaj(QStringLiteral("TFormPytanie"), p.uzytkownik);
+        EXPECT_EQ(o->FormClose(), p.zamknieto);
+        EXPECT_EQ(QFile::exists(plikBazy()), p.zapisano);
+        EXPECT_EQ(gBaza->CzyZmodyfikowana(), !p.zapisano);
+    }
+}
+
+TEST_F(OknoGlowne, ARestartOrANewDataRootCancelledAtTheSaveQuestionChangesNothing) {
+    auto o = okno(QStringLiteral("Tessaro"));
+    o->FormActivate();
+    gBaza->OznaczZmiany();
+    const auto escape = [](QDialog& d) {
+        QTest::keyClick(&d, Qt::Key_Escape);
+        return d.result();
+    };
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"), escape);
+    o->ZamknijZRestartem(false);
+    EXPECT_TRUE(powloka->uruchomione.isEmpty());
+
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"), [](QDialog& d) { return odpowiedzNa(d, true); });
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"), escape);
+    o->ZmienFolderDanych(QStringLiteral("/inny/"));
+    EXPECT_TRUE(PlikIni(gPlikKonfiguracji)
+                    .CzytajTekst(QStringLiteral("Foldery"), QStringLiteral("ProgramDataRoot_New"))
+                    .isEmpty());
+    EXPECT_TRUE(powloka->uruchomione.isEmpty());
+    EXPECT_TRUE(gBaza->CzyZmodyfikowana());
+    EXPECT_FALSE(QFile::exists(plikBazy()));
+
+    // Answered once: the closing that follows does not ask again.
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"), [](QDialog& d) { return odpowiedzNa(d, true); });
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"), [](QDialog& d) { return odpowiedzNa(d, true); });
+    o->ZmienFolderDanych(QStringLiteral("/inny/"));
+    EXPECT_TRUE(QFile::exists(plikBazy()));
+    EXPECT_EQ(powloka->uruchomione.size(), 1);
 }
 
 TEST_F(OknoGlowne, AFailedSaveKeepsTheWindowOpenAndTheMark) {

@@ -331,10 +331,14 @@ TEST_F(FiltryWarunki, OperatorTruthTable) {
         {0, 3, "13", false, false},
         {0, 4, "12", true, true},
         {0, 4, "11", false, true},
-        {1, 5, "ZŁOT", true, false},   // any case, Polish letters too
-        {1, 5, "m?neta", true, false}, // "?" is one character
-        {1, 5, "ta;xyz", true, false}, // alternatives: "*ta" or "xyz*"
-        {1, 5, "", true, true},        // "**"
+        {1, 5, "ZŁOT", true, false},        // any case, Polish letters too
+        {1, 5, "m?neta", true, false},      // "?" is one character
+        {1, 5, "ta;xyz", true, false},      // alternatives: "*ta*" or "*xyz*"
+        {1, 5, "xyz;eta z", true, false},   // each alternative anywhere in the text
+        {1, 5, "xyz; ZŁ;abc", true, false}, // leading blanks of an alternative skipped
+        {1, 5, "xyz;", false, false},       // an empty alternative matches nothing
+        {1, 6, "xyz;neta", false, true},
+        {1, 5, "", true, true}, // "**"
         {1, 6, "złot", false, true},
         {1, 7, "", false, true},
         {1, 8, "", true, false},

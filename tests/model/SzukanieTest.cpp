@@ -74,10 +74,14 @@ TEST_F(Szukanie, AllValuesInEveryMode) {
         {"on*", 1, {"Moneta", "Żeton"}},   // mode 1 adds the leading star
         {"2020*", 0, {}},                  // the dates are not in the index
         {"ż?ton", 2, {"Żeton"}},           // one character
-        // Alternatives split the wrapped pattern: "*<sep>MEDAL" and "MOSIąDZ<sep>*", neither
-        // of which fits an index that begins and ends with a separator.
-        {"medal;mosiądz", 2, {}},
+        // Each ";" alternative gets the mode's wildcards.
+        {"medal;mosiądz", 2, {"Medal", "Żeton"}},
+        {"medal;sreb", 2, {"Medal"}},
+        {"żeton*;sreb*", 0, {"Moneta", "Medal", "Żeton"}},
+        {"xyz*; sreb*", 0, {"Moneta", "Medal"}},
         {"medal*;*mosiądz", 1, {"Medal", "Żeton"}},
+        {"medal*;ądz*", 1, {"Medal", "Żeton"}},
+        {"xyz*;", 0, {}},                        // an empty alternative matches nothing
         {"m*", 0, {"Moneta", "Medal", "Żeton"}}, // mosiądz, Moneta, Medal
         {"*", 1, {"Moneta", "Medal", "Żeton"}},  // no pattern
         {"", 0, {"Moneta", "Medal", "Żeton"}},
@@ -104,6 +108,10 @@ TEST_F(Szukanie, OneAttributeInEveryMode) {
         {1, "pol*", 1, {"Moneta polska"}},
         {1, "KRAKÓW", 2, {"Kraków"}}, // not exact: the matcher folds every letter
         {1, "xyz;kra*", 0, {"Kraków"}},
+        {1, "złoto*;kra*", 0, {"Kraków"}},
+        {1, "xyz*;ków*", 1, {"Kraków"}}, // each alternative gets the leading star
+        {1, "xyz*; pol*", 1, {"Moneta polska"}},
+        {1, "xyz*;", 1, {}},
         {1, "***", 1, {"Moneta polska", "  Moneta  ", "Kraków"}},
         {2, "1000*", 0, {"Moneta polska", "  Moneta  ", "Kraków"}}, // the numbers 100001...
         {2, "100002", 2, {"  Moneta  "}},

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 TEST(InterakcjaQt, AMessageIsAnInformationBoxWithTheProgramsTitleAndOk) {
-    const QString dawnyTytul = QApplication::applicationDisplayName();
-    QApplication::setApplicationDisplayName(QStringLiteral("Tessaro Monety"));
+    const QString dawnyTytul = TytulKomunikatow();
+    UstawTytulKomunikatow(QStringLiteral("Tessaro Monety"));
     ZainstalowanyWykonawcaDialogowTestowy wykonawca;
     wykonawca->Dodaj(QStringLiteral("QMessageBox"), [](QDialog& dialog) {
         auto& okno = static_cast<QMessageBox&>(dialog);
@@ -26,7 +26,7 @@ TEST(InterakcjaQt, AMessageIsAnInformationBoxWithTheProgramsTitleAndOk) {
     });
     InterakcjaQt().PokazKomunikat(QStringLiteral("Zapisano <3> pozycje"));
     EXPECT_EQ(wykonawca->pokazane, QStringList{QStringLiteral("QMessageBox")});
-    QApplication::setApplicationDisplayName(dawnyTytul);
+    UstawTytulKomunikatow(dawnyTytul);
 }
 
 namespace {

@@ -12,10 +12,23 @@ namespace {
 QWidget* aktywneOkno() {
     return QApplication::activeWindow();
 }
+
+QString& tytulKomunikatow() {
+    static QString tytul;
+    return tytul;
+}
 } // namespace
 
+void UstawTytulKomunikatow(const QString& tytul) {
+    tytulKomunikatow() = tytul;
+}
+
+QString TytulKomunikatow() {
+    return tytulKomunikatow();
+}
+
 void InterakcjaQt::PokazKomunikat(const QString& tekst) {
-    QMessageBox okno(QMessageBox::Information, QApplication::applicationDisplayName(), tekst,
+    QMessageBox okno(QMessageBox::Information, TytulKomunikatow(), tekst,
                      QMessageBox::Ok, aktywneOkno());
     WykonajDialog(okno);
 }

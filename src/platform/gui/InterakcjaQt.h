@@ -20,6 +20,11 @@ public:
     bool WybierzKolor(int& kolor) override;
 };
 
+// The caption of the program's messages. Qt's application display name is never set: the window
+// system would append it to the caption of every window.
+void UstawTytulKomunikatow(const QString& tytul);
+QString TytulKomunikatow();
+
 // The program keeps colours as 0x00BBGGRR (red in the low byte), as its settings files always
 // did; Qt counts the other way round.
 QColor KolorQt(int kolor);

@@ -56,10 +56,14 @@ TFormPytanie::TFormPytanie(QWidget* rodzic) : QDialog(rodzic) {
 }
 
 bool TFormPytanie::PytanieTakNie(const QString& tekst) {
+    return PytanieTakNieAnuluj(tekst) == OdpowiedzTNA::Tak;
+}
+
+OdpowiedzTNA TFormPytanie::PytanieTakNieAnuluj(const QString& tekst) {
     LabelTekstPytania->setText(tekst);
-    m_wynik = false;
+    m_odpowiedz = OdpowiedzTNA::Anuluj;
     WykonajDialog(*this);
-    return m_wynik;
+    return m_odpowiedz;
 }
 
 void TFormPytanie::showEvent(QShowEvent* zdarzenie) {
@@ -68,12 +72,12 @@ void TFormPytanie::showEvent(QShowEvent* zdarzenie) {
 }
 
 void TFormPytanie::ButtonTakClick() {
-    m_wynik = true;
+    m_odpowiedz = OdpowiedzTNA::Tak;
     accept();
 }
 
 void TFormPytanie::ButtonNieClick() {
-    m_wynik = false;
+    m_odpowiedz = OdpowiedzTNA::Nie;
     reject();
 }
 

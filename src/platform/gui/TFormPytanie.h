@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Interakcja.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -15,6 +17,9 @@ public:
 
     // true only when the user pressed "TAK".
     bool PytanieTakNie(const QString& tekst);
+    // The same question where "NIE" drops unsaved data: Escape and the close box answer
+    // Anuluj, so that only a pressed button can lose anything.
+    OdpowiedzTNA PytanieTakNieAnuluj(const QString& tekst);
 
     QLabel* LabelTekstPytania = nullptr;
     QPushButton* ButtonTak = nullptr;
@@ -27,7 +32,7 @@ private:
     void ButtonTakClick();
     void ButtonNieClick();
 
-    bool m_wynik = false;
+    OdpowiedzTNA m_odpowiedz = OdpowiedzTNA::Anuluj;
 };
 
 // The one question window of the program, made on first use and kept until the application's
