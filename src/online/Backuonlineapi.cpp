@@ -82,7 +82,7 @@ bool WyslijProste(const PolaHttp& pola) {
 
 // "application/json" whatever its parameters or letter case.
 bool CzyJson(const QByteArray& typTresci) {
-    const QByteArray typ = typTresci.left(typTresci.indexOf(';')).trimmed().toLower();
+    const QByteArray typ = typTresci.split(';').value(0).trimmed().toLower();
     return typ == "application/json";
 }
 
