@@ -43,13 +43,14 @@ TEST(SzyfrAesTest, OdrzucaZleDopelnienieIDlugosc) {
     EXPECT_FALSE(Odszyfruj(szyfr.left(15), 16, wynik));
     EXPECT_FALSE(Odszyfruj(szyfr + "x", 16, wynik));
     EXPECT_FALSE(Odszyfruj(QByteArray(), 16, wynik));
-    // Bytes that decrypt to a last byte of 0 or above 16, or to unequal pad bytes.
-    SzyfrAes zlyKlucz(SzyfrAes::Kierunek::Deszyfrowanie, QByteArray(32, 'k'), kIv);
-    wynik.clear();
-    EXPECT_TRUE(zlyKlucz.Dodaj(szyfr, wynik));
-    QByteArray reszta;
-    const bool przeszlo = zlyKlucz.Zakoncz(reszta);
-    EXPECT_TRUE(!przeszlo || reszta.size() < 16); // almost always refused; never a whole block
+    // A block alone, without the padding block its encryption added, decrypts to itself: a last
+    // byte of 0 or above 16, or pad bytes that differ, are no padding.
+    for (const QByteArray blok : {QByteArray("0123456789abcde\x00", 16), QByteArray("0123456789abcde\x11"),
+                                  QByteArray("0123456789abc\x02\x03\x03")}) {
+        EXPECT_FALSE(Odszyfruj(Szyfruj(blok).left(16), 16, wynik)) << blok.toHex().constData();
+    }
+    ASSERT_TRUE(Odszyfruj(Szyfruj("0123456789abc\x03\x03\x03").left(16), 16, wynik));
+    EXPECT_EQ(wynik, "0123456789abc");
     SzyfrAes zlaDlugosc(SzyfrAes::Kierunek::Szyfrowanie, QByteArray(31, 'k'), kIv);
     EXPECT_FALSE(zlaDlugosc.Udany());
 }
