@@ -98,6 +98,7 @@ void SerwerHttpTestowy::NowePolaczenie() {
                          [this, gniazdo] { Czytaj(gniazdo); });
         QObject::connect(gniazdo, &QTcpSocket::disconnected, m_serwer.get(), [this, gniazdo] {
             m_bufory.erase(gniazdo);
+            m_wToku.erase(gniazdo);
             gniazdo->deleteLater();
         });
         // A TLS socket comes after its handshake, with the request perhaps read already.
@@ -111,6 +112,16 @@ void SerwerHttpTestowy::Czytaj(QTcpSocket* gniazdo) {
     if (it == m_bufory.end())
         return;
     QByteArray& bufor = it->second;
+    if (const auto w = m_wToku.find(gniazdo); w != m_wToku.end()) {
+        // The sink: the body is counted and let go as it arrives.
+        w->second.second -= gniazdo->readAll().size();
+        if (w->second.second > 0)
+            return;
+        OdebraneZadanieHttp zadanie = std::move(w->second.first);
+        m_wToku.erase(w);
+        Obsluz(gniazdo, std::move(zadanie));
+        return;
+    }
     bufor += gniazdo->readAll();
     const qsizetype poczatekTresci = KoniecNaglowkow(bufor);
     if (poczatekTresci < 0)
@@ -129,18 +140,33 @@ void SerwerHttpTestowy::Czytaj(QTcpSocket* gniazdo) {
                 {linia.left(dwukropek).trimmed(), linia.mid(dwukropek + 1).trimmed()});
     }
     const qsizetype dlugosc = zadanie.Naglowek("Content-Length").toLongLong();
+    if (ujscie) {
+        const qint64 pozostalo = dlugosc - (bufor.size() - poczatekTresci);
+        m_bajtyUjscia += dlugosc;
+        bufor.clear();
+        if (pozostalo > 0) {
+            m_wToku[gniazdo] = {std::move(zadanie), pozostalo};
+            return;
+        }
+        Obsluz(gniazdo, std::move(zadanie));
+        return;
+    }
     if (bufor.size() - poczatekTresci < dlugosc)
         return;
     zadanie.tresc = bufor.mid(poczatekTresci, dlugosc);
+    Obsluz(gniazdo, std::move(zadanie));
+}
+
+void SerwerHttpTestowy::Obsluz(QTcpSocket* gniazdo, OdebraneZadanieHttp zadanie) {
     // One request per connection: every answer closes it.
-    m_bufory.erase(it);
+    m_bufory.erase(gniazdo);
     QObject::disconnect(gniazdo, &QTcpSocket::readyRead, m_serwer.get(), nullptr);
 
     m_zadania.append(zadanie);
     if (przyZadaniu)
         przyZadaniu(zadanie);
 
-    const QByteArray sama = zadanie.sciezka.left(zadanie.sciezka.indexOf('?'));
+    const QByteArray sama = zadanie.sciezka.split('?').value(0);
     OdpowiedzSerweraTestowego odpowiedz;
     if (odpowiadaj)
         odpowiedz = odpowiadaj(zadanie);

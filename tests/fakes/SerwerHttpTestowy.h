@@ -65,12 +65,18 @@ public:
 
     // Called with each request as it arrives, before it is answered.
     std::function<void(const OdebraneZadanieHttp&)> przyZadaniu;
+    // The sink: bodies are counted, not kept (Zadania() then hold them empty), so that gigabytes
+    // can be sent to it.
+    bool ujscie = false;
+    qint64 BajtyUjscia() const { return m_bajtyUjscia; }
+
     // When set, it answers every request instead of the answers set by path.
     std::function<OdpowiedzSerweraTestowego(const OdebraneZadanieHttp&)> odpowiadaj;
 
 private:
     void NowePolaczenie();
     void Czytaj(QTcpSocket* gniazdo);
+    void Obsluz(QTcpSocket* gniazdo, OdebraneZadanieHttp zadanie);
     void Odpowiedz(QTcpSocket* gniazdo, const OdpowiedzSerweraTestowego& odpowiedz);
 
     std::unique_ptr<QTcpServer> m_serwer;
@@ -78,4 +84,6 @@ private:
     QHash<QByteArray, OdpowiedzSerweraTestowego> m_odpowiedzi;
     QList<OdebraneZadanieHttp> m_zadania;
     std::map<QTcpSocket*, QByteArray> m_bufory; // what arrived on a connection, not yet a request
+    std::map<QTcpSocket*, std::pair<OdebraneZadanieHttp, qint64>> m_wToku; // sink: body left
+    qint64 m_bajtyUjscia = 0;
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <malloc.h>
+#include <string>
+
+// Resident set size of the process now and at its highest, in kB (Linux /proc).
+inline long pamiecKB(const char* pole) {
+    std::ifstream status("/proc/self/status");
+    std::string linia;
+    const std::string klucz = std::string(pole) + ":";
+    while (std::getline(status, linia))
+        if (linia.rfind(klucz, 0) == 0)
+            return std::stol(linia.substr(klucz.size()));
+    return 0;
+}
+
+// The peak of one step alone. The process's own peak would hold the generator's catalogue and
+// whatever ran before, so before each timed step the memory freed before is given back to the
+// system and the peak is reset to the present resident set (Linux: "5" into clear_refs); the
+// step's figure is how far the peak rose above what was resident when it began. Both the load
+// and the bare parse then start as a program's first load does, faulting in every page they
+// use, rather than one of them reusing what the step before left in the allocator.
+class SzczytPamieci {
+public:
+    void Start() {
+        malloc_trim(0);
+        std::ofstream zerowanie("/proc/self/clear_refs");
+        zerowanie << "5";
+        zerowanie.close();
+        m_dziala = static_cast<bool>(zerowanie);
+        m_przed = pamiecKB("VmRSS");
+    }
+    // kB; -1 when the peak could not be reset here.
+    long Koniec() const { return m_dziala ? pamiecKB("VmHWM") - m_przed : -1; }
+
+private:
+    long m_przed = 0;
+    bool m_dziala = false;
+};
+
+inline void ustawSzczyt(benchmark::State& stan, long szczytKB) {
+    stan.counters["szczyt_MB"] = szczytKB < 0 ? -1.0 : static_cast<double>(szczytKB) / 1024.0;
+}
