@@ -4,7 +4,6 @@
 // the media store against OpenSSL's SHA-256 of the same files.
 #include "Para.h"
 #include "SzczytPamieci.h"
-
 #include "fakes/CertyfikatyTestowe.h"
 #include "fakes/SerwerHttpTestowy.h"
 #include "online/Backuonlineapi.h"

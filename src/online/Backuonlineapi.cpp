@@ -21,7 +21,8 @@ BackupApiAccountInfo KontoKopii;
 namespace {
 
 const QString kBladPolaczenia = QStringLiteral("Błąd połączenia z serwerem!");
-const QString kBladPolaczeniaPonow = QStringLiteral("Błąd połączenia z serwerem! Spróbuj ponownie.");
+const QString kBladPolaczeniaPonow =
+    QStringLiteral("Błąd połączenia z serwerem! Spróbuj ponownie.");
 
 // A refusal of getfile is never larger than this; a bigger body is no refusal.
 constexpr qint64 NajwiekszaOdmowa = 1 << 20;
@@ -126,13 +127,13 @@ WynikDeszyfrowania Zapisz(const QString& pobrany, const QString& cel, const QStr
 } // namespace
 
 bool ZalozKonto(const QString& email) {
-    return WyslijProste(
-        {{QStringLiteral("action"), QStringLiteral("register_request")}, {QStringLiteral("email"), email}});
+    return WyslijProste({{QStringLiteral("action"), QStringLiteral("register_request")},
+                         {QStringLiteral("email"), email}});
 }
 
 bool WyslijTokenIPin(const QString& email) {
-    return WyslijProste(
-        {{QStringLiteral("action"), QStringLiteral("send_token_pin")}, {QStringLiteral("email"), email}});
+    return WyslijProste({{QStringLiteral("action"), QStringLiteral("send_token_pin")},
+                         {QStringLiteral("email"), email}});
 }
 
 bool UsunPlikDanych(const QString& email, const QString& pin, const QString& token,
@@ -170,8 +171,8 @@ bool InfoKonta(const QString& email, const QString& pin, const QString& token,
         if (!liczbowy)
             rozmiar = 0;
         lista.emplace(tekst(element + QStringLiteral("name")),
-                      BackupFileInfo(QString(), rozmiar, tekst(element + QStringLiteral("modifytime")),
-                                     0, nullptr));
+                      BackupFileInfo(QString(), rozmiar,
+                                     tekst(element + QStringLiteral("modifytime")), 0, nullptr));
     }
     return ok;
 }
@@ -222,7 +223,8 @@ bool WyslijPlik(const QString& email, const QString& pin, const QString& token,
 bool UsunNieuzywanePlikiZSerwera(const QString& email, const QString& pin, const QString& token) {
     StatusKopii = QStringLiteral("Ok");
     const OdpowiedzHttp o = klientHttp().WyslijCzesci(
-        AdresKopii(), NaCzesci(PolaKonta(QStringLiteral("delete_unused_files"), email, pin, token)));
+        AdresKopii(),
+        NaCzesci(PolaKonta(QStringLiteral("delete_unused_files"), email, pin, token)));
     if (o.status == 0) {
         KomunikatKopii = kBladPolaczeniaPonow;
         return false;

@@ -7,11 +7,11 @@ struct TPlikM;
 
 // One item stored on the backup service, or one local file queued for a copy or a restore.
 struct BackupFileInfo {
-    double size = 0;      // stored items: bytes as the service gives them; queued files: megabytes
-    QString hash;         // SHA-256 of the plain file; empty for stored items
-    QString modifytime;   // stored items: the service's time
-    QString label;        // restore queue: what the window shows for the file
-    int kind = 0;         // restore queue: 1 for a file attached to an entry
+    double size = 0;    // stored items: bytes as the service gives them; queued files: megabytes
+    QString hash;       // SHA-256 of the plain file; empty for stored items
+    QString modifytime; // stored items: the service's time
+    QString label;      // restore queue: what the window shows for the file
+    int kind = 0;       // restore queue: 1 for a file attached to an entry
     TPlikM* owner = nullptr; // restore queue: the entry's file record
 
     BackupFileInfo() = default;

@@ -28,25 +28,35 @@ bool Szyfruj(const QString& wejscie, const QString& wyjscie, const QString& hasl
     }
     const KluczKopii k = KluczZHasla(haslo);
     SzyfrAes szyfr(SzyfrAes::Kierunek::Szyfrowanie, k.klucz, k.iv);
-    PlikAtomowy cel(wyjscie);
-    if (!cel.Otworz()) {
+    // A working copy for the upload, not a user's file: no atomic replace and no flush to the
+    // disk, which for a large file cost more than the encryption; a failure removes it.
+    QFile cel(wyjscie);
+    if (wyjscie.isEmpty() ||
+        !cel.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         KomunikatKopii = QStringLiteral("Nie można zaszyfrować pliku!");
         return false;
     }
+    const auto zapisz = [&cel](const QByteArray& b) {
+        return cel.write(b) == b.size();
+    };
     QByteArray zaszyfrowane;
     bool ok = szyfr.Dodaj(ZnacznikKopii, zaszyfrowane);
+    bool wczytany = true;
     while (ok && !plik.atEnd()) {
         const QByteArray kawalek = plik.read(RozmiarKawalka);
         if (kawalek.isEmpty() && plik.error() != QFileDevice::NoError) {
-            KomunikatKopii = QStringLiteral("Nie można wczytać pliku!");
-            return false;
+            wczytany = false;
+            break;
         }
-        ok = szyfr.Dodaj(kawalek, zaszyfrowane) && cel.Zapisz(zaszyfrowane);
+        ok = szyfr.Dodaj(kawalek, zaszyfrowane) && zapisz(zaszyfrowane);
         zaszyfrowane.clear();
     }
-    ok = ok && szyfr.Zakoncz(zaszyfrowane) && cel.Zapisz(zaszyfrowane) && cel.Zatwierdz();
-    if (!ok)
-        KomunikatKopii = QStringLiteral("Nie można zaszyfrować pliku!");
+    ok = ok && wczytany && szyfr.Zakoncz(zaszyfrowane) && zapisz(zaszyfrowane);
+    if (!ok) {
+        cel.remove();
+        KomunikatKopii = wczytany ? QStringLiteral("Nie można zaszyfrować pliku!")
+                                  : QStringLiteral("Nie można wczytać pliku!");
+    }
     return ok;
 }
 
@@ -162,7 +172,8 @@ WynikDeszyfrowania OdszyfrujPlik(const QString& wejscie, const QString& wyjscie,
         return WynikDeszyfrowania::Uszkodzony;
     ok = ok && oddaj();
     if (ok && !oczekiwanyHash.isEmpty() &&
-        QString::fromLatin1(skrot.result().toHex()).compare(oczekiwanyHash, Qt::CaseInsensitive) != 0)
+        QString::fromLatin1(skrot.result().toHex()).compare(oczekiwanyHash, Qt::CaseInsensitive) !=
+            0)
         return WynikDeszyfrowania::Uszkodzony;
     if (!ok || !cel.Zatwierdz()) {
         if (blad)

@@ -37,7 +37,8 @@ enum class WynikDeszyfrowania { Udane, ZleHaslo, Uszkodzony, NieMoznaZapisac };
 // not (ZleHaslo), or the file is too short to tell (Uszkodzony). Reads one block only.
 WynikDeszyfrowania SprawdzPoczatek(const QString& sciezka, const QString& haslo);
 
-// With `szyfruj` the file at `wejscie` encrypted into `wyjscie` (marker first), piece by piece.
+// With `szyfruj` the file at `wejscie` encrypted into `wyjscie` (marker first), piece by piece,
+// as a working copy (replaced in place, not synced).
 // Otherwise the encrypted file decrypted into `wyjscie` (see OdszyfrujPlik). On failure the
 // reason is in KomunikatKopii and nothing is left at `wyjscie`.
 bool SzyfrujPlik(bool szyfruj, const QString& wejscie, const QString& wyjscie,

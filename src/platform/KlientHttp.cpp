@@ -1,8 +1,7 @@
 #include "platform/KlientHttp.h"
 
-#include "platform/PlikAtomowy.h"
-
 #include "platform/Klepsydra.h"
+#include "platform/PlikAtomowy.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -124,7 +123,8 @@ OdpowiedzHttp Wykonaj(const QUrl& adres, int limitCzasu, const Wysylka& wyslij,
         const QByteArray reszta = r->readAll();
         if (!plik->Zapisz(reszta) || !plik->Zatwierdz()) {
             w.ok = false;
-            w.blad = QStringLiteral("Nie można zapisać pliku %1: %2").arg(plik->Sciezka(), plik->Blad());
+            w.blad =
+                QStringLiteral("Nie można zapisać pliku %1: %2").arg(plik->Sciezka(), plik->Blad());
         }
     } else {
         plik->Porzuc();
@@ -160,6 +160,20 @@ Wysylka WysylkaFormularza(const QByteArray& tresc) {
     };
 }
 
+// A call whose answer goes to the file. The file is opened before the request, so that a folder
+// we cannot write to costs no transfer.
+OdpowiedzHttp WykonajDoPliku(const QString& url, const QString& sciezkaPliku, int limitCzasu,
+                             const Wysylka& wyslij) {
+    const QUrl adres(url);
+    if (!CzyAdresHttp(adres))
+        return Niepowodzenie(BladAdresu(url));
+    PlikAtomowy plik(sciezkaPliku);
+    if (sciezkaPliku.isEmpty() || !plik.Otworz())
+        return Niepowodzenie(
+            QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezkaPliku, plik.Blad()));
+    return Wykonaj(adres, limitCzasu, wyslij, &plik);
+}
+
 } // namespace
 
 KlientHttp& klientHttp() {
@@ -187,17 +201,9 @@ OdpowiedzHttp KlientHttpQt::Pobierz(const QString& url) {
 }
 
 OdpowiedzHttp KlientHttpQt::PobierzDoPliku(const QString& url, const QString& sciezkaPliku) {
-    const QUrl adres(url);
-    if (!CzyAdresHttp(adres))
-        return Niepowodzenie(BladAdresu(url));
-    // Opened before the request, so that a folder we cannot write to costs no download.
-    PlikAtomowy plik(sciezkaPliku);
-    if (sciezkaPliku.isEmpty() || !plik.Otworz())
-        return Niepowodzenie(
-            QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezkaPliku, plik.Blad()));
-    return Wykonaj(
-        adres, m_limitCzasu,
-        [](QNetworkAccessManager& siec, const QNetworkRequest& z) { return siec.get(z); }, &plik);
+    return WykonajDoPliku(
+        url, sciezkaPliku, m_limitCzasu,
+        [](QNetworkAccessManager& siec, const QNetworkRequest& z) { return siec.get(z); });
 }
 
 OdpowiedzHttp KlientHttpQt::WyslijFormularz(const QString& url, const PolaHttp& pola) {
@@ -209,14 +215,8 @@ OdpowiedzHttp KlientHttpQt::WyslijFormularz(const QString& url, const PolaHttp& 
 
 OdpowiedzHttp KlientHttpQt::WyslijFormularzDoPliku(const QString& url, const PolaHttp& pola,
                                                    const QString& sciezkaPliku) {
-    const QUrl adres(url);
-    if (!CzyAdresHttp(adres))
-        return Niepowodzenie(BladAdresu(url));
-    PlikAtomowy plik(sciezkaPliku);
-    if (sciezkaPliku.isEmpty() || !plik.Otworz())
-        return Niepowodzenie(
-            QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezkaPliku, plik.Blad()));
-    return Wykonaj(adres, m_limitCzasu, WysylkaFormularza(TrescFormularza(pola)), &plik);
+    return WykonajDoPliku(url, sciezkaPliku, m_limitCzasu,
+                          WysylkaFormularza(TrescFormularza(pola)));
 }
 
 OdpowiedzHttp KlientHttpQt::WyslijWieloczesciowy(const QString& url, const PolaHttp& pola,

@@ -1,8 +1,7 @@
 #include "platform/SzyfrAes.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
+#include <openssl/evp.h>
 
 struct SzyfrAes::Kontekst {
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
@@ -85,7 +84,7 @@ bool SzyfrAes::Zakoncz(QByteArray& wyjscie) {
 }
 
 QByteArray SzyfrAes::OdszyfrujPierwszyBlok(const QByteArray& klucz, const QByteArray& iv,
-                                          const QByteArray& blok) {
+                                           const QByteArray& blok) {
     if (blok.size() < RozmiarBloku)
         return QByteArray();
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();

@@ -71,8 +71,7 @@ Certyfikat Wystaw(EVP_PKEY* klucz, const char* nazwa, const char* alternatywna, 
     return x;
 }
 
-template <typename Pisz>
-QByteArray Pem(Pisz pisz) {
+template <typename Pisz> QByteArray Pem(Pisz pisz) {
     BIO* bio = BIO_new(BIO_s_mem());
     Wymagaj(bio && pisz(bio) == 1, "PEM");
     char* dane = nullptr;
@@ -87,7 +86,7 @@ QSslCertificate NaQt(X509* x) {
 }
 
 TozsamoscTestowa Tozsamosc(const char* nazwa, const char* alternatywna, X509* wystawca,
-                         EVP_PKEY* kluczWystawcy) {
+                           EVP_PKEY* kluczWystawcy) {
     Klucz klucz = NowyKlucz();
     Certyfikat x = Wystaw(klucz.get(), nazwa, alternatywna, wystawca, kluczWystawcy);
     const QByteArray pemKlucza = Pem([&klucz](BIO* b) {

@@ -26,7 +26,8 @@ QString Parametr(const QByteArray& dyspozycja, const QByteArray& nazwa) {
     if (i < 0)
         return QString();
     const qsizetype poczatek = i + klucz.size();
-    return QString::fromUtf8(dyspozycja.mid(poczatek, dyspozycja.indexOf('"', poczatek) - poczatek));
+    return QString::fromUtf8(
+        dyspozycja.mid(poczatek, dyspozycja.indexOf('"', poczatek) - poczatek));
 }
 
 } // namespace
@@ -34,7 +35,8 @@ QString Parametr(const QByteArray& dyspozycja, const QByteArray& nazwa) {
 QByteArray CzescOdebrana::Naglowek(const QByteArray& nazwa) const {
     for (const QByteArray& linia : naglowki.split('\n')) {
         const qsizetype dwukropek = linia.indexOf(':');
-        if (dwukropek > 0 && linia.left(dwukropek).trimmed().compare(nazwa, Qt::CaseInsensitive) == 0)
+        if (dwukropek > 0 &&
+            linia.left(dwukropek).trimmed().compare(nazwa, Qt::CaseInsensitive) == 0)
             return linia.mid(dwukropek + 1).trimmed();
     }
     return QByteArray();

@@ -96,9 +96,7 @@ OdpowiedzHttp KlientHttpTestowy::WyslijCzesci(const QString& url, const CzesciHt
     for (const CzescFormularzaHttp& c : czesci)
         if (!CzytelnyDoWyslania(c.sciezkaPliku, w))
             return w;
-    zadania.append({.metoda = QStringLiteral("POST"),
-                    .url = url,
-                    .wieloczesciowe = true,
-                    .czesci = czesci});
+    zadania.append(
+        {.metoda = QStringLiteral("POST"), .url = url, .wieloczesciowe = true, .czesci = czesci});
     return Nastepna();
 }

@@ -82,7 +82,8 @@ quint16 SerwerHttpTestowy::Port() const {
 }
 
 QString SerwerHttpTestowy::Adres(const QString& sciezka) const {
-    const QString schemat = m_tryb == TrybTls::Brak ? QStringLiteral("http") : QStringLiteral("https");
+    const QString schemat =
+        m_tryb == TrybTls::Brak ? QStringLiteral("http") : QStringLiteral("https");
     return schemat + QStringLiteral("://127.0.0.1:") + QString::number(Port()) + sciezka;
 }
 

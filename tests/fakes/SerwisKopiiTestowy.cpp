@@ -42,7 +42,9 @@ std::pair<QByteArray, QByteArray> Klucz(const QString& haslo) {
 } // namespace
 
 SerwisKopiiTestowy::SerwisKopiiTestowy(TrybTls tryb) : serwer(tryb) {
-    serwer.odpowiadaj = [this](const OdebraneZadanieHttp& z) { return Obsluz(z); };
+    serwer.odpowiadaj = [this](const OdebraneZadanieHttp& z) {
+        return Obsluz(z);
+    };
 }
 
 QByteArray SerwisKopiiTestowy::Zaszyfruj(const QByteArray& jawne) const {
@@ -58,7 +60,8 @@ QByteArray SerwisKopiiTestowy::Odszyfruj(const QByteArray& zaszyfrowany) {
     const auto [klucz, iv] = Klucz(haslo);
     SzyfrAes szyfr(SzyfrAes::Kierunek::Deszyfrowanie, klucz, iv);
     QByteArray jawne;
-    if (!szyfr.Dodaj(zaszyfrowany, jawne) || !szyfr.Zakoncz(jawne) || !jawne.startsWith(kZnacznik)) {
+    if (!szyfr.Dodaj(zaszyfrowany, jawne) || !szyfr.Zakoncz(jawne) ||
+        !jawne.startsWith(kZnacznik)) {
         bledy << QStringLiteral("plik nie odszyfrowuje się hasłem konta");
         return QByteArray();
     }
@@ -68,8 +71,8 @@ QByteArray SerwisKopiiTestowy::Odszyfruj(const QByteArray& zaszyfrowany) {
 void SerwisKopiiTestowy::SprawdzKolejnosc(const QString& akcja, const QStringList& nazwy,
                                           const QStringList& wzor) {
     if (nazwy != wzor)
-        bledy << akcja + QStringLiteral(": pola ") + nazwy.join(u',') + QStringLiteral(" zamiast ") +
-                     wzor.join(u',');
+        bledy << akcja + QStringLiteral(": pola ") + nazwy.join(u',') +
+                     QStringLiteral(" zamiast ") + wzor.join(u',');
 }
 
 OdpowiedzSerweraTestowego SerwisKopiiTestowy::Obsluz(const OdebraneZadanieHttp& z) {
@@ -96,8 +99,7 @@ OdpowiedzSerweraTestowego SerwisKopiiTestowy::Obsluz(const OdebraneZadanieHttp& 
     akcje << akcja;
 
     OdpowiedzSerweraTestowego odpowiedz;
-    const bool zalogowany =
-        pola["email"] == email && pola["pin"] == pin && pola["token"] == token;
+    const bool zalogowany = pola["email"] == email && pola["pin"] == pin && pola["token"] == token;
     const bool wieloczesciowaAkcja = akcja == u"putfile" || akcja == u"delete_unused_files";
     if (wieloczesciowe != wieloczesciowaAkcja)
         bledy << akcja + QStringLiteral(": zły rodzaj formularza");
@@ -143,7 +145,8 @@ OdpowiedzSerweraTestowego SerwisKopiiTestowy::Obsluz(const OdebraneZadanieHttp& 
         std::set<QString> uzywane;
         for (const auto& [nazwa, e] : elementy)
             if (nazwa.endsWith(u".files"))
-                for (const QString& linia : QString::fromUtf8(e.zaszyfrowany).split(QStringLiteral("\r\n")))
+                for (const QString& linia :
+                     QString::fromUtf8(e.zaszyfrowany).split(QStringLiteral("\r\n")))
                     uzywane.insert(linia);
         for (auto it = elementy.begin(); it != elementy.end();)
             it = it->first.size() == 64 && !uzywane.count(it->first) ? elementy.erase(it)

@@ -67,7 +67,8 @@ protected:
 
 TEST_F(KopiaOnlineTest, NazwaZdalnaPlikuDanychToKodIBase64NazwyIUwag) {
     EXPECT_EQ(NazwaZdalnaPlikuDanych("TSS", "Dom", ""), QStringLiteral("TSS#RG9tIw=="));
-    EXPECT_EQ(NazwaZdalnaPlikuDanych("TSS", " Dom ", " stary "), QStringLiteral("TSS#RG9tI3N0YXJ5"));
+    EXPECT_EQ(NazwaZdalnaPlikuDanych("TSS", " Dom ", " stary "),
+              QStringLiteral("TSS#RG9tI3N0YXJ5"));
     EXPECT_EQ(NazwaZdalnaPlikuDanych("TSS", "Kopia~", ""), QStringLiteral("TSS#S29waWF+Iw=="));
     EXPECT_EQ(ZBase64("RG9tI3N0YXJ5").split(u'#'), QStringList({"Dom", "stary"}));
     EXPECT_EQ(ZBase64(DoBase64("Zażółć")), QStringLiteral("Zażółć"));
@@ -137,7 +138,9 @@ TEST_F(KopiaOnlineTest, OdpowiedziUslugiWedlugTablicy) {
 
 TEST_F(KopiaOnlineTest, CiszaKonczySieNaLimicieCzasu) {
     klientHttp().UstawLimitCzasu(300);
-    serwis.awarie["account_info"] = [](OdpowiedzSerweraTestowego& o) { o.opoznienieMs = 5000; };
+    serwis.awarie["account_info"] = [](OdpowiedzSerweraTestowego& o) {
+        o.opoznienieMs = 5000;
+    };
     ListaPlikowSerwera lista;
     EXPECT_FALSE(InfoKonta(serwis.email, serwis.pin, serwis.token, lista));
     EXPECT_EQ(KomunikatKopii, QStringLiteral("Błąd połączenia z serwerem!"));
@@ -167,7 +170,7 @@ TEST_F(KopiaOnlineTest, InfoKontaCzytaKontoIListeElementow) {
     ASSERT_EQ(lista.size(), 3u);
     EXPECT_EQ(lista["b"].size, 2048);
     EXPECT_EQ(lista["b"].modifytime, QStringLiteral("t1")); // the first of a name stays
-    EXPECT_EQ(lista["../x"].size, 0);                        // no number
+    EXPECT_EQ(lista["../x"].size, 0);                       // no number
     EXPECT_EQ(lista["TSS#RG9tIw==.files"].size, 12.5);
     EXPECT_TRUE(lista["b"].hash.isEmpty());
 
@@ -231,7 +234,9 @@ TEST_F(KopiaOnlineTest, NieudaneWyslanie) {
     EXPECT_EQ(ListaPlikowKopii, QStringList({"?"}));
 
     // A failed upload keeps its hash in the list.
-    serwis.awarie["putfile"] = [](OdpowiedzSerweraTestowego& o) { o.zamknijBezOdpowiedzi = true; };
+    serwis.awarie["putfile"] = [](OdpowiedzSerweraTestowego& o) {
+        o.zamknijBezOdpowiedzi = true;
+    };
     EXPECT_FALSE(Wyslij(Sciezka("a.jpg"), 0));
     EXPECT_EQ(KomunikatKopii, QStringLiteral("Błąd połączenia z serwerem! Spróbuj ponownie."));
     EXPECT_EQ(ListaPlikowKopii, QStringList({"?", Sha("a")}));
@@ -326,7 +331,8 @@ TEST_F(KopiaOnlineTest, ZapisWFolderzeZastepczym) {
     // No fallback: the failure names the target.
     EXPECT_FALSE(Pobierz(hash, hash, nieDoZapisu));
     EXPECT_EQ(KomunikatKopii,
-              QStringLiteral("Plik został pobrany ale nie można było go zapisać jako: ") + nieDoZapisu);
+              QStringLiteral("Plik został pobrany ale nie można było go zapisać jako: ") +
+                  nieDoZapisu);
 
     struct {
         const char* opis;
@@ -338,9 +344,13 @@ TEST_F(KopiaOnlineTest, ZapisWFolderzeZastepczym) {
         {"ścieżka Windows", QStringLiteral("C:\\Dane\\Multimedia\\nazwa.jpg"), {}, kandydat},
         {"ta sama treść", nieDoZapisu, {{"nazwa.jpg", tresc}}, kandydat},
         {"inna treść", nieDoZapisu, {{"nazwa.jpg", "inna"}}, zastepczy + "/nazwa_1.jpg"},
-        {"_1 też inna", nieDoZapisu, {{"nazwa.jpg", "inna"}, {"nazwa_1.jpg", "inna"}},
+        {"_1 też inna",
+         nieDoZapisu,
+         {{"nazwa.jpg", "inna"}, {"nazwa_1.jpg", "inna"}},
          zastepczy + "/nazwa_2.jpg"},
-        {"_1 z tą treścią", nieDoZapisu, {{"nazwa.jpg", "inna"}, {"nazwa_1.jpg", tresc}},
+        {"_1 z tą treścią",
+         nieDoZapisu,
+         {{"nazwa.jpg", "inna"}, {"nazwa_1.jpg", tresc}},
          zastepczy + "/nazwa_1.jpg"},
     };
     for (const auto& p : przypadki) {
@@ -391,7 +401,9 @@ TEST_F(KopiaOnlineTest, UsuwaNieuzywanePliki) {
     EXPECT_EQ(serwis.elementy.count(Sha("a")), 1u);
 
     // Whatever the HTTP status, the reply's own status decides.
-    serwis.awarie["delete_unused_files"] = [](OdpowiedzSerweraTestowego& o) { o.status = 500; };
+    serwis.awarie["delete_unused_files"] = [](OdpowiedzSerweraTestowego& o) {
+        o.status = 500;
+    };
     EXPECT_TRUE(UsunNieuzywanePlikiZSerwera(serwis.email, serwis.pin, serwis.token));
     EXPECT_FALSE(UsunNieuzywanePlikiZSerwera(serwis.email, serwis.pin, QStringLiteral("zly")));
 }

@@ -1,7 +1,7 @@
-#include "online/Backuonlineapi.h"
 #include "online/SzyfrowanieKopii.h"
 
 #include "fakes/PlikiTestowe.h"
+#include "online/Backuonlineapi.h"
 
 #include <QCryptographicHash>
 #include <QTemporaryDir>

@@ -25,7 +25,8 @@ TEST(AdresyUslugTest, ZmiennaZastepujeAdresTylkoBezpiecznie) {
     }
     qunsetenv(zmienna);
     EXPECT_EQ(AdresUslugi(UslugaSieciowa::Eisbn), QStringLiteral("https://e-isbn.pl"));
-    EXPECT_EQ(AdresUslugi(UslugaSieciowa::BibliotekaNarodowa), QStringLiteral("https://data.bn.org.pl"));
+    EXPECT_EQ(AdresUslugi(UslugaSieciowa::BibliotekaNarodowa),
+              QStringLiteral("https://data.bn.org.pl"));
 }
 
 } // namespace

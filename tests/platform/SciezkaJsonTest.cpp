@@ -15,11 +15,20 @@ TEST(SciezkaJsonTest, CzytaWartosciPoSciezce) {
         const char* sciezka;
         const char* tekst;
     } przypadki[] = {
-        {"status", "OK"},         {"n", "1024"},          {"r", "12.5"},
-        {"b", "false"},           {"nul", ""},            {"brak", ""},
-        {"a.items[1].name", "y"}, {"a.items[0].name", "x"}, {"a.items[2].name", ""},
-        {"a.items[1].t[0][1]", "2"}, {"a.items[-1].name", ""}, {"a.items[x]", ""},
-        {"status.x", ""},         {"a", ""},
+        {"status", "OK"},
+        {"n", "1024"},
+        {"r", "12.5"},
+        {"b", "false"},
+        {"nul", ""},
+        {"brak", ""},
+        {"a.items[1].name", "y"},
+        {"a.items[0].name", "x"},
+        {"a.items[2].name", ""},
+        {"a.items[1].t[0][1]", "2"},
+        {"a.items[-1].name", ""},
+        {"a.items[x]", ""},
+        {"status.x", ""},
+        {"a", ""},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(TekstJson(json, QString::fromLatin1(p.sciezka)), QString::fromLatin1(p.tekst))

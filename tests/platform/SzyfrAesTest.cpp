@@ -4,8 +4,8 @@
 
 namespace {
 
-const QByteArray kKlucz = QByteArray::fromHex(
-    "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+const QByteArray kKlucz =
+    QByteArray::fromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
 const QByteArray kIv = QByteArray::fromHex("0f0e0d0c0b0a09080706050403020100");
 
 QByteArray Szyfruj(const QByteArray& jawne) {
@@ -45,8 +45,9 @@ TEST(SzyfrAesTest, OdrzucaZleDopelnienieIDlugosc) {
     EXPECT_FALSE(Odszyfruj(QByteArray(), 16, wynik));
     // A block alone, without the padding block its encryption added, decrypts to itself: a last
     // byte of 0 or above 16, or pad bytes that differ, are no padding.
-    for (const QByteArray blok : {QByteArray("0123456789abcde\x00", 16), QByteArray("0123456789abcde\x11"),
-                                  QByteArray("0123456789abc\x02\x03\x03")}) {
+    for (const QByteArray blok :
+         {QByteArray("0123456789abcde\x00", 16), QByteArray("0123456789abcde\x11"),
+          QByteArray("0123456789abc\x02\x03\x03")}) {
         EXPECT_FALSE(Odszyfruj(Szyfruj(blok).left(16), 16, wynik)) << blok.toHex().constData();
     }
     ASSERT_TRUE(Odszyfruj(Szyfruj("0123456789abc\x03\x03\x03").left(16), 16, wynik));
