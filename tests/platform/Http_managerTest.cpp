@@ -2,6 +2,7 @@
 
 #include "fakes/CertyfikatyTestowe.h"
 #include "fakes/FormularzeHttp.h"
+#include "fakes/PelneStosyAsan.h"
 #include "fakes/PlikiTestowe.h"
 #include "fakes/SerwerHttpTestowy.h"
 
