@@ -1,8 +1,7 @@
 #include "platform/KlientHttp.h"
 
-#include "platform/PlikAtomowy.h"
-
 #include "platform/Klepsydra.h"
+#include "platform/PlikAtomowy.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -103,6 +102,7 @@ OdpowiedzHttp Wykonaj(const QUrl& adres, int limitCzasu, const Wysylka& wyslij,
 
     OdpowiedzHttp w;
     w.status = StatusOdpowiedzi(*r);
+    w.typTresci = r->rawHeader("Content-Type");
     if (przekroczonoCzas)
         w.blad = QStringLiteral("Przekroczono czas oczekiwania na odpowiedź serwera.");
     else if (!bladZapisu.isEmpty())
@@ -123,7 +123,8 @@ OdpowiedzHttp Wykonaj(const QUrl& adres, int limitCzasu, const Wysylka& wyslij,
         const QByteArray reszta = r->readAll();
         if (!plik->Zapisz(reszta) || !plik->Zatwierdz()) {
             w.ok = false;
-            w.blad = QStringLiteral("Nie można zapisać pliku %1: %2").arg(plik->Sciezka(), plik->Blad());
+            w.blad =
+                QStringLiteral("Nie można zapisać pliku %1: %2").arg(plik->Sciezka(), plik->Blad());
         }
     } else {
         plik->Porzuc();
@@ -136,6 +137,41 @@ QByteArray WCudzyslowie(const QString& tekst) {
     QByteArray b = tekst.toUtf8();
     b.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
     return '"' + b + '"';
+}
+
+// Every value percent-encoded whole: a "+" of Base64 or of an e-mail address must not arrive as
+// a blank.
+QByteArray TrescFormularza(const PolaHttp& pola) {
+    QByteArray tresc;
+    for (const auto& [nazwa, wartosc] : pola) {
+        if (!tresc.isEmpty())
+            tresc += '&';
+        tresc += QUrl::toPercentEncoding(nazwa) + '=' + QUrl::toPercentEncoding(wartosc);
+    }
+    return tresc;
+}
+
+Wysylka WysylkaFormularza(const QByteArray& tresc) {
+    return [tresc](QNetworkAccessManager& siec, const QNetworkRequest& z) {
+        QNetworkRequest zadanie(z);
+        zadanie.setHeader(QNetworkRequest::ContentTypeHeader,
+                          QByteArrayLiteral("application/x-www-form-urlencoded"));
+        return siec.post(zadanie, tresc);
+    };
+}
+
+// A call whose answer goes to the file. The file is opened before the request, so that a folder
+// we cannot write to costs no transfer.
+OdpowiedzHttp WykonajDoPliku(const QString& url, const QString& sciezkaPliku, int limitCzasu,
+                             const Wysylka& wyslij) {
+    const QUrl adres(url);
+    if (!CzyAdresHttp(adres))
+        return Niepowodzenie(BladAdresu(url));
+    PlikAtomowy plik(sciezkaPliku);
+    if (sciezkaPliku.isEmpty() || !plik.Otworz())
+        return Niepowodzenie(
+            QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezkaPliku, plik.Blad()));
+    return Wykonaj(adres, limitCzasu, wyslij, &plik);
 }
 
 } // namespace
@@ -165,71 +201,68 @@ OdpowiedzHttp KlientHttpQt::Pobierz(const QString& url) {
 }
 
 OdpowiedzHttp KlientHttpQt::PobierzDoPliku(const QString& url, const QString& sciezkaPliku) {
-    const QUrl adres(url);
-    if (!CzyAdresHttp(adres))
-        return Niepowodzenie(BladAdresu(url));
-    // Opened before the request, so that a folder we cannot write to costs no download.
-    PlikAtomowy plik(sciezkaPliku);
-    if (sciezkaPliku.isEmpty() || !plik.Otworz())
-        return Niepowodzenie(
-            QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezkaPliku, plik.Blad()));
-    return Wykonaj(
-        adres, m_limitCzasu,
-        [](QNetworkAccessManager& siec, const QNetworkRequest& z) { return siec.get(z); }, &plik);
+    return WykonajDoPliku(
+        url, sciezkaPliku, m_limitCzasu,
+        [](QNetworkAccessManager& siec, const QNetworkRequest& z) { return siec.get(z); });
 }
 
 OdpowiedzHttp KlientHttpQt::WyslijFormularz(const QString& url, const PolaHttp& pola) {
     const QUrl adres(url);
     if (!CzyAdresHttp(adres))
         return Niepowodzenie(BladAdresu(url));
-    QByteArray tresc;
-    for (const auto& [nazwa, wartosc] : pola) {
-        if (!tresc.isEmpty())
-            tresc += '&';
-        tresc += QUrl::toPercentEncoding(nazwa) + '=' + QUrl::toPercentEncoding(wartosc);
-    }
-    return Wykonaj(adres, m_limitCzasu,
-                   [&tresc](QNetworkAccessManager& siec, const QNetworkRequest& z) {
-                       QNetworkRequest zadanie(z);
-                       zadanie.setHeader(QNetworkRequest::ContentTypeHeader,
-                                         QByteArrayLiteral("application/x-www-form-urlencoded"));
-                       return siec.post(zadanie, tresc);
-                   });
+    return Wykonaj(adres, m_limitCzasu, WysylkaFormularza(TrescFormularza(pola)));
+}
+
+OdpowiedzHttp KlientHttpQt::WyslijFormularzDoPliku(const QString& url, const PolaHttp& pola,
+                                                   const QString& sciezkaPliku) {
+    return WykonajDoPliku(url, sciezkaPliku, m_limitCzasu,
+                          WysylkaFormularza(TrescFormularza(pola)));
 }
 
 OdpowiedzHttp KlientHttpQt::WyslijWieloczesciowy(const QString& url, const PolaHttp& pola,
                                                  const QString& nazwaPolaPliku,
                                                  const QString& sciezkaPliku,
                                                  const QString& nazwaPlikuZdalna) {
+    CzesciHttp czesci;
+    for (const auto& [nazwa, wartosc] : pola)
+        czesci.append({.nazwa = nazwa, .tresc = wartosc.toUtf8()});
+    if (!sciezkaPliku.isEmpty())
+        czesci.append({.nazwa = nazwaPolaPliku,
+                       .sciezkaPliku = sciezkaPliku,
+                       .nazwaPliku = nazwaPlikuZdalna.isEmpty() ? QFileInfo(sciezkaPliku).fileName()
+                                                                : nazwaPlikuZdalna,
+                       .typTresci = "application/octet-stream"});
+    return WyslijCzesci(url, czesci);
+}
+
+OdpowiedzHttp KlientHttpQt::WyslijCzesci(const QString& url, const CzesciHttp& czesci) {
     const QUrl adres(url);
     if (!CzyAdresHttp(adres))
         return Niepowodzenie(BladAdresu(url));
 
-    QHttpMultiPart czesci(QHttpMultiPart::FormDataType);
-    for (const auto& [nazwa, wartosc] : pola) {
+    QHttpMultiPart wieloczesciowe(QHttpMultiPart::FormDataType);
+    for (const CzescFormularzaHttp& c : czesci) {
+        QByteArray dyspozycja = "form-data; name=" + WCudzyslowie(c.nazwa);
+        if (!c.nazwaPliku.isEmpty())
+            dyspozycja += "; filename=" + WCudzyslowie(c.nazwaPliku);
         QHttpPart czesc;
-        czesc.setRawHeader("Content-Disposition", "form-data; name=" + WCudzyslowie(nazwa));
-        czesc.setBody(wartosc.toUtf8());
-        czesci.append(czesc);
-    }
-    if (!sciezkaPliku.isEmpty()) {
-        // Read from the disk while it is sent: the file may be larger than we want in memory.
-        auto* plik = new QFile(sciezkaPliku, &czesci);
-        if (QFileInfo(sciezkaPliku).isDir() || !plik->open(QIODevice::ReadOnly))
-            return Niepowodzenie(QStringLiteral("Nie można otworzyć pliku do wysłania %1: %2")
-                                     .arg(sciezkaPliku, plik->errorString()));
-        const QString nazwaPliku =
-            nazwaPlikuZdalna.isEmpty() ? QFileInfo(sciezkaPliku).fileName() : nazwaPlikuZdalna;
-        QHttpPart czesc;
-        czesc.setRawHeader("Content-Disposition",
-                           "form-data; name=" + WCudzyslowie(nazwaPolaPliku) +
-                               "; filename=" + WCudzyslowie(nazwaPliku));
-        czesc.setRawHeader("Content-Type", "application/octet-stream");
-        czesc.setBodyDevice(plik);
-        czesci.append(czesc);
+        czesc.setRawHeader("Content-Disposition", dyspozycja);
+        if (!c.typTresci.isEmpty())
+            czesc.setRawHeader("Content-Type", c.typTresci);
+        if (c.sciezkaPliku.isEmpty()) {
+            czesc.setBody(c.tresc);
+        } else {
+            // Read from the disk while it is sent: the file may be larger than we want in memory.
+            auto* plik = new QFile(c.sciezkaPliku, &wieloczesciowe);
+            if (QFileInfo(c.sciezkaPliku).isDir() || !plik->open(QIODevice::ReadOnly))
+                return Niepowodzenie(QStringLiteral("Nie można otworzyć pliku do wysłania %1: %2")
+                                         .arg(c.sciezkaPliku, plik->errorString()));
+            czesc.setBodyDevice(plik);
+        }
+        wieloczesciowe.append(czesc);
     }
     return Wykonaj(adres, m_limitCzasu,
-                   [&czesci](QNetworkAccessManager& siec, const QNetworkRequest& z) {
-                       return siec.post(z, &czesci);
+                   [&wieloczesciowe](QNetworkAccessManager& siec, const QNetworkRequest& z) {
+                       return siec.post(z, &wieloczesciowe);
                    });
 }

@@ -13,10 +13,23 @@ struct OdpowiedzHttp {
     int status = 0; // the last HTTP status received (after redirects); 0 when none came
     QByteArray tresc;
     QString blad;
+    QByteArray typTresci; // the answer's Content-Type as sent, parameters included
 };
 
 // Form fields, sent in the order of the list: some services sign the fields in their order.
 using PolaHttp = QList<std::pair<QString, QString>>;
+
+// One part of a multipart/form-data body. Its body is `tresc`, or the file at `sciezkaPliku`
+// read from the disk as it is sent. "filename" and Content-Type are written only when given:
+// some services take a part with a Content-Type for another kind of part.
+struct CzescFormularzaHttp {
+    QString nazwa;
+    QByteArray tresc{};
+    QString sciezkaPliku{};
+    QString nazwaPliku{};
+    QByteArray typTresci{};
+};
+using CzesciHttp = QList<CzescFormularzaHttp>;
 
 // The program's HTTP calls. Each call is synchronous: it returns when the answer is complete,
 // when the transfer stalls for longer than the time limit, or when the connection fails.
@@ -39,6 +52,12 @@ public:
                                                const QString& nazwaPolaPliku,
                                                const QString& sciezkaPliku,
                                                const QString& nazwaPlikuZdalna) = 0;
+    // POST multipart/form-data of the parts in their order. A part's file that cannot be opened
+    // fails the call before anything is sent.
+    virtual OdpowiedzHttp WyslijCzesci(const QString& url, const CzesciHttp& czesci) = 0;
+    // POST application/x-www-form-urlencoded whose answer goes to the file as PobierzDoPliku's.
+    virtual OdpowiedzHttp WyslijFormularzDoPliku(const QString& url, const PolaHttp& pola,
+                                                 const QString& sciezkaPliku) = 0;
 
     // The longest a transfer may stall (no byte sent or received), in milliseconds.
     virtual void UstawLimitCzasu(int ms) = 0;
@@ -62,6 +81,9 @@ public:
     OdpowiedzHttp WyslijWieloczesciowy(const QString& url, const PolaHttp& pola,
                                        const QString& nazwaPolaPliku, const QString& sciezkaPliku,
                                        const QString& nazwaPlikuZdalna) override;
+    OdpowiedzHttp WyslijCzesci(const QString& url, const CzesciHttp& czesci) override;
+    OdpowiedzHttp WyslijFormularzDoPliku(const QString& url, const PolaHttp& pola,
+                                         const QString& sciezkaPliku) override;
     void UstawLimitCzasu(int ms) override;
     int LimitCzasu() const override { return m_limitCzasu; }
 

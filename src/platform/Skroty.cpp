@@ -4,6 +4,8 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <memory>
+#include <openssl/evp.h>
 #include <optional>
 
 namespace {
@@ -36,12 +38,29 @@ QString Sha256Pliku(const QString& sciezka) {
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly))
         return QString();
-    QCryptographicHash skrot(QCryptographicHash::Sha256);
-    // addData(QIODevice*) reads in small pieces and is false when a read fails part way: a
-    // digest of part of the file would name a different file.
-    if (!skrot.addData(&plik))
+    // OpenSSL's SHA-256 over large reads: several times faster than QCryptographicHash fed from
+    // the device, and media files are hashed whole when they enter the store and on every backup.
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(),
+                                                                      &EVP_MD_CTX_free);
+    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
         return QString();
-    return QString::fromLatin1(skrot.result().toHex());
+    QByteArray kawalek(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = plik.read(kawalek.data(), kawalek.size());
+        // A digest of part of the file would name a different file.
+        if (n < 0)
+            return QString();
+        if (n == 0)
+            break;
+        if (EVP_DigestUpdate(ctx.get(), kawalek.constData(), static_cast<size_t>(n)) != 1)
+            return QString();
+    }
+    unsigned char skrot[EVP_MAX_MD_SIZE];
+    unsigned int dlugosc = 0;
+    if (EVP_DigestFinal_ex(ctx.get(), skrot, &dlugosc) != 1)
+        return QString();
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(skrot), static_cast<int>(dlugosc)).toHex());
 }
 
 QString HashTekstu(const QString& tekst, bool utf8, const QString& algorytm) {

@@ -8,8 +8,8 @@
 // A web address: it begins with http://, https://, ftp:// or ftps:// in any letter case.
 bool CzyAdresInternetowy(const QString& sciezka);
 
-// SHA-256 of the file's bytes as 64 lower-case hexadecimal digits. The file is read piece by
-// piece, since media files can be gigabytes. The empty text when the file cannot be read and for
+// SHA-256 of the file's bytes as 64 lower-case hexadecimal digits (OpenSSL). The file is read piece
+// by piece, since media files can be gigabytes. The empty text when the file cannot be read and for
 // a web address (http://, https://, ftp://, ftps://): a medium kept on the web is never fetched
 // only to be hashed.
 QString Sha256Pliku(const QString& sciezka);

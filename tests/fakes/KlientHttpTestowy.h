@@ -13,6 +13,7 @@ struct ZapisaneZadanieHttp {
     QString sciezkaPliku{}; // the target of a download, or the file sent
     QString nazwaPolaPliku{};
     QString nazwaPlikuZdalna{};
+    CzesciHttp czesci{}; // the parts of WyslijCzesci
 };
 
 // A client that sends nothing: it records every call and answers from the script, first answer
@@ -31,6 +32,9 @@ public:
     OdpowiedzHttp WyslijWieloczesciowy(const QString& url, const PolaHttp& pola,
                                        const QString& nazwaPolaPliku, const QString& sciezkaPliku,
                                        const QString& nazwaPlikuZdalna) override;
+    OdpowiedzHttp WyslijCzesci(const QString& url, const CzesciHttp& czesci) override;
+    OdpowiedzHttp WyslijFormularzDoPliku(const QString& url, const PolaHttp& pola,
+                                         const QString& sciezkaPliku) override;
     void UstawLimitCzasu(int ms) override { limitCzasu = ms; }
     int LimitCzasu() const override { return limitCzasu; }
 
@@ -39,6 +43,7 @@ public:
 
 private:
     OdpowiedzHttp Nastepna();
+    OdpowiedzHttp ZapiszDoPliku(const QString& sciezkaPliku);
 };
 
 using ZainstalowanyKlientHttpTestowy = ZainstalowanyTestowy<KlientHttpTestowy, UstawKlientaHttp>;

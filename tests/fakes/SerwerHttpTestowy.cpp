@@ -1,6 +1,10 @@
 #include "fakes/SerwerHttpTestowy.h"
 
+#include "fakes/CertyfikatyTestowe.h"
+
 #include <QHostAddress>
+#include <QSslConfiguration>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
@@ -40,26 +44,47 @@ QByteArray OdebraneZadanieHttp::Naglowek(const QByteArray& nazwa) const {
     return QByteArray();
 }
 
-SerwerHttpTestowy::SerwerHttpTestowy() {
-    if (!m_serwer.listen(QHostAddress::LocalHost, 0))
+SerwerHttpTestowy::SerwerHttpTestowy(TrybTls tryb) : m_tryb(tryb) {
+    if (tryb == TrybTls::Brak) {
+        m_serwer = std::make_unique<QTcpServer>();
+    } else {
+        const CertyfikatyTestowe& c = certyfikatyTestowe();
+        const TozsamoscTestowa& t = tryb == TrybTls::Zaufany      ? c.serwer
+                                    : tryb == TrybTls::Niezaufany ? c.niezaufany
+                                                                  : c.innyHost;
+        QSslConfiguration konfiguracja;
+        konfiguracja.setLocalCertificate(t.certyfikat);
+        konfiguracja.setPrivateKey(t.klucz);
+        konfiguracja.setPeerVerifyMode(QSslSocket::VerifyNone);
+        auto serwer = std::make_unique<QSslServer>();
+        serwer->setSslConfiguration(konfiguracja);
+        m_serwer = std::move(serwer);
+    }
+    if (!m_serwer->listen(QHostAddress::LocalHost, 0))
         throw std::runtime_error("SerwerHttpTestowy: no free port on 127.0.0.1");
-    QObject::connect(&m_serwer, &QTcpServer::newConnection, &m_serwer,
+    // A TLS connection is handed over only after its handshake; draining is idempotent, so both
+    // signals may call it.
+    QObject::connect(m_serwer.get(), &QTcpServer::newConnection, m_serwer.get(),
+                     [this] { NowePolaczenie(); });
+    QObject::connect(m_serwer.get(), &QTcpServer::pendingConnectionAvailable, m_serwer.get(),
                      [this] { NowePolaczenie(); });
 }
 
 SerwerHttpTestowy::~SerwerHttpTestowy() {
     // The sockets are children of the server and close as it goes: their last signals must not
     // reach this half-destroyed object.
-    for (QTcpSocket* gniazdo : m_serwer.findChildren<QTcpSocket*>())
+    for (QTcpSocket* gniazdo : m_serwer->findChildren<QTcpSocket*>())
         QObject::disconnect(gniazdo, nullptr, nullptr, nullptr);
 }
 
 quint16 SerwerHttpTestowy::Port() const {
-    return m_serwer.serverPort();
+    return m_serwer->serverPort();
 }
 
 QString SerwerHttpTestowy::Adres(const QString& sciezka) const {
-    return QStringLiteral("http://127.0.0.1:") + QString::number(Port()) + sciezka;
+    const QString schemat =
+        m_tryb == TrybTls::Brak ? QStringLiteral("http") : QStringLiteral("https");
+    return schemat + QStringLiteral("://127.0.0.1:") + QString::number(Port()) + sciezka;
 }
 
 void SerwerHttpTestowy::UstawOdpowiedz(const QByteArray& sciezka,
@@ -68,14 +93,18 @@ void SerwerHttpTestowy::UstawOdpowiedz(const QByteArray& sciezka,
 }
 
 void SerwerHttpTestowy::NowePolaczenie() {
-    while (QTcpSocket* gniazdo = m_serwer.nextPendingConnection()) {
+    while (QTcpSocket* gniazdo = m_serwer->nextPendingConnection()) {
         m_bufory[gniazdo];
-        QObject::connect(gniazdo, &QTcpSocket::readyRead, &m_serwer,
+        QObject::connect(gniazdo, &QTcpSocket::readyRead, m_serwer.get(),
                          [this, gniazdo] { Czytaj(gniazdo); });
-        QObject::connect(gniazdo, &QTcpSocket::disconnected, &m_serwer, [this, gniazdo] {
+        QObject::connect(gniazdo, &QTcpSocket::disconnected, m_serwer.get(), [this, gniazdo] {
             m_bufory.erase(gniazdo);
+            m_wToku.erase(gniazdo);
             gniazdo->deleteLater();
         });
+        // A TLS socket comes after its handshake, with the request perhaps read already.
+        if (gniazdo->bytesAvailable() > 0)
+            Czytaj(gniazdo);
     }
 }
 
@@ -84,6 +113,16 @@ void SerwerHttpTestowy::Czytaj(QTcpSocket* gniazdo) {
     if (it == m_bufory.end())
         return;
     QByteArray& bufor = it->second;
+    if (const auto w = m_wToku.find(gniazdo); w != m_wToku.end()) {
+        // The sink: the body is counted and let go as it arrives.
+        w->second.second -= gniazdo->readAll().size();
+        if (w->second.second > 0)
+            return;
+        OdebraneZadanieHttp zadanie = std::move(w->second.first);
+        m_wToku.erase(w);
+        Obsluz(gniazdo, std::move(zadanie));
+        return;
+    }
     bufor += gniazdo->readAll();
     const qsizetype poczatekTresci = KoniecNaglowkow(bufor);
     if (poczatekTresci < 0)
@@ -102,20 +141,37 @@ void SerwerHttpTestowy::Czytaj(QTcpSocket* gniazdo) {
                 {linia.left(dwukropek).trimmed(), linia.mid(dwukropek + 1).trimmed()});
     }
     const qsizetype dlugosc = zadanie.Naglowek("Content-Length").toLongLong();
+    if (ujscie) {
+        const qint64 pozostalo = dlugosc - (bufor.size() - poczatekTresci);
+        m_bajtyUjscia += dlugosc;
+        bufor.clear();
+        if (pozostalo > 0) {
+            m_wToku[gniazdo] = {std::move(zadanie), pozostalo};
+            return;
+        }
+        Obsluz(gniazdo, std::move(zadanie));
+        return;
+    }
     if (bufor.size() - poczatekTresci < dlugosc)
         return;
     zadanie.tresc = bufor.mid(poczatekTresci, dlugosc);
+    Obsluz(gniazdo, std::move(zadanie));
+}
+
+void SerwerHttpTestowy::Obsluz(QTcpSocket* gniazdo, OdebraneZadanieHttp zadanie) {
     // One request per connection: every answer closes it.
-    m_bufory.erase(it);
-    QObject::disconnect(gniazdo, &QTcpSocket::readyRead, &m_serwer, nullptr);
+    m_bufory.erase(gniazdo);
+    QObject::disconnect(gniazdo, &QTcpSocket::readyRead, m_serwer.get(), nullptr);
 
     m_zadania.append(zadanie);
     if (przyZadaniu)
         przyZadaniu(zadanie);
 
-    const QByteArray sama = zadanie.sciezka.left(zadanie.sciezka.indexOf('?'));
+    const QByteArray sama = zadanie.sciezka.split('?').value(0);
     OdpowiedzSerweraTestowego odpowiedz;
-    if (m_odpowiedzi.contains(zadanie.sciezka))
+    if (odpowiadaj)
+        odpowiedz = odpowiadaj(zadanie);
+    else if (m_odpowiedzi.contains(zadanie.sciezka))
         odpowiedz = m_odpowiedzi.value(zadanie.sciezka);
     else if (m_odpowiedzi.contains(sama))
         odpowiedz = m_odpowiedzi.value(sama);

@@ -7,6 +7,7 @@
 #include <QTcpServer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 
 class QTcpSocket;
@@ -37,18 +38,22 @@ struct OdpowiedzSerweraTestowego {
     bool urwijWPolowie = false;        // close after half the body, the full length announced
 };
 
+// How the server speaks: plain HTTP, or HTTPS with a certificate for 127.0.0.1 from the test CA
+// (trusted once ZaufajTestowemuCA ran), from a CA nobody trusts, or for another host name.
+enum class TrybTls { Brak, Zaufany, Niezaufany, InnyHost };
+
 // A small HTTP/1.1 server on 127.0.0.1 for tests of network code. It lives in the test's thread:
 // the client's own event loop serves it while a synchronous call waits. Every answer closes its
 // connection, so each request arrives on a new one. A path with no answer set gets 404.
 class SerwerHttpTestowy {
 public:
-    SerwerHttpTestowy(); // listens on a free port
+    explicit SerwerHttpTestowy(TrybTls tryb = TrybTls::Brak); // listens on a free port
     ~SerwerHttpTestowy();
     SerwerHttpTestowy(const SerwerHttpTestowy&) = delete;
     SerwerHttpTestowy& operator=(const SerwerHttpTestowy&) = delete;
 
     quint16 Port() const;
-    // "http://127.0.0.1:<port>" followed by the path.
+    // "http://127.0.0.1:<port>" (https with TLS) followed by the path.
     QString Adres(const QString& sciezka = QStringLiteral("/")) const;
 
     // The answer for a path (with or without a query: an answer set for the whole target wins,
@@ -60,14 +65,25 @@ public:
 
     // Called with each request as it arrives, before it is answered.
     std::function<void(const OdebraneZadanieHttp&)> przyZadaniu;
+    // The sink: bodies are counted, not kept (Zadania() then hold them empty), so that gigabytes
+    // can be sent to it.
+    bool ujscie = false;
+    qint64 BajtyUjscia() const { return m_bajtyUjscia; }
+
+    // When set, it answers every request instead of the answers set by path.
+    std::function<OdpowiedzSerweraTestowego(const OdebraneZadanieHttp&)> odpowiadaj;
 
 private:
     void NowePolaczenie();
     void Czytaj(QTcpSocket* gniazdo);
+    void Obsluz(QTcpSocket* gniazdo, OdebraneZadanieHttp zadanie);
     void Odpowiedz(QTcpSocket* gniazdo, const OdpowiedzSerweraTestowego& odpowiedz);
 
-    QTcpServer m_serwer;
+    std::unique_ptr<QTcpServer> m_serwer;
+    TrybTls m_tryb;
     QHash<QByteArray, OdpowiedzSerweraTestowego> m_odpowiedzi;
     QList<OdebraneZadanieHttp> m_zadania;
     std::map<QTcpSocket*, QByteArray> m_bufory; // what arrived on a connection, not yet a request
+    std::map<QTcpSocket*, std::pair<OdebraneZadanieHttp, qint64>> m_wToku; // sink: body left
+    qint64 m_bajtyUjscia = 0;
 };

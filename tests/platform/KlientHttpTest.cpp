@@ -1,5 +1,6 @@
 #include "platform/KlientHttp.h"
 
+#include "fakes/FormularzeHttp.h"
 #include "fakes/KlientHttpTestowy.h"
 #include "fakes/PlikiTestowe.h"
 #include "fakes/SerwerHttpTestowy.h"
@@ -29,39 +30,6 @@ QByteArray DaneBinarne(int rozmiar) {
 
 QStringList Pliki(const QTemporaryDir& folder) {
     return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
-struct CzescFormularza {
-    QByteArray naglowki;
-    QByteArray tresc;
-};
-
-// The parts of a multipart/form-data body, split at the boundary its Content-Type names.
-QList<CzescFormularza> Czesci(const OdebraneZadanieHttp& z) {
-    const QByteArray typ = z.Naglowek("Content-Type");
-    EXPECT_TRUE(typ.startsWith("multipart/form-data")) << typ.constData();
-    QByteArray granica = typ.mid(typ.indexOf("boundary=") + 9);
-    if (granica.startsWith('"'))
-        granica = granica.mid(1, granica.size() - 2);
-    const QByteArray separator = "\r\n--" + granica;
-    const QByteArray tresc = "\r\n" + z.tresc;
-
-    QList<CzescFormularza> czesci;
-    qsizetype i = tresc.indexOf(separator);
-    while (i >= 0) {
-        i += separator.size();
-        if (tresc.mid(i, 2) == "--")
-            break;
-        const qsizetype poczatek = i + 2; // past the CRLF after the boundary
-        const qsizetype koniec = tresc.indexOf(separator, poczatek);
-        if (koniec < 0)
-            break;
-        const QByteArray cala = tresc.mid(poczatek, koniec - poczatek);
-        const qsizetype podzial = cala.indexOf("\r\n\r\n");
-        czesci.append({cala.left(podzial), cala.mid(podzial + 4)});
-        i = koniec;
-    }
-    return czesci;
 }
 
 // A port on which nothing listens.
@@ -281,7 +249,7 @@ TEST_F(KlientHttpTest, MultipartCarriesTheFieldsThenTheFile) {
     EXPECT_EQ(w.tresc, "OK");
     ASSERT_EQ(serwer.Zadania().size(), 1);
     EXPECT_EQ(serwer.Zadania()[0].metoda, "POST");
-    const QList<CzescFormularza> czesci = Czesci(serwer.Zadania()[0]);
+    const QList<CzescOdebrana> czesci = CzesciWieloczesciowe(serwer.Zadania()[0]);
     ASSERT_EQ(czesci.size(), 3);
     EXPECT_TRUE(czesci[0].naglowki.contains("form-data; name=\"opis\""));
     EXPECT_EQ(czesci[0].tresc, QStringLiteral("Dwuzłotówka \"próbna\"").toUtf8());
@@ -307,11 +275,11 @@ TEST_F(KlientHttpTest, MultipartWithoutAFileOrWithoutARemoteName) {
     EXPECT_TRUE(zPlikiem.ok) << zPlikiem.blad.toStdString();
 
     ASSERT_EQ(serwer.Zadania().size(), 2);
-    const QList<CzescFormularza> pola = Czesci(serwer.Zadania()[0]);
+    const QList<CzescOdebrana> pola = CzesciWieloczesciowe(serwer.Zadania()[0]);
     ASSERT_EQ(pola.size(), 1);
     EXPECT_TRUE(pola[0].naglowki.contains("name=\"isbn\""));
     EXPECT_EQ(pola[0].tresc, "83-01");
-    const QList<CzescFormularza> plik = Czesci(serwer.Zadania()[1]);
+    const QList<CzescOdebrana> plik = CzesciWieloczesciowe(serwer.Zadania()[1]);
     ASSERT_EQ(plik.size(), 1);
     EXPECT_TRUE(
         plik[0].naglowki.contains(QStringLiteral("name=\"obraz\"; filename=\"Łódź.png\"").toUtf8()))

@@ -1,0 +1,350 @@
+#include "online/Backuonlineapi.h"
+
+#include "platform/AdresyUslug.h"
+#include "platform/KlientHttp.h"
+#include "platform/SciezkaJson.h"
+#include "platform/Skroty.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+QString StatusKopii;
+QString KomunikatKopii;
+QString ZapisanyJako;
+bool ZapisanoWInnymMiejscu = false;
+BackupApiAccountInfo KontoKopii;
+
+namespace {
+
+const QString kBladPolaczenia = QStringLiteral("Błąd połączenia z serwerem!");
+const QString kBladPolaczeniaPonow =
+    QStringLiteral("Błąd połączenia z serwerem! Spróbuj ponownie.");
+
+// A refusal of getfile is never larger than this; a bigger body is no refusal.
+constexpr qint64 NajwiekszaOdmowa = 1 << 20;
+
+QString AdresKopii() {
+    return AdresUslugi(UslugaSieciowa::KopiaOnline) + QStringLiteral("/index.php");
+}
+
+PolaHttp PolaKonta(const QString& akcja, const QString& email, const QString& pin,
+                   const QString& token) {
+    return {{QStringLiteral("action"), akcja},
+            {QStringLiteral("email"), email},
+            {QStringLiteral("pin"), pin},
+            {QStringLiteral("token"), token}};
+}
+
+CzesciHttp NaCzesci(const PolaHttp& pola) {
+    CzesciHttp czesci;
+    for (const auto& [nazwa, wartosc] : pola)
+        czesci.append({.nazwa = nazwa, .tresc = wartosc.toUtf8()});
+    return czesci;
+}
+
+QJsonValue Json(const QByteArray& tresc) {
+    const QJsonDocument d = QJsonDocument::fromJson(tresc);
+    return d.isObject() ? QJsonValue(d.object()) : QJsonValue();
+}
+
+void CzytajStatus(const QJsonValue& json) {
+    StatusKopii = TekstJson(json, QStringLiteral("status"));
+    KomunikatKopii = TekstJson(json, QStringLiteral("msg"));
+}
+
+// The reply handling shared by the actions that answer with JSON.
+bool OcenOdpowiedz(const OdpowiedzHttp& o, const QString& bladPolaczenia,
+                   QJsonValue* json = nullptr) {
+    if (o.status == 0) {
+        KomunikatKopii = bladPolaczenia;
+        return false;
+    }
+    const QJsonValue j = Json(o.tresc);
+    CzytajStatus(j);
+    if (json)
+        *json = j;
+    if (o.status == 400)
+        return false;
+    if (o.status == 200)
+        return StatusKopii == u"OK";
+    StatusKopii = QStringLiteral("ERROR");
+    KomunikatKopii = QStringLiteral("Wewnętrzny błąd serwera!");
+    return false;
+}
+
+bool WyslijProste(const PolaHttp& pola) {
+    StatusKopii = QStringLiteral("Ok");
+    return OcenOdpowiedz(klientHttp().WyslijFormularz(AdresKopii(), pola), kBladPolaczenia);
+}
+
+// "application/json" whatever its parameters or letter case.
+bool CzyJson(const QByteArray& typTresci) {
+    const QByteArray typ = typTresci.split(';').value(0).trimmed().toLower();
+    return typ == "application/json";
+}
+
+// The last component of a path written with "/" or "\".
+QString NazwaOstatniegoCzlonu(const QString& sciezka) {
+    const qsizetype i = std::max(sciezka.lastIndexOf(u'/'), sciezka.lastIndexOf(u'\\'));
+    return sciezka.mid(i + 1);
+}
+
+bool Niezapisany(const QString& sciezka) {
+    StatusKopii = QStringLiteral("ERROR");
+    KomunikatKopii =
+        QStringLiteral("Plik został pobrany ale nie można było go zapisać jako: ") + sciezka;
+    return false;
+}
+
+bool Uszkodzony() {
+    StatusKopii = QStringLiteral("ERROR");
+    KomunikatKopii = QStringLiteral("Plik pobrany z serwera jest uszkodzony!");
+    return false;
+}
+
+bool ZapisanoZastepczo(const QString& sciezka) {
+    ZapisanyJako = sciezka;
+    ZapisanoWInnymMiejscu = true;
+    KomunikatKopii =
+        QStringLiteral("Plik został pobrany do folderu na pliki multimedialne jako: ") + sciezka;
+    return true;
+}
+
+// Decrypts into `cel`, its folders made first. Only an absolute path is written: a path of
+// another system ("C:\...") must not land relative to the working folder.
+WynikDeszyfrowania Zapisz(const QString& pobrany, const QString& cel, const QString& haslo,
+                          const QString& oczekiwanyHash) {
+    if (cel.isEmpty() || !QDir::isAbsolutePath(cel) || cel.contains(u'\\') ||
+        !QDir().mkpath(QFileInfo(cel).absolutePath()))
+        return WynikDeszyfrowania::NieMoznaZapisac;
+    return OdszyfrujPlik(pobrany, cel, haslo, oczekiwanyHash);
+}
+
+} // namespace
+
+bool ZalozKonto(const QString& email) {
+    return WyslijProste({{QStringLiteral("action"), QStringLiteral("register_request")},
+                         {QStringLiteral("email"), email}});
+}
+
+bool WyslijTokenIPin(const QString& email) {
+    return WyslijProste({{QStringLiteral("action"), QStringLiteral("send_token_pin")},
+                         {QStringLiteral("email"), email}});
+}
+
+bool UsunPlikDanych(const QString& email, const QString& pin, const QString& token,
+                    const QString& nazwaZdalna) {
+    PolaHttp pola = PolaKonta(QStringLiteral("delete_db_file"), email, pin, token);
+    pola.append({QStringLiteral("filename"), nazwaZdalna});
+    return WyslijProste(pola);
+}
+
+bool InfoKonta(const QString& email, const QString& pin, const QString& token,
+               ListaPlikowSerwera& lista) {
+    StatusKopii.clear();
+    lista.clear();
+    KontoKopii = BackupApiAccountInfo();
+    QJsonValue json;
+    const OdpowiedzHttp o = klientHttp().WyslijFormularz(
+        AdresKopii(), PolaKonta(QStringLiteral("account_info"), email, pin, token));
+    const bool ok = OcenOdpowiedz(o, kBladPolaczenia, &json);
+    if (o.status != 200 || StatusKopii == u"ERROR")
+        return false;
+    const auto tekst = [&json](const QString& sciezka) {
+        return TekstJson(json, QStringLiteral("account.") + sciezka);
+    };
+    KontoKopii.account_maxsize = tekst(QStringLiteral("account_maxsize"));
+    KontoKopii.account_filelimit = tekst(QStringLiteral("account_filelimit"));
+    KontoKopii.account_create = tekst(QStringLiteral("account_create"));
+    KontoKopii.count = tekst(QStringLiteral("count"));
+    KontoKopii.size = tekst(QStringLiteral("size"));
+    KontoKopii.account_max_db_files_num = tekst(QStringLiteral("account_max_db_files_num"));
+    const int liczba = RozmiarTablicyJson(json, QStringLiteral("account.items"));
+    for (int i = 0; i < liczba; ++i) {
+        const QString element = QStringLiteral("items[%1].").arg(i);
+        bool liczbowy = false;
+        double rozmiar = tekst(element + QStringLiteral("size")).toDouble(&liczbowy);
+        if (!liczbowy)
+            rozmiar = 0;
+        lista.emplace(tekst(element + QStringLiteral("name")),
+                      BackupFileInfo(QString(), rozmiar,
+                                     tekst(element + QStringLiteral("modifytime")), 0, nullptr));
+    }
+    return ok;
+}
+
+bool WyslijPlik(const QString& email, const QString& pin, const QString& token,
+                const QString& haslo, const QString& sciezka, const ListaPlikowSerwera& naSerwerze,
+                int typPliku, const QString& nazwaZdalna) {
+    StatusKopii = QStringLiteral("Ok");
+    // A file that cannot be read is not sent at all: the marker alone would be stored as the
+    // copy of a file and restored as an empty one.
+    const QString hash = HashPliku(sciezka);
+    if (hash.isEmpty()) {
+        StatusKopii = QStringLiteral("ERROR");
+        KomunikatKopii = QStringLiteral("Nie można wczytać pliku!");
+        return false;
+    }
+    if (typPliku == 0) {
+        ListaPlikowKopii.append(hash);
+        if (naSerwerze.count(hash)) {
+            KomunikatKopii = QStringLiteral("Plik już jest na serwerze!");
+            return true;
+        }
+    }
+    QTemporaryDir folder;
+    const QString zaszyfrowany = folder.filePath(QStringLiteral("kopia"));
+    if (!folder.isValid() || !SzyfrujPlik(true, sciezka, zaszyfrowany, haslo)) {
+        StatusKopii = QStringLiteral("ERROR");
+        if (!folder.isValid())
+            KomunikatKopii = QStringLiteral("Nie można zaszyfrować pliku!");
+        return false;
+    }
+    PolaHttp pola = PolaKonta(QStringLiteral("putfile"), email, pin, token);
+    pola.append({QStringLiteral("filetype"), QString::number(typPliku)});
+    pola.append({QStringLiteral("filename"), nazwaZdalna});
+    pola.append({QStringLiteral("filehash"), hash});
+    CzesciHttp czesci = NaCzesci(pola);
+    czesci.append({.nazwa = QStringLiteral("file"),
+                   .sciezkaPliku = zaszyfrowany,
+                   .nazwaPliku = QFileInfo(sciezka).fileName()});
+    if (typPliku == 1)
+        czesci.append({.nazwa = QStringLiteral("file_info"),
+                       .tresc = TekstListyPlikow(),
+                       .nazwaPliku = QStringLiteral("file_info.txt"),
+                       .typTresci = "text/plain; charset=UTF-8"});
+    return OcenOdpowiedz(klientHttp().WyslijCzesci(AdresKopii(), czesci), kBladPolaczeniaPonow);
+}
+
+bool UsunNieuzywanePlikiZSerwera(const QString& email, const QString& pin, const QString& token) {
+    StatusKopii = QStringLiteral("Ok");
+    const OdpowiedzHttp o = klientHttp().WyslijCzesci(
+        AdresKopii(),
+        NaCzesci(PolaKonta(QStringLiteral("delete_unused_files"), email, pin, token)));
+    if (o.status == 0) {
+        KomunikatKopii = kBladPolaczeniaPonow;
+        return false;
+    }
+    CzytajStatus(Json(o.tresc));
+    return StatusKopii == u"OK";
+}
+
+bool PobierzPlik(const QString& email, const QString& pin, const QString& token,
+                 const QString& haslo, const QString& nazwaZdalna, const QString& oczekiwanyHash,
+                 const QString& cel, const QString& folderZastepczy) {
+    StatusKopii = QStringLiteral("Ok");
+    ZapisanoWInnymMiejscu = false;
+    ZapisanyJako.clear();
+
+    // The reply goes to a temporary file first: nothing of the user's is touched before the
+    // whole file arrived and proved to be decryptable with this password.
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        KomunikatKopii = QStringLiteral("Nie można pobrać pliku z serwera!");
+        return false;
+    }
+    const QString pobrany = folder.filePath(QStringLiteral("pobrany"));
+    PolaHttp pola = PolaKonta(QStringLiteral("getfile"), email, pin, token);
+    pola.append({QStringLiteral("filename"), nazwaZdalna});
+    const OdpowiedzHttp o = klientHttp().WyslijFormularzDoPliku(AdresKopii(), pola, pobrany);
+    if (o.status == 0) {
+        KomunikatKopii = kBladPolaczenia;
+        return false;
+    }
+    if (o.status != 200) {
+        StatusKopii = QStringLiteral("ERROR");
+        KomunikatKopii =
+            QStringLiteral("Plik nie został pobrany: Kod błędu: ") + QString::number(o.status);
+        return false;
+    }
+    if (!o.ok) {
+        KomunikatKopii = QStringLiteral("Nie można pobrać pliku z serwera!");
+        return false;
+    }
+    if (CzyJson(o.typTresci)) {
+        QFile odmowa(pobrany);
+        QByteArray tresc;
+        if (odmowa.open(QIODevice::ReadOnly))
+            tresc = odmowa.read(NajwiekszaOdmowa);
+        CzytajStatus(Json(tresc));
+        return false;
+    }
+
+    // A wrong password is told before any target is looked at.
+    WynikDeszyfrowania wynik = SprawdzPoczatek(pobrany, haslo);
+    if (wynik == WynikDeszyfrowania::ZleHaslo) {
+        KomunikatKopii = QStringLiteral("Niepoprawne hasło!");
+        return false;
+    }
+    if (wynik == WynikDeszyfrowania::Uszkodzony)
+        return Uszkodzony();
+    wynik = Zapisz(pobrany, cel, haslo, oczekiwanyHash);
+    if (wynik == WynikDeszyfrowania::Uszkodzony)
+        return Uszkodzony();
+    if (wynik == WynikDeszyfrowania::Udane) {
+        KomunikatKopii = QStringLiteral("Plik został pobrany");
+        return true;
+    }
+    if (folderZastepczy.isEmpty())
+        return Niezapisany(cel);
+
+    const QString nazwa = NazwaOstatniegoCzlonu(cel);
+    if (nazwa.isEmpty() || nazwa == u"." || nazwa == u"..")
+        return Niezapisany(cel);
+    QString kandydat = QDir::cleanPath(QDir(folderZastepczy).filePath(nazwa));
+    if (QFileInfo::exists(kandydat)) {
+        if (!oczekiwanyHash.isEmpty() &&
+            Sha256Pliku(kandydat).compare(oczekiwanyHash, Qt::CaseInsensitive) == 0)
+            return ZapisanoZastepczo(kandydat);
+        kandydat = UnikalnaNazwaPliku(kandydat, oczekiwanyHash);
+        if (kandydat.isEmpty()) {
+            StatusKopii = QStringLiteral("ERROR");
+            KomunikatKopii = QStringLiteral("Plik nie został pobrany. Zbyt wiele różnych plików o "
+                                            "takiej samej nazwie w folderze: ") +
+                             folderZastepczy;
+            return false;
+        }
+        if (QFileInfo::exists(kandydat))
+            return ZapisanoZastepczo(kandydat); // the same content is there already
+    }
+    wynik = Zapisz(pobrany, kandydat, haslo, oczekiwanyHash);
+    if (wynik == WynikDeszyfrowania::Udane)
+        return ZapisanoZastepczo(kandydat);
+    if (wynik == WynikDeszyfrowania::NieMoznaZapisac)
+        return Niezapisany(kandydat);
+    return Uszkodzony();
+}
+
+QString DoBase64(const QString& tekst) {
+    return QString::fromLatin1(tekst.toUtf8().toBase64());
+}
+
+QString ZBase64(const QString& base64) {
+    return QString::fromUtf8(QByteArray::fromBase64(base64.toLatin1()));
+}
+
+QString NazwaZdalnaPlikuDanych(const QString& kodBazy, const QString& nazwa, const QString& uwagi) {
+    return kodBazy + u'#' + DoBase64(nazwa.trimmed() + u'#' + uwagi.trimmed());
+}
+
+QString UnikalnaNazwaPliku(const QString& sciezka, const QString& oczekiwanyHash) {
+    const qsizetype poczatekNazwy =
+        std::max(sciezka.lastIndexOf(u'/'), sciezka.lastIndexOf(u'\\')) + 1;
+    qsizetype kropka = sciezka.lastIndexOf(u'.');
+    if (kropka <= poczatekNazwy) // no extension, or a name that only begins with a dot
+        kropka = sciezka.size();
+    for (int n = 1; n <= 1000; ++n) {
+        const QString kandydat =
+            sciezka.left(kropka) + u'_' + QString::number(n) + sciezka.mid(kropka);
+        if (!QFileInfo::exists(kandydat))
+            return kandydat;
+        if (!oczekiwanyHash.isEmpty() &&
+            Sha256Pliku(kandydat).compare(oczekiwanyHash, Qt::CaseInsensitive) == 0)
+            return kandydat;
+    }
+    return QString();
+}

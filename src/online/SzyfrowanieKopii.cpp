@@ -1,0 +1,184 @@
+#include "online/SzyfrowanieKopii.h"
+
+#include "online/Backuonlineapi.h"
+#include "platform/Kodowanie.h"
+#include "platform/PlikAtomowy.h"
+#include "platform/Skroty.h"
+#include "platform/SzyfrAes.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
+const QByteArray ZnacznikKopii = QByteArrayLiteral("HALVAN2009");
+QStringList ListaPlikowKopii;
+
+namespace {
+
+constexpr qint64 RozmiarKawalka = 1 << 20;
+
+const QString kNiepoprawneHaslo = QStringLiteral("Niepoprawne hasło!");
+const QString kUszkodzony = QStringLiteral("Plik pobrany z serwera jest uszkodzony!");
+
+bool Szyfruj(const QString& wejscie, const QString& wyjscie, const QString& haslo) {
+    QFile plik(wejscie);
+    if (wejscie.isEmpty() || QFileInfo(wejscie).isDir() || !plik.open(QIODevice::ReadOnly)) {
+        KomunikatKopii = QStringLiteral("Nie można wczytać pliku!");
+        return false;
+    }
+    const KluczKopii k = KluczZHasla(haslo);
+    SzyfrAes szyfr(SzyfrAes::Kierunek::Szyfrowanie, k.klucz, k.iv);
+    // A working copy for the upload, not a user's file: no atomic replace and no flush to the
+    // disk, which for a large file cost more than the encryption; a failure removes it.
+    QFile cel(wyjscie);
+    if (wyjscie.isEmpty() ||
+        !cel.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        KomunikatKopii = QStringLiteral("Nie można zaszyfrować pliku!");
+        return false;
+    }
+    const auto zapisz = [&cel](const QByteArray& b) {
+        return cel.write(b) == b.size();
+    };
+    QByteArray zaszyfrowane;
+    bool ok = szyfr.Dodaj(ZnacznikKopii, zaszyfrowane);
+    bool wczytany = true;
+    while (ok && !plik.atEnd()) {
+        const QByteArray kawalek = plik.read(RozmiarKawalka);
+        if (kawalek.isEmpty() && plik.error() != QFileDevice::NoError) {
+            wczytany = false;
+            break;
+        }
+        ok = szyfr.Dodaj(kawalek, zaszyfrowane) && zapisz(zaszyfrowane);
+        zaszyfrowane.clear();
+    }
+    ok = ok && wczytany && szyfr.Zakoncz(zaszyfrowane) && zapisz(zaszyfrowane);
+    if (!ok) {
+        cel.remove();
+        KomunikatKopii = wczytany ? QStringLiteral("Nie można zaszyfrować pliku!")
+                                  : QStringLiteral("Nie można wczytać pliku!");
+    }
+    return ok;
+}
+
+} // namespace
+
+KluczKopii KluczZHasla(const QString& haslo) {
+    // The original hashed the password in the system's ANSI code page, Windows-1250 on the Polish
+    // systems the stored copies came from.
+    const QByteArray skrot =
+        QCryptographicHash::hash(TekstNaCp1250(haslo), QCryptographicHash::Sha256);
+    return {skrot, skrot.left(SzyfrAes::RozmiarBloku)};
+}
+
+void ZacznijListePlikow() {
+    ListaPlikowKopii = {QStringLiteral("?")};
+}
+
+QByteArray TekstListyPlikow() {
+    QByteArray tekst;
+    for (const QString& linia : ListaPlikowKopii)
+        tekst += linia.toUtf8() + "\r\n";
+    return tekst;
+}
+
+QString HashPliku(const QString& sciezka) {
+    return Sha256Pliku(sciezka);
+}
+
+bool SzyfrujPlik(bool szyfruj, const QString& wejscie, const QString& wyjscie,
+                 const QString& haslo) {
+    if (szyfruj)
+        return Szyfruj(wejscie, wyjscie, haslo);
+    QString blad;
+    switch (OdszyfrujPlik(wejscie, wyjscie, haslo, QString(), &blad)) {
+    case WynikDeszyfrowania::Udane:
+        return true;
+    case WynikDeszyfrowania::ZleHaslo:
+        KomunikatKopii = kNiepoprawneHaslo;
+        return false;
+    case WynikDeszyfrowania::Uszkodzony:
+        KomunikatKopii = kUszkodzony;
+        return false;
+    case WynikDeszyfrowania::NieMoznaZapisac:
+        KomunikatKopii = QStringLiteral("Nie można zapisać pliku %1: %2").arg(wyjscie, blad);
+        return false;
+    }
+    return false;
+}
+
+namespace {
+
+WynikDeszyfrowania SprawdzBlok(const QByteArray& pierwszy, const KluczKopii& k) {
+    if (pierwszy.size() < SzyfrAes::RozmiarBloku)
+        return WynikDeszyfrowania::Uszkodzony;
+    if (!SzyfrAes::OdszyfrujPierwszyBlok(k.klucz, k.iv, pierwszy).startsWith(ZnacznikKopii))
+        return WynikDeszyfrowania::ZleHaslo;
+    return WynikDeszyfrowania::Udane;
+}
+
+} // namespace
+
+WynikDeszyfrowania SprawdzPoczatek(const QString& sciezka, const QString& haslo) {
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
+        return WynikDeszyfrowania::Uszkodzony;
+    return SprawdzBlok(plik.read(SzyfrAes::RozmiarBloku), KluczZHasla(haslo));
+}
+
+WynikDeszyfrowania OdszyfrujPlik(const QString& wejscie, const QString& wyjscie,
+                                 const QString& haslo, const QString& oczekiwanyHash,
+                                 QString* blad) {
+    QFile plik(wejscie);
+    if (!plik.open(QIODevice::ReadOnly))
+        return WynikDeszyfrowania::Uszkodzony;
+    const KluczKopii k = KluczZHasla(haslo);
+    const QByteArray pierwszy = plik.read(SzyfrAes::RozmiarBloku);
+    if (const WynikDeszyfrowania w = SprawdzBlok(pierwszy, k); w != WynikDeszyfrowania::Udane)
+        return w;
+    if (plik.size() % SzyfrAes::RozmiarBloku != 0)
+        return WynikDeszyfrowania::Uszkodzony;
+
+    PlikAtomowy cel(wyjscie);
+    if (wyjscie.isEmpty() || !cel.Otworz()) {
+        if (blad)
+            *blad = cel.Blad();
+        return WynikDeszyfrowania::NieMoznaZapisac;
+    }
+    SzyfrAes szyfr(SzyfrAes::Kierunek::Deszyfrowanie, k.klucz, k.iv);
+    QCryptographicHash skrot(QCryptographicHash::Sha256);
+    qint64 doPominiecia = ZnacznikKopii.size();
+    QByteArray jawne;
+    QByteArray kawalek = pierwszy;
+    bool ok = true;
+    const auto oddaj = [&] {
+        const qint64 pomin = std::min<qint64>(doPominiecia, jawne.size());
+        doPominiecia -= pomin;
+        const QByteArrayView dane = QByteArrayView(jawne).sliced(pomin);
+        skrot.addData(dane);
+        if (!cel.Zapisz(dane.data(), dane.size()))
+            return false;
+        jawne.clear();
+        return true;
+    };
+    while (ok && !kawalek.isEmpty()) {
+        if (!szyfr.Dodaj(kawalek, jawne))
+            return WynikDeszyfrowania::Uszkodzony;
+        ok = oddaj();
+        kawalek = plik.read(RozmiarKawalka);
+    }
+    if (plik.error() != QFileDevice::NoError)
+        return WynikDeszyfrowania::Uszkodzony;
+    if (ok && !szyfr.Zakoncz(jawne))
+        return WynikDeszyfrowania::Uszkodzony;
+    ok = ok && oddaj();
+    if (ok && !oczekiwanyHash.isEmpty() &&
+        QString::fromLatin1(skrot.result().toHex()).compare(oczekiwanyHash, Qt::CaseInsensitive) !=
+            0)
+        return WynikDeszyfrowania::Uszkodzony;
+    if (!ok || !cel.Zatwierdz()) {
+        if (blad)
+            *blad = cel.Blad();
+        return WynikDeszyfrowania::NieMoznaZapisac;
+    }
+    return WynikDeszyfrowania::Udane;
+}

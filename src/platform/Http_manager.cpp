@@ -1,0 +1,86 @@
+#include "platform/Http_manager.h"
+
+#include "platform/SciezkaJson.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+QString OstatniStatus;
+QString OstatniKomunikat;
+
+namespace {
+
+// The reply's JSON object; none for a body that is not one.
+bool CzytajJson(const QByteArray& tresc, QJsonValue& korzen) {
+    QJsonParseError blad;
+    const QJsonDocument dokument = QJsonDocument::fromJson(tresc, &blad);
+    if (blad.error != QJsonParseError::NoError || !dokument.isObject())
+        return false;
+    korzen = dokument.object();
+    return true;
+}
+
+void UstawZOdpowiedzi(const QJsonValue& korzen) {
+    OstatniStatus = TekstJson(korzen, QStringLiteral("status"));
+    OstatniKomunikat = TekstJson(korzen, QStringLiteral("msg"));
+}
+
+} // namespace
+
+bool PobierzPlikZSieci(const QString& url, const QString& sciezka, bool pomin) {
+    if (pomin && QFileInfo::exists(sciezka))
+        return true;
+    return klientHttp().PobierzDoPliku(url, sciezka).ok;
+}
+
+QString WyslijFormularz(const QString& host, const QString& sciezkaUrl, const PolaHttp& pola,
+                        QStringList* lista, const QString& sciezkaTablicy) {
+    OstatniStatus.clear();
+    OstatniKomunikat.clear();
+    CzesciHttp czesci;
+    for (const auto& [nazwa, wartosc] : pola)
+        czesci.append({.nazwa = nazwa, .tresc = wartosc.toUtf8()});
+    const OdpowiedzHttp odpowiedz = klientHttp().WyslijCzesci(host + sciezkaUrl, czesci);
+    QJsonValue korzen;
+    if (odpowiedz.status == 0 || !CzytajJson(odpowiedz.tresc, korzen))
+        return QString();
+    UstawZOdpowiedzi(korzen);
+    if (odpowiedz.status != 200)
+        return QString();
+    if (lista) {
+        const int rozmiar = RozmiarTablicyJson(korzen, sciezkaTablicy);
+        for (int i = 0; i < rozmiar; ++i)
+            lista->append(TekstJson(korzen, sciezkaTablicy + u'[' + QString::number(i) + u']'));
+    }
+    return TekstJson(korzen, QStringLiteral("token"));
+}
+
+QString WyslijFormularzZPlikiem(const QString& host, const QString& sciezkaUrl,
+                                const PolaHttp& pola, const QString& sciezkaPliku,
+                                const QString& nazwaZdalna) {
+    OstatniStatus.clear();
+    OstatniKomunikat.clear();
+    QFile plik(sciezkaPliku);
+    if (sciezkaPliku.isEmpty() || QFileInfo(sciezkaPliku).isDir() ||
+        !plik.open(QIODevice::ReadOnly)) {
+        OstatniStatus = QStringLiteral("ERROR");
+        OstatniKomunikat = QStringLiteral("Nie można wczytać pliku!");
+        return QString();
+    }
+    plik.close();
+    PolaHttp wszystkie = pola;
+    wszystkie.append({QStringLiteral("filename"), nazwaZdalna});
+    const OdpowiedzHttp odpowiedz = klientHttp().WyslijWieloczesciowy(
+        host + sciezkaUrl, wszystkie, QStringLiteral("file"), sciezkaPliku, QString());
+    if (odpowiedz.status == 0) {
+        OstatniStatus = QStringLiteral("ERROR");
+        OstatniKomunikat = QStringLiteral("Błąd połączenia z serwerem!");
+        return QString();
+    }
+    QJsonValue korzen;
+    if (CzytajJson(odpowiedz.tresc, korzen))
+        UstawZOdpowiedzi(korzen);
+    return QString();
+}

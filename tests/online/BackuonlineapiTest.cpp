@@ -1,0 +1,424 @@
+#include "online/Backuonlineapi.h"
+
+#include "fakes/CertyfikatyTestowe.h"
+#include "fakes/FormularzeHttp.h"
+#include "fakes/PelneStosyAsan.h"
+#include "fakes/PlikiTestowe.h"
+#include "fakes/SerwisKopiiTestowy.h"
+#include "platform/AdresyUslug.h"
+#include "platform/KlientHttp.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Sha(const QByteArray& b) {
+    return QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex());
+}
+
+// Every test talks HTTPS to the fake service through the real client, which trusts the test CA
+// as it trusts the system's authorities.
+class KopiaOnlineTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ZaufajTestowemuCA(); }
+
+    void SetUp() override { Polacz(serwis); }
+
+    void Polacz(const SerwisKopiiTestowy& s) {
+        qputenv(ZmiennaAdresuUslugi(UslugaSieciowa::KopiaOnline), s.Adres().toUtf8());
+        klientHttp().UstawLimitCzasu(5000);
+        ZacznijListePlikow();
+        StatusKopii.clear();
+        KomunikatKopii.clear();
+    }
+
+    void TearDown() override {
+        qunsetenv(ZmiennaAdresuUslugi(UslugaSieciowa::KopiaOnline));
+        klientHttp().UstawLimitCzasu(0);
+        EXPECT_TRUE(serwis.bledy.isEmpty()) << serwis.bledy.join(u'\n').toStdString();
+    }
+
+    QString Sciezka(const QString& nazwa) const { return folder.filePath(nazwa); }
+
+    bool Wyslij(const QString& sciezka, int typ, const QString& nazwa = QString(),
+                const ListaPlikowSerwera& naSerwerze = {}) {
+        return WyslijPlik(serwis.email, serwis.pin, serwis.token, serwis.haslo, sciezka, naSerwerze,
+                          typ, nazwa);
+    }
+    bool Pobierz(const QString& nazwa, const QString& hash, const QString& cel,
+                 const QString& zastepczy = QString()) {
+        return PobierzPlik(serwis.email, serwis.pin, serwis.token, serwis.haslo, nazwa, hash, cel,
+                           zastepczy);
+    }
+    // Puts a file on the service as the service would hold it.
+    QString Umiesc(const QByteArray& tresc, QString nazwa = QString()) {
+        if (nazwa.isEmpty())
+            nazwa = Sha(tresc);
+        serwis.elementy[nazwa] = {.zaszyfrowany = serwis.Zaszyfruj(tresc)};
+        return nazwa;
+    }
+
+    SerwisKopiiTestowy serwis;
+    QTemporaryDir folder;
+};
+
+TEST_F(KopiaOnlineTest, NazwaZdalnaPlikuDanychToKodIBase64NazwyIUwag) {
+    EXPECT_EQ(NazwaZdalnaPlikuDanych("TSS", "Dom", ""), QStringLiteral("TSS#RG9tIw=="));
+    EXPECT_EQ(NazwaZdalnaPlikuDanych("TSS", " Dom ", " stary "),
+              QStringLiteral("TSS#RG9tI3N0YXJ5"));
+    EXPECT_EQ(NazwaZdalnaPlikuDanych("TSS", "Kopia~", ""), QStringLiteral("TSS#S29waWF+Iw=="));
+    EXPECT_EQ(ZBase64("RG9tI3N0YXJ5").split(u'#'), QStringList({"Dom", "stary"}));
+    EXPECT_EQ(ZBase64(DoBase64("Zażółć")), QStringLiteral("Zażółć"));
+}
+
+TEST_F(KopiaOnlineTest, NazwyZPlusemDochodzaNienaruszone) {
+    // "+" and "/" of Base64 and the e-mail's "+" must not turn into blanks on the way.
+    const QString nazwa = NazwaZdalnaPlikuDanych("TSS", "Kopia~", "");
+    Umiesc("baza", nazwa);
+    ASSERT_TRUE(Pobierz(nazwa, QString(), Sciezka("baza.xml"))) << KomunikatKopii.toStdString();
+    EXPECT_EQ(CzytajBajty(Sciezka("baza.xml")), "baza");
+    EXPECT_TRUE(UsunPlikDanych(serwis.email, serwis.pin, serwis.token, nazwa));
+    EXPECT_EQ(KomunikatKopii, QStringLiteral("Plik został usunięty."));
+    EXPECT_EQ(serwis.elementy.count(nazwa), 0u);
+}
+
+TEST_F(KopiaOnlineTest, OdpowiedziUslugiWedlugTablicy) {
+    struct {
+        const char* opis;
+        std::function<void(OdpowiedzSerweraTestowego&)> awaria;
+        QString email;
+        bool wynik;
+        QString status;
+        QString komunikat;
+    } przypadki[] = {
+        {"zgoda", nullptr, serwis.email, true, "OK", "Wysłano wiadomość."},
+        {"odmowa usługi", nullptr, "obcy@example.com", false, "ERROR", "Nieznany adres e-mail."},
+        {"400 z komunikatem",
+         [](OdpowiedzSerweraTestowego& o) {
+             o.status = 400;
+             o.tresc = R"({"status":"ERROR","msg":"Zły adres."})";
+         },
+         serwis.email, false, "ERROR", "Zły adres."},
+        {"500 z JSON", [](OdpowiedzSerweraTestowego& o) { o.status = 500; }, serwis.email, false,
+         "ERROR", "Wewnętrzny błąd serwera!"},
+        {"500 bez JSON",
+         [](OdpowiedzSerweraTestowego& o) {
+             o.status = 500;
+             o.tresc = "<html>";
+         },
+         serwis.email, false, "ERROR", "Wewnętrzny błąd serwera!"},
+        {"200 ERROR",
+         [](OdpowiedzSerweraTestowego& o) { o.tresc = R"({"status":"ERROR","msg":"Nie."})"; },
+         serwis.email, false, "ERROR", "Nie."},
+        {"zły JSON", [](OdpowiedzSerweraTestowego& o) { o.tresc = "{\"status\":"; }, serwis.email,
+         false, "", ""},
+        {"JSON z parametrem typu",
+         [](OdpowiedzSerweraTestowego& o) {
+             o.naglowki = {{"Content-Type", "application/json; charset=utf-8"}};
+         },
+         serwis.email, true, "OK", "Wysłano wiadomość."},
+        {"zerwane połączenie", [](OdpowiedzSerweraTestowego& o) { o.zamknijBezOdpowiedzi = true; },
+         serwis.email, false, "Ok", "Błąd połączenia z serwerem!"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        serwis.awarie.clear();
+        if (p.awaria)
+            serwis.awarie["register_request"] = p.awaria;
+        EXPECT_EQ(ZalozKonto(p.email), p.wynik);
+        EXPECT_EQ(StatusKopii, p.status);
+        EXPECT_EQ(KomunikatKopii, p.komunikat);
+    }
+    EXPECT_TRUE(WyslijTokenIPin(serwis.email));
+    EXPECT_EQ(serwis.akcje.last(), QStringLiteral("send_token_pin"));
+}
+
+TEST_F(KopiaOnlineTest, CiszaKonczySieNaLimicieCzasu) {
+    klientHttp().UstawLimitCzasu(300);
+    serwis.awarie["account_info"] = [](OdpowiedzSerweraTestowego& o) {
+        o.opoznienieMs = 5000;
+    };
+    ListaPlikowSerwera lista;
+    EXPECT_FALSE(InfoKonta(serwis.email, serwis.pin, serwis.token, lista));
+    EXPECT_EQ(KomunikatKopii, QStringLiteral("Błąd połączenia z serwerem!"));
+}
+
+TEST_F(KopiaOnlineTest, InfoKontaCzytaKontoIListeElementow) {
+    ListaPlikowSerwera lista;
+    lista["stary"] = {};
+    ASSERT_TRUE(InfoKonta(serwis.email, serwis.pin, serwis.token, lista));
+    EXPECT_TRUE(lista.empty());
+    EXPECT_EQ(KontoKopii.account_filelimit, QStringLiteral("1000")); // a number in the reply
+    EXPECT_EQ(KontoKopii.account_maxsize, QStringLiteral("500"));
+    EXPECT_EQ(KontoKopii.count, QStringLiteral("0"));
+
+    serwis.awarie["account_info"] = [](OdpowiedzSerweraTestowego& o) {
+        QJsonObject json = QJsonDocument::fromJson(o.tresc).object();
+        QJsonObject konto = json["account"].toObject();
+        konto["items"] = QJsonArray{
+            QJsonObject{{"name", "b"}, {"size", 2048}, {"modifytime", "t1"}},
+            QJsonObject{{"name", "../x"}, {"size", "duży"}, {"modifytime", "t2"}},
+            QJsonObject{{"name", "b"}, {"size", "7"}, {"modifytime", "t3"}},
+            QJsonObject{{"name", "TSS#RG9tIw==.files"}, {"size", "12.5"}, {"modifytime", "t4"}}};
+        json["account"] = konto;
+        o.tresc = QJsonDocument(json).toJson();
+    };
+    ASSERT_TRUE(InfoKonta(serwis.email, serwis.pin, serwis.token, lista));
+    ASSERT_EQ(lista.size(), 3u);
+    EXPECT_EQ(lista["b"].size, 2048);
+    EXPECT_EQ(lista["b"].modifytime, QStringLiteral("t1")); // the first of a name stays
+    EXPECT_EQ(lista["../x"].size, 0);                       // no number
+    EXPECT_EQ(lista["TSS#RG9tIw==.files"].size, 12.5);
+    EXPECT_TRUE(lista["b"].hash.isEmpty());
+
+    serwis.awarie["account_info"] = [](OdpowiedzSerweraTestowego& o) {
+        o.tresc = R"({"status":"ERROR","msg":"Konto zablokowane.","account":{"count":"5"}})";
+    };
+    EXPECT_FALSE(InfoKonta(serwis.email, serwis.pin, serwis.token, lista));
+    EXPECT_EQ(KomunikatKopii, QStringLiteral("Konto zablokowane."));
+    EXPECT_TRUE(KontoKopii.count.isEmpty());
+
+    serwis.awarie.clear();
+    EXPECT_FALSE(InfoKonta(serwis.email, serwis.pin, QStringLiteral("zly"), lista));
+    EXPECT_EQ(KomunikatKopii, QStringLiteral("Niepoprawne dane logowania!"));
+}
+
+TEST_F(KopiaOnlineTest, WyslanyPlikMultimedialnyJestNaSerwerzeIWLiscie) {
+    const QByteArray tresc = "zdjęcie\r\n--granica\0koniec";
+    ZapiszBajty(Sciezka("foto 1.jpg"), tresc);
+    ASSERT_TRUE(Wyslij(Sciezka("foto 1.jpg"), 0)) << KomunikatKopii.toStdString();
+    EXPECT_EQ(KomunikatKopii, QStringLiteral("Plik został zapisany."));
+    ASSERT_EQ(serwis.elementy.count(Sha(tresc)), 1u);
+    EXPECT_EQ(serwis.elementy[Sha(tresc)].nazwaPlikuCzesci, QStringLiteral("foto 1.jpg"));
+    EXPECT_EQ(serwis.Odszyfruj(serwis.elementy[Sha(tresc)].zaszyfrowany), tresc);
+    EXPECT_EQ(ListaPlikowKopii, QStringList({"?", Sha(tresc)}));
+
+    // Already stored: not sent again, listed all the same.
+    ListaPlikowSerwera naSerwerze;
+    naSerwerze[Sha(tresc)] = {};
+    serwis.akcje.clear();
+    EXPECT_TRUE(Wyslij(Sciezka("foto 1.jpg"), 0, QString(), naSerwerze));
+    EXPECT_EQ(KomunikatKopii, QStringLiteral("Plik już jest na serwerze!"));
+    EXPECT_TRUE(serwis.akcje.isEmpty());
+    EXPECT_EQ(ListaPlikowKopii, QStringList({"?", Sha(tresc), Sha(tresc)}));
+}
+
+TEST_F(KopiaOnlineTest, PlikDanychIdzieZawszeZListaPlikow) {
+    ZapiszBajty(Sciezka("a.jpg"), "a");
+    ZapiszBajty(Sciezka("b.jpg"), "b");
+    ZapiszBajty(Sciezka("baza.xml"), "<baza/>");
+    ListaPlikowSerwera naSerwerze;
+    naSerwerze[Sha("b")] = {};
+    naSerwerze[Sha("<baza/>")] = {}; // a data file goes even when its content is there
+    ASSERT_TRUE(Wyslij(Sciezka("a.jpg"), 0, QString(), naSerwerze));
+    ASSERT_TRUE(Wyslij(Sciezka("b.jpg"), 0, QString(), naSerwerze));
+    const QString nazwa = NazwaZdalnaPlikuDanych("TSS", "Dom", "");
+    ASSERT_TRUE(Wyslij(Sciezka("baza.xml"), 1, nazwa, naSerwerze)) << KomunikatKopii.toStdString();
+    EXPECT_EQ(serwis.Odszyfruj(serwis.elementy[nazwa].zaszyfrowany), "<baza/>");
+    EXPECT_EQ(serwis.elementy[nazwa + ".files"].zaszyfrowany,
+              "?\r\n" + Sha("a").toLatin1() + "\r\n" + Sha("b").toLatin1() + "\r\n");
+    EXPECT_EQ(serwis.naglowkiCzesci["file_info"],
+              "Content-Disposition: form-data; name=\"file_info\"; filename=\"file_info.txt\"\r\n"
+              "Content-Type: text/plain; charset=UTF-8");
+}
+
+TEST_F(KopiaOnlineTest, NieudaneWyslanie) {
+    ZapiszBajty(Sciezka("a.jpg"), "a");
+    // Nothing is sent of a file that cannot be read, and it is not listed.
+    EXPECT_FALSE(Wyslij(Sciezka("brak.jpg"), 0));
+    EXPECT_EQ(KomunikatKopii, QStringLiteral("Nie można wczytać pliku!"));
+    EXPECT_TRUE(serwis.akcje.isEmpty());
+    EXPECT_EQ(ListaPlikowKopii, QStringList({"?"}));
+
+    // A failed upload keeps its hash in the list.
+    serwis.awarie["putfile"] = [](OdpowiedzSerweraTestowego& o) {
+        o.zamknijBezOdpowiedzi = true;
+    };
+    EXPECT_FALSE(Wyslij(Sciezka("a.jpg"), 0));
+    EXPECT_EQ(KomunikatKopii, QStringLiteral("Błąd połączenia z serwerem! Spróbuj ponownie."));
+    EXPECT_EQ(ListaPlikowKopii, QStringList({"?", Sha("a")}));
+}
+
+TEST_F(KopiaOnlineTest, PobranyPlikTrafiaNaMiejsceZFolderami) {
+    const QString hash = Umiesc("treść zdjęcia");
+    const QString cel = Sciezka("Multimedia/2024/zdjęcie.jpg");
+    ASSERT_TRUE(Pobierz(hash, hash, cel)) << KomunikatKopii.toStdString();
+    EXPECT_EQ(KomunikatKopii, QStringLiteral("Plik został pobrany"));
+    EXPECT_EQ(CzytajBajty(cel), "treść zdjęcia");
+    EXPECT_FALSE(ZapisanoWInnymMiejscu);
+}
+
+TEST_F(KopiaOnlineTest, NieudanePobranieNieZostawiaPliku) {
+    const QString hash = Umiesc("treść");
+    const QByteArray dobry = serwis.elementy[hash].zaszyfrowany;
+    const QString innyHash = Umiesc("inna treść");
+    const QString kodBledu = QStringLiteral("Plik nie został pobrany: Kod błędu: 404");
+    const QString uszkodzony = QStringLiteral("Plik pobrany z serwera jest uszkodzony!");
+    struct {
+        const char* opis;
+        std::function<void(OdpowiedzSerweraTestowego&)> awaria;
+        QString nazwa;
+        QString komunikat;
+    } przypadki[] = {
+        {"404", [](OdpowiedzSerweraTestowego& o) { o.status = 404; }, hash, kodBledu},
+        {"brak pliku", nullptr, QStringLiteral("nieznany"), QStringLiteral("Plik nie istnieje!")},
+        {"odmowa z parametrem typu",
+         [](OdpowiedzSerweraTestowego& o) {
+             o.naglowki = {{"Content-Type", " Application/JSON ; charset=utf-8"}};
+             o.tresc = R"({"status":"ERROR","msg":"Limit pobrań."})";
+         },
+         hash, QStringLiteral("Limit pobrań.")},
+        {"urwana treść", [](OdpowiedzSerweraTestowego& o) { o.urwijWPolowie = true; }, hash,
+         QStringLiteral("Nie można pobrać pliku z serwera!")},
+        {"długość nie jest wielokrotnością 16",
+         [dobry](OdpowiedzSerweraTestowego& o) { o.tresc = dobry + "abc"; }, hash, uszkodzony},
+        {"cudzy plik", nullptr, innyHash, uszkodzony}, // asked for `hash` below
+        {"uszkodzony blok po pierwszym",
+         [dobry](OdpowiedzSerweraTestowego& o) {
+             o.tresc = dobry;
+             o.tresc[20] = static_cast<char>(o.tresc[20] ^ 0x40);
+         },
+         hash, uszkodzony},
+        {"zerwane połączenie", [](OdpowiedzSerweraTestowego& o) { o.zamknijBezOdpowiedzi = true; },
+         hash, QStringLiteral("Błąd połączenia z serwerem!")},
+    };
+    const QString cel = Sciezka("wynik/plik.jpg");
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        serwis.awarie.clear();
+        if (p.awaria)
+            serwis.awarie["getfile"] = p.awaria;
+        EXPECT_FALSE(Pobierz(p.nazwa, hash, cel, Sciezka("zastepczy")));
+        EXPECT_EQ(KomunikatKopii, p.komunikat);
+        EXPECT_FALSE(QFileInfo::exists(cel));
+        EXPECT_FALSE(QFileInfo::exists(Sciezka("zastepczy")));
+        EXPECT_FALSE(ZapisanoWInnymMiejscu);
+    }
+}
+
+TEST_F(KopiaOnlineTest, ZleHasloNieDotykaCelu) {
+    const QString hash = Umiesc("treść");
+    ZapiszBajty(Sciezka("plik.jpg"), "poprzedni");
+    EXPECT_FALSE(PobierzPlik(serwis.email, serwis.pin, serwis.token, serwis.haslo.toUpper(), hash,
+                             QString(), Sciezka("plik.jpg"), QString()));
+    EXPECT_EQ(KomunikatKopii, QStringLiteral("Niepoprawne hasło!"));
+    EXPECT_EQ(CzytajBajty(Sciezka("plik.jpg")), "poprzedni");
+}
+
+TEST_F(KopiaOnlineTest, NazwyZeSciezkamiNieDotykajaInnychPlikow) {
+    Umiesc("x", QStringLiteral("../x"));
+    Umiesc("a", QStringLiteral("TSS#../../a"));
+    ASSERT_TRUE(Pobierz(QStringLiteral("TSS#../../a"), QString(), Sciezka("kopia/baza.xml")));
+    ASSERT_TRUE(Pobierz(QStringLiteral("../x"), QString(), Sciezka("kopia/x")));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList({"kopia"}));
+    EXPECT_EQ(QDir(Sciezka("kopia")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList({"baza.xml", "x"}));
+}
+
+TEST_F(KopiaOnlineTest, ZapisWFolderzeZastepczym) {
+    const QByteArray tresc = "zdjęcie";
+    const QString hash = Umiesc(tresc);
+    ZapiszBajty(Sciezka("plik"), "zwykły plik, nie folder");
+    const QString nieDoZapisu = Sciezka("plik/podfolder/nazwa.jpg");
+    const QString zastepczy = Sciezka("Multimedia");
+    QDir().mkpath(zastepczy);
+    const QString kandydat = zastepczy + "/nazwa.jpg";
+
+    // No fallback: the failure names the target.
+    EXPECT_FALSE(Pobierz(hash, hash, nieDoZapisu));
+    EXPECT_EQ(KomunikatKopii,
+              QStringLiteral("Plik został pobrany ale nie można było go zapisać jako: ") +
+                  nieDoZapisu);
+
+    struct {
+        const char* opis;
+        QString cel;
+        QMap<QString, QByteArray> sa; // files in the fallback folder before
+        QString oczekiwany;
+    } przypadki[] = {
+        {"wolna nazwa", nieDoZapisu, {}, kandydat},
+        {"ścieżka Windows", QStringLiteral("C:\\Dane\\Multimedia\\nazwa.jpg"), {}, kandydat},
+        {"ta sama treść", nieDoZapisu, {{"nazwa.jpg", tresc}}, kandydat},
+        {"inna treść", nieDoZapisu, {{"nazwa.jpg", "inna"}}, zastepczy + "/nazwa_1.jpg"},
+        {"_1 też inna",
+         nieDoZapisu,
+         {{"nazwa.jpg", "inna"}, {"nazwa_1.jpg", "inna"}},
+         zastepczy + "/nazwa_2.jpg"},
+        {"_1 z tą treścią",
+         nieDoZapisu,
+         {{"nazwa.jpg", "inna"}, {"nazwa_1.jpg", tresc}},
+         zastepczy + "/nazwa_1.jpg"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        QDir(zastepczy).removeRecursively();
+        QDir().mkpath(zastepczy);
+        for (auto it = p.sa.begin(); it != p.sa.end(); ++it)
+            ZapiszBajty(zastepczy + "/" + it.key(), it.value());
+        ASSERT_TRUE(Pobierz(hash, hash, p.cel, zastepczy)) << KomunikatKopii.toStdString();
+        EXPECT_TRUE(ZapisanoWInnymMiejscu);
+        EXPECT_EQ(ZapisanyJako, p.oczekiwany);
+        EXPECT_EQ(KomunikatKopii,
+                  QStringLiteral("Plik został pobrany do folderu na pliki multimedialne jako: ") +
+                      p.oczekiwany);
+        EXPECT_EQ(CzytajBajty(p.oczekiwany), tresc);
+        for (auto it = p.sa.begin(); it != p.sa.end(); ++it)
+            EXPECT_EQ(CzytajBajty(zastepczy + "/" + it.key()), it.value());
+    }
+}
+
+TEST_F(KopiaOnlineTest, TysiacKolizjiToNiepowodzenie) {
+    const QString hash = Umiesc("zdjęcie");
+    const QString zastepczy = Sciezka("Multimedia");
+    ZapiszBajty(zastepczy + "/a.jpg", "inna");
+    for (int n = 1; n <= 1000; ++n)
+        ZapiszBajty(zastepczy + QStringLiteral("/a_%1.jpg").arg(n), "inna");
+    EXPECT_FALSE(Pobierz(hash, hash, QStringLiteral("D:\\a.jpg"), zastepczy));
+    EXPECT_EQ(KomunikatKopii, QStringLiteral("Plik nie został pobrany. Zbyt wiele różnych plików o "
+                                             "takiej samej nazwie w folderze: ") +
+                                  zastepczy);
+}
+
+TEST_F(KopiaOnlineTest, UnikalnaNazwaWstawiaNumerPrzedRozszerzeniem) {
+    ZapiszBajty(Sciezka("x.d/plik"), "1");
+    ZapiszBajty(Sciezka("a.tar.gz"), "1");
+    EXPECT_EQ(UnikalnaNazwaPliku(Sciezka("x.d/plik"), QString()), Sciezka("x.d/plik_1"));
+    EXPECT_EQ(UnikalnaNazwaPliku(Sciezka("a.tar.gz"), QString()), Sciezka("a.tar_1.gz"));
+}
+
+TEST_F(KopiaOnlineTest, UsuwaNieuzywanePliki) {
+    ZapiszBajty(Sciezka("a.jpg"), "a");
+    ZapiszBajty(Sciezka("baza.xml"), "<baza/>");
+    ASSERT_TRUE(Wyslij(Sciezka("a.jpg"), 0));
+    ASSERT_TRUE(Wyslij(Sciezka("baza.xml"), 1, NazwaZdalnaPlikuDanych("TSS", "Dom", "")));
+    Umiesc("osierocony");
+    ASSERT_TRUE(UsunNieuzywanePlikiZSerwera(serwis.email, serwis.pin, serwis.token));
+    EXPECT_EQ(serwis.elementy.count(Sha("osierocony")), 0u);
+    EXPECT_EQ(serwis.elementy.count(Sha("a")), 1u);
+
+    // Whatever the HTTP status, the reply's own status decides.
+    serwis.awarie["delete_unused_files"] = [](OdpowiedzSerweraTestowego& o) {
+        o.status = 500;
+    };
+    EXPECT_TRUE(UsunNieuzywanePlikiZSerwera(serwis.email, serwis.pin, serwis.token));
+    EXPECT_FALSE(UsunNieuzywanePlikiZSerwera(serwis.email, serwis.pin, QStringLiteral("zly")));
+}
+
+TEST(KopiaOnlineTlsTest, SerwerBezZaufanegoCertyfikatuNieJestObslugiwany) {
+    ZaufajTestowemuCA();
+    for (const TrybTls tryb : {TrybTls::Niezaufany, TrybTls::InnyHost}) {
+        SerwisKopiiTestowy obcy(tryb);
+        qputenv(ZmiennaAdresuUslugi(UslugaSieciowa::KopiaOnline), obcy.Adres().toUtf8());
+        EXPECT_FALSE(ZalozKonto(obcy.email));
+        EXPECT_EQ(KomunikatKopii, QStringLiteral("Błąd połączenia z serwerem!"));
+        EXPECT_TRUE(obcy.akcje.isEmpty());
+        qunsetenv(ZmiennaAdresuUslugi(UslugaSieciowa::KopiaOnline));
+    }
+}
+
+} // namespace
