@@ -1,8 +1,7 @@
 #include "platform/PlikIni.h"
 
-#include "platform/PlikAtomowy.h"
-
 #include "platform/Kodowanie.h"
+#include "platform/PlikAtomowy.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -98,6 +97,17 @@ QString BezKoncowLinii(QString wartosc) {
 
 bool MaKoniecLinii(const QString& nazwa) {
     return nazwa.contains(u'\r') || nazwa.contains(u'\n');
+}
+
+// A key name that comes back from its line as it went in: trimmed, not empty, no "=" and no
+// line break, and no first character that makes the line a comment or a header.
+bool KluczDoOdczytania(const QString& nazwa) {
+    return !nazwa.isEmpty() && nazwa == nazwa.trimmed() && !nazwa.contains(u'=') &&
+           !MaKoniecLinii(nazwa) && !nazwa.startsWith(u';') && !nazwa.startsWith(u'[');
+}
+
+bool SekcjaDoOdczytania(const QString& nazwa) {
+    return nazwa == nazwa.trimmed() && !MaKoniecLinii(nazwa);
 }
 
 } // namespace
@@ -381,6 +391,93 @@ bool PlikIni::Zapisz() {
     }
     m_ostatniBlad = QStringLiteral("Nie można zapisać pliku „%1”: %2").arg(m_sciezka, blad);
     return false;
+}
+
+bool PlikIni::ZapiszSekcje(const QString& sciezka, const QList<SekcjaDoZapisu>& sekcje,
+                           QString* blad) {
+    const auto niepowodzenie = [blad](const QString& tekst) {
+        if (blad)
+            *blad = tekst;
+        return false;
+    };
+    // Only what stands before the first section outlives the write; the rest is not parsed.
+    QByteArray wstep;
+    if (QFileInfo::exists(sciezka)) {
+        QFile plik(sciezka);
+        QByteArray bajty;
+        if (plik.open(QIODevice::ReadOnly))
+            bajty = plik.readAll();
+        if (!plik.isOpen() || plik.error() != QFileDevice::NoError)
+            return niepowodzenie(QStringLiteral("Nie można odczytać pliku „%1”: %2")
+                                     .arg(sciezka, plik.errorString()));
+        const QString tekst = DekodujTekst(bajty);
+        qsizetype poczatek = 0;
+        while (poczatek < tekst.size()) {
+            qsizetype koniec = tekst.indexOf(u'\n', poczatek);
+            if (koniec < 0)
+                koniec = tekst.size();
+            QString linia = tekst.mid(poczatek, koniec - poczatek);
+            if (linia.endsWith(u'\r'))
+                linia.chop(1);
+            if (RozbierzWiersz(linia).rodzaj == RodzajWiersza::Sekcja)
+                break;
+            wstep += linia.toUtf8();
+            wstep += '\n';
+            poczatek = koniec + 1;
+        }
+    }
+
+    // Sections equal but for case are one, as a series of writes would have made them: in the
+    // first one's place and spelling, a later value of a key replacing the earlier.
+    QList<SekcjaDoZapisu> scalone;
+    scalone.reserve(sekcje.size());
+    QHash<QString, qsizetype> indeks;
+    indeks.reserve(sekcje.size());
+    for (const SekcjaDoZapisu& sekcja : sekcje) {
+        const QString zlozona = Zlozony(sekcja.nazwa);
+        const auto it = indeks.constFind(zlozona);
+        if (it == indeks.cend()) {
+            indeks.insert(zlozona, scalone.size());
+            scalone.append(sekcja);
+            continue;
+        }
+        auto& klucze = scalone[it.value()].klucze;
+        for (const auto& para : sekcja.klucze) {
+            const auto taki = std::find_if(klucze.begin(), klucze.end(), [&](const auto& k) {
+                return Zlozony(k.first) == Zlozony(para.first);
+            });
+            if (taki == klucze.end())
+                klucze.append(para);
+            else
+                taki->second = para.second;
+        }
+    }
+
+    QString tekst;
+    for (const SekcjaDoZapisu& sekcja : std::as_const(scalone)) {
+        if (!SekcjaDoOdczytania(sekcja.nazwa))
+            return niepowodzenie(QStringLiteral("Nie można zapisać sekcji „%1” pliku „%2”: nazwa "
+                                                "nie mieści się w pliku INI.")
+                                     .arg(sekcja.nazwa, sciezka));
+        tekst += u'[';
+        tekst += sekcja.nazwa;
+        tekst += u"]\n";
+        for (const auto& [klucz, wartosc] : sekcja.klucze) {
+            if (!KluczDoOdczytania(klucz))
+                return niepowodzenie(QStringLiteral("Nie można zapisać klucza „%1” w sekcji „%2” "
+                                                    "pliku „%3”: nazwa nie mieści się w pliku INI.")
+                                         .arg(klucz, sekcja.nazwa, sciezka));
+            tekst += klucz;
+            tekst += u'=';
+            tekst += BezKoncowLinii(wartosc);
+            tekst += u'\n';
+        }
+    }
+    wstep += tekst.toUtf8();
+    QString powod;
+    if (ZapiszPlikAtomowo(sciezka, wstep, &powod))
+        return true;
+    return niepowodzenie(QStringLiteral("Nie można zapisać pliku „%1”: %2").arg(sciezka, powod));
 }
 
 void PlikIni::PoczatekPartii() {

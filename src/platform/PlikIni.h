@@ -15,8 +15,9 @@
 // - Section and key names compare without regard to case; when one occurs twice, the first
 //   counts. The order of sections and keys in the file is kept.
 // - A value in a matching pair of double or single quotes is read without them.
-// - The file is UTF-8 (with or without a byte order mark) or, when its bytes are not UTF-8,
-//   code page 1250; it is always written as UTF-8 without a mark, lines ending in "\n".
+// - The file is UTF-8 (with or without a byte order mark) or code page 1250, decided line by
+//   line, so that one line typed in the code page leaves the others alone; it is always written
+//   as UTF-8 without a mark, lines ending in "\n".
 //
 // Every write goes to the file at once, as an atomic replace; a write that does not reach the
 // file returns false, leaves the file and this object as they were, and sets OstatniBlad().
@@ -73,6 +74,19 @@ public:
     QStringList Klucze(const QString& sekcja) const;
     // Key and value (as CzytajTekst gives it) in file order, each key once.
     QList<QPair<QString, QString>> WartosciSekcji(const QString& sekcja) const;
+
+    // A whole file of many sections (the saved filters) in one pass and one atomic write: the
+    // sections in this order, their keys in theirs, after the lines that stood before the first
+    // section of the file replaced. Values are written as ZapiszTekst writes them; sections (and
+    // keys of a section) equal but for case are one, as a series of writes makes them. False, with
+    // `blad` set and the file as it was, when the file exists but cannot be read, a section or
+    // key name could not be read back from the file as given, or the write fails.
+    struct SekcjaDoZapisu {
+        QString nazwa;
+        QList<QPair<QString, QString>> klucze;
+    };
+    static bool ZapiszSekcje(const QString& sciezka, const QList<SekcjaDoZapisu>& sekcje,
+                             QString* blad = nullptr);
 
 private:
     struct Wiersz {

@@ -1,6 +1,7 @@
 #include "platform/Skroty.h"
 
 #include "platform/Kodowanie.h"
+#include "platform/PlikZwykly.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -34,7 +35,7 @@ QString Sha256Pliku(const QString& sciezka) {
     if (sciezka.isEmpty() || CzyAdresInternetowy(sciezka))
         return QString();
     QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly))
+    if (!OtworzPlikZwykly(plik))
         return QString();
     QCryptographicHash skrot(QCryptographicHash::Sha256);
     // addData(QIODevice*) reads in small pieces and is false when a read fails part way: a

@@ -1,7 +1,8 @@
 #include "platform/PlikIni.h"
 
-#include "fakes/PlikiTestowe.h"
 #include "fakes/LimitRozmiaruPliku.h"
+#include "fakes/PlikiTestowe.h"
+#include "platform/Kodowanie.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,6 @@ protected:
     QString Sciezka(const QString& nazwa = QStringLiteral("config.ini")) const {
         return m_tmp.filePath(nazwa);
     }
-
 
     QStringList PlikiFolderu() const {
         return QDir(m_tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -283,6 +283,78 @@ TEST_F(PlikIniTest, CodePage1250FileReadsAndIsWrittenBackAsUtf8) {
                                           .toUtf8());
 }
 
+// A config.ini written in UTF-8 with one line typed in code page 1250, or one stray byte: every
+// line keeps its own encoding, so the data root is never garbled and written back garbled.
+TEST_F(PlikIniTest, LinesOfMixedEncodingsReadEachInItsOwn) {
+    ZapiszBajty(Sciezka(), "[Ogólne]\n"
+                           "FolderDanych=/home/ala/Kolekcja żółw/\n"
+                           "Miasto=Krak\xF3w\n"
+                           "Znak=a\xFF"
+                           "b\n"
+                           "[\xA3\xF3"
+                           "d\x9F]\n"
+                           "Rzeka=Wisła\n");
+    PlikIni ini(Sciezka());
+    EXPECT_EQ(ini.CzytajTekst(kOgolne, QStringLiteral("FolderDanych")),
+              QStringLiteral("/home/ala/Kolekcja żółw/"));
+    EXPECT_EQ(ini.CzytajTekst(kOgolne, QStringLiteral("Miasto")), QStringLiteral("Kraków"));
+    EXPECT_EQ(ini.CzytajTekst(kOgolne, QStringLiteral("Znak")), QStringLiteral("a˙b"));
+    EXPECT_EQ(ini.CzytajTekst(QStringLiteral("Łódź"), QStringLiteral("Rzeka")),
+              QStringLiteral("Wisła"));
+
+    // Written back as UTF-8 throughout, the same values come back.
+    ASSERT_TRUE(ini.ZapiszLiczbe(kOgolne, QStringLiteral("Licznik"), 1));
+    PlikIni ponownie(Sciezka());
+    EXPECT_EQ(ponownie.CzytajTekst(kOgolne, QStringLiteral("FolderDanych")),
+              QStringLiteral("/home/ala/Kolekcja żółw/"));
+    EXPECT_EQ(ponownie.CzytajTekst(kOgolne, QStringLiteral("Miasto")), QStringLiteral("Kraków"));
+    EXPECT_TRUE(CzyPoprawneUtf8(CzytajBajty(Sciezka())));
+}
+
+TEST_F(PlikIniTest, ManySectionsAreWrittenInOnePassAfterTheLinesBeforeTheFirst) {
+    ZapiszBajty(Sciezka(), "; notatki\n\n[stara]\nx=1\n");
+    QList<PlikIni::SekcjaDoZapisu> sekcje;
+    for (int i = 0; i < 3; ++i)
+        sekcje.append({QStringLiteral("S%1").arg(i),
+                       {{QStringLiteral("Klucz"), QStringLiteral("w%1").arg(i)},
+                        {QStringLiteral("Dwie"), QStringLiteral("linie\nw jednej")}}});
+    // Names equal but for case are one section, as writes one by one would make them.
+    sekcje.append({QStringLiteral("s1"),
+                   {{QStringLiteral("KLUCZ"), QStringLiteral("nowa")},
+                    {QStringLiteral("Inny"), QStringLiteral("i")}}});
+    QString blad;
+    ASSERT_TRUE(PlikIni::ZapiszSekcje(Sciezka(), sekcje, &blad)) << blad.toStdString();
+    EXPECT_EQ(CzytajBajty(Sciezka()), QByteArray("; notatki\n\n"
+                                                 "[S0]\nKlucz=w0\nDwie=linie w jednej\n"
+                                                 "[S1]\nKlucz=nowa\nDwie=linie w jednej\nInny=i\n"
+                                                 "[S2]\nKlucz=w2\nDwie=linie w jednej\n"));
+
+    // A name the file could not give back is refused and the file stays.
+    const QByteArray przed = CzytajBajty(Sciezka());
+    for (const auto& [sekcja, klucz] :
+         {std::pair{"A", "a=b"}, {"A", ";k"}, {"A", "[k"}, {"A", ""}, {"A", " k"}, {"A\nB", "k"}}) {
+        blad.clear();
+        EXPECT_FALSE(PlikIni::ZapiszSekcje(
+            Sciezka(), {{QString::fromUtf8(sekcja), {{QString::fromUtf8(klucz), "v"}}}}, &blad))
+            << klucz;
+        EXPECT_FALSE(blad.isEmpty());
+    }
+    EXPECT_EQ(CzytajBajty(Sciezka()), przed);
+    EXPECT_EQ(PlikiFolderu(), QStringList{"config.ini"});
+}
+
+TEST_F(PlikIniTest, ManySectionsAreNeverWrittenOverAFileThatCannotBeRead) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    ZapiszBajty(Sciezka(), "[Cenne]\nx=1\n");
+    ASSERT_TRUE(QFile::setPermissions(Sciezka(), QFileDevice::WriteOwner));
+    QString blad;
+    EXPECT_FALSE(PlikIni::ZapiszSekcje(Sciezka(), {{QStringLiteral("Nowa"), {}}}, &blad));
+    EXPECT_FALSE(blad.isEmpty());
+    QFile::setPermissions(Sciezka(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(CzytajBajty(Sciezka()), QByteArray("[Cenne]\nx=1\n"));
+}
+
 TEST_F(PlikIniTest, Utf8ByteOrderMarkIsNotPartOfTheFirstSectionAndIsNotWritten) {
     ZapiszBajty(Sciezka(), "\xEF\xBB\xBF[Ogólne]\r\nMiasto=Łódź\r\n");
     PlikIni ini(Sciezka());
@@ -380,7 +452,6 @@ TEST_F(PlikIniTest, WriteIntoAReadOnlyFolderFailsAndKeepsTheFile) {
     EXPECT_EQ(CzytajBajty(sciezka), QByteArray("[Ogolne]\nA=1\n"));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
-
 
 TEST_F(PlikIniTest, FailedSaveLeavesTheFileAndTheObjectAsTheyWere) {
     const QByteArray tresc = "[Ogolne]\nA=1\n";
