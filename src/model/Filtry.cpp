@@ -114,28 +114,27 @@ void KWFiltry::Wczytaj() {
 bool KWFiltry::Zapisz() const {
     if (Plik.isEmpty())
         return false;
-    PlikIni plik(Plik);
-    if (!plik.OstatniBlad().isEmpty())
-        return false; // unreadable: writing would replace what could not be read
-    // One write for the whole list; the batch also answers for every write refused in it.
-    PlikIni::Partia partia(plik);
-    for (const QString& sekcja : plik.Sekcje())
-        plik.UsunSekcje(sekcja);
+    // The whole list in one pass: thousands of filters must not cost a search per key.
+    QList<PlikIni::SekcjaDoZapisu> sekcje;
+    sekcje.reserve(static_cast<qsizetype>(m_filtry.size()));
     for (const auto& wskaznik : m_filtry) {
         KWFiltr filtr = *wskaznik;
-        const QString sekcja = BezpiecznaNazwaSekcji(filtr.Nazwa);
-        plik.ZapiszTekst(sekcja, QStringLiteral("Modul"), filtr.Modul);
+        PlikIni::SekcjaDoZapisu sekcja{BezpiecznaNazwaSekcji(filtr.Nazwa), {}};
+        auto& klucze = sekcja.klucze;
+        klucze.reserve(16);
+        klucze.append({QStringLiteral("Modul"), filtr.Modul});
         const auto lista = warunki(filtr);
         for (int i = 0; i < 4; ++i) {
-            plik.ZapiszLiczbe(sekcja, QLatin1String(kKol[i]), *lista[i].kolumna);
-            plik.ZapiszLiczbe(sekcja, QLatin1String(kOper[i]), *lista[i].operacja);
-            plik.ZapiszTekst(sekcja, QLatin1String(kWar[i]), *lista[i].wartosc);
+            klucze.append({QLatin1String(kKol[i]), QString::number(*lista[i].kolumna)});
+            klucze.append({QLatin1String(kOper[i]), QString::number(*lista[i].operacja)});
+            klucze.append({QLatin1String(kWar[i]), *lista[i].wartosc});
         }
-        plik.ZapiszLiczbe(sekcja, QStringLiteral("Zdjecia"), filtr.Zdjecia);
-        plik.ZapiszLiczbe(sekcja, QStringLiteral("Dokumenty"), filtr.Dokumenty);
-        plik.ZapiszLiczbe(sekcja, QStringLiteral("Transakcje"), filtr.Transakcje);
+        klucze.append({QStringLiteral("Zdjecia"), QString::number(filtr.Zdjecia)});
+        klucze.append({QStringLiteral("Dokumenty"), QString::number(filtr.Dokumenty)});
+        klucze.append({QStringLiteral("Transakcje"), QString::number(filtr.Transakcje)});
+        sekcje.append(std::move(sekcja));
     }
-    return partia.Zakoncz();
+    return PlikIni::ZapiszSekcje(Plik, sekcje);
 }
 
 KWFiltr* ZnajdzFiltr(const KWFiltry& lista, const QString& nazwa) {
