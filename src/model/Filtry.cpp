@@ -7,6 +7,7 @@
 #include "platform/PlikIni.h"
 #include "platform/Wzorzec.h"
 
+#include <QHash>
 #include <algorithm>
 #include <array>
 
@@ -114,27 +115,41 @@ void KWFiltry::Wczytaj() {
 bool KWFiltry::Zapisz() const {
     if (Plik.isEmpty())
         return false;
-    // The whole list in one pass: thousands of filters must not cost a search per key.
-    QList<PlikIni::SekcjaDoZapisu> sekcje;
-    sekcje.reserve(static_cast<qsizetype>(m_filtry.size()));
-    for (const auto& wskaznik : m_filtry) {
-        KWFiltr filtr = *wskaznik;
-        PlikIni::SekcjaDoZapisu sekcja{BezpiecznaNazwaSekcji(filtr.Nazwa), {}};
-        auto& klucze = sekcja.klucze;
-        klucze.reserve(16);
-        klucze.append({QStringLiteral("Modul"), filtr.Modul});
-        const auto lista = warunki(filtr);
-        for (int i = 0; i < 4; ++i) {
-            klucze.append({QLatin1String(kKol[i]), QString::number(*lista[i].kolumna)});
-            klucze.append({QLatin1String(kOper[i]), QString::number(*lista[i].operacja)});
-            klucze.append({QLatin1String(kWar[i]), *lista[i].wartosc});
-        }
-        klucze.append({QStringLiteral("Zdjecia"), QString::number(filtr.Zdjecia)});
-        klucze.append({QStringLiteral("Dokumenty"), QString::number(filtr.Dokumenty)});
-        klucze.append({QStringLiteral("Transakcje"), QString::number(filtr.Transakcje)});
-        sekcje.append(std::move(sekcja));
+    // Names equal but for case share one section, in the first one's place and spelling, with
+    // the values of the last: what writing the filters one by one into the file gave.
+    QList<QString> sekcje;
+    QList<QString> zlozone;
+    sekcje.reserve(Liczba());
+    zlozone.reserve(Liczba());
+    QHash<QString, int> ostatni; // folded section name -> the last filter of that name
+    ostatni.reserve(Liczba());
+    for (int i = 0; i < Liczba(); ++i) {
+        sekcje.append(BezpiecznaNazwaSekcji(m_filtry[static_cast<size_t>(i)]->Nazwa));
+        zlozone.append(sekcje.constLast().toCaseFolded());
+        ostatni.insert(zlozone.constLast(), i);
     }
-    return PlikIni::ZapiszSekcje(Plik, sekcje);
+    // The whole list in one pass and one write: thousands of filters must not cost a search of
+    // the file per key.
+    PlikIni::Pisarz pisarz(Plik);
+    for (int i = 0; i < Liczba(); ++i) {
+        const auto it = ostatni.find(zlozone.at(i));
+        if (it == ostatni.end())
+            continue; // written already, under its first spelling
+        KWFiltr& filtr = *m_filtry[static_cast<size_t>(it.value())];
+        ostatni.erase(it);
+        pisarz.Sekcja(sekcje.at(i));
+        pisarz.Klucz(QLatin1StringView("Modul"), filtr.Modul);
+        const auto lista = warunki(filtr);
+        for (int j = 0; j < 4; ++j) {
+            pisarz.Klucz(QLatin1StringView(kKol[j]), *lista[j].kolumna);
+            pisarz.Klucz(QLatin1StringView(kOper[j]), *lista[j].operacja);
+            pisarz.Klucz(QLatin1StringView(kWar[j]), *lista[j].wartosc);
+        }
+        pisarz.Klucz(QLatin1StringView("Zdjecia"), filtr.Zdjecia);
+        pisarz.Klucz(QLatin1StringView("Dokumenty"), filtr.Dokumenty);
+        pisarz.Klucz(QLatin1StringView("Transakcje"), filtr.Transakcje);
+    }
+    return pisarz.Zapisz();
 }
 
 KWFiltr* ZnajdzFiltr(const KWFiltry& lista, const QString& nazwa) {

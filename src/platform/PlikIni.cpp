@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 namespace {
@@ -102,12 +103,14 @@ bool MaKoniecLinii(const QString& nazwa) {
 // A key name that comes back from its line as it went in: trimmed, not empty, no "=" and no
 // line break, and no first character that makes the line a comment or a header.
 bool KluczDoOdczytania(const QString& nazwa) {
-    return !nazwa.isEmpty() && nazwa == nazwa.trimmed() && !nazwa.contains(u'=') &&
-           !MaKoniecLinii(nazwa) && !nazwa.startsWith(u';') && !nazwa.startsWith(u'[');
+    return !nazwa.isEmpty() && !nazwa.front().isSpace() && !nazwa.back().isSpace() &&
+           !nazwa.contains(u'=') && !MaKoniecLinii(nazwa) && !nazwa.startsWith(u';') &&
+           !nazwa.startsWith(u'[');
 }
 
 bool SekcjaDoOdczytania(const QString& nazwa) {
-    return nazwa == nazwa.trimmed() && !MaKoniecLinii(nazwa);
+    return (nazwa.isEmpty() || (!nazwa.front().isSpace() && !nazwa.back().isSpace())) &&
+           !MaKoniecLinii(nazwa);
 }
 
 } // namespace
@@ -393,91 +396,138 @@ bool PlikIni::Zapisz() {
     return false;
 }
 
-bool PlikIni::ZapiszSekcje(const QString& sciezka, const QList<SekcjaDoZapisu>& sekcje,
-                           QString* blad) {
-    const auto niepowodzenie = [blad](const QString& tekst) {
+PlikIni::Pisarz::Pisarz(const QString& sciezka) : m_sciezka(sciezka) {}
+
+bool PlikIni::Pisarz::Odmowa(const QString& powod) {
+    if (m_blad.isEmpty())
+        m_blad = QStringLiteral("Nie można zapisać pliku „%1”: %2").arg(m_sciezka, powod);
+    return false;
+}
+
+bool PlikIni::Pisarz::Sekcja(const QString& nazwa) {
+    if (!SekcjaDoOdczytania(nazwa))
+        return Odmowa(QStringLiteral("nazwa sekcji „%1” nie mieści się w pliku INI.").arg(nazwa));
+    m_bajty.append('[');
+    Dodaj(nazwa);
+    m_bajty.append("]\n");
+    m_wSekcji = true;
+    return true;
+}
+
+// Straight into the UTF-8 of the file: tens of thousands of values must not each make a string.
+void PlikIni::Pisarz::Dodaj(QStringView tekst) {
+    const qsizetype potrzeba = m_bajty.size() + m_utf8.requiredSpace(tekst.size());
+    if (potrzeba > m_bajty.capacity())
+        m_bajty.reserve(std::max(potrzeba, 2 * m_bajty.capacity()));
+    const qsizetype poczatek = m_bajty.size();
+    m_bajty.resize(potrzeba);
+    char* koniec = m_utf8.appendToBuffer(m_bajty.data() + poczatek, tekst);
+    m_bajty.truncate(koniec - m_bajty.constData());
+}
+
+void PlikIni::Pisarz::DodajWartosc(const QString& wartosc) {
+    if (MaKoniecLinii(wartosc))
+        Dodaj(BezKoncowLinii(wartosc));
+    else
+        Dodaj(wartosc);
+    m_bajty.append('\n');
+}
+
+bool PlikIni::Pisarz::Klucz(const QString& klucz, const QString& wartosc) {
+    if (!m_wSekcji || !KluczDoOdczytania(klucz))
+        return Odmowa(QStringLiteral("nazwa klucza „%1” nie mieści się w pliku INI.").arg(klucz));
+    Dodaj(klucz);
+    m_bajty.append('=');
+    DodajWartosc(wartosc);
+    return true;
+}
+
+namespace {
+// The program's own key names are plain ASCII without blanks: those are checked and written
+// without making a string; any other name takes the way of the QString key.
+bool KluczAscii(QLatin1StringView klucz) {
+    return std::all_of(klucz.begin(), klucz.end(),
+                       [](char z) { return z > ' ' && static_cast<unsigned char>(z) < 0x80; });
+}
+} // namespace
+
+bool PlikIni::Pisarz::KluczLacinski(QLatin1StringView klucz) {
+    if (!m_wSekcji || klucz.isEmpty() || klucz.contains(u'=') || klucz.startsWith(u';') ||
+        klucz.startsWith(u'['))
+        return Odmowa(QStringLiteral("nazwa klucza „%1” nie mieści się w pliku INI.").arg(klucz));
+    Dodaj(klucz);
+    m_bajty.append('=');
+    return true;
+}
+
+bool PlikIni::Pisarz::Klucz(QLatin1StringView klucz, const QString& wartosc) {
+    if (!KluczAscii(klucz))
+        return Klucz(QString(klucz), wartosc);
+    if (!KluczLacinski(klucz))
+        return false;
+    DodajWartosc(wartosc);
+    return true;
+}
+
+bool PlikIni::Pisarz::Klucz(QLatin1StringView klucz, int wartosc) {
+    if (!KluczAscii(klucz))
+        return Klucz(QString(klucz), QString::number(wartosc));
+    if (!KluczLacinski(klucz))
+        return false;
+    char cyfry[16];
+    const auto koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, wartosc).ptr;
+    m_bajty.append(cyfry, koniec - cyfry);
+    m_bajty.append('\n');
+    return true;
+}
+
+bool PlikIni::Pisarz::Zapisz(QString* blad) {
+    const auto niepowodzenie = [&] {
         if (blad)
-            *blad = tekst;
+            *blad = m_blad;
         return false;
     };
-    // Only what stands before the first section outlives the write; the rest is not parsed.
-    QByteArray wstep;
-    if (QFileInfo::exists(sciezka)) {
-        QFile plik(sciezka);
-        QByteArray bajty;
+    if (!m_blad.isEmpty())
+        return niepowodzenie();
+    // Only what stands before the first section outlives the write; the rest is not decoded.
+    QByteArray bajty;
+    if (QFileInfo::exists(m_sciezka)) {
+        QFile plik(m_sciezka);
         if (plik.open(QIODevice::ReadOnly))
             bajty = plik.readAll();
-        if (!plik.isOpen() || plik.error() != QFileDevice::NoError)
-            return niepowodzenie(QStringLiteral("Nie można odczytać pliku „%1”: %2")
-                                     .arg(sciezka, plik.errorString()));
-        const QString tekst = DekodujTekst(bajty);
-        qsizetype poczatek = 0;
-        while (poczatek < tekst.size()) {
-            qsizetype koniec = tekst.indexOf(u'\n', poczatek);
-            if (koniec < 0)
-                koniec = tekst.size();
-            QString linia = tekst.mid(poczatek, koniec - poczatek);
-            if (linia.endsWith(u'\r'))
-                linia.chop(1);
-            if (RozbierzWiersz(linia).rodzaj == RodzajWiersza::Sekcja)
-                break;
-            wstep += linia.toUtf8();
-            wstep += '\n';
-            poczatek = koniec + 1;
+        if (!plik.isOpen() || plik.error() != QFileDevice::NoError) {
+            m_blad = QStringLiteral("Nie można odczytać pliku „%1”: %2")
+                         .arg(m_sciezka, plik.errorString());
+            return niepowodzenie();
         }
     }
+    const RodzajBOM bom = WykryjBOM(bajty);
+    const bool utf16 = bom == RodzajBOM::Utf16LE || bom == RodzajBOM::Utf16BE;
+    const QString calosc = utf16 ? DekodujTekst(bajty) : QString();
+    QByteArray wynik;
+    qsizetype poczatek = utf16 ? 0 : DlugoscBOM(bom);
+    const qsizetype dlugosc = utf16 ? calosc.size() : bajty.size();
+    while (poczatek < dlugosc) {
+        qsizetype koniec = utf16 ? calosc.indexOf(u'\n', poczatek) : bajty.indexOf('\n', poczatek);
+        if (koniec < 0)
+            koniec = dlugosc;
+        QString linia = utf16 ? calosc.mid(poczatek, koniec - poczatek)
+                              : DekodujTekst(bajty.mid(poczatek, koniec - poczatek));
+        if (linia.endsWith(u'\r'))
+            linia.chop(1);
+        if (RozbierzWiersz(linia).rodzaj == RodzajWiersza::Sekcja)
+            break;
+        wynik += linia.toUtf8();
+        wynik += '\n';
+        poczatek = koniec + 1;
+    }
+    wynik += m_bajty;
 
-    // Sections equal but for case are one, as a series of writes would have made them: in the
-    // first one's place and spelling, a later value of a key replacing the earlier.
-    QList<SekcjaDoZapisu> scalone;
-    scalone.reserve(sekcje.size());
-    QHash<QString, qsizetype> indeks;
-    indeks.reserve(sekcje.size());
-    for (const SekcjaDoZapisu& sekcja : sekcje) {
-        const QString zlozona = Zlozony(sekcja.nazwa);
-        const auto it = indeks.constFind(zlozona);
-        if (it == indeks.cend()) {
-            indeks.insert(zlozona, scalone.size());
-            scalone.append(sekcja);
-            continue;
-        }
-        auto& klucze = scalone[it.value()].klucze;
-        for (const auto& para : sekcja.klucze) {
-            const auto taki = std::find_if(klucze.begin(), klucze.end(), [&](const auto& k) {
-                return Zlozony(k.first) == Zlozony(para.first);
-            });
-            if (taki == klucze.end())
-                klucze.append(para);
-            else
-                taki->second = para.second;
-        }
-    }
-
-    QString tekst;
-    for (const SekcjaDoZapisu& sekcja : std::as_const(scalone)) {
-        if (!SekcjaDoOdczytania(sekcja.nazwa))
-            return niepowodzenie(QStringLiteral("Nie można zapisać sekcji „%1” pliku „%2”: nazwa "
-                                                "nie mieści się w pliku INI.")
-                                     .arg(sekcja.nazwa, sciezka));
-        tekst += u'[';
-        tekst += sekcja.nazwa;
-        tekst += u"]\n";
-        for (const auto& [klucz, wartosc] : sekcja.klucze) {
-            if (!KluczDoOdczytania(klucz))
-                return niepowodzenie(QStringLiteral("Nie można zapisać klucza „%1” w sekcji „%2” "
-                                                    "pliku „%3”: nazwa nie mieści się w pliku INI.")
-                                         .arg(klucz, sekcja.nazwa, sciezka));
-            tekst += klucz;
-            tekst += u'=';
-            tekst += BezKoncowLinii(wartosc);
-            tekst += u'\n';
-        }
-    }
-    wstep += tekst.toUtf8();
     QString powod;
-    if (ZapiszPlikAtomowo(sciezka, wstep, &powod))
+    if (ZapiszPlikAtomowo(m_sciezka, wynik, &powod))
         return true;
-    return niepowodzenie(QStringLiteral("Nie można zapisać pliku „%1”: %2").arg(sciezka, powod));
+    m_blad = QStringLiteral("Nie można zapisać pliku „%1”: %2").arg(m_sciezka, powod);
+    return niepowodzenie();
 }
 
 void PlikIni::PoczatekPartii() {

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringEncoder>
 #include <QStringList>
 
 // A settings file in the Windows INI format (config.ini, saved filters, column and attribute
@@ -75,18 +76,7 @@ public:
     // Key and value (as CzytajTekst gives it) in file order, each key once.
     QList<QPair<QString, QString>> WartosciSekcji(const QString& sekcja) const;
 
-    // A whole file of many sections (the saved filters) in one pass and one atomic write: the
-    // sections in this order, their keys in theirs, after the lines that stood before the first
-    // section of the file replaced. Values are written as ZapiszTekst writes them; sections (and
-    // keys of a section) equal but for case are one, as a series of writes makes them. False, with
-    // `blad` set and the file as it was, when the file exists but cannot be read, a section or
-    // key name could not be read back from the file as given, or the write fails.
-    struct SekcjaDoZapisu {
-        QString nazwa;
-        QList<QPair<QString, QString>> klucze;
-    };
-    static bool ZapiszSekcje(const QString& sciezka, const QList<SekcjaDoZapisu>& sekcje,
-                             QString* blad = nullptr);
+    class Pisarz;
 
 private:
     struct Wiersz {
@@ -150,4 +140,37 @@ public:
 private:
     PlikIni* m_plik;
     bool m_wynik = true;
+};
+
+// A whole file of many sections (the saved filters) written in one pass and one atomic write,
+// without the object above, which would look every name up: the sections in the order given,
+// their keys in theirs, after the lines that stood before the first section of the file
+// replaced. A value is written as ZapiszTekst writes it. The caller gives each section once
+// (names equal but for case count as one: only the first would be read).
+class PlikIni::Pisarz {
+public:
+    explicit Pisarz(const QString& sciezka);
+
+    // False, and the whole write refused, for a name that could not be read back as given.
+    bool Sekcja(const QString& nazwa);
+    bool Klucz(QLatin1StringView klucz, const QString& wartosc);
+    bool Klucz(QLatin1StringView klucz, int wartosc);
+    bool Klucz(const QString& klucz, const QString& wartosc);
+
+    // False, with the Polish reason in `blad` and the file as it was, when a name was refused,
+    // the file exists but cannot be read, or the write fails.
+    bool Zapisz(QString* blad = nullptr);
+
+private:
+    bool Odmowa(const QString& powod);
+    bool KluczLacinski(QLatin1StringView klucz);
+    void Dodaj(QStringView tekst);
+    void Dodaj(QLatin1StringView ascii) { m_bajty.append(ascii.data(), ascii.size()); }
+    void DodajWartosc(const QString& wartosc);
+
+    QString m_sciezka;
+    QByteArray m_bajty; // UTF-8 as it goes to the file
+    QStringEncoder m_utf8{QStringEncoder::Utf8};
+    QString m_blad;
+    bool m_wSekcji = false;
 };

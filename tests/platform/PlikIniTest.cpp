@@ -312,34 +312,55 @@ TEST_F(PlikIniTest, LinesOfMixedEncodingsReadEachInItsOwn) {
 }
 
 TEST_F(PlikIniTest, ManySectionsAreWrittenInOnePassAfterTheLinesBeforeTheFirst) {
-    ZapiszBajty(Sciezka(), "; notatki\n\n[stara]\nx=1\n");
-    QList<PlikIni::SekcjaDoZapisu> sekcje;
-    for (int i = 0; i < 3; ++i)
-        sekcje.append({QStringLiteral("S%1").arg(i),
-                       {{QStringLiteral("Klucz"), QStringLiteral("w%1").arg(i)},
-                        {QStringLiteral("Dwie"), QStringLiteral("linie\nw jednej")}}});
-    // Names equal but for case are one section, as writes one by one would make them.
-    sekcje.append({QStringLiteral("s1"),
-                   {{QStringLiteral("KLUCZ"), QStringLiteral("nowa")},
-                    {QStringLiteral("Inny"), QStringLiteral("i")}}});
-    QString blad;
-    ASSERT_TRUE(PlikIni::ZapiszSekcje(Sciezka(), sekcje, &blad)) << blad.toStdString();
-    EXPECT_EQ(CzytajBajty(Sciezka()), QByteArray("; notatki\n\n"
-                                                 "[S0]\nKlucz=w0\nDwie=linie w jednej\n"
-                                                 "[S1]\nKlucz=nowa\nDwie=linie w jednej\nInny=i\n"
-                                                 "[S2]\nKlucz=w2\nDwie=linie w jednej\n"));
-
-    // A name the file could not give back is refused and the file stays.
-    const QByteArray przed = CzytajBajty(Sciezka());
-    for (const auto& [sekcja, klucz] :
-         {std::pair{"A", "a=b"}, {"A", ";k"}, {"A", "[k"}, {"A", ""}, {"A", " k"}, {"A\nB", "k"}}) {
-        blad.clear();
-        EXPECT_FALSE(PlikIni::ZapiszSekcje(
-            Sciezka(), {{QString::fromUtf8(sekcja), {{QString::fromUtf8(klucz), "v"}}}}, &blad))
-            << klucz;
-        EXPECT_FALSE(blad.isEmpty());
+    // The lines before the first section, in whatever encoding, stay; the sections go.
+    ZapiszBajty(Sciezka(), "\xEF\xBB\xBF; notatki \xBF\n\n \xC2\xA0[stara]\nx=1\n[inna]\n");
+    PlikIni::Pisarz pisarz(Sciezka());
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(pisarz.Sekcja(QStringLiteral("S%1").arg(i)));
+        ASSERT_TRUE(pisarz.Klucz(QLatin1StringView("Klucz"), QStringLiteral("w%1").arg(i)));
+        ASSERT_TRUE(pisarz.Klucz(QLatin1StringView("Liczba"), -i));
+        ASSERT_TRUE(pisarz.Klucz(QStringLiteral("Dwie"), QStringLiteral("linie\r\nw jednej")));
     }
-    EXPECT_EQ(CzytajBajty(Sciezka()), przed);
+    QString blad;
+    ASSERT_TRUE(pisarz.Zapisz(&blad)) << blad.toStdString();
+    EXPECT_EQ(CzytajBajty(Sciezka()),
+              QString::fromUtf8("; notatki ż\n\n"
+                                "[S0]\nKlucz=w0\nLiczba=0\nDwie=linie  w jednej\n"
+                                "[S1]\nKlucz=w1\nLiczba=-1\nDwie=linie  w jednej\n"
+                                "[S2]\nKlucz=w2\nLiczba=-2\nDwie=linie  w jednej\n")
+                  .toUtf8());
+    PlikIni ini(Sciezka());
+    EXPECT_EQ(ini.Sekcje(), (QStringList{"S0", "S1", "S2"}));
+    EXPECT_EQ(ini.CzytajLiczbe(QStringLiteral("s2"), QStringLiteral("liczba"), 0), -2);
+}
+
+TEST_F(PlikIniTest, ManySectionsWithANameTheFileCouldNotGiveBackAreNotWrittenAtAll) {
+    ZapiszBajty(Sciezka(), "[Cenne]\nx=1\n");
+    const struct {
+        const char* sekcja;
+        const char* klucz;
+    } przypadki[] = {{"A", "a=b"}, {"A", ";k"}, {"A", "[k"},   {"A", ""},
+                     {"A", " k"},  {"A", "k "}, {"A\nB", "k"}, {" A", "k"}};
+    for (const auto& p : przypadki) {
+        for (bool latin1 : {false, true}) {
+            PlikIni::Pisarz pisarz(Sciezka());
+            pisarz.Sekcja(QStringLiteral("Dobra"));
+            pisarz.Klucz(QLatin1StringView("x"), 2);
+            pisarz.Sekcja(QString::fromUtf8(p.sekcja));
+            if (latin1)
+                pisarz.Klucz(QLatin1StringView(p.klucz), QStringLiteral("v"));
+            else
+                pisarz.Klucz(QString::fromUtf8(p.klucz), QStringLiteral("v"));
+            QString blad;
+            EXPECT_FALSE(pisarz.Zapisz(&blad)) << p.sekcja << " / " << p.klucz;
+            EXPECT_FALSE(blad.isEmpty());
+        }
+    }
+    // A key before any section could not be read back either.
+    PlikIni::Pisarz pisarz(Sciezka());
+    EXPECT_FALSE(pisarz.Klucz(QLatin1StringView("x"), 1));
+    EXPECT_FALSE(pisarz.Zapisz());
+    EXPECT_EQ(CzytajBajty(Sciezka()), QByteArray("[Cenne]\nx=1\n"));
     EXPECT_EQ(PlikiFolderu(), QStringList{"config.ini"});
 }
 
@@ -348,8 +369,10 @@ TEST_F(PlikIniTest, ManySectionsAreNeverWrittenOverAFileThatCannotBeRead) {
         GTEST_SKIP() << "root reads every file";
     ZapiszBajty(Sciezka(), "[Cenne]\nx=1\n");
     ASSERT_TRUE(QFile::setPermissions(Sciezka(), QFileDevice::WriteOwner));
+    PlikIni::Pisarz pisarz(Sciezka());
+    pisarz.Sekcja(QStringLiteral("Nowa"));
     QString blad;
-    EXPECT_FALSE(PlikIni::ZapiszSekcje(Sciezka(), {{QStringLiteral("Nowa"), {}}}, &blad));
+    EXPECT_FALSE(pisarz.Zapisz(&blad));
     EXPECT_FALSE(blad.isEmpty());
     QFile::setPermissions(Sciezka(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(CzytajBajty(Sciezka()), QByteArray("[Cenne]\nx=1\n"));
