@@ -7,9 +7,9 @@
 #include "platform/PlikIni.h"
 #include "platform/Wzorzec.h"
 
-#include <QHash>
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 KWFiltry gFiltry;
 
@@ -112,30 +112,55 @@ void KWFiltry::Wczytaj() {
     Zmieniony = false;
 }
 
+namespace {
+
+// Section names compared as the INI reader compares them, without regard to case, and without a
+// folded copy of each.
+struct HashBezWielkosci {
+    size_t operator()(QStringView nazwa) const noexcept {
+        size_t h = 1469598103934665603ULL;
+        for (const QChar z : nazwa) {
+            char16_t k = z.unicode();
+            if (k >= u'A' && k <= u'Z')
+                k += u'a' - u'A';
+            else if (k >= 0x80)
+                k = z.toCaseFolded().unicode();
+            h = (h ^ k) * 1099511628211ULL;
+        }
+        return h;
+    }
+};
+struct RowneBezWielkosci {
+    bool operator()(QStringView a, QStringView b) const noexcept {
+        // Folding keeps the length of a name, so names of other lengths differ.
+        return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+    }
+};
+
+} // namespace
+
 bool KWFiltry::Zapisz() const {
     if (Plik.isEmpty())
         return false;
     // Names equal but for case share one section, in the first one's place and spelling, with
     // the values of the last: what writing the filters one by one into the file gave.
     QList<QString> sekcje;
-    QList<QString> zlozone;
     sekcje.reserve(Liczba());
-    zlozone.reserve(Liczba());
-    QHash<QString, int> ostatni; // folded section name -> the last filter of that name
-    ostatni.reserve(Liczba());
-    for (int i = 0; i < Liczba(); ++i) {
-        sekcje.append(BezpiecznaNazwaSekcji(m_filtry[static_cast<size_t>(i)]->Nazwa));
-        zlozone.append(sekcje.constLast().toCaseFolded());
-        ostatni.insert(zlozone.constLast(), i);
-    }
+    for (const auto& filtr : m_filtry)
+        sekcje.append(BezpiecznaNazwaSekcji(filtr->Nazwa));
+    std::unordered_map<QStringView, int, HashBezWielkosci, RowneBezWielkosci> ostatni;
+    ostatni.reserve(static_cast<size_t>(sekcje.size()));
+    for (int i = 0; i < sekcje.size(); ++i)
+        ostatni.insert_or_assign(QStringView(sekcje.at(i)), i);
+
     // The whole list in one pass and one write: thousands of filters must not cost a search of
     // the file per key.
     PlikIni::Pisarz pisarz(Plik);
-    for (int i = 0; i < Liczba(); ++i) {
-        const auto it = ostatni.find(zlozone.at(i));
+    for (int i = 0; i < sekcje.size(); ++i) {
+        const auto it = ostatni.find(QStringView(sekcje.at(i)));
         if (it == ostatni.end())
             continue; // written already, under its first spelling
-        KWFiltr& filtr = *m_filtry[static_cast<size_t>(it.value())];
+        KWFiltr& filtr = *m_filtry[static_cast<size_t>(it->second)];
         ostatni.erase(it);
         pisarz.Sekcja(sekcje.at(i));
         pisarz.Klucz(QLatin1StringView("Modul"), filtr.Modul);

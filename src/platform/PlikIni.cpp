@@ -97,7 +97,8 @@ QString BezKoncowLinii(QString wartosc) {
 }
 
 bool MaKoniecLinii(const QString& nazwa) {
-    return nazwa.contains(u'\r') || nazwa.contains(u'\n');
+    return std::any_of(nazwa.cbegin(), nazwa.cend(),
+                       [](QChar z) { return z == u'\r' || z == u'\n'; });
 }
 
 // A key name that comes back from its line as it went in: trimmed, not empty, no "=" and no
@@ -407,56 +408,45 @@ bool PlikIni::Pisarz::Odmowa(const QString& powod) {
 bool PlikIni::Pisarz::Sekcja(const QString& nazwa) {
     if (!SekcjaDoOdczytania(nazwa))
         return Odmowa(QStringLiteral("nazwa sekcji „%1” nie mieści się w pliku INI.").arg(nazwa));
-    m_bajty.append('[');
-    Dodaj(nazwa);
-    m_bajty.append("]\n");
+    m_tekst += u'[';
+    m_tekst += nazwa;
+    m_tekst += u"]\n";
     m_wSekcji = true;
     return true;
 }
 
-// Straight into the UTF-8 of the file: tens of thousands of values must not each make a string.
-void PlikIni::Pisarz::Dodaj(QStringView tekst) {
-    const qsizetype potrzeba = m_bajty.size() + m_utf8.requiredSpace(tekst.size());
-    if (potrzeba > m_bajty.capacity())
-        m_bajty.reserve(std::max(potrzeba, 2 * m_bajty.capacity()));
-    const qsizetype poczatek = m_bajty.size();
-    m_bajty.resize(potrzeba);
-    char* koniec = m_utf8.appendToBuffer(m_bajty.data() + poczatek, tekst);
-    m_bajty.truncate(koniec - m_bajty.constData());
-}
-
 void PlikIni::Pisarz::DodajWartosc(const QString& wartosc) {
     if (MaKoniecLinii(wartosc))
-        Dodaj(BezKoncowLinii(wartosc));
+        m_tekst += BezKoncowLinii(wartosc);
     else
-        Dodaj(wartosc);
-    m_bajty.append('\n');
+        m_tekst += wartosc;
+    m_tekst += u'\n';
 }
 
 bool PlikIni::Pisarz::Klucz(const QString& klucz, const QString& wartosc) {
     if (!m_wSekcji || !KluczDoOdczytania(klucz))
         return Odmowa(QStringLiteral("nazwa klucza „%1” nie mieści się w pliku INI.").arg(klucz));
-    Dodaj(klucz);
-    m_bajty.append('=');
+    m_tekst += klucz;
+    m_tekst += u'=';
     DodajWartosc(wartosc);
     return true;
 }
 
 namespace {
-// The program's own key names are plain ASCII without blanks: those are checked and written
-// without making a string; any other name takes the way of the QString key.
+// The program's own key names are plain ASCII without blanks or "=": those are written without
+// making a string of each; any other name takes the way of the QString key, which checks it.
 bool KluczAscii(QLatin1StringView klucz) {
-    return std::all_of(klucz.begin(), klucz.end(),
-                       [](char z) { return z > ' ' && static_cast<unsigned char>(z) < 0x80; });
+    return std::all_of(klucz.begin(), klucz.end(), [](char z) {
+        return z > ' ' && z != '=' && static_cast<unsigned char>(z) < 0x80;
+    });
 }
 } // namespace
 
 bool PlikIni::Pisarz::KluczLacinski(QLatin1StringView klucz) {
-    if (!m_wSekcji || klucz.isEmpty() || klucz.contains(u'=') || klucz.startsWith(u';') ||
-        klucz.startsWith(u'['))
+    if (!m_wSekcji || klucz.isEmpty() || klucz.front() == ';' || klucz.front() == '[')
         return Odmowa(QStringLiteral("nazwa klucza „%1” nie mieści się w pliku INI.").arg(klucz));
-    Dodaj(klucz);
-    m_bajty.append('=');
+    m_tekst += klucz;
+    m_tekst += u'=';
     return true;
 }
 
@@ -476,8 +466,8 @@ bool PlikIni::Pisarz::Klucz(QLatin1StringView klucz, int wartosc) {
         return false;
     char cyfry[16];
     const auto koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, wartosc).ptr;
-    m_bajty.append(cyfry, koniec - cyfry);
-    m_bajty.append('\n');
+    m_tekst += QLatin1StringView(cyfry, koniec - cyfry);
+    m_tekst += u'\n';
     return true;
 }
 
@@ -521,7 +511,7 @@ bool PlikIni::Pisarz::Zapisz(QString* blad) {
         wynik += '\n';
         poczatek = koniec + 1;
     }
-    wynik += m_bajty;
+    wynik += m_tekst.toUtf8();
 
     QString powod;
     if (ZapiszPlikAtomowo(m_sciezka, wynik, &powod))

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QPair>
 #include <QString>
-#include <QStringEncoder>
 #include <QStringList>
 
 // A settings file in the Windows INI format (config.ini, saved filters, column and attribute
@@ -164,13 +163,10 @@ public:
 private:
     bool Odmowa(const QString& powod);
     bool KluczLacinski(QLatin1StringView klucz);
-    void Dodaj(QStringView tekst);
-    void Dodaj(QLatin1StringView ascii) { m_bajty.append(ascii.data(), ascii.size()); }
     void DodajWartosc(const QString& wartosc);
 
     QString m_sciezka;
-    QByteArray m_bajty; // UTF-8 as it goes to the file
-    QStringEncoder m_utf8{QStringEncoder::Utf8};
+    QString m_tekst; // the sections; made UTF-8 once, at the end
     QString m_blad;
     bool m_wSekcji = false;
 };
