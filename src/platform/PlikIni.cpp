@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringBuilder>
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -408,26 +409,20 @@ bool PlikIni::Pisarz::Odmowa(const QString& powod) {
 bool PlikIni::Pisarz::Sekcja(const QString& nazwa) {
     if (!SekcjaDoOdczytania(nazwa))
         return Odmowa(QStringLiteral("nazwa sekcji „%1” nie mieści się w pliku INI.").arg(nazwa));
-    m_tekst += u'[';
-    m_tekst += nazwa;
-    m_tekst += u"]\n";
+    // One append per line, not one per piece: the pieces are many and each append costs.
+    m_tekst += u'[' % nazwa % u"]\n";
     m_wSekcji = true;
     return true;
 }
 
 void PlikIni::Pisarz::DodajWartosc(const QString& wartosc) {
-    if (MaKoniecLinii(wartosc))
-        m_tekst += BezKoncowLinii(wartosc);
-    else
-        m_tekst += wartosc;
-    m_tekst += u'\n';
+    m_tekst += (MaKoniecLinii(wartosc) ? BezKoncowLinii(wartosc) : wartosc) % u'\n';
 }
 
 bool PlikIni::Pisarz::Klucz(const QString& klucz, const QString& wartosc) {
     if (!m_wSekcji || !KluczDoOdczytania(klucz))
         return Odmowa(QStringLiteral("nazwa klucza „%1” nie mieści się w pliku INI.").arg(klucz));
-    m_tekst += klucz;
-    m_tekst += u'=';
+    m_tekst += klucz % u'=';
     DodajWartosc(wartosc);
     return true;
 }
@@ -445,8 +440,6 @@ bool KluczAscii(QLatin1StringView klucz) {
 bool PlikIni::Pisarz::KluczLacinski(QLatin1StringView klucz) {
     if (!m_wSekcji || klucz.isEmpty() || klucz.front() == ';' || klucz.front() == '[')
         return Odmowa(QStringLiteral("nazwa klucza „%1” nie mieści się w pliku INI.").arg(klucz));
-    m_tekst += klucz;
-    m_tekst += u'=';
     return true;
 }
 
@@ -455,7 +448,10 @@ bool PlikIni::Pisarz::Klucz(QLatin1StringView klucz, const QString& wartosc) {
         return Klucz(QString(klucz), wartosc);
     if (!KluczLacinski(klucz))
         return false;
-    DodajWartosc(wartosc);
+    if (MaKoniecLinii(wartosc))
+        m_tekst += klucz % u'=' % BezKoncowLinii(wartosc) % u'\n';
+    else
+        m_tekst += klucz % u'=' % wartosc % u'\n';
     return true;
 }
 
@@ -466,8 +462,7 @@ bool PlikIni::Pisarz::Klucz(QLatin1StringView klucz, int wartosc) {
         return false;
     char cyfry[16];
     const auto koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, wartosc).ptr;
-    m_tekst += QLatin1StringView(cyfry, koniec - cyfry);
-    m_tekst += u'\n';
+    m_tekst += klucz % u'=' % QLatin1StringView(cyfry, koniec - cyfry) % u'\n';
     return true;
 }
 
