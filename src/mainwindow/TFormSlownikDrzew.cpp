@@ -11,6 +11,7 @@
 #include "model/Multimedia.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Interakcja.h"
+#include "platform/PlikAtomowy.h"
 #include "platform/Powloka.h"
 #include "platform/Srodowisko.h"
 #include "platform/gui/Dialogi.h"
@@ -60,6 +61,8 @@ TFormSlownikDrzew::TFormSlownikDrzew(OknaProgramu okna, QWidget* rodzic)
     gFolderProducenta = FolderAppData + QStringLiteral("Halvane/");
     gFolderKonfiguracji = gFolderProducenta + gPodfolderProgramu + u'/';
     QDir().mkpath(gFolderKonfiguracji);
+    UsunPozostalosciZapisow(gFolderProducenta);
+    UsunPozostalosciZapisow(gFolderKonfiguracji);
     gPlikIniKW = gFolderProducenta + QStringLiteral("kw/kw8.ini");
     gPlikKonfiguracji = gFolderKonfiguracji + QStringLiteral("config.ini");
 

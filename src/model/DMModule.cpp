@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -277,6 +278,9 @@ int TDM::CzytajDefinicjeZbioru(WezelXML element, KWModulItem& modul) {
     try {
         const Atrybuty a(element);
         modul.Code = wymaganyTekst(a, "Code");
+        // A code names the type's files and settings sections: a blank one names none.
+        if (modul.Code.trimmed().isEmpty())
+            throw BrakAtrybutu{QStringLiteral("pusty kod zbioru („Code”)")};
         modul.Name = wymaganyTekst(a, "Name");
         modul.NameSingle = wymaganyTekst(a, "NameSingle");
         if (a["ModulID"]) {
@@ -433,10 +437,20 @@ void TDM::ZapiszDefinicjeZbioru(WezelXML element, const KWModulItem& modul) {
     zapiszDefinicje(cel, modul);
 }
 
+bool TDM::KodZajety(const KWBaza& baza, const QString& kod) {
+    if (baza.ZnajdzModul(kod))
+        return true;
+    const QString plik = BezpiecznaNazwaPliku(kod);
+    for (const KWModulItem* modul : baza.Moduly)
+        if (BezpiecznaNazwaPliku(modul->Code) == plik)
+            return true;
+    return false;
+}
+
 QString TDM::NowyPrzyrostekKodu(const KWBaza& baza, const QString& kod) {
     int n = 0;
     QString kandydat = kod;
-    while (baza.ZnajdzModul(kandydat))
+    while (KodZajety(baza, kandydat))
         kandydat = kod + u'_' + QString::number(++n);
     return u'_' + QString::number(n);
 }
@@ -561,6 +575,8 @@ public:
 
     // Entries dropped because no type has their code, by code.
     const QHash<QString, int>& BezTypu() const { return m_bezTypu; }
+    // The names of the merged database's files that could not be taken in, each once.
+    const QStringList& Nieprzejete() const { return m_nieprzejete; }
 
 private:
     struct Wartosc {
@@ -660,8 +676,10 @@ private:
             return;
         }
         const QString zrodlo = PelnaSciezkaPliku(plik, true, m_folderScalanych);
-        if (zrodlo.isEmpty())
-            return; // a name that would lead out of the folder: treated as missing
+        if (zrodlo.isEmpty()) {
+            nieprzejety(plik); // a name that would lead out of the folder: treated as missing
+            return;
+        }
         // Taking the file in hashes it and gives the record that hash; only a record left
         // pointing at the source needs one of its own.
         TPlikM przyjety = plik;
@@ -669,9 +687,18 @@ private:
             plik = przyjety;
             return;
         }
+        nieprzejety(plik);
         plik.Sciezka = zrodlo;
         if (plik.Skrot.isEmpty())
             plik.Skrot = skrotPliku(zrodlo);
+    }
+
+    void nieprzejety(const TPlikM& plik) {
+        const QString nazwa = plik.Sciezka.mid(1);
+        if (!m_nieprzejeteZbior.contains(nazwa)) {
+            m_nieprzejeteZbior.insert(nazwa);
+            m_nieprzejete.append(nazwa);
+        }
     }
 
     TDM& m_dm;
@@ -689,6 +716,8 @@ private:
     std::vector<const char*> m_naDefinicje;
     std::optional<SesjaPlikow> m_sesjaPlikow;
     QHash<QString, QString> m_skroty; // resolved path -> hash, "" for a file that cannot be read
+    QStringList m_nieprzejete;
+    QSet<QString> m_nieprzejeteZbior;
 };
 
 } // namespace
@@ -749,7 +778,7 @@ bool TDM::WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scala
         }
         modul->DodajAtrybutySystemowe(false);
         const QString kodZPliku = modul->Code;
-        if (gBaza->ZnajdzModul(modul->Code)) {
+        if (KodZajety(*gBaza, modul->Code)) {
             const QString przyrostek = NowyPrzyrostekKodu(*gBaza, modul->Code);
             modul->Code += przyrostek;
             modul->Name += przyrostek;
@@ -798,6 +827,20 @@ bool TDM::WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scala
                                 "obiekty zbioru o kodzie „%1”, którego nie ma w bazie: %2")
                                 .arg(it.key())
                                 .arg(it.value());
+    // A merge that reads to its end is a success, but records left naming a file it could not
+    // take in must not pass unnoticed.
+    if (const QStringList& nieprzejete = czytnik.Nieprzejete(); !nieprzejete.isEmpty()) {
+        constexpr qsizetype kPokazane = 5;
+        QStringList pierwsze;
+        for (const QString& nazwa : nieprzejete.first(std::min(kPokazane, nieprzejete.size())))
+            pierwsze << u'„' + nazwa + u'”';
+        Raport.Pominiete << QStringLiteral("pliki, których nie przejęto do folderu multimediów: "
+                                           "%1 (%2%3)")
+                                .arg(nieprzejete.size())
+                                .arg(pierwsze.join(QStringLiteral(", ")),
+                                     nieprzejete.size() > kPokazane ? QStringLiteral(", …")
+                                                                    : QString());
+    }
 
     const WezelXML grupy = baza.Dziecko(QStringLiteral("Groups"));
     if (udane && grupy) {
@@ -972,10 +1015,12 @@ int TDM::ImportujSzablonZbioru(const QString& sciezka, QString& kod, QString& na
         Blad = m_powodDefinicji;
         return -10;
     }
-    if (kopia) {
+    // A code equal to another type's only once made safe for a file name would share that
+    // type's files: it is given a suffix like a taken code.
+    if (kopia || KodZajety(*gBaza, kod)) {
         for (int i = 2; i <= 100; ++i) {
             const QString kandydat = kod + u'_' + QString::number(i);
-            if (gBaza->ZnajdzModul(kandydat))
+            if (KodZajety(*gBaza, kandydat))
                 continue;
             modul->Code = kandydat;
             modul->Name = nazwa + u' ' + QString::number(i);

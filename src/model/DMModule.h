@@ -45,13 +45,18 @@ public:
     void ZapiszDefinicjeZbioru(WezelXML element, const KWModulItem& modul);
 
     // Template files. Results of the import: 1 added, -1 the code is taken (no copies), 5 no free
-    // copy code, -2 no "Template" element, -3 no file, -4 not well-formed XML, -10 unreadable type.
+    // copy code, -2 no "Template" element, -3 no file, -4 not well-formed XML, -10 unreadable type
+    // (a blank code among them). A code that only clashes once made safe (KodZajety) is added
+    // with the next free suffix, copies or not.
     int ImportujSzablonZbioru(const QString& sciezka, QString& kod, QString& nazwa, bool kopie);
     bool ZapiszSzablonZbioru(const QString& folder, const QString& kod);
     // The template file of a type in a folder: the code made safe to name a file; "" for an
     // empty code, which names no file.
     static QString PlikSzablonu(const QString& folder, const QString& kod);
 
+    // The code is another type's, or names the same files once made safe ("a/b", "a:b" and
+    // "a_b" share "a_b.columns"): either way a new type must not take it.
+    static bool KodZajety(const KWBaza& baza, const QString& kod);
     // The suffix "_n" that makes a taken code free again.
     static QString NowyPrzyrostekKodu(const KWBaza& baza, const QString& kod);
 

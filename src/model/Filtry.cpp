@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 KWFiltry gFiltry;
 
@@ -111,31 +112,69 @@ void KWFiltry::Wczytaj() {
     Zmieniony = false;
 }
 
+namespace {
+
+// Section names compared as the INI reader compares them, without regard to case, and without a
+// folded copy of each.
+struct HashBezWielkosci {
+    size_t operator()(QStringView nazwa) const noexcept {
+        size_t h = 1469598103934665603ULL;
+        for (const QChar z : nazwa) {
+            char16_t k = z.unicode();
+            if (k >= u'A' && k <= u'Z')
+                k += u'a' - u'A';
+            else if (k >= 0x80)
+                k = z.toCaseFolded().unicode();
+            h = (h ^ k) * 1099511628211ULL;
+        }
+        return h;
+    }
+};
+struct RowneBezWielkosci {
+    bool operator()(QStringView a, QStringView b) const noexcept {
+        // Folding keeps the length of a name, so names of other lengths differ.
+        return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+    }
+};
+
+} // namespace
+
 bool KWFiltry::Zapisz() const {
     if (Plik.isEmpty())
         return false;
-    PlikIni plik(Plik);
-    if (!plik.OstatniBlad().isEmpty())
-        return false; // unreadable: writing would replace what could not be read
-    // One write for the whole list; the batch also answers for every write refused in it.
-    PlikIni::Partia partia(plik);
-    for (const QString& sekcja : plik.Sekcje())
-        plik.UsunSekcje(sekcja);
-    for (const auto& wskaznik : m_filtry) {
-        KWFiltr filtr = *wskaznik;
-        const QString sekcja = BezpiecznaNazwaSekcji(filtr.Nazwa);
-        plik.ZapiszTekst(sekcja, QStringLiteral("Modul"), filtr.Modul);
+    // Names equal but for case share one section, in the first one's place and spelling, with
+    // the values of the last: what writing the filters one by one into the file gave.
+    QList<QString> sekcje;
+    sekcje.reserve(Liczba());
+    for (const auto& filtr : m_filtry)
+        sekcje.append(BezpiecznaNazwaSekcji(filtr->Nazwa));
+    std::unordered_map<QStringView, int, HashBezWielkosci, RowneBezWielkosci> ostatni;
+    ostatni.reserve(static_cast<size_t>(sekcje.size()));
+    for (int i = 0; i < sekcje.size(); ++i)
+        ostatni.insert_or_assign(QStringView(sekcje.at(i)), i);
+
+    // The whole list in one pass and one write: thousands of filters must not cost a search of
+    // the file per key.
+    PlikIni::Pisarz pisarz(Plik);
+    for (int i = 0; i < sekcje.size(); ++i) {
+        const auto it = ostatni.find(QStringView(sekcje.at(i)));
+        if (it == ostatni.end())
+            continue; // written already, under its first spelling
+        KWFiltr& filtr = *m_filtry[static_cast<size_t>(it->second)];
+        ostatni.erase(it);
+        pisarz.Sekcja(sekcje.at(i));
+        pisarz.Klucz(QLatin1StringView("Modul"), filtr.Modul);
         const auto lista = warunki(filtr);
-        for (int i = 0; i < 4; ++i) {
-            plik.ZapiszLiczbe(sekcja, QLatin1String(kKol[i]), *lista[i].kolumna);
-            plik.ZapiszLiczbe(sekcja, QLatin1String(kOper[i]), *lista[i].operacja);
-            plik.ZapiszTekst(sekcja, QLatin1String(kWar[i]), *lista[i].wartosc);
+        for (int j = 0; j < 4; ++j) {
+            pisarz.Klucz(QLatin1StringView(kKol[j]), *lista[j].kolumna);
+            pisarz.Klucz(QLatin1StringView(kOper[j]), *lista[j].operacja);
+            pisarz.Klucz(QLatin1StringView(kWar[j]), *lista[j].wartosc);
         }
-        plik.ZapiszLiczbe(sekcja, QStringLiteral("Zdjecia"), filtr.Zdjecia);
-        plik.ZapiszLiczbe(sekcja, QStringLiteral("Dokumenty"), filtr.Dokumenty);
-        plik.ZapiszLiczbe(sekcja, QStringLiteral("Transakcje"), filtr.Transakcje);
+        pisarz.Klucz(QLatin1StringView("Zdjecia"), filtr.Zdjecia);
+        pisarz.Klucz(QLatin1StringView("Dokumenty"), filtr.Dokumenty);
+        pisarz.Klucz(QLatin1StringView("Transakcje"), filtr.Transakcje);
     }
-    return partia.Zakoncz();
+    return pisarz.Zapisz();
 }
 
 KWFiltr* ZnajdzFiltr(const KWFiltry& lista, const QString& nazwa) {

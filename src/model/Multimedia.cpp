@@ -5,11 +5,11 @@
 #include "model/Obiekty.h"
 #include "model/Utilfunction.h"
 #include "model/Zmienneglobalne.h"
-#include "platform/Srodowisko.h"
 #include "platform/Klepsydra.h"
 #include "platform/KlientHttp.h"
 #include "platform/PlikAtomowy.h"
 #include "platform/Skroty.h"
+#include "platform/Srodowisko.h"
 #include "platform/Wzorzec.h"
 
 #include <QDir>
@@ -21,14 +21,6 @@
 namespace {
 
 const QChar kZnacznik = QLatin1Char('#');
-
-// A name read from a database file can say anything. Only a plain name in the folder itself is
-// a file of the store: nothing that climbs out of it or into a subfolder, including the Windows
-// separator, which an older database may carry.
-bool BezpiecznaNazwa(const QString& nazwa) {
-    return !nazwa.isEmpty() && !nazwa.contains(QLatin1Char('/')) &&
-           !nazwa.contains(QLatin1Char('\\')) && !nazwa.contains(QStringLiteral(".."));
-}
 
 // The folder a "#" name is resolved in; "" when there is none, since a bare name would then be
 // taken relative to whatever the working folder happens to be.
@@ -51,6 +43,15 @@ QString RozszerzeniePliku(const QString& sciezka) {
     return kropka > ukosnik ? sciezka.mid(kropka) : QString();
 }
 
+bool NazwaWMagazynie(const QString& nazwa) {
+    // A name read from a database file can say anything. Only a plain name in the folder itself
+    // is a file of the store: nothing that climbs out of it or into a subfolder, including the
+    // Windows separator, which an older database may carry. Dots inside a name ("foto..jpg")
+    // are part of an ordinary name; only "." and ".." name folders.
+    return !nazwa.isEmpty() && nazwa != u"." && nazwa != u".." &&
+           !nazwa.contains(QLatin1Char('/')) && !nazwa.contains(QLatin1Char('\\'));
+}
+
 QString ZnacznikMultimediow() {
     return QString(kZnacznik);
 }
@@ -69,7 +70,7 @@ QString PelnaSciezkaPliku(const QString& sciezkaZapisana, bool rozwin, const QSt
         return sciezkaZapisana;
     const QString nazwa = sciezkaZapisana.mid(1);
     const QString magazyn = FolderMagazynu(folder);
-    if (!BezpiecznaNazwa(nazwa) || magazyn.isEmpty())
+    if (!NazwaWMagazynie(nazwa) || magazyn.isEmpty())
         return QString();
     return magazyn + nazwa;
 }
@@ -122,7 +123,7 @@ bool DodajPlikDoMultimediow(TPlikM& plik, const QString& zrodlo, bool wMultimedi
         // A file of that name with other content is someone else's: the new one takes a GUID
         // name rather than replace it.
         const QString nazwa = QFileInfo(zrodlo).fileName();
-        if (BezpiecznaNazwa(nazwa)) {
+        if (NazwaWMagazynie(nazwa)) {
             const QString istniejacy = magazyn + nazwa;
             if (!QFileInfo::exists(istniejacy) || Sha256Pliku(istniejacy) == skrot)
                 nowaNazwa = nazwa;
@@ -331,7 +332,7 @@ bool TObiektPX::DodajPlikZSieci(bool zdjecie, const QString& adres, const QStrin
         return false;
     const QString nowaNazwa = NowyGuidWKlamrach() + rozszerzenie;
     // The extension may come from the address, that is from the server.
-    if (!BezpiecznaNazwa(nowaNazwa))
+    if (!NazwaWMagazynie(nowaNazwa))
         return false;
     const QString cel = magazyn + nowaNazwa;
     if (!PobierzPlikURL(adres, cel)) {

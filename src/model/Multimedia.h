@@ -15,8 +15,13 @@ struct TPlikM;
 // path, a web document by its address. One file of the store may serve many records: a file whose
 // content is already there (known by its SHA-256) is not copied again.
 //
-// A stored name is never trusted as a path: "#" followed by nothing, or by a name holding "/",
-// "\" or "..", resolves to nothing and counts as a missing file.
+// A stored name is never trusted as a path: "#" followed by nothing, by "." or "..", or by a name
+// holding "/" or "\", resolves to nothing and counts as a missing file.
+
+// The rule for the name after "#", which every reader of such names follows: true for a plain
+// name of a file in the store's folder itself ("foto..jpg" is one), false for "", ".", ".." and
+// anything holding "/" or "\".
+bool NazwaWMagazynie(const QString& nazwa);
 
 // "#", the mark of a file of the store.
 QString ZnacznikMultimediow();

@@ -19,9 +19,10 @@ std::unique_ptr<PlikIni> OtworzRejestr() {
 
 QString BezpiecznaNazwaSekcji(const QString& nazwa) {
     QString wynik = nazwa.trimmed();
-    for (QChar& znak : wynik)
-        if (znak == u']' || znak == u'\r' || znak == u'\n')
-            znak = u'_';
+    // Most names need no change: the string is copied only when one does.
+    for (qsizetype i = 0; i < wynik.size(); ++i)
+        if (const QChar znak = wynik.at(i); znak == u']' || znak == u'\r' || znak == u'\n')
+            wynik[i] = u'_';
     if (wynik.startsWith(u';') || wynik.startsWith(u'['))
         wynik[0] = u'_';
     return wynik;

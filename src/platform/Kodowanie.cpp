@@ -172,18 +172,46 @@ QString JednobajtoweNaTekst(const QByteArray& bajty, StronaKodowa strona) {
     return Cp1250NaTekst(bajty);
 }
 
+namespace {
+
+// Files edited by hand mix encodings: one line typed in code page 1250 into a UTF-8 file must not
+// turn every other line into code page 1250 too. A file with NUL bytes is no text edited that
+// way and keeps the decision for the whole file.
+QString Utf8LubCp1250(QByteArrayView tresc) {
+    const QByteArray bajty = tresc.toByteArray();
+    if (CzyPoprawneUtf8(bajty))
+        return QString::fromUtf8(bajty);
+    if (bajty.contains('\0'))
+        return Cp1250NaTekst(bajty);
+    QString wynik;
+    wynik.reserve(bajty.size());
+    qsizetype poczatek = 0;
+    while (poczatek <= bajty.size()) {
+        qsizetype koniec = bajty.indexOf('\n', poczatek);
+        if (koniec < 0)
+            koniec = bajty.size();
+        const QByteArray linia = bajty.sliced(poczatek, koniec - poczatek);
+        wynik += CzyPoprawneUtf8(linia) ? QString::fromUtf8(linia) : Cp1250NaTekst(linia);
+        if (koniec < bajty.size())
+            wynik += u'\n';
+        poczatek = koniec + 1;
+    }
+    return wynik;
+}
+
+} // namespace
+
 QString DekodujTekst(const QByteArray& bajty) {
     const RodzajBOM bom = WykryjBOM(bajty);
     const QByteArrayView tresc = QByteArrayView(bajty).sliced(DlugoscBOM(bom));
     switch (bom) {
-    case RodzajBOM::Utf8:
-        return QString::fromUtf8(tresc);
     case RodzajBOM::Utf16LE:
         return QStringDecoder(QStringDecoder::Utf16LE).decode(tresc);
     case RodzajBOM::Utf16BE:
         return QStringDecoder(QStringDecoder::Utf16BE).decode(tresc);
+    case RodzajBOM::Utf8:
     case RodzajBOM::Brak:
         break;
     }
-    return CzyPoprawneUtf8(bajty) ? QString::fromUtf8(bajty) : Cp1250NaTekst(bajty);
+    return Utf8LubCp1250(tresc);
 }

@@ -32,6 +32,8 @@ bool CzyMoznaWCp1250(const QString& tekst);
 enum class StronaKodowa { Cp1250, Iso8859_2, Iso8859_1 };
 QString JednobajtoweNaTekst(const QByteArray& bajty, StronaKodowa strona);
 
-// The text of a file's bytes: a byte order mark decides when there is one; otherwise UTF-8
-// when the bytes are well-formed UTF-8, else code page 1250. The mark is not part of the text.
+// The text of a file's bytes: a UTF-16 byte order mark decides when there is one; otherwise each
+// line that is well-formed UTF-8 is UTF-8 and any other line code page 1250 (bytes holding a NUL
+// are decided for the whole: UTF-8 when well-formed, else code page 1250). The mark is not part
+// of the text.
 QString DekodujTekst(const QByteArray& bajty);

@@ -1,7 +1,10 @@
 #include "platform/PlikAtomowy.h"
 
-#include <QFile>
+#include "platform/PlikZwykly.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <sys/stat.h>
 
 PlikAtomowy::PlikAtomowy(const QString& sciezka) : m_sciezka(sciezka), m_plik(sciezka) {}
@@ -77,11 +80,8 @@ bool ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& bajty, QString*
 
 bool KopiujPlikAtomowo(const QString& zrodlo, const QString& cel, QString* blad) {
     QFile wejscie(zrodlo);
-    if (!wejscie.open(QIODevice::ReadOnly)) {
-        if (blad)
-            *blad = wejscie.errorString();
+    if (!OtworzPlikZwykly(wejscie, blad))
         return false;
-    }
     PlikAtomowy plik(cel);
     bool dobrze = plik.Otworz();
     QByteArray kawalek;
@@ -99,4 +99,37 @@ bool KopiujPlikAtomowo(const QString& zrodlo, const QString& cel, QString* blad)
     if (!dobrze && blad && blad->isEmpty())
         *blad = plik.Blad();
     return dobrze;
+}
+
+bool PozostaloscZapisu(const QString& nazwaPliku) {
+    constexpr qsizetype kLitery = 6;
+    const qsizetype kropka = nazwaPliku.size() - kLitery - 1;
+    if (kropka < 1 || nazwaPliku.at(kropka) != u'.')
+        return false;
+    int wielkie = 0;
+    int male = 0;
+    for (qsizetype i = kropka + 1; i < nazwaPliku.size(); ++i) {
+        const char16_t z = nazwaPliku.at(i).unicode();
+        if (z >= u'A' && z <= u'Z')
+            ++wielkie;
+        else if (z >= u'a' && z <= u'z')
+            ++male;
+        else
+            return false;
+    }
+    const bool jakWyraz = wielkie == 1 && nazwaPliku.at(kropka + 1).isUpper();
+    return wielkie > 0 && male > 0 && !jakWyraz;
+}
+
+int UsunPozostalosciZapisow(const QString& folder) {
+    if (folder.isEmpty())
+        return 0;
+    int usuniete = 0;
+    const QFileInfoList pliki =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo& plik : pliki)
+        if (!plik.isSymLink() && plik.isFile() && PozostaloscZapisu(plik.fileName()) &&
+            QFile::remove(plik.absoluteFilePath()))
+            ++usuniete;
+    return usuniete;
 }

@@ -48,5 +48,17 @@ private:
 bool ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& bajty, QString* blad = nullptr,
                        bool prywatny = false);
 // A copy streamed into place the same way. The target is never removed first, so copying a file
-// onto itself leaves it whole.
+// onto itself leaves it whole. The source must be a regular file (links followed): a FIFO or a
+// device is refused at once.
 bool KopiujPlikAtomowo(const QString& zrodlo, const QString& cel, QString* blad = nullptr);
+
+// Leftovers of atomic writes killed between their last two steps. Qt links a finished
+// temporary file in as "<target>.XXXXXX" (six random ASCII letters) and renames it over the
+// target at once; a program killed in between leaves that complete copy, which nothing else ever
+// removes. Only names of that form, with upper and lower case letters mixed as random letters
+// are, count as ours: "baza.xml.backup", "baza.xml.Kopiaa" or "baza.xml.KOPIAA" is someone's and
+// stays, as does anything that is not a regular file. The few leftovers whose random letters
+// happened to look like a word stay too; that costs only their room.
+bool PozostaloscZapisu(const QString& nazwaPliku);
+// Removes such leftovers from the folder (not from its subfolders); the number removed.
+int UsunPozostalosciZapisow(const QString& folder);

@@ -1,12 +1,13 @@
 #include "platform/PlikIni.h"
 
-#include "platform/PlikAtomowy.h"
-
 #include "platform/Kodowanie.h"
+#include "platform/PlikAtomowy.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringBuilder>
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 namespace {
@@ -97,7 +98,21 @@ QString BezKoncowLinii(QString wartosc) {
 }
 
 bool MaKoniecLinii(const QString& nazwa) {
-    return nazwa.contains(u'\r') || nazwa.contains(u'\n');
+    return std::any_of(nazwa.cbegin(), nazwa.cend(),
+                       [](QChar z) { return z == u'\r' || z == u'\n'; });
+}
+
+// A key name that comes back from its line as it went in: trimmed, not empty, no "=" and no
+// line break, and no first character that makes the line a comment or a header.
+bool KluczDoOdczytania(const QString& nazwa) {
+    return !nazwa.isEmpty() && !nazwa.front().isSpace() && !nazwa.back().isSpace() &&
+           !nazwa.contains(u'=') && !MaKoniecLinii(nazwa) && !nazwa.startsWith(u';') &&
+           !nazwa.startsWith(u'[');
+}
+
+bool SekcjaDoOdczytania(const QString& nazwa) {
+    return (nazwa.isEmpty() || (!nazwa.front().isSpace() && !nazwa.back().isSpace())) &&
+           !MaKoniecLinii(nazwa);
 }
 
 } // namespace
@@ -381,6 +396,123 @@ bool PlikIni::Zapisz() {
     }
     m_ostatniBlad = QStringLiteral("Nie można zapisać pliku „%1”: %2").arg(m_sciezka, blad);
     return false;
+}
+
+PlikIni::Pisarz::Pisarz(const QString& sciezka) : m_sciezka(sciezka) {}
+
+bool PlikIni::Pisarz::Odmowa(const QString& powod) {
+    if (m_blad.isEmpty())
+        m_blad = QStringLiteral("Nie można zapisać pliku „%1”: %2").arg(m_sciezka, powod);
+    return false;
+}
+
+bool PlikIni::Pisarz::Sekcja(const QString& nazwa) {
+    if (!SekcjaDoOdczytania(nazwa))
+        return Odmowa(QStringLiteral("nazwa sekcji „%1” nie mieści się w pliku INI.").arg(nazwa));
+    // One append per line, not one per piece: the pieces are many and each append costs.
+    m_tekst += u'[' % nazwa % u"]\n";
+    m_wSekcji = true;
+    return true;
+}
+
+void PlikIni::Pisarz::DodajWartosc(const QString& wartosc) {
+    m_tekst += (MaKoniecLinii(wartosc) ? BezKoncowLinii(wartosc) : wartosc) % u'\n';
+}
+
+bool PlikIni::Pisarz::Klucz(const QString& klucz, const QString& wartosc) {
+    if (!m_wSekcji || !KluczDoOdczytania(klucz))
+        return Odmowa(QStringLiteral("nazwa klucza „%1” nie mieści się w pliku INI.").arg(klucz));
+    m_tekst += klucz % u'=';
+    DodajWartosc(wartosc);
+    return true;
+}
+
+namespace {
+// The program's own key names are plain ASCII without blanks or "=": those are written without
+// making a string of each; any other name takes the way of the QString key, which checks it.
+bool KluczAscii(QLatin1StringView klucz) {
+    return std::all_of(klucz.begin(), klucz.end(), [](char z) {
+        return z > ' ' && z != '=' && static_cast<unsigned char>(z) < 0x80;
+    });
+}
+} // namespace
+
+bool PlikIni::Pisarz::KluczLacinski(QLatin1StringView klucz) {
+    if (!m_wSekcji || klucz.isEmpty() || klucz.front() == ';' || klucz.front() == '[')
+        return Odmowa(QStringLiteral("nazwa klucza „%1” nie mieści się w pliku INI.").arg(klucz));
+    return true;
+}
+
+bool PlikIni::Pisarz::Klucz(QLatin1StringView klucz, const QString& wartosc) {
+    if (!KluczAscii(klucz))
+        return Klucz(QString(klucz), wartosc);
+    if (!KluczLacinski(klucz))
+        return false;
+    if (MaKoniecLinii(wartosc))
+        m_tekst += klucz % u'=' % BezKoncowLinii(wartosc) % u'\n';
+    else
+        m_tekst += klucz % u'=' % wartosc % u'\n';
+    return true;
+}
+
+bool PlikIni::Pisarz::Klucz(QLatin1StringView klucz, int wartosc) {
+    if (!KluczAscii(klucz))
+        return Klucz(QString(klucz), QString::number(wartosc));
+    if (!KluczLacinski(klucz))
+        return false;
+    char cyfry[16];
+    const auto koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, wartosc).ptr;
+    m_tekst += klucz % u'=' % QLatin1StringView(cyfry, koniec - cyfry) % u'\n';
+    return true;
+}
+
+bool PlikIni::Pisarz::Zapisz(QString* blad) {
+    const auto niepowodzenie = [&] {
+        if (blad)
+            *blad = m_blad;
+        return false;
+    };
+    if (!m_blad.isEmpty())
+        return niepowodzenie();
+    // Only what stands before the first section outlives the write; the rest is not decoded.
+    QByteArray bajty;
+    if (QFileInfo::exists(m_sciezka)) {
+        QFile plik(m_sciezka);
+        if (plik.open(QIODevice::ReadOnly))
+            bajty = plik.readAll();
+        if (!plik.isOpen() || plik.error() != QFileDevice::NoError) {
+            m_blad = QStringLiteral("Nie można odczytać pliku „%1”: %2")
+                         .arg(m_sciezka, plik.errorString());
+            return niepowodzenie();
+        }
+    }
+    const RodzajBOM bom = WykryjBOM(bajty);
+    const bool utf16 = bom == RodzajBOM::Utf16LE || bom == RodzajBOM::Utf16BE;
+    const QString calosc = utf16 ? DekodujTekst(bajty) : QString();
+    QByteArray wynik;
+    qsizetype poczatek = utf16 ? 0 : DlugoscBOM(bom);
+    const qsizetype dlugosc = utf16 ? calosc.size() : bajty.size();
+    while (poczatek < dlugosc) {
+        qsizetype koniec = utf16 ? calosc.indexOf(u'\n', poczatek) : bajty.indexOf('\n', poczatek);
+        if (koniec < 0)
+            koniec = dlugosc;
+        QString linia = utf16 ? calosc.mid(poczatek, koniec - poczatek)
+                              : DekodujTekst(bajty.mid(poczatek, koniec - poczatek));
+        if (linia.endsWith(u'\r'))
+            linia.chop(1);
+        if (RozbierzWiersz(linia).rodzaj == RodzajWiersza::Sekcja)
+            break;
+        wynik += linia.toUtf8();
+        wynik += '\n';
+        poczatek = koniec + 1;
+    }
+    wynik += m_tekst.toUtf8();
+
+    QString powod;
+    if (ZapiszPlikAtomowo(m_sciezka, wynik, &powod))
+        return true;
+    m_blad = QStringLiteral("Nie można zapisać pliku „%1”: %2").arg(m_sciezka, powod);
+    return niepowodzenie();
 }
 
 void PlikIni::PoczatekPartii() {

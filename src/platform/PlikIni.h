@@ -15,8 +15,9 @@
 // - Section and key names compare without regard to case; when one occurs twice, the first
 //   counts. The order of sections and keys in the file is kept.
 // - A value in a matching pair of double or single quotes is read without them.
-// - The file is UTF-8 (with or without a byte order mark) or, when its bytes are not UTF-8,
-//   code page 1250; it is always written as UTF-8 without a mark, lines ending in "\n".
+// - The file is UTF-8 (with or without a byte order mark) or code page 1250, decided line by
+//   line, so that one line typed in the code page leaves the others alone; it is always written
+//   as UTF-8 without a mark, lines ending in "\n".
 //
 // Every write goes to the file at once, as an atomic replace; a write that does not reach the
 // file returns false, leaves the file and this object as they were, and sets OstatniBlad().
@@ -73,6 +74,8 @@ public:
     QStringList Klucze(const QString& sekcja) const;
     // Key and value (as CzytajTekst gives it) in file order, each key once.
     QList<QPair<QString, QString>> WartosciSekcji(const QString& sekcja) const;
+
+    class Pisarz;
 
 private:
     struct Wiersz {
@@ -136,4 +139,34 @@ public:
 private:
     PlikIni* m_plik;
     bool m_wynik = true;
+};
+
+// A whole file of many sections (the saved filters) written in one pass and one atomic write,
+// without the object above, which would look every name up: the sections in the order given,
+// their keys in theirs, after the lines that stood before the first section of the file
+// replaced. A value is written as ZapiszTekst writes it. The caller gives each section once
+// (names equal but for case count as one: only the first would be read).
+class PlikIni::Pisarz {
+public:
+    explicit Pisarz(const QString& sciezka);
+
+    // False, and the whole write refused, for a name that could not be read back as given.
+    bool Sekcja(const QString& nazwa);
+    bool Klucz(QLatin1StringView klucz, const QString& wartosc);
+    bool Klucz(QLatin1StringView klucz, int wartosc);
+    bool Klucz(const QString& klucz, const QString& wartosc);
+
+    // False, with the Polish reason in `blad` and the file as it was, when a name was refused,
+    // the file exists but cannot be read, or the write fails.
+    bool Zapisz(QString* blad = nullptr);
+
+private:
+    bool Odmowa(const QString& powod);
+    bool KluczLacinski(QLatin1StringView klucz);
+    void DodajWartosc(const QString& wartosc);
+
+    QString m_sciezka;
+    QString m_tekst; // the sections; made UTF-8 once, at the end
+    QString m_blad;
+    bool m_wSekcji = false;
 };

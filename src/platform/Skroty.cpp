@@ -1,6 +1,7 @@
 #include "platform/Skroty.h"
 
 #include "platform/Kodowanie.h"
+#include "platform/PlikZwykly.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -36,7 +37,7 @@ QString Sha256Pliku(const QString& sciezka) {
     if (sciezka.isEmpty() || CzyAdresInternetowy(sciezka))
         return QString();
     QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly))
+    if (!OtworzPlikZwykly(plik))
         return QString();
     // OpenSSL's SHA-256 over large reads: several times faster than QCryptographicHash fed from
     // the device, and media files are hashed whole when they enter the store and on every backup.

@@ -9,7 +9,8 @@
 bool CzyAdresInternetowy(const QString& sciezka);
 
 // SHA-256 of the file's bytes as 64 lower-case hexadecimal digits (OpenSSL). The file is read piece
-// by piece, since media files can be gigabytes. The empty text when the file cannot be read and for
+// by piece, since media files can be gigabytes. Only a regular file (links followed) is read: a
+// FIFO or a device would never end. The empty text when the file cannot be read or is none and for
 // a web address (http://, https://, ftp://, ftps://): a medium kept on the web is never fetched
 // only to be hashed.
 QString Sha256Pliku(const QString& sciezka);

@@ -6,13 +6,16 @@
 #include "fakes/PlikiTestowe.h"
 #include "fakes/PostepWczytywaniaTestowy.h"
 #include "fakes/SrodowiskoTestowe.h"
+#include "fakes/Straznik.h"
 #include "model/Multimedia.h"
 #include "platform/Skroty.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -812,6 +815,11 @@ TEST_F(Scalanie, AddsTypesEntriesAndFilesWithNewNumbersAndCodes) {
     EXPECT_EQ(scalony->Dokumenty[0].Sciezka, QStringLiteral("https://x.pl"));
     EXPECT_EQ(CzytajBajty(gFolderMultimedia + QStringLiteral("imiennik.jpg")),
               QByteArray("nasza treść"));
+    // The records left pointing at nothing in our store are told, though the merge succeeded.
+    EXPECT_TRUE(gDM->Raport.Pominiete.contains(
+        QStringLiteral("pliki, których nie przejęto do folderu multimediów: 2 "
+                       "(„brak.jpg”, „../../poza.jpg”)")))
+        << gDM->Raport.Tekst().toStdString();
 
     ASSERT_EQ(gBaza->LiczbaGrupowan(), 2);
     EXPECT_EQ(gBaza->Grupowanie(0)->Modul, QStringLiteral("A1_1"));
@@ -830,6 +838,102 @@ TEST_F(Scalanie, AMergedEntryKeepsTheNumberItsAttributeTwoReads) {
     EXPECT_EQ(scalony->ID, 100251);
     EXPECT_EQ(scalony->WartoscSurowa(2), QStringLiteral("100001"));
     EXPECT_EQ(scalony->WartoscSurowa(1001), QStringLiteral("w100001"));
+}
+
+// The files of the merged database whose "#" names hold dots are taken in like any other; those
+// whose names would leave its media folder are not, and the report names them.
+TEST_F(BazaXML, AMergeTakesInNamesWithDotsAndTellsWhichFilesItCouldNotTake) {
+    ASSERT_TRUE(wczytaj(baza("<Types>" + kTypA1 + "</Types>")));
+    const QString inny = sciezka(QStringLiteral("inna/Multimedia/"));
+    const QStringList przyjete{QStringLiteral("foto..jpg"), QStringLiteral("Zdjęcie 1...jpg"),
+                               QStringLiteral("a..b.pdf")};
+    const QStringList odrzucone{QStringLiteral("../x"), QStringLiteral("a/b"),
+                                QStringLiteral("a\\b"), QStringLiteral(".."),
+                                QStringLiteral("."),    QStringLiteral("../../baza.xml")};
+    for (const QString& nazwa : przyjete)
+        ZapiszBajty(inny + nazwa, nazwa.toUtf8());
+    ZapiszBajty(sciezka(QStringLiteral("inna/x")), "poza folderem");
+    ZapiszBajty(inny + QStringLiteral("a/b"), "w podfolderze");
+    ZapiszBajty(inny + QStringLiteral("a\\b"), "z ukośnikiem");
+    QByteArray pliki = " ZDJ=\"" + QByteArray::number(przyjete.size() + odrzucone.size()) + '"';
+    int i = 0;
+    for (const QString& nazwa : przyjete + odrzucone) {
+        ++i;
+        pliki += " ZDJN_" + QByteArray::number(i) + "=\"n\" ZDJP_" + QByteArray::number(i) +
+                 "=\"#" + nazwa.toUtf8() + '"';
+    }
+    ZapiszBajty(sciezka(QStringLiteral("inna/baza.xml")),
+                baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" +
+                     wpis(100001, "A1", pliki) + "</Objects>"));
+
+    ASSERT_TRUE(gBaza->Wczytaj(sciezka(QStringLiteral("inna/baza.xml")), true));
+    const TObiektPX* scalony = gBaza->Obiekty->Obiekt(0, false);
+    ASSERT_EQ(scalony->Zdjecia.size(), static_cast<size_t>(przyjete.size() + odrzucone.size()));
+    for (int j = 0; j < przyjete.size(); ++j) {
+        EXPECT_EQ(scalony->Zdjecia[j].Sciezka, u'#' + przyjete[j]);
+        EXPECT_EQ(CzytajBajty(gFolderMultimedia + przyjete[j]), przyjete[j].toUtf8());
+    }
+    QStringList wMagazynie =
+        QDir(gFolderMultimedia).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QStringList oczekiwane = przyjete;
+    wMagazynie.sort();
+    oczekiwane.sort();
+    EXPECT_EQ(wMagazynie, oczekiwane);
+    EXPECT_EQ(gDM->Raport.Pominiete,
+              QStringList{QStringLiteral("pliki, których nie przejęto do folderu multimediów: 6 "
+                                         "(„../x”, „a/b”, „a\\b”, „..”, „.”, …)")});
+
+    // The clean-up keeps every file a record names.
+    ZapiszBajty(gFolderMultimedia + QStringLiteral("sierota.jpg"), "s");
+    EXPECT_EQ(gBaza->UsunNieuzywanePliki(gFolderMultimedia), 1);
+    for (const QString& nazwa : przyjete)
+        EXPECT_TRUE(QFileInfo::exists(gFolderMultimedia + nazwa)) << nazwa.toStdString();
+}
+
+// A record may name a FIFO, a device or a link to one, in our database or in a merged one: the
+// load and the merge return at once and such a file counts as missing.
+TEST_F(BazaXML, RecordsNamingSpecialFilesLoadAndMergeAtOnce) {
+    Straznik straznik(120);
+    const auto fifo = [](const QString& sciezka) {
+        QDir().mkpath(QFileInfo(sciezka).absolutePath());
+        return ::mkfifo(QFile::encodeName(sciezka).constData(), 0600) == 0;
+    };
+    ASSERT_TRUE(fifo(sciezka(QStringLiteral("kolejka"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), sciezka(QStringLiteral("zero"))));
+    ASSERT_TRUE(fifo(gFolderMultimedia + QStringLiteral("kolejka.jpg")));
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("/dev/zero"), gFolderMultimedia + QStringLiteral("zero.jpg")));
+    const QByteArray pliki =
+        " ZDJ=\"5\" ZDJN_1=\"a\" ZDJP_1=\"" + sciezka(QStringLiteral("kolejka")).toUtf8() +
+        "\" ZDJN_2=\"b\" ZDJP_2=\"/dev/zero\" ZDJN_3=\"c\" ZDJP_3=\"" +
+        sciezka(QStringLiteral("zero")).toUtf8() +
+        "\" ZDJN_4=\"d\" ZDJP_4=\"#kolejka.jpg\" ZDJN_5=\"e\" ZDJP_5=\"#zero.jpg\"";
+    ASSERT_TRUE(wczytaj(baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" +
+                             wpis(100001, "A1", pliki) + "</Objects>")));
+    ASSERT_EQ(gBaza->Obiekty->Liczba(false), 1);
+    for (const TPlikM& plik : gBaza->Obiekty->Obiekt(0, false)->Zdjecia)
+        EXPECT_EQ(plik.Skrot, QString()) << plik.Sciezka.toStdString();
+
+    const QString inny = sciezka(QStringLiteral("inna/Multimedia/"));
+    ASSERT_TRUE(fifo(inny + QStringLiteral("kolejka.jpg")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), inny + QStringLiteral("zero.jpg")));
+    ZapiszBajty(sciezka(QStringLiteral("inna/baza.xml")),
+                baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" +
+                     wpis(100001, "A1", pliki) + "</Objects>"));
+    ASSERT_TRUE(gBaza->Wczytaj(sciezka(QStringLiteral("inna/baza.xml")), true));
+    ASSERT_EQ(gBaza->Obiekty->Liczba(false), 2);
+    const TObiektPX* scalony = gBaza->Obiekty->Obiekt(1, false);
+    ASSERT_EQ(scalony->Zdjecia.size(), 5u);
+    EXPECT_EQ(scalony->Zdjecia[3].Sciezka, inny + QStringLiteral("kolejka.jpg"));
+    EXPECT_EQ(scalony->Zdjecia[4].Sciezka, inny + QStringLiteral("zero.jpg"));
+    EXPECT_EQ(gDM->Raport.Pominiete,
+              QStringList{QStringLiteral("pliki, których nie przejęto do folderu multimediów: 2 "
+                                         "(„kolejka.jpg”, „zero.jpg”)")});
+    // Attaching one by hand fails at once too, and copies nothing into the store.
+    TPlikM plik;
+    EXPECT_FALSE(DodajPlikDoMultimediow(plik, QStringLiteral("/dev/zero"), false, true, true));
+    EXPECT_FALSE(
+        DodajPlikDoMultimediow(plik, inny + QStringLiteral("kolejka.jpg"), false, true, true));
 }
 
 TEST_F(BazaXML, AMergedFileIsReadNoMoreThanTakingItInNeeds) {
@@ -937,6 +1041,64 @@ TEST_F(Szablony, BadTemplates) {
     ASSERT_TRUE(gDM->ZapiszSzablonZbioru(folder, QStringLiteral("../x")));
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral(".._x.xml")));
     EXPECT_FALSE(QFile::exists(sciezka(QStringLiteral("x.xml"))));
+}
+
+// Codes name the type's files ("<code>.columns", the template, the sort section) once made safe:
+// codes that would share them get the next free suffix, and a blank code is refused.
+TEST_F(Szablony, CodesThatClashOnceMadeSafeGetASuffixAndBlankCodesAreRefused) {
+    QByteArray szablon = kTypA1;
+    szablon.replace("<Type ", "<Template ").replace("</Type>", "</Template>");
+    const auto importuj = [&](const QByteArray& kodWPliku, QString& kod) {
+        const QString plik = sciezka(QStringLiteral("szablon.xml"));
+        ZapiszBajty(plik, QByteArray(szablon).replace("Code=\"A1\"", "Code=\"" + kodWPliku + '"'));
+        QString nazwa;
+        return gDM->ImportujSzablonZbioru(plik, kod, nazwa, false);
+    };
+    const struct {
+        QByteArray wPliku;
+        int wynik;
+        const char* kod;
+    } przypadki[] = {
+        {"a/b", 1, "a/b"},   {"a\\b", 1, "a\\b_2"}, {"a:b", 1, "a:b_3"},
+        {"a_b", 1, "a_b_4"}, {"", -10, ""},         {"   ", -10, ""},
+    };
+    for (const auto& p : przypadki) {
+        const int przed = gBaza->LiczbaModulow();
+        QString kod;
+        EXPECT_EQ(importuj(p.wPliku, kod), p.wynik) << p.wPliku.constData();
+        if (p.wynik != 1) {
+            EXPECT_EQ(gBaza->LiczbaModulow(), przed);
+            EXPECT_FALSE(gDM->Blad.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(kod, QString::fromUtf8(p.kod));
+        EXPECT_NE(gBaza->ZnajdzModul(kod), nullptr);
+    }
+    // Every type has files of its own.
+    QSet<QString> pliki;
+    for (const KWModulItem* modul : gBaza->Moduly)
+        pliki.insert(TDM::PlikSzablonu(QStringLiteral("/t/"), modul->Code));
+    EXPECT_EQ(pliki.size(), gBaza->LiczbaModulow());
+
+    // An exact twin is still refused without copies, as before.
+    QString kod;
+    EXPECT_EQ(importuj("a/b", kod), -1);
+}
+
+TEST_F(BazaXML, TypesWhoseCodesClashOnceMadeSafeLoadWithASuffix) {
+    QByteArray typy;
+    for (const QByteArray kod : {"a/b", "a:b", "a\\b"})
+        typy += QByteArray(kTypA1).replace("Code=\"A1\"", "Code=\"" + kod + '"');
+    ASSERT_TRUE(
+        wczytaj(baza("<Types>" + typy + QByteArray(kTypA1).replace("A1\"", "\"") + "</Types>")));
+    QStringList kody;
+    for (const KWModulItem* modul : gBaza->Moduly)
+        kody << modul->Code;
+    EXPECT_EQ(kody, (QStringList{"ALL", "a/b", "a:b_1", "a\\b_2"}));
+    // The type with a blank code is left out and said so.
+    ASSERT_EQ(gDM->Raport.Pominiete.size(), 1);
+    EXPECT_TRUE(gDM->Raport.Pominiete[0].contains(QStringLiteral("pusty kod")))
+        << gDM->Raport.Pominiete[0].toStdString();
 }
 
 TEST_F(Szablony, ATemplateThatCannotBeWrittenIsReportedAndTheOldFileStays) {

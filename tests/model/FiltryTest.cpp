@@ -213,10 +213,22 @@ TEST_F(Filtry, NamesDifferingInCaseShareOneSection) {
     f.Nazwa = QStringLiteral("SREBRO");
     f.Kol1 = 2;
     gFiltry.Dodaj(f);
+    // Polish letters fold too; a name of the same letters but for one stays apart.
+    f.Nazwa = QStringLiteral("Żółw");
+    f.Kol1 = 3;
+    gFiltry.Dodaj(f);
+    f.Nazwa = QStringLiteral("żÓŁW");
+    f.Kol1 = 4;
+    gFiltry.Dodaj(f);
+    f.Nazwa = QStringLiteral("Zółw");
+    f.Kol1 = 5;
+    gFiltry.Dodaj(f);
     ASSERT_TRUE(gFiltry.Zapisz());
     gFiltry.Wczytaj();
-    ASSERT_EQ(Nazwy(), QStringList{"Srebro"});
+    ASSERT_EQ(Nazwy(), (QStringList{"Srebro", "Zółw", "Żółw"}));
     EXPECT_EQ(gFiltry.Filtr(0).Kol1, 2);
+    EXPECT_EQ(gFiltry.Filtr(1).Kol1, 5);
+    EXPECT_EQ(gFiltry.Filtr(2).Kol1, 4);
 }
 
 TEST_F(Filtry, AnEmptyListSavesNoSectionsAndLoadsTheDefaultsAgain) {

@@ -124,7 +124,9 @@ TEST_F(Multimedia, FullPathOfEveryStoredForm) {
         {"#a/b.jpg", true, "", ""},
         {"#/etc/passwd", true, "", ""},
         {"#podfolder\\b.jpg", true, "", ""},
-        {"#a..b.jpg", true, "/inny/", ""},
+        {"#.", true, "", ""},
+        // Dots inside a name are part of an ordinary name.
+        {"#a..b.jpg", true, "/inny/", "/inny/a..b.jpg"},
         // ...but without resolving they are only the stored text.
         {"#../baza.xml", false, "", "#../baza.xml"},
     };
@@ -302,10 +304,10 @@ TEST_F(Multimedia, KeepingTheNameOfAFileAlreadyInTheStoreLeavesItWhole) {
     EXPECT_EQ(Magazyn(), QStringList{"skan.jpg"});
 }
 
-TEST_F(Multimedia, KeptNameThatIsUnsafeTakesAGuidName) {
+TEST_F(Multimedia, KeptNameWithDotsInsideIsAnOrdinaryName) {
     TPlikM plik;
     ASSERT_TRUE(DodajPlikDoMultimediow(plik, Zrodlo("a..b.jpg", kZdjecieA), true, true, true));
-    EXPECT_TRUE(NazwaGuid(plik.Sciezka, ".jpg")) << plik.Sciezka.toStdString();
+    EXPECT_EQ(plik.Sciezka, u"#a..b.jpg");
     EXPECT_EQ(CzytajBajty(PelnaSciezkaPliku(plik, true)), kZdjecieA);
 }
 
@@ -579,6 +581,44 @@ TEST_F(Multimedia, CleanUpDeletesOnlyFilesNoRecordNames) {
     // The store reached through the link: the same files, the same records.
     EXPECT_EQ(gBaza->UsunNieuzywanePliki(m_root.filePath("dowiazanie"), &nieusuniete), 0);
     EXPECT_EQ(Magazyn(), pozostale);
+}
+
+// Only path components are refused: a record naming "foto..jpg" keeps its file, while a name
+// that would leave the store keeps nothing, whatever lies where it would lead.
+TEST_F(Multimedia, NamesWithDotsAreOrdinaryNamesOfTheStore) {
+    const struct {
+        const char* nazwa;
+        bool przyjeta;
+    } przypadki[] = {
+        {"foto..jpg", true}, {"Zdjęcie 1...jpg", true},
+        {"a..b.pdf", true},  {"..ukryty", true},
+        {"../x", false},     {"a/b", false},
+        {"a\\b", false},     {"..", false},
+        {".", false},        {"", false},
+    };
+    DodajZbior("MON");
+    TObiektPX* obiekt = DodajObiekt("MON");
+    QStringList zostaja;
+    for (const auto& p : przypadki) {
+        const QString nazwa = QString::fromUtf8(p.nazwa);
+        EXPECT_EQ(NazwaWMagazynie(nazwa), p.przyjeta) << p.nazwa;
+        EXPECT_EQ(PelnaSciezkaPliku(u'#' + nazwa, true), p.przyjeta ? m_magazyn + nazwa : QString())
+            << p.nazwa;
+        DodajDokument(obiekt, u'#' + nazwa);
+        if (p.przyjeta) {
+            ZapiszBajty(m_magazyn + nazwa, "m");
+            zostaja << nazwa;
+        }
+    }
+    // What the refused names would name if they were followed: never kept on their account.
+    ZapiszBajty(m_magazyn + "a\\b", "ukośnik");
+    ZapiszBajty(m_root.filePath("x"), "poza magazynem");
+    ZapiszBajty(m_magazyn + "sierota.jpg", "s");
+
+    EXPECT_EQ(gBaza->UsunNieuzywanePliki(m_magazyn), 2);
+    zostaja.sort();
+    EXPECT_EQ(Magazyn(), zostaja);
+    EXPECT_EQ(CzytajBajty(m_root.filePath("x")), QByteArray("poza magazynem"));
 }
 
 TEST_F(Multimedia, CleanUpOfTheStoreWhenNoFolderIsGiven) {

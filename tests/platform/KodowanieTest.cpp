@@ -79,6 +79,8 @@ TEST(Kodowanie, WellFormedUtf8) {
         EXPECT_EQ(CzyPoprawneUtf8(p.bajty), p.poprawne) << p.bajty.toHex().constData();
 }
 
+using namespace Qt::StringLiterals;
+
 TEST(Kodowanie, ByteOrderMarks) {
     EXPECT_EQ(WykryjBOM("\xEF\xBB\xBFx"), RodzajBOM::Utf8);
     EXPECT_EQ(WykryjBOM("\xFF\xFEx\0"), RodzajBOM::Utf16LE);
@@ -94,4 +96,31 @@ TEST(Kodowanie, DecodingPicksTheEncoding) {
     EXPECT_EQ(DekodujTekst(QByteArray("\xFE\xFF\x01\x7C\x00\xF3\x01\x42\0w", 10)), zolw);
     EXPECT_EQ(DekodujTekst("\xC5\xBC\xC3\xB3\xC5\x82w"), zolw);
     EXPECT_EQ(DekodujTekst("\xBF\xF3\xB3w"), zolw); // not UTF-8: code page 1250
+}
+
+// One line that is not UTF-8 is code page 1250 on its own; every other line stays UTF-8.
+TEST(Kodowanie, DecodingDecidesLineByLine) {
+    struct Przypadek {
+        const char* opis;
+        QByteArray bajty;
+        QString tekst;
+    };
+    const QString zolw = QString::fromUtf8("żółw");
+    const Przypadek przypadki[] = {
+        {"UTF-8 then code page 1250",
+         QByteArray("Root=/k/\xC5\xBC\xC3\xB3\xC5\x82w\nA=\xBF\xF3\xB3w\n"),
+         u"Root=/k/"_s + zolw + u"\nA="_s + zolw + u"\n"_s},
+        {"code page 1250 then UTF-8", QByteArray("A=\xBF\xF3\xB3w\r\nB=\xC5\xBC\xC3\xB3\xC5\x82w"),
+         u"A="_s + zolw + u"\r\nB="_s + zolw},
+        {"a stray byte",
+         QByteArray("\xEF\xBB\xBF"
+                    "A=\xC5\xBC\xC3\xB3\xC5\x82w\nB=\xC3\n"),
+         u"A="_s + zolw + u"\nB=\u0102\n"_s},
+        {"a cut sequence at the end", QByteArray("A=\xC5\xBC\nB=\xC5"), u"A=\u017C\nB=\u0139"_s},
+        {"pure code page 1250", QByteArray("\xBF\xF3\xB3w\n\xBF\xF3\xB3w"), zolw + u'\n' + zolw},
+        {"NUL bytes: the whole file", QByteArray("\xC5\xBC\0\n\xBF", 5),
+         u"\u0139\u013D"_s + QChar(0) + u"\n\u017C"_s},
+    };
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(DekodujTekst(p.bajty), p.tekst) << p.opis;
 }

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,7 +87,62 @@ TEST(PlikAtomowy, APrivateFileIsReadableByItsOwnerOnly) {
     EXPECT_TRUE(QFile::permissions(sciezka) & tylkoWlasciciel);
 
     // An existing file that others could read is tightened when written privately.
-    QFile::setPermissions(sciezka, tylkoWlasciciel | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    QFile::setPermissions(sciezka,
+                          tylkoWlasciciel | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     ASSERT_TRUE(ZapiszPlikAtomowo(sciezka, "[Ogolne]\nA=1\n", nullptr, true));
     EXPECT_EQ(QFile::permissions(sciezka) & inni, QFileDevice::Permissions());
+}
+
+TEST(PlikAtomowy, OnlyNamesOfOurOwnTemporaryFilesAreLeftovers) {
+    const struct {
+        const char* nazwa;
+        bool pozostalosc;
+    } przypadki[] = {
+        {"baza.xml.AbCdEf", true},    {"config.ini.qWErty", true}, {"{G}.jpg.xYzzYx", true},
+        {"all.filters.ABCDEf", true}, {"baza.xml", false},         {"baza.xml.backup", false},
+        {"baza.xml.BACKUP", false},   {"baza.xml.Backup", false},  {"baza.xml.AbCdE1", false},
+        {"baza.xml.AbCdEfG", false},  {"baza.xml.AbCdE", false},   {".AbCdEf", false},
+        {"baza.xml_AbCdEf", false},   {"baza.xml.AbĆdEf", false},  {"", false},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(PozostaloscZapisu(QString::fromUtf8(p.nazwa)), p.pozostalosc) << p.nazwa;
+}
+
+TEST(PlikAtomowy, TheTemporaryNamesQtGivesAreRecognised) {
+    // Random letters look like a word now and then (all of one case, or capitalised): those few
+    // leftovers stay. Far more than that must be recognised.
+    QTemporaryDir katalog;
+    int rozpoznane = 0;
+    constexpr int kProby = 200;
+    for (int i = 0; i < kProby; ++i) {
+        QTemporaryFile plik(katalog.filePath(QStringLiteral("baza.xml.XXXXXX")));
+        ASSERT_TRUE(plik.open());
+        if (PozostaloscZapisu(QFileInfo(plik.fileName()).fileName()))
+            ++rozpoznane;
+    }
+    EXPECT_GT(rozpoznane, kProby * 8 / 10);
+}
+
+TEST(PlikAtomowy, LeftoversAreRemovedAndForeignFilesOfSimilarNamesStay) {
+    QTemporaryDir katalog;
+    const auto sciezka = [&](const char* nazwa) {
+        return katalog.filePath(QString::fromUtf8(nazwa));
+    };
+    ASSERT_TRUE(ZapiszPlikAtomowo(sciezka("baza.xml"), "zapisana"));
+    ZapiszBajty(sciezka("baza.xml.QwErTy"), "kompletna kopia przerwanego zapisu");
+    ZapiszBajty(sciezka("config.ini.zXcVbN"), "[A]\n");
+    for (const char* obcy : {"baza.xml.backup", "baza.xml.Kopiaa", "baza.xml.kopia", "notatki.txt"})
+        ZapiszBajty(sciezka(obcy), "cudze");
+    ASSERT_TRUE(QDir().mkpath(sciezka("Folder.AbCdEf")));
+    ZapiszBajty(sciezka("Folder.AbCdEf/w.xml.AbCdEf"), "w podfolderze");
+    ASSERT_TRUE(QFile::link(sciezka("baza.xml"), sciezka("dowiazanie.AbCdEf")));
+
+    EXPECT_EQ(UsunPozostalosciZapisow(katalog.path()), 2);
+    QStringList zostaly = pliki(katalog);
+    zostaly.sort();
+    EXPECT_EQ(zostaly, (QStringList{"baza.xml", "baza.xml.Kopiaa", "baza.xml.backup",
+                                    "baza.xml.kopia", "dowiazanie.AbCdEf", "notatki.txt"}));
+    EXPECT_EQ(CzytajBajty(sciezka("baza.xml")), QByteArray("zapisana"));
+    EXPECT_TRUE(QFileInfo::exists(sciezka("Folder.AbCdEf/w.xml.AbCdEf")));
+    EXPECT_EQ(UsunPozostalosciZapisow(QString()), 0);
 }

@@ -1,7 +1,8 @@
 #include "platform/PlikIni.h"
 
-#include "fakes/PlikiTestowe.h"
 #include "fakes/LimitRozmiaruPliku.h"
+#include "fakes/PlikiTestowe.h"
+#include "platform/Kodowanie.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,6 @@ protected:
     QString Sciezka(const QString& nazwa = QStringLiteral("config.ini")) const {
         return m_tmp.filePath(nazwa);
     }
-
 
     QStringList PlikiFolderu() const {
         return QDir(m_tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -283,6 +283,101 @@ TEST_F(PlikIniTest, CodePage1250FileReadsAndIsWrittenBackAsUtf8) {
                                           .toUtf8());
 }
 
+// A config.ini written in UTF-8 with one line typed in code page 1250, or one stray byte: every
+// line keeps its own encoding, so the data root is never garbled and written back garbled.
+TEST_F(PlikIniTest, LinesOfMixedEncodingsReadEachInItsOwn) {
+    ZapiszBajty(Sciezka(), "[Ogólne]\n"
+                           "FolderDanych=/home/ala/Kolekcja żółw/\n"
+                           "Miasto=Krak\xF3w\n"
+                           "Znak=a\xFF"
+                           "b\n"
+                           "[\xA3\xF3"
+                           "d\x9F]\n"
+                           "Rzeka=Wisła\n");
+    PlikIni ini(Sciezka());
+    EXPECT_EQ(ini.CzytajTekst(kOgolne, QStringLiteral("FolderDanych")),
+              QStringLiteral("/home/ala/Kolekcja żółw/"));
+    EXPECT_EQ(ini.CzytajTekst(kOgolne, QStringLiteral("Miasto")), QStringLiteral("Kraków"));
+    EXPECT_EQ(ini.CzytajTekst(kOgolne, QStringLiteral("Znak")), QStringLiteral("a˙b"));
+    EXPECT_EQ(ini.CzytajTekst(QStringLiteral("Łódź"), QStringLiteral("Rzeka")),
+              QStringLiteral("Wisła"));
+
+    // Written back as UTF-8 throughout, the same values come back.
+    ASSERT_TRUE(ini.ZapiszLiczbe(kOgolne, QStringLiteral("Licznik"), 1));
+    PlikIni ponownie(Sciezka());
+    EXPECT_EQ(ponownie.CzytajTekst(kOgolne, QStringLiteral("FolderDanych")),
+              QStringLiteral("/home/ala/Kolekcja żółw/"));
+    EXPECT_EQ(ponownie.CzytajTekst(kOgolne, QStringLiteral("Miasto")), QStringLiteral("Kraków"));
+    EXPECT_TRUE(CzyPoprawneUtf8(CzytajBajty(Sciezka())));
+}
+
+TEST_F(PlikIniTest, ManySectionsAreWrittenInOnePassAfterTheLinesBeforeTheFirst) {
+    // The lines before the first section, in whatever encoding, stay; the sections go.
+    ZapiszBajty(Sciezka(), "\xEF\xBB\xBF; notatki \xBF\n\n \xC2\xA0[stara]\nx=1\n[inna]\n");
+    PlikIni::Pisarz pisarz(Sciezka());
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(pisarz.Sekcja(QStringLiteral("S%1").arg(i)));
+        ASSERT_TRUE(pisarz.Klucz(QLatin1StringView("Klucz"), QStringLiteral("w%1").arg(i)));
+        ASSERT_TRUE(pisarz.Klucz(QLatin1StringView("Liczba"), -i));
+        ASSERT_TRUE(pisarz.Klucz(QStringLiteral("Dwie"), QStringLiteral("linie\r\nw jednej")));
+    }
+    QString blad;
+    ASSERT_TRUE(pisarz.Zapisz(&blad)) << blad.toStdString();
+    EXPECT_EQ(CzytajBajty(Sciezka()),
+              QString::fromUtf8("; notatki ż\n\n"
+                                "[S0]\nKlucz=w0\nLiczba=0\nDwie=linie  w jednej\n"
+                                "[S1]\nKlucz=w1\nLiczba=-1\nDwie=linie  w jednej\n"
+                                "[S2]\nKlucz=w2\nLiczba=-2\nDwie=linie  w jednej\n")
+                  .toUtf8());
+    PlikIni ini(Sciezka());
+    EXPECT_EQ(ini.Sekcje(), (QStringList{"S0", "S1", "S2"}));
+    EXPECT_EQ(ini.CzytajLiczbe(QStringLiteral("s2"), QStringLiteral("liczba"), 0), -2);
+}
+
+TEST_F(PlikIniTest, ManySectionsWithANameTheFileCouldNotGiveBackAreNotWrittenAtAll) {
+    ZapiszBajty(Sciezka(), "[Cenne]\nx=1\n");
+    const struct {
+        const char* sekcja;
+        const char* klucz;
+    } przypadki[] = {{"A", "a=b"}, {"A", ";k"}, {"A", "[k"},   {"A", ""},
+                     {"A", " k"},  {"A", "k "}, {"A\nB", "k"}, {" A", "k"}};
+    for (const auto& p : przypadki) {
+        for (bool latin1 : {false, true}) {
+            PlikIni::Pisarz pisarz(Sciezka());
+            pisarz.Sekcja(QStringLiteral("Dobra"));
+            pisarz.Klucz(QLatin1StringView("x"), 2);
+            pisarz.Sekcja(QString::fromUtf8(p.sekcja));
+            if (latin1)
+                pisarz.Klucz(QLatin1StringView(p.klucz), QStringLiteral("v"));
+            else
+                pisarz.Klucz(QString::fromUtf8(p.klucz), QStringLiteral("v"));
+            QString blad;
+            EXPECT_FALSE(pisarz.Zapisz(&blad)) << p.sekcja << " / " << p.klucz;
+            EXPECT_FALSE(blad.isEmpty());
+        }
+    }
+    // A key before any section could not be read back either.
+    PlikIni::Pisarz pisarz(Sciezka());
+    EXPECT_FALSE(pisarz.Klucz(QLatin1StringView("x"), 1));
+    EXPECT_FALSE(pisarz.Zapisz());
+    EXPECT_EQ(CzytajBajty(Sciezka()), QByteArray("[Cenne]\nx=1\n"));
+    EXPECT_EQ(PlikiFolderu(), QStringList{"config.ini"});
+}
+
+TEST_F(PlikIniTest, ManySectionsAreNeverWrittenOverAFileThatCannotBeRead) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    ZapiszBajty(Sciezka(), "[Cenne]\nx=1\n");
+    ASSERT_TRUE(QFile::setPermissions(Sciezka(), QFileDevice::WriteOwner));
+    PlikIni::Pisarz pisarz(Sciezka());
+    pisarz.Sekcja(QStringLiteral("Nowa"));
+    QString blad;
+    EXPECT_FALSE(pisarz.Zapisz(&blad));
+    EXPECT_FALSE(blad.isEmpty());
+    QFile::setPermissions(Sciezka(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(CzytajBajty(Sciezka()), QByteArray("[Cenne]\nx=1\n"));
+}
+
 TEST_F(PlikIniTest, Utf8ByteOrderMarkIsNotPartOfTheFirstSectionAndIsNotWritten) {
     ZapiszBajty(Sciezka(), "\xEF\xBB\xBF[Ogólne]\r\nMiasto=Łódź\r\n");
     PlikIni ini(Sciezka());
@@ -380,7 +475,6 @@ TEST_F(PlikIniTest, WriteIntoAReadOnlyFolderFailsAndKeepsTheFile) {
     EXPECT_EQ(CzytajBajty(sciezka), QByteArray("[Ogolne]\nA=1\n"));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
-
 
 TEST_F(PlikIniTest, FailedSaveLeavesTheFileAndTheObjectAsTheyWere) {
     const QByteArray tresc = "[Ogolne]\nA=1\n";
