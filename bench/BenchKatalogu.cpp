@@ -9,6 +9,7 @@
 #include "model/Utilfunction.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Lokalizacja.h"
+#include "platform/Rownolegle.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>
@@ -192,6 +193,80 @@ void SortowanieBazowe(benchmark::State& stan, Klucz klucz) {
     }
 }
 
+// The same sort asked again: the header clicked a second time (the other direction) after an
+// edit of a value the sort does not use. The baseline sorts its ready keys, standing in the
+// order of the previous sort, the other way round.
+void SortowaniePonowneNasze(benchmark::State& stan, Klucz klucz) {
+    gBaza->KodZbioru = gAtrybuty.kodZbioru;
+    Lista().Sortowanie = KryteriaSortowania{};
+    Lista().Sortowanie.Atrybut1 = NumerKlucza(klucz);
+    Lista().Sortuj();
+    TObiektPX* edytowany = Lista().Lista[0];
+    int licznik = 0;
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        edytowany->UstawWartosc(gAtrybuty.liczba, QString::number(++licznik), true);
+        Lista().Sortowanie.Kierunek1 = 1 - Lista().Sortowanie.Kierunek1;
+        stan.ResumeTiming();
+        Lista().Sortuj();
+    }
+    Lista().Sortowanie.Kierunek1 = 0;
+    Lista().Sortuj();
+    const bool posortowana = Posortowana(klucz);
+    PrzywrocKolejnosc();
+    if (!posortowana)
+        stan.SkipWithError("the list is not in the order of the key");
+    stan.SetItemsProcessed(stan.iterations() * Lista().Liczba(false));
+}
+
+template <class K, class Mniejszy>
+void PosortujPonownie(benchmark::State& stan, std::vector<std::pair<K, int>> klucze,
+                      Mniejszy mniejszy) {
+    std::stable_sort(klucze.begin(), klucze.end(),
+                     [&](const auto& a, const auto& b) { return mniejszy(a.first, b.first); });
+    bool malejaco = false;
+    for (auto _ : stan) {
+        malejaco = !malejaco;
+        std::stable_sort(klucze.begin(), klucze.end(), [&](const auto& a, const auto& b) {
+            return malejaco ? mniejszy(b.first, a.first) : mniejszy(a.first, b.first);
+        });
+        benchmark::DoNotOptimize(klucze.data());
+        benchmark::ClobberMemory();
+    }
+    stan.SetItemsProcessed(stan.iterations() * static_cast<int64_t>(klucze.size()));
+}
+
+void SortowaniePonowneBazowe(benchmark::State& stan, Klucz klucz) {
+    const int numer = NumerKlucza(klucz);
+    const auto& lista = Lista().Lista;
+    switch (klucz) {
+    case Klucz::Tekst: {
+        std::vector<std::pair<QCollatorSortKey, int>> klucze;
+        klucze.reserve(static_cast<size_t>(lista.Rozmiar()));
+        for (int i = 0; i < lista.Rozmiar(); ++i)
+            klucze.emplace_back(Kolator().sortKey(lista[i]->WartoscWyswietlana(numer)), i);
+        PosortujPonownie(
+            stan, std::move(klucze),
+            [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
+        break;
+    }
+    case Klucz::Cena: {
+        std::vector<std::pair<double, int>> klucze;
+        for (int i = 0; i < lista.Rozmiar(); ++i)
+            klucze.emplace_back(KluczKwoty(*lista[i], numer), i);
+        PosortujPonownie(stan, std::move(klucze), std::less<double>());
+        break;
+    }
+    case Klucz::Data: {
+        std::vector<std::pair<int, int>> klucze;
+        for (int i = 0; i < lista.Rozmiar(); ++i)
+            klucze.emplace_back(DataCzesciowaNaDzien(Surowa(*lista[i], numer)), i);
+        PosortujPonownie(stan, std::move(klucze), std::less<int>());
+        break;
+    }
+    }
+}
+
 // --- quick search -----------------------------------------------------------------------------
 
 const QString kSzukany = QStringLiteral("abc");
@@ -340,6 +415,7 @@ int main(int argc, char** argv) {
         gPierwotnaPozycja.insert(Lista().Lista[i], i);
     benchmark::AddCustomContext("katalog_obiekty", std::to_string(Lista().Liczba(false)));
     benchmark::AddCustomContext("katalog_sha256", SkrotKatalogu().toStdString());
+    benchmark::AddCustomContext("watki", std::to_string(LiczbaWatkow()));
 
     Para(
         "sortowanie_tekst", [](auto& s) { SortowanieNasze(s, Klucz::Tekst); },
@@ -350,6 +426,15 @@ int main(int argc, char** argv) {
     Para(
         "sortowanie_data", [](auto& s) { SortowanieNasze(s, Klucz::Data); },
         [](auto& s) { SortowanieBazowe(s, Klucz::Data); });
+    Para(
+        "sortowanie_ponowne_tekst", [](auto& s) { SortowaniePonowneNasze(s, Klucz::Tekst); },
+        [](auto& s) { SortowaniePonowneBazowe(s, Klucz::Tekst); });
+    Para(
+        "sortowanie_ponowne_cena", [](auto& s) { SortowaniePonowneNasze(s, Klucz::Cena); },
+        [](auto& s) { SortowaniePonowneBazowe(s, Klucz::Cena); });
+    Para(
+        "sortowanie_ponowne_data", [](auto& s) { SortowaniePonowneNasze(s, Klucz::Data); },
+        [](auto& s) { SortowaniePonowneBazowe(s, Klucz::Data); });
     Para("szukanie", SzukanieNasze, SzukanieBazowe);
     Para("filtr", FiltrNasz, FiltrBazowy);
     Para("przegladanie", PrzegladanieNasze, PrzegladanieBazowe);

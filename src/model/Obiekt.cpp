@@ -31,6 +31,14 @@ void TObiektPX::UstawWartosc(int numer, const QString& tekst, bool zastap, int w
     }
     wartosc->Tekst = tekst;
     wartosc->UstawWalute(waluta);
+    if (Wlasciciel)
+        Wlasciciel->ZmienionoWartosci(numer);
+}
+
+void TObiektPX::UsunWartosci() {
+    Wartosci.Wyczysc();
+    if (Wlasciciel)
+        Wlasciciel->ZmienionoWartosci(-1);
 }
 
 TDaneAtr* TObiektPX::ZnajdzWartosc(int numer) const {

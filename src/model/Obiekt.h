@@ -50,7 +50,7 @@ public:
     TDaneAtr* ZnajdzWartosc(int numer) const;
     int LiczbaWartosci() const { return Wartosci.Rozmiar(); }
     TDaneAtr* Wartosc(int indeks) const { return Wartosci[indeks]; }
-    void UsunWartosci() { Wartosci.Wyczysc(); }
+    void UsunWartosci();
 
     // Visible in the list; with `sprawdzTyp`, also of the collection type shown now.
     bool Widoczny(bool sprawdzTyp) const;

@@ -2,11 +2,13 @@
 // that describes the sort.
 #include "model/Baza.h"
 #include "model/Liczby.h"
+#include "model/PamiecKluczy.h"
 #include "model/RejestrUstawien.h"
 #include "model/Utilfunction.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Lokalizacja.h"
 #include "platform/PlikIni.h"
+#include "platform/Rownolegle.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>
@@ -16,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -112,6 +115,30 @@ const TOpisAtr* definicjaKlucza(const KWBaza& baza, int numer) {
     return nullptr;
 }
 
+// What the keys of an attribute are made from besides the values: the type shown, every type's
+// definition of the attribute (an entry's display text follows its own type's) and the exchange
+// rates. Empty when the keys must be made at every sort: the counts of files and the type's name
+// (6, 7, 8) and composites change with no value of their own changing.
+QString podpisKluczy(const KWBaza& baza, int numer) {
+    if (numer == 6 || numer == 7 || numer == 8)
+        return QString();
+    QString podpis = baza.KodZbioru;
+    for (const QString* kurs :
+         {&gWaluta, &gWalutaUSD, &gWalutaEUR, &gWalutaGBP, &gWalutaCHF, &gWalutaJPY})
+        podpis += u'\n' + *kurs;
+    for (const KWModulItem* modul : baza.Moduly) {
+        podpis += u'\n' + modul->Code;
+        const TOpisAtr* opis = modul->ZnajdzAtrybut(numer);
+        if (!opis)
+            continue;
+        if (opis->CzyZlozony())
+            return QString();
+        podpis += u'\t' + QString::number(reinterpret_cast<quintptr>(opis), 16) + u'\t' +
+                  opis->Type + u'\t' + QString::number(opis->Precision);
+    }
+    return podpis;
+}
+
 struct KluczSortowania {
     int numer;
     bool malejaco;
@@ -163,18 +190,21 @@ std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TO
             }
             tekstObiektu[i] = it.value();
         }
-        QCollator kolator(PolskaLokalizacja());
-        kolator.setCaseSensitivity(Qt::CaseSensitive);
-        std::vector<QCollatorSortKey> klucze;
-        klucze.reserve(static_cast<size_t>(teksty.size()));
-        for (const QString& tekst : std::as_const(teksty))
-            klucze.push_back(kolator.sortKey(tekst));
+        // Collation keys are the dearest part: made on several threads, each with its own
+        // collator (one collator is not to be shared between threads).
+        std::vector<std::optional<QCollatorSortKey>> klucze(static_cast<size_t>(teksty.size()));
+        RownolegleOdcinki(teksty.size(), 2000, [&](qsizetype od, qsizetype doKonca) {
+            QCollator kolator(PolskaLokalizacja());
+            kolator.setCaseSensitivity(Qt::CaseSensitive);
+            for (qsizetype i = od; i < doKonca; ++i)
+                klucze[static_cast<size_t>(i)].emplace(kolator.sortKey(teksty.at(i)));
+        });
         std::vector<qsizetype> kolejnosc(static_cast<size_t>(teksty.size()));
         std::iota(kolejnosc.begin(), kolejnosc.end(), qsizetype{0});
         // As PorownajTeksty: texts the collation calls equal are ordered by their code units.
         std::sort(kolejnosc.begin(), kolejnosc.end(), [&](qsizetype a, qsizetype b) {
             const int wynikKolacji =
-                klucze[static_cast<size_t>(a)].compare(klucze[static_cast<size_t>(b)]);
+                klucze[static_cast<size_t>(a)]->compare(*klucze[static_cast<size_t>(b)]);
             if (wynikKolacji != 0)
                 return wynikKolacji < 0;
             return QString::compare(teksty.at(a), teksty.at(b)) < 0;
@@ -271,11 +301,22 @@ void TObiektyPX::Sortuj() {
 
         if (!aktywne.empty() && Lista.Rozmiar() > 1) {
             std::vector<const TObiektPX*> obiekty(Lista.begin(), Lista.end());
+            m_kluczeSortowania->Sprawdz(Lista.Wersja(), obiekty);
             std::vector<std::array<qint64, 3>> klucze(obiekty.size());
             for (size_t k = 0; k < aktywne.size(); ++k) {
-                const std::vector<qint64> r = rangi(obiekty, *aktywne[k].opis, aktywne[k].numer);
+                const int numer = aktywne[k].numer;
+                const QString podpis = podpisKluczy(*gBaza, numer);
+                const std::vector<qint64>* r =
+                    podpis.isEmpty() ? nullptr : m_kluczeSortowania->Rangi(numer, podpis);
+                std::vector<qint64> nowe;
+                if (!r) {
+                    nowe = rangi(obiekty, *aktywne[k].opis, numer);
+                    r = &nowe;
+                }
                 for (size_t i = 0; i < obiekty.size(); ++i)
-                    klucze[i][k] = r[i];
+                    klucze[i][k] = (*r)[i];
+                if (!nowe.empty() && !podpis.isEmpty())
+                    m_kluczeSortowania->Zapamietaj(numer, podpis, std::move(nowe));
             }
             std::vector<int> kolejnosc(obiekty.size());
             std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
@@ -288,6 +329,7 @@ void TObiektyPX::Sortuj() {
                 return false;
             });
             Lista.UlozWedlug(kolejnosc);
+            m_kluczeSortowania->Przestaw(kolejnosc, Lista.Wersja());
         }
     }
     ZapiszSortowanie(kodZbioru);
