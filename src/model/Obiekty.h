@@ -93,7 +93,10 @@ public:
     void UstawZmodyfikowany(bool zmodyfikowany) { Zmodyfikowany = zmodyfikowany; }
 
     // Called by the entries; see the class comment.
-    void ZmienionoWidocznosc() { m_wersjaWidocznych = 0; }
+    void ZmienionoWidocznosc() {
+        m_wersjaWidocznych = 0;
+        m_sprawdzTypy = true; // a type may have changed with it
+    }
     void ZmienionoNumery() { m_wersjaNumerow = 0; }
     // The entry's number was `stary` until now. An entry that is not in the list (one being
     // made) leaves the number index as it is.
@@ -140,4 +143,5 @@ private:
     mutable quint64 m_wersjaKodowI = 0;
     mutable QHash<QString, TObiektPX*> m_poKodzieI; // an entry holding each key
     std::unique_ptr<PamiecKluczy> m_kluczeSortowania;
+    bool m_sprawdzTypy = true; // the kept sort keys must be checked against the entries' types
 };

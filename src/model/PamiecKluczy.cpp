@@ -29,9 +29,10 @@ void PamiecKluczy::Zapamietaj(int numer, const QString& podpis, std::vector<qint
     m_klucze.push_back({numer, podpis, wersjaWartosci(numer), std::move(rangi)});
 }
 
-void PamiecKluczy::Sprawdz(quint64 wersjaListy, const std::vector<const TObiektPX*>& obiekty) {
+void PamiecKluczy::Sprawdz(quint64 wersjaListy, const std::vector<const TObiektPX*>& obiekty,
+                           bool typy) {
     bool aktualne = wersjaListy == m_wersjaListy && m_kody.size() == obiekty.size();
-    for (size_t i = 0; aktualne && i < obiekty.size(); ++i)
+    for (size_t i = 0; typy && aktualne && i < obiekty.size(); ++i)
         aktualne = obiekty[i]->KOD == m_kody[i];
     if (aktualne)
         return;

@@ -21,8 +21,9 @@ public:
     void Zapamietaj(int numer, const QString& podpis, std::vector<qint64> rangi);
 
     // Checks the keys against the list as it stands before they are asked: a list of another
-    // version, or an entry whose type differs from the one the keys were made with, drops them.
-    void Sprawdz(quint64 wersjaListy, const std::vector<const TObiektPX*>& obiekty);
+    // version drops them, and so does, with `typy`, an entry whose type differs from the one the
+    // keys were made with (an entry changes its type in place; the list tells when it may have).
+    void Sprawdz(quint64 wersjaListy, const std::vector<const TObiektPX*>& obiekty, bool typy);
     // After the list was put in a new order: rank i is the one that stood at kolejnosc[i].
     void Przestaw(const std::vector<int>& kolejnosc, quint64 nowaWersjaListy);
 

@@ -301,7 +301,8 @@ void TObiektyPX::Sortuj() {
 
         if (!aktywne.empty() && Lista.Rozmiar() > 1) {
             std::vector<const TObiektPX*> obiekty(Lista.begin(), Lista.end());
-            m_kluczeSortowania->Sprawdz(Lista.Wersja(), obiekty);
+            m_kluczeSortowania->Sprawdz(Lista.Wersja(), obiekty, m_sprawdzTypy);
+            m_sprawdzTypy = false;
             std::vector<std::array<qint64, 3>> klucze(obiekty.size());
             for (size_t k = 0; k < aktywne.size(); ++k) {
                 const int numer = aktywne[k].numer;
@@ -319,15 +320,29 @@ void TObiektyPX::Sortuj() {
                     m_kluczeSortowania->Zapamietaj(numer, podpis, std::move(nowe));
             }
             std::vector<int> kolejnosc(obiekty.size());
-            std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
-            std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](int a, int b) {
-                const auto& ka = klucze[static_cast<size_t>(a)];
-                const auto& kb = klucze[static_cast<size_t>(b)];
-                for (size_t k = 0; k < aktywne.size(); ++k)
-                    if (ka[k] != kb[k])
-                        return aktywne[k].malejaco ? ka[k] > kb[k] : ka[k] < kb[k];
-                return false;
-            });
+            if (aktywne.size() == 1) {
+                // The usual header click: keys and positions side by side sort fastest.
+                std::vector<std::pair<qint64, int>> pary(obiekty.size());
+                for (size_t i = 0; i < obiekty.size(); ++i)
+                    pary[i] = {klucze[i][0], static_cast<int>(i)};
+                const bool malejaco = aktywne[0].malejaco;
+                std::stable_sort(pary.begin(), pary.end(),
+                                 [malejaco](const auto& a, const auto& b) {
+                                     return malejaco ? a.first > b.first : a.first < b.first;
+                                 });
+                for (size_t i = 0; i < pary.size(); ++i)
+                    kolejnosc[i] = pary[i].second;
+            } else {
+                std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
+                std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](int a, int b) {
+                    const auto& ka = klucze[static_cast<size_t>(a)];
+                    const auto& kb = klucze[static_cast<size_t>(b)];
+                    for (size_t k = 0; k < aktywne.size(); ++k)
+                        if (ka[k] != kb[k])
+                            return aktywne[k].malejaco ? ka[k] > kb[k] : ka[k] < kb[k];
+                    return false;
+                });
+            }
             Lista.UlozWedlug(kolejnosc);
             m_kluczeSortowania->Przestaw(kolejnosc, Lista.Wersja());
         }
