@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -157,32 +158,68 @@ std::vector<KluczSortowania> kluczeSortowania(const KryteriaSortowania& k) {
 
 // One rank per entry on one key: a lower rank comes first, equal ranks compare equal. A rank
 // depends on its entry alone, so ranks order the list consistently however many types it mixes.
+// `rownolegle`: the keys may be read on several threads, which holds where nothing but the
+// entries' own values, the given definitions and the exchange rates is read (not for 6, 7, 8 or
+// composites, which look up types and definitions through indexes that fill themselves).
 std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TOpisAtr& opis,
-                          int numer) {
+                          int numer, bool rownolegle) {
     const size_t n = obiekty.size();
     std::vector<qint64> wynik(n);
+    const auto kazdy = [&](const std::function<void(size_t)>& praca) {
+        const auto odcinek = [&](qsizetype od, qsizetype doKonca) {
+            for (auto i = static_cast<size_t>(od); i < static_cast<size_t>(doKonca); ++i)
+                praca(i);
+        };
+        if (rownolegle)
+            RownolegleOdcinki(static_cast<qsizetype>(n), 5000, odcinek);
+        else
+            odcinek(0, static_cast<qsizetype>(n));
+    };
     switch (rodzajKlucza(opis)) {
     case Rodzaj::Calkowita:
-        for (size_t i = 0; i < n; ++i)
-            wynik[i] = kluczCalkowity(*obiekty[i], opis, numer);
+        kazdy([&](size_t i) { wynik[i] = kluczCalkowity(*obiekty[i], opis, numer); });
         break;
     case Rodzaj::Rzeczywista: {
         std::vector<double> wartosci(n);
-        for (size_t i = 0; i < n; ++i) {
+        kazdy([&](size_t i) {
             wartosci[i] = kluczRzeczywisty(*obiekty[i], opis, numer);
             if (std::isnan(wartosci[i])) // an odd exchange rate; "<" must stay an order
                 wartosci[i] = kNieczytelna;
-        }
+        });
         wynik = RangiLiczb(wartosci);
         break;
     }
     case Rodzaj::Tekst: {
+        std::vector<QString> wyswietlane(n);
+        if (rownolegle) {
+            // Each entry's own type decides its display text; the types are looked up here, once
+            // per type (entries of a type share its code's text), and the texts made on threads.
+            std::vector<const TOpisAtr*> definicje(n);
+            QHash<const QChar*, const TOpisAtr*> poKodzie;
+            for (size_t i = 0; i < n; ++i) {
+                const QString& kod = obiekty[i]->KOD;
+                auto it = poKodzie.constFind(kod.constData());
+                if (it == poKodzie.cend())
+                    it = poKodzie.insert(kod.constData(), gBaza->AtrybutZbioru(kod, numer));
+                definicje[i] = it.value();
+            }
+            kazdy([&](size_t i) {
+                const TDaneAtr* wartosc = obiekty[i]->ZnajdzWartosc(numer);
+                if (!wartosc)
+                    return;
+                wyswietlane[i] = definicje[i] ? obiekty[i]->WartoscWyswietlana(numer, definicje[i])
+                                              : wartosc->Tekst;
+            });
+        } else {
+            for (size_t i = 0; i < n; ++i)
+                wyswietlane[i] = obiekty[i]->WartoscWyswietlana(numer);
+        }
         // Display texts repeat a lot (a country, a metal): each distinct text is collated once.
         QHash<QString, qsizetype> indeksTekstu;
         QStringList teksty;
         std::vector<qsizetype> tekstObiektu(n);
         for (size_t i = 0; i < n; ++i) {
-            const QString tekst = obiekty[i]->WartoscWyswietlana(numer);
+            const QString& tekst = wyswietlane[i];
             auto it = indeksTekstu.constFind(tekst);
             if (it == indeksTekstu.cend()) {
                 it = indeksTekstu.insert(tekst, teksty.size());
@@ -311,7 +348,7 @@ void TObiektyPX::Sortuj() {
                     podpis.isEmpty() ? nullptr : m_kluczeSortowania->Rangi(numer, podpis);
                 std::vector<qint64> nowe;
                 if (!r) {
-                    nowe = rangi(obiekty, *aktywne[k].opis, numer);
+                    nowe = rangi(obiekty, *aktywne[k].opis, numer, !podpis.isEmpty());
                     r = &nowe;
                 }
                 for (size_t i = 0; i < obiekty.size(); ++i)
