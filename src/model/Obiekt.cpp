@@ -26,7 +26,7 @@ void TObiektPX::UstawNumer(int numer, bool takzeJakoID) {
 void TObiektPX::UstawWartosc(int numer, const QString& tekst, bool zastap, int waluta) {
     TDaneAtr* wartosc = zastap ? ZnajdzWartosc(numer) : nullptr;
     if (!wartosc) {
-        wartosc = Wartosci.Dodaj(std::make_unique<TDaneAtr>());
+        wartosc = Wartosci.Dodaj(TDaneAtr());
         wartosc->NumerAtrybutu = numer;
     }
     wartosc->Tekst = tekst;
