@@ -161,8 +161,9 @@ void PosortujKlucze(benchmark::State& stan, const std::vector<std::pair<K, int>>
     stan.SetItemsProcessed(stan.iterations() * static_cast<int64_t>(klucze.size()));
 }
 
-// The keys are made before the clock starts: only the sort itself is measured.
-void SortowanieBazowe(benchmark::State& stan, Klucz klucz) {
+// The baseline's keys of every entry in list order, made before the clock starts, handed on
+// with their "less than": only the sort itself is measured.
+template <class Dalej> void ZKluczami(Klucz klucz, Dalej dalej) {
     const int numer = NumerKlucza(klucz);
     const auto& lista = Lista().Lista;
     switch (klucz) {
@@ -171,7 +172,7 @@ void SortowanieBazowe(benchmark::State& stan, Klucz klucz) {
         klucze.reserve(static_cast<size_t>(lista.Rozmiar()));
         for (int i = 0; i < lista.Rozmiar(); ++i)
             klucze.emplace_back(Kolator().sortKey(lista[i]->WartoscWyswietlana(numer)), i);
-        PosortujKlucze(stan, klucze, [](const QCollatorSortKey& a, const QCollatorSortKey& b) {
+        dalej(std::move(klucze), [](const QCollatorSortKey& a, const QCollatorSortKey& b) {
             return a.compare(b) < 0;
         });
         break;
@@ -180,17 +181,21 @@ void SortowanieBazowe(benchmark::State& stan, Klucz klucz) {
         std::vector<std::pair<double, int>> klucze;
         for (int i = 0; i < lista.Rozmiar(); ++i)
             klucze.emplace_back(KluczKwoty(*lista[i], numer), i);
-        PosortujKlucze(stan, klucze, std::less<double>());
+        dalej(std::move(klucze), std::less<double>());
         break;
     }
     case Klucz::Data: {
         std::vector<std::pair<int, int>> klucze;
         for (int i = 0; i < lista.Rozmiar(); ++i)
             klucze.emplace_back(DataCzesciowaNaDzien(Surowa(*lista[i], numer)), i);
-        PosortujKlucze(stan, klucze, std::less<int>());
+        dalej(std::move(klucze), std::less<int>());
         break;
     }
     }
+}
+
+void SortowanieBazowe(benchmark::State& stan, Klucz klucz) {
+    ZKluczami(klucz, [&](auto klucze, auto mniejszy) { PosortujKlucze(stan, klucze, mniejszy); });
 }
 
 // The same sort asked again: the header clicked a second time (the other direction) after an
@@ -237,34 +242,9 @@ void PosortujPonownie(benchmark::State& stan, std::vector<std::pair<K, int>> klu
 }
 
 void SortowaniePonowneBazowe(benchmark::State& stan, Klucz klucz) {
-    const int numer = NumerKlucza(klucz);
-    const auto& lista = Lista().Lista;
-    switch (klucz) {
-    case Klucz::Tekst: {
-        std::vector<std::pair<QCollatorSortKey, int>> klucze;
-        klucze.reserve(static_cast<size_t>(lista.Rozmiar()));
-        for (int i = 0; i < lista.Rozmiar(); ++i)
-            klucze.emplace_back(Kolator().sortKey(lista[i]->WartoscWyswietlana(numer)), i);
-        PosortujPonownie(
-            stan, std::move(klucze),
-            [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
-        break;
-    }
-    case Klucz::Cena: {
-        std::vector<std::pair<double, int>> klucze;
-        for (int i = 0; i < lista.Rozmiar(); ++i)
-            klucze.emplace_back(KluczKwoty(*lista[i], numer), i);
-        PosortujPonownie(stan, std::move(klucze), std::less<double>());
-        break;
-    }
-    case Klucz::Data: {
-        std::vector<std::pair<int, int>> klucze;
-        for (int i = 0; i < lista.Rozmiar(); ++i)
-            klucze.emplace_back(DataCzesciowaNaDzien(Surowa(*lista[i], numer)), i);
-        PosortujPonownie(stan, std::move(klucze), std::less<int>());
-        break;
-    }
-    }
+    ZKluczami(klucz, [&](auto klucze, auto mniejszy) {
+        PosortujPonownie(stan, std::move(klucze), mniejszy);
+    });
 }
 
 // --- quick search -----------------------------------------------------------------------------
