@@ -127,14 +127,29 @@ bool Posortowana(Klucz klucz) {
     return true;
 }
 
-void SortowanieNasze(benchmark::State& stan, Klucz klucz) {
+// `ponowne`: the same sort asked again, the header clicked a second time (the other direction)
+// after an edit of a value the sort does not use; else a first sort, from the generated order.
+void SortowanieNasze(benchmark::State& stan, Klucz klucz, bool ponowne) {
     gBaza->KodZbioru = gAtrybuty.kodZbioru;
     Lista().Sortowanie = KryteriaSortowania{};
     Lista().Sortowanie.Atrybut1 = NumerKlucza(klucz);
+    if (ponowne)
+        Lista().Sortuj();
+    TObiektPX* edytowany = Lista().Lista[0];
+    int licznik = 0;
     for (auto _ : stan) {
         stan.PauseTiming();
-        PrzywrocKolejnosc();
+        if (ponowne) {
+            edytowany->UstawWartosc(gAtrybuty.liczba, QString::number(++licznik), true);
+            Lista().Sortowanie.Kierunek1 = 1 - Lista().Sortowanie.Kierunek1;
+        } else {
+            PrzywrocKolejnosc();
+        }
         stan.ResumeTiming();
+        Lista().Sortuj();
+    }
+    if (Lista().Sortowanie.Kierunek1 != 0) {
+        Lista().Sortowanie.Kierunek1 = 0;
         Lista().Sortuj();
     }
     const bool posortowana = Posortowana(klucz);
@@ -198,32 +213,8 @@ void SortowanieBazowe(benchmark::State& stan, Klucz klucz) {
     ZKluczami(klucz, [&](auto klucze, auto mniejszy) { PosortujKlucze(stan, klucze, mniejszy); });
 }
 
-// The same sort asked again: the header clicked a second time (the other direction) after an
-// edit of a value the sort does not use. The baseline sorts its ready keys, standing in the
-// order of the previous sort, the other way round.
-void SortowaniePonowneNasze(benchmark::State& stan, Klucz klucz) {
-    gBaza->KodZbioru = gAtrybuty.kodZbioru;
-    Lista().Sortowanie = KryteriaSortowania{};
-    Lista().Sortowanie.Atrybut1 = NumerKlucza(klucz);
-    Lista().Sortuj();
-    TObiektPX* edytowany = Lista().Lista[0];
-    int licznik = 0;
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        edytowany->UstawWartosc(gAtrybuty.liczba, QString::number(++licznik), true);
-        Lista().Sortowanie.Kierunek1 = 1 - Lista().Sortowanie.Kierunek1;
-        stan.ResumeTiming();
-        Lista().Sortuj();
-    }
-    Lista().Sortowanie.Kierunek1 = 0;
-    Lista().Sortuj();
-    const bool posortowana = Posortowana(klucz);
-    PrzywrocKolejnosc();
-    if (!posortowana)
-        stan.SkipWithError("the list is not in the order of the key");
-    stan.SetItemsProcessed(stan.iterations() * Lista().Liczba(false));
-}
-
+// The baseline of the sort asked again sorts its ready keys, standing in the order of the
+// previous sort, the other way round.
 template <class K, class Mniejszy>
 void PosortujPonownie(benchmark::State& stan, std::vector<std::pair<K, int>> klucze,
                       Mniejszy mniejszy) {
@@ -398,22 +389,22 @@ int main(int argc, char** argv) {
     benchmark::AddCustomContext("watki", std::to_string(LiczbaWatkow()));
 
     Para(
-        "sortowanie_tekst", [](auto& s) { SortowanieNasze(s, Klucz::Tekst); },
+        "sortowanie_tekst", [](auto& s) { SortowanieNasze(s, Klucz::Tekst, false); },
         [](auto& s) { SortowanieBazowe(s, Klucz::Tekst); });
     Para(
-        "sortowanie_cena", [](auto& s) { SortowanieNasze(s, Klucz::Cena); },
+        "sortowanie_cena", [](auto& s) { SortowanieNasze(s, Klucz::Cena, false); },
         [](auto& s) { SortowanieBazowe(s, Klucz::Cena); });
     Para(
-        "sortowanie_data", [](auto& s) { SortowanieNasze(s, Klucz::Data); },
+        "sortowanie_data", [](auto& s) { SortowanieNasze(s, Klucz::Data, false); },
         [](auto& s) { SortowanieBazowe(s, Klucz::Data); });
     Para(
-        "sortowanie_ponowne_tekst", [](auto& s) { SortowaniePonowneNasze(s, Klucz::Tekst); },
+        "sortowanie_ponowne_tekst", [](auto& s) { SortowanieNasze(s, Klucz::Tekst, true); },
         [](auto& s) { SortowaniePonowneBazowe(s, Klucz::Tekst); });
     Para(
-        "sortowanie_ponowne_cena", [](auto& s) { SortowaniePonowneNasze(s, Klucz::Cena); },
+        "sortowanie_ponowne_cena", [](auto& s) { SortowanieNasze(s, Klucz::Cena, true); },
         [](auto& s) { SortowaniePonowneBazowe(s, Klucz::Cena); });
     Para(
-        "sortowanie_ponowne_data", [](auto& s) { SortowaniePonowneNasze(s, Klucz::Data); },
+        "sortowanie_ponowne_data", [](auto& s) { SortowanieNasze(s, Klucz::Data, true); },
         [](auto& s) { SortowaniePonowneBazowe(s, Klucz::Data); });
     Para("szukanie", SzukanieNasze, SzukanieBazowe);
     Para("filtr", FiltrNasz, FiltrBazowy);
