@@ -9,6 +9,7 @@
 #include "model/Utilfunction.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Lokalizacja.h"
+#include "platform/Rownolegle.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>
@@ -126,14 +127,29 @@ bool Posortowana(Klucz klucz) {
     return true;
 }
 
-void SortowanieNasze(benchmark::State& stan, Klucz klucz) {
+// `ponowne`: the same sort asked again, the header clicked a second time (the other direction)
+// after an edit of a value the sort does not use; else a first sort, from the generated order.
+void SortowanieNasze(benchmark::State& stan, Klucz klucz, bool ponowne) {
     gBaza->KodZbioru = gAtrybuty.kodZbioru;
     Lista().Sortowanie = KryteriaSortowania{};
     Lista().Sortowanie.Atrybut1 = NumerKlucza(klucz);
+    if (ponowne)
+        Lista().Sortuj();
+    TObiektPX* edytowany = Lista().Lista[0];
+    int licznik = 0;
     for (auto _ : stan) {
         stan.PauseTiming();
-        PrzywrocKolejnosc();
+        if (ponowne) {
+            edytowany->UstawWartosc(gAtrybuty.liczba, QString::number(++licznik), true);
+            Lista().Sortowanie.Kierunek1 = 1 - Lista().Sortowanie.Kierunek1;
+        } else {
+            PrzywrocKolejnosc();
+        }
         stan.ResumeTiming();
+        Lista().Sortuj();
+    }
+    if (Lista().Sortowanie.Kierunek1 != 0) {
+        Lista().Sortowanie.Kierunek1 = 0;
         Lista().Sortuj();
     }
     const bool posortowana = Posortowana(klucz);
@@ -160,8 +176,9 @@ void PosortujKlucze(benchmark::State& stan, const std::vector<std::pair<K, int>>
     stan.SetItemsProcessed(stan.iterations() * static_cast<int64_t>(klucze.size()));
 }
 
-// The keys are made before the clock starts: only the sort itself is measured.
-void SortowanieBazowe(benchmark::State& stan, Klucz klucz) {
+// The baseline's keys of every entry in list order, made before the clock starts, handed on
+// with their "less than": only the sort itself is measured.
+template <class Dalej> void ZKluczami(Klucz klucz, Dalej dalej) {
     const int numer = NumerKlucza(klucz);
     const auto& lista = Lista().Lista;
     switch (klucz) {
@@ -170,7 +187,7 @@ void SortowanieBazowe(benchmark::State& stan, Klucz klucz) {
         klucze.reserve(static_cast<size_t>(lista.Rozmiar()));
         for (int i = 0; i < lista.Rozmiar(); ++i)
             klucze.emplace_back(Kolator().sortKey(lista[i]->WartoscWyswietlana(numer)), i);
-        PosortujKlucze(stan, klucze, [](const QCollatorSortKey& a, const QCollatorSortKey& b) {
+        dalej(std::move(klucze), [](const QCollatorSortKey& a, const QCollatorSortKey& b) {
             return a.compare(b) < 0;
         });
         break;
@@ -179,17 +196,46 @@ void SortowanieBazowe(benchmark::State& stan, Klucz klucz) {
         std::vector<std::pair<double, int>> klucze;
         for (int i = 0; i < lista.Rozmiar(); ++i)
             klucze.emplace_back(KluczKwoty(*lista[i], numer), i);
-        PosortujKlucze(stan, klucze, std::less<double>());
+        dalej(std::move(klucze), std::less<double>());
         break;
     }
     case Klucz::Data: {
         std::vector<std::pair<int, int>> klucze;
         for (int i = 0; i < lista.Rozmiar(); ++i)
             klucze.emplace_back(DataCzesciowaNaDzien(Surowa(*lista[i], numer)), i);
-        PosortujKlucze(stan, klucze, std::less<int>());
+        dalej(std::move(klucze), std::less<int>());
         break;
     }
     }
+}
+
+void SortowanieBazowe(benchmark::State& stan, Klucz klucz) {
+    ZKluczami(klucz, [&](auto klucze, auto mniejszy) { PosortujKlucze(stan, klucze, mniejszy); });
+}
+
+// The baseline of the sort asked again sorts its ready keys, standing in the order of the
+// previous sort, the other way round.
+template <class K, class Mniejszy>
+void PosortujPonownie(benchmark::State& stan, std::vector<std::pair<K, int>> klucze,
+                      Mniejszy mniejszy) {
+    std::stable_sort(klucze.begin(), klucze.end(),
+                     [&](const auto& a, const auto& b) { return mniejszy(a.first, b.first); });
+    bool malejaco = false;
+    for (auto _ : stan) {
+        malejaco = !malejaco;
+        std::stable_sort(klucze.begin(), klucze.end(), [&](const auto& a, const auto& b) {
+            return malejaco ? mniejszy(b.first, a.first) : mniejszy(a.first, b.first);
+        });
+        benchmark::DoNotOptimize(klucze.data());
+        benchmark::ClobberMemory();
+    }
+    stan.SetItemsProcessed(stan.iterations() * static_cast<int64_t>(klucze.size()));
+}
+
+void SortowaniePonowneBazowe(benchmark::State& stan, Klucz klucz) {
+    ZKluczami(klucz, [&](auto klucze, auto mniejszy) {
+        PosortujPonownie(stan, std::move(klucze), mniejszy);
+    });
 }
 
 // --- quick search -----------------------------------------------------------------------------
@@ -340,16 +386,26 @@ int main(int argc, char** argv) {
         gPierwotnaPozycja.insert(Lista().Lista[i], i);
     benchmark::AddCustomContext("katalog_obiekty", std::to_string(Lista().Liczba(false)));
     benchmark::AddCustomContext("katalog_sha256", SkrotKatalogu().toStdString());
+    benchmark::AddCustomContext("watki", std::to_string(LiczbaWatkow()));
 
     Para(
-        "sortowanie_tekst", [](auto& s) { SortowanieNasze(s, Klucz::Tekst); },
+        "sortowanie_tekst", [](auto& s) { SortowanieNasze(s, Klucz::Tekst, false); },
         [](auto& s) { SortowanieBazowe(s, Klucz::Tekst); });
     Para(
-        "sortowanie_cena", [](auto& s) { SortowanieNasze(s, Klucz::Cena); },
+        "sortowanie_cena", [](auto& s) { SortowanieNasze(s, Klucz::Cena, false); },
         [](auto& s) { SortowanieBazowe(s, Klucz::Cena); });
     Para(
-        "sortowanie_data", [](auto& s) { SortowanieNasze(s, Klucz::Data); },
+        "sortowanie_data", [](auto& s) { SortowanieNasze(s, Klucz::Data, false); },
         [](auto& s) { SortowanieBazowe(s, Klucz::Data); });
+    Para(
+        "sortowanie_ponowne_tekst", [](auto& s) { SortowanieNasze(s, Klucz::Tekst, true); },
+        [](auto& s) { SortowaniePonowneBazowe(s, Klucz::Tekst); });
+    Para(
+        "sortowanie_ponowne_cena", [](auto& s) { SortowanieNasze(s, Klucz::Cena, true); },
+        [](auto& s) { SortowaniePonowneBazowe(s, Klucz::Cena); });
+    Para(
+        "sortowanie_ponowne_data", [](auto& s) { SortowanieNasze(s, Klucz::Data, true); },
+        [](auto& s) { SortowaniePonowneBazowe(s, Klucz::Data); });
     Para("szukanie", SzukanieNasze, SzukanieBazowe);
     Para("filtr", FiltrNasz, FiltrBazowy);
     Para("przegladanie", PrzegladanieNasze, PrzegladanieBazowe);

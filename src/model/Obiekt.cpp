@@ -26,11 +26,19 @@ void TObiektPX::UstawNumer(int numer, bool takzeJakoID) {
 void TObiektPX::UstawWartosc(int numer, const QString& tekst, bool zastap, int waluta) {
     TDaneAtr* wartosc = zastap ? ZnajdzWartosc(numer) : nullptr;
     if (!wartosc) {
-        wartosc = Wartosci.Dodaj(std::make_unique<TDaneAtr>());
+        wartosc = Wartosci.Dodaj(TDaneAtr());
         wartosc->NumerAtrybutu = numer;
     }
     wartosc->Tekst = tekst;
     wartosc->UstawWalute(waluta);
+    if (Wlasciciel)
+        Wlasciciel->ZmienionoWartosci(numer);
+}
+
+void TObiektPX::UsunWartosci() {
+    Wartosci.Wyczysc();
+    if (Wlasciciel)
+        Wlasciciel->ZmienionoWartosci(-1);
 }
 
 TDaneAtr* TObiektPX::ZnajdzWartosc(int numer) const {

@@ -3,6 +3,8 @@
 #include "model/ListaWlasna.h"
 
 #include <QString>
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 class TObiektyPX;
@@ -18,6 +20,58 @@ struct TDaneAtr {
     int IndeksWaluty = 0; // 0 the home currency
     int NumerAtrybutu = -2;
     QString Tekst;
+};
+
+// The values of an entry, held side by side in one block rather than each on its own: finding
+// one walks memory in order, and a load of millions of values makes no allocation per value.
+// It reads like the lists of the catalogue (elements handed out as pointers); a pointer holds
+// until the next value is added.
+class WartosciObiektu {
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = TDaneAtr*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = TDaneAtr**;
+        using reference = TDaneAtr*;
+
+        Iterator() = default;
+        explicit Iterator(TDaneAtr* p) : m_p(p) {}
+        TDaneAtr* operator*() const { return m_p; }
+        Iterator& operator++() {
+            ++m_p;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator kopia = *this;
+            ++m_p;
+            return kopia;
+        }
+        bool operator==(const Iterator& inny) const { return m_p == inny.m_p; }
+        bool operator!=(const Iterator& inny) const { return m_p != inny.m_p; }
+
+    private:
+        TDaneAtr* m_p = nullptr;
+    };
+
+    int Rozmiar() const { return static_cast<int>(m_elementy.size()); }
+    bool Pusta() const { return m_elementy.empty(); }
+    TDaneAtr* operator[](int i) const { return &m_elementy[static_cast<size_t>(i)]; }
+    Iterator begin() const { return Iterator(m_elementy.data()); }
+    Iterator end() const { return Iterator(m_elementy.data() + m_elementy.size()); }
+
+    TDaneAtr* Dodaj(TDaneAtr wartosc) {
+        m_elementy.push_back(std::move(wartosc));
+        return &m_elementy.back();
+    }
+    TDaneAtr* Dodaj(std::unique_ptr<TDaneAtr> wartosc) { return Dodaj(std::move(*wartosc)); }
+    void Wyczysc() { m_elementy.clear(); }
+    void Rezerwuj(int liczba) { m_elementy.reserve(static_cast<size_t>(std::max(0, liczba))); }
+
+private:
+    // Mutable as the pointers handed out by a const entry always were writable.
+    mutable std::vector<TDaneAtr> m_elementy;
 };
 
 // One attached file: a photo or a document.
@@ -50,7 +104,7 @@ public:
     TDaneAtr* ZnajdzWartosc(int numer) const;
     int LiczbaWartosci() const { return Wartosci.Rozmiar(); }
     TDaneAtr* Wartosc(int indeks) const { return Wartosci[indeks]; }
-    void UsunWartosci() { Wartosci.Wyczysc(); }
+    void UsunWartosci();
 
     // Visible in the list; with `sprawdzTyp`, also of the collection type shown now.
     bool Widoczny(bool sprawdzTyp) const;
@@ -93,7 +147,7 @@ public:
     double CenaSprzedazy() const;
     void PrzeliczKwoty();
 
-    ListaWlasna<TDaneAtr> Wartosci;
+    WartosciObiektu Wartosci;
     bool Widocznosc = true;
     // A person of a genealogy file linked to the entry; carried by the editor, never stored.
     QString OsobaOpis;

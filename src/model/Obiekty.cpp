@@ -1,6 +1,7 @@
 #include "model/Obiekty.h"
 
 #include "model/Baza.h"
+#include "model/PamiecKluczy.h"
 #include "model/Zmienneglobalne.h"
 
 #include <QSet>
@@ -14,7 +15,13 @@ const QString& kodZbioruBiezacego() {
 }
 } // namespace
 
-TObiektyPX::TObiektyPX() = default;
+TObiektyPX::TObiektyPX() : m_kluczeSortowania(std::make_unique<PamiecKluczy>()) {}
+
+TObiektyPX::~TObiektyPX() = default;
+
+void TObiektyPX::ZmienionoWartosci(int numer) {
+    m_kluczeSortowania->ZmienionoWartosci(numer);
+}
 
 TObiektPX* TObiektyPX::Dodaj(std::unique_ptr<TObiektPX> obiekt) {
     obiekt->Wlasciciel = this;
@@ -165,6 +172,7 @@ void TObiektyPX::wyjmijZIndeksow(const TObiektPX* obiekt, int pozycja, quint64 w
 }
 
 void TObiektyPX::ZmienionoNumer(const TObiektPX* obiekt, int stary) {
+    m_kluczeSortowania->Wyczysc();
     if (m_wersjaNumerow != Lista.Wersja())
         return; // rebuilt whenever it is next asked
     // The index holds every listed entry's number; an entry it does not hold under its old

@@ -7,6 +7,9 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <memory>
+
+class PamiecKluczy;
 
 // The entry list: it owns the entries in list order (the order of the file, then of sorting),
 // hands out entry numbers and knows which entries the list view shows.
@@ -21,6 +24,7 @@
 class TObiektyPX {
 public:
     TObiektyPX();
+    ~TObiektyPX();
     TObiektyPX(const TObiektyPX&) = delete;
     TObiektyPX& operator=(const TObiektyPX&) = delete;
 
@@ -89,11 +93,17 @@ public:
     void UstawZmodyfikowany(bool zmodyfikowany) { Zmodyfikowany = zmodyfikowany; }
 
     // Called by the entries; see the class comment.
-    void ZmienionoWidocznosc() { m_wersjaWidocznych = 0; }
+    void ZmienionoWidocznosc() {
+        m_wersjaWidocznych = 0;
+        m_sprawdzTypy = true; // a type may have changed with it
+    }
     void ZmienionoNumery() { m_wersjaNumerow = 0; }
     // The entry's number was `stary` until now. An entry that is not in the list (one being
     // made) leaves the number index as it is.
     void ZmienionoNumer(const TObiektPX* obiekt, int stary);
+    // A value of the attribute of a listed entry was set or removed (-1: of any attribute): the
+    // sort keys made of it are made again at the next sort.
+    void ZmienionoWartosci(int numer);
 
     ListaWlasna<TObiektPX> Lista;
     bool Zmodyfikowany = false;
@@ -132,4 +142,6 @@ private:
     mutable bool m_powtorzoneNumery = false;    // some number is held by two entries
     mutable quint64 m_wersjaKodowI = 0;
     mutable QHash<QString, TObiektPX*> m_poKodzieI; // an entry holding each key
+    std::unique_ptr<PamiecKluczy> m_kluczeSortowania;
+    bool m_sprawdzTypy = true; // the kept sort keys must be checked against the entries' types
 };

@@ -2,11 +2,13 @@
 // that describes the sort.
 #include "model/Baza.h"
 #include "model/Liczby.h"
+#include "model/PamiecKluczy.h"
 #include "model/RejestrUstawien.h"
 #include "model/Utilfunction.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Lokalizacja.h"
 #include "platform/PlikIni.h"
+#include "platform/Rownolegle.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>
@@ -14,8 +16,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -112,6 +116,30 @@ const TOpisAtr* definicjaKlucza(const KWBaza& baza, int numer) {
     return nullptr;
 }
 
+// What the keys of an attribute are made from besides the values: the type shown, every type's
+// definition of the attribute (an entry's display text follows its own type's) and the exchange
+// rates. Empty when the keys must be made at every sort: the counts of files and the type's name
+// (6, 7, 8) and composites change with no value of their own changing.
+QString podpisKluczy(const KWBaza& baza, int numer) {
+    if (numer == 6 || numer == 7 || numer == 8)
+        return QString();
+    QString podpis = baza.KodZbioru;
+    for (const QString* kurs :
+         {&gWaluta, &gWalutaUSD, &gWalutaEUR, &gWalutaGBP, &gWalutaCHF, &gWalutaJPY})
+        podpis += u'\n' + *kurs;
+    for (const KWModulItem* modul : baza.Moduly) {
+        podpis += u'\n' + modul->Code;
+        const TOpisAtr* opis = modul->ZnajdzAtrybut(numer);
+        if (!opis)
+            continue;
+        if (opis->CzyZlozony())
+            return QString();
+        podpis += u'\t' + QString::number(reinterpret_cast<quintptr>(opis), 16) + u'\t' +
+                  opis->Type + u'\t' + QString::number(opis->Precision);
+    }
+    return podpis;
+}
+
 struct KluczSortowania {
     int numer;
     bool malejaco;
@@ -130,32 +158,68 @@ std::vector<KluczSortowania> kluczeSortowania(const KryteriaSortowania& k) {
 
 // One rank per entry on one key: a lower rank comes first, equal ranks compare equal. A rank
 // depends on its entry alone, so ranks order the list consistently however many types it mixes.
+// `rownolegle`: the keys may be read on several threads, which holds where nothing but the
+// entries' own values, the given definitions and the exchange rates is read (not for 6, 7, 8 or
+// composites, which look up types and definitions through indexes that fill themselves).
 std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TOpisAtr& opis,
-                          int numer) {
+                          int numer, bool rownolegle) {
     const size_t n = obiekty.size();
     std::vector<qint64> wynik(n);
+    const auto kazdy = [&](const std::function<void(size_t)>& praca) {
+        const auto odcinek = [&](qsizetype od, qsizetype doKonca) {
+            for (auto i = static_cast<size_t>(od); i < static_cast<size_t>(doKonca); ++i)
+                praca(i);
+        };
+        if (rownolegle)
+            RownolegleOdcinki(static_cast<qsizetype>(n), 5000, odcinek);
+        else
+            odcinek(0, static_cast<qsizetype>(n));
+    };
     switch (rodzajKlucza(opis)) {
     case Rodzaj::Calkowita:
-        for (size_t i = 0; i < n; ++i)
-            wynik[i] = kluczCalkowity(*obiekty[i], opis, numer);
+        kazdy([&](size_t i) { wynik[i] = kluczCalkowity(*obiekty[i], opis, numer); });
         break;
     case Rodzaj::Rzeczywista: {
         std::vector<double> wartosci(n);
-        for (size_t i = 0; i < n; ++i) {
+        kazdy([&](size_t i) {
             wartosci[i] = kluczRzeczywisty(*obiekty[i], opis, numer);
             if (std::isnan(wartosci[i])) // an odd exchange rate; "<" must stay an order
                 wartosci[i] = kNieczytelna;
-        }
+        });
         wynik = RangiLiczb(wartosci);
         break;
     }
     case Rodzaj::Tekst: {
+        std::vector<QString> wyswietlane(n);
+        if (rownolegle) {
+            // Each entry's own type decides its display text; the types are looked up here, once
+            // per type (entries of a type share its code's text), and the texts made on threads.
+            std::vector<const TOpisAtr*> definicje(n);
+            QHash<const QChar*, const TOpisAtr*> poKodzie;
+            for (size_t i = 0; i < n; ++i) {
+                const QString& kod = obiekty[i]->KOD;
+                auto it = poKodzie.constFind(kod.constData());
+                if (it == poKodzie.cend())
+                    it = poKodzie.insert(kod.constData(), gBaza->AtrybutZbioru(kod, numer));
+                definicje[i] = it.value();
+            }
+            kazdy([&](size_t i) {
+                const TDaneAtr* wartosc = obiekty[i]->ZnajdzWartosc(numer);
+                if (!wartosc)
+                    return;
+                wyswietlane[i] = definicje[i] ? obiekty[i]->WartoscWyswietlana(numer, definicje[i])
+                                              : wartosc->Tekst;
+            });
+        } else {
+            for (size_t i = 0; i < n; ++i)
+                wyswietlane[i] = obiekty[i]->WartoscWyswietlana(numer);
+        }
         // Display texts repeat a lot (a country, a metal): each distinct text is collated once.
         QHash<QString, qsizetype> indeksTekstu;
         QStringList teksty;
         std::vector<qsizetype> tekstObiektu(n);
         for (size_t i = 0; i < n; ++i) {
-            const QString tekst = obiekty[i]->WartoscWyswietlana(numer);
+            const QString& tekst = wyswietlane[i];
             auto it = indeksTekstu.constFind(tekst);
             if (it == indeksTekstu.cend()) {
                 it = indeksTekstu.insert(tekst, teksty.size());
@@ -163,18 +227,21 @@ std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TO
             }
             tekstObiektu[i] = it.value();
         }
-        QCollator kolator(PolskaLokalizacja());
-        kolator.setCaseSensitivity(Qt::CaseSensitive);
-        std::vector<QCollatorSortKey> klucze;
-        klucze.reserve(static_cast<size_t>(teksty.size()));
-        for (const QString& tekst : std::as_const(teksty))
-            klucze.push_back(kolator.sortKey(tekst));
+        // Collation keys are the dearest part: made on several threads, each with its own
+        // collator (one collator is not to be shared between threads).
+        std::vector<std::optional<QCollatorSortKey>> klucze(static_cast<size_t>(teksty.size()));
+        RownolegleOdcinki(teksty.size(), 2000, [&](qsizetype od, qsizetype doKonca) {
+            QCollator kolator(PolskaLokalizacja());
+            kolator.setCaseSensitivity(Qt::CaseSensitive);
+            for (qsizetype i = od; i < doKonca; ++i)
+                klucze[static_cast<size_t>(i)].emplace(kolator.sortKey(teksty.at(i)));
+        });
         std::vector<qsizetype> kolejnosc(static_cast<size_t>(teksty.size()));
         std::iota(kolejnosc.begin(), kolejnosc.end(), qsizetype{0});
         // As PorownajTeksty: texts the collation calls equal are ordered by their code units.
         std::sort(kolejnosc.begin(), kolejnosc.end(), [&](qsizetype a, qsizetype b) {
             const int wynikKolacji =
-                klucze[static_cast<size_t>(a)].compare(klucze[static_cast<size_t>(b)]);
+                klucze[static_cast<size_t>(a)]->compare(*klucze[static_cast<size_t>(b)]);
             if (wynikKolacji != 0)
                 return wynikKolacji < 0;
             return QString::compare(teksty.at(a), teksty.at(b)) < 0;
@@ -271,23 +338,50 @@ void TObiektyPX::Sortuj() {
 
         if (!aktywne.empty() && Lista.Rozmiar() > 1) {
             std::vector<const TObiektPX*> obiekty(Lista.begin(), Lista.end());
+            m_kluczeSortowania->Sprawdz(Lista.Wersja(), obiekty, m_sprawdzTypy);
+            m_sprawdzTypy = false;
             std::vector<std::array<qint64, 3>> klucze(obiekty.size());
             for (size_t k = 0; k < aktywne.size(); ++k) {
-                const std::vector<qint64> r = rangi(obiekty, *aktywne[k].opis, aktywne[k].numer);
+                const int numer = aktywne[k].numer;
+                const QString podpis = podpisKluczy(*gBaza, numer);
+                const std::vector<qint64>* r =
+                    podpis.isEmpty() ? nullptr : m_kluczeSortowania->Rangi(numer, podpis);
+                std::vector<qint64> nowe;
+                if (!r) {
+                    nowe = rangi(obiekty, *aktywne[k].opis, numer, !podpis.isEmpty());
+                    r = &nowe;
+                }
                 for (size_t i = 0; i < obiekty.size(); ++i)
-                    klucze[i][k] = r[i];
+                    klucze[i][k] = (*r)[i];
+                if (!nowe.empty() && !podpis.isEmpty())
+                    m_kluczeSortowania->Zapamietaj(numer, podpis, std::move(nowe));
             }
             std::vector<int> kolejnosc(obiekty.size());
-            std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
-            std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](int a, int b) {
-                const auto& ka = klucze[static_cast<size_t>(a)];
-                const auto& kb = klucze[static_cast<size_t>(b)];
-                for (size_t k = 0; k < aktywne.size(); ++k)
-                    if (ka[k] != kb[k])
-                        return aktywne[k].malejaco ? ka[k] > kb[k] : ka[k] < kb[k];
-                return false;
-            });
+            if (aktywne.size() == 1) {
+                // The usual header click: keys and positions side by side sort fastest.
+                std::vector<std::pair<qint64, int>> pary(obiekty.size());
+                for (size_t i = 0; i < obiekty.size(); ++i)
+                    pary[i] = {klucze[i][0], static_cast<int>(i)};
+                const bool malejaco = aktywne[0].malejaco;
+                std::stable_sort(pary.begin(), pary.end(),
+                                 [malejaco](const auto& a, const auto& b) {
+                                     return malejaco ? a.first > b.first : a.first < b.first;
+                                 });
+                for (size_t i = 0; i < pary.size(); ++i)
+                    kolejnosc[i] = pary[i].second;
+            } else {
+                std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
+                std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](int a, int b) {
+                    const auto& ka = klucze[static_cast<size_t>(a)];
+                    const auto& kb = klucze[static_cast<size_t>(b)];
+                    for (size_t k = 0; k < aktywne.size(); ++k)
+                        if (ka[k] != kb[k])
+                            return aktywne[k].malejaco ? ka[k] > kb[k] : ka[k] < kb[k];
+                    return false;
+                });
+            }
             Lista.UlozWedlug(kolejnosc);
+            m_kluczeSortowania->Przestaw(kolejnosc, Lista.Wersja());
         }
     }
     ZapiszSortowanie(kodZbioru);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <random>
 
 namespace {
@@ -439,6 +440,115 @@ TEST_F(Sortowanie, ComparisonWithAConstantFollowsTheAttributeType) {
         SCOPED_TRACE(std::string(p.stala) + " / " + std::to_string(p.numer));
         EXPECT_EQ(p.obiekt->PorownajZWartoscia(p.numer, QString::fromUtf8(p.stala)), p.wynik);
     }
+}
+
+// Sorting again reuses the keys of the previous sort; every change that alters a key must reach
+// the next sort.
+struct Scena {
+    KWModulItem* inny; // a second type, numbering its attributes as the first
+    int tekst;         // a TEXT attribute of the first type, "TN" in the second
+    TObiektPX* a;
+    TObiektPX* b;
+    TObiektPX* c;
+};
+
+struct Zmiana {
+    const char* nazwa;
+    std::function<void(Scena&)> zmien;
+    QStringList poZmianie; // ascending by the attribute after the change
+};
+
+TEST_F(Sortowanie, EveryChangeOfAKeyReachesTheNextSort) {
+    const Zmiana zmiany[] = {
+        {"no change: the other direction", [](Scena&) {}, {"a", "b", "c"}},
+        {"a value edited",
+         [](Scena& s) { s.a->UstawWartosc(s.tekst, QStringLiteral("w"), true); },
+         {"b", "c", "a"}},
+        {"a value of another attribute edited",
+         [](Scena& s) { s.a->UstawWartosc(1, QStringLiteral("a"), true); },
+         {"a", "b", "c"}},
+        {"values removed",
+         [](Scena& s) {
+             s.c->UsunWartosci();
+             s.c->UstawWartosc(1, QStringLiteral("c"), true);
+         },
+         {"c", "a", "b"}},
+        {"an entry added",
+         [](Scena& s) {
+             TObiektPX* d =
+                 gBaza->Obiekty->Dodaj(std::make_unique<TObiektPX>(gBaza->Obiekty.get()));
+             d->KOD = QStringLiteral("MON");
+             d->UstawWartosc(1, QStringLiteral("d"), true);
+             d->UstawWartosc(s.tekst, QStringLiteral("b"), true);
+         },
+         {"d", "a", "b", "c"}},
+        {"an entry deleted", [](Scena& s) { gBaza->Obiekty->Usun(s.b); }, {"a", "c"}},
+        {"an entry moved to a type that shows the value otherwise",
+         [](Scena& s) {
+             s.a->UstawWartosc(s.tekst, QStringLiteral("Y"), true); // "Y" in MON, "tak" in TYP
+             gBaza->Obiekty->Sortuj();
+             s.a->KOD = s.inny->Code;
+             gBaza->Obiekty->ZmienionoWidocznosc();
+         },
+         {"b", "a", "c"}},
+        {"the definition changed in place",
+         [](Scena& s) {
+             for (auto [obiekt, liczba] : {std::pair{s.a, "10"}, {s.b, "9"}, {s.c, "100"}})
+                 obiekt->UstawWartosc(s.tekst, QString::fromLatin1(liczba), true);
+             gBaza->Obiekty->Sortuj(); // as texts: 10, 100, 9
+             for (KWModulItem* modul : gBaza->Moduly)
+                 if (TOpisAtr* opis = modul->ZnajdzAtrybut(s.tekst))
+                     opis->Type = QStringLiteral("LN");
+         },
+         {"b", "a", "c"}},
+    };
+    for (const Zmiana& zmiana : zmiany) {
+        SCOPED_TRACE(zmiana.nazwa);
+        ResetujZmienneGlobalne();
+        gFolderProducenta = m_folder.path() + u'/';
+        Scena s{};
+        const int tekst =
+            DodajAtrybut(DodajZbior(QStringLiteral("MON")), QStringLiteral("TEXT"))->ID;
+        s.inny = DodajZbior(QStringLiteral("TYP"));
+        ASSERT_EQ(DodajAtrybut(s.inny, QStringLiteral("TN"))->ID, tekst);
+        s.tekst = tekst;
+        gBaza->KodZbioru = QStringLiteral("ALL");
+        s.c = Wpis(QStringLiteral("MON"), QStringLiteral("c"), tekst, QStringLiteral("u"));
+        s.a = Wpis(QStringLiteral("MON"), QStringLiteral("a"), tekst, QStringLiteral("m"));
+        s.b = Wpis(QStringLiteral("MON"), QStringLiteral("b"), tekst, QStringLiteral("p"));
+        SortujWedlug(tekst, 1);
+        ASSERT_EQ(Kolejnosc(), (QStringList{"c", "b", "a"}));
+        zmiana.zmien(s);
+        SortujWedlug(tekst, 0);
+        EXPECT_EQ(Kolejnosc(), zmiana.poZmianie);
+    }
+}
+
+TEST_F(Sortowanie, ANewNumberReachesTheSortByNumber) {
+    DodajZbior(QStringLiteral("MON"));
+    gBaza->KodZbioru = QStringLiteral("MON");
+    TObiektPX* a = Wpis(QStringLiteral("MON"), QStringLiteral("a"), 3, QStringLiteral("x"));
+    Wpis(QStringLiteral("MON"), QStringLiteral("b"), 3, QStringLiteral("x"));
+    SortujWedlug(2, 0);
+    ASSERT_EQ(Kolejnosc(), (QStringList{"a", "b"}));
+    a->UstawNumer(gBaza->Obiekty->NastepnyNumer(), true);
+    SortujWedlug(2, 0);
+    EXPECT_EQ(Kolejnosc(), (QStringList{"b", "a"}));
+}
+
+TEST_F(Sortowanie, AnotherExchangeRateReachesTheSortByPrice) {
+    DodajZbior(QStringLiteral("MON"));
+    gBaza->KodZbioru = QStringLiteral("MON");
+    gWalutaGBP = QStringLiteral("4,0");
+    TObiektPX* funty =
+        Wpis(QStringLiteral("MON"), QStringLiteral("funty"), 1, QStringLiteral("funty"));
+    funty->UstawWartosc(31, QStringLiteral("3"), true, 3);
+    Wpis(QStringLiteral("MON"), QStringLiteral("dziesięć"), 31, QStringLiteral("10"));
+    SortujWedlug(31, 0);
+    ASSERT_EQ(Kolejnosc(), (QStringList{"dziesięć", "funty"}));
+    gWalutaGBP = QStringLiteral("2,0");
+    SortujWedlug(31, 0);
+    EXPECT_EQ(Kolejnosc(), (QStringList{"funty", "dziesięć"}));
 }
 
 } // namespace

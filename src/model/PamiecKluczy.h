@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+class TObiektPX;
+
+// The sort keys of the entry list kept between sorts: clicking a header again (the other
+// direction) or sorting after an edit of another attribute needs no key made again. The ranks
+// stand in list order for one version of the list; the list's own sort moves them with the
+// entries. They go when the list changes in any other way, when an entry changes its type or
+// number, when a value of their attribute changes, or when the definitions or exchange rates
+// that made them (the caller's signature) differ.
+class PamiecKluczy {
+public:
+    // The ranks of the attribute for the list in its present version, nullptr when there are
+    // none to trust.
+    const std::vector<qint64>* Rangi(int numer, const QString& podpis) const;
+    void Zapamietaj(int numer, const QString& podpis, std::vector<qint64> rangi);
+
+    // Checks the keys against the list as it stands before they are asked: a list of another
+    // version drops them, and so does, with `typy`, an entry whose type differs from the one the
+    // keys were made with (an entry changes its type in place; the list tells when it may have).
+    void Sprawdz(quint64 wersjaListy, const std::vector<const TObiektPX*>& obiekty, bool typy);
+    // After the list was put in a new order: rank i is the one that stood at kolejnosc[i].
+    void Przestaw(const std::vector<int>& kolejnosc, quint64 nowaWersjaListy);
+
+    // A value of the attribute changed; -1: values of any attribute may have changed.
+    void ZmienionoWartosci(int numer);
+    void Wyczysc();
+
+private:
+    struct Klucz {
+        int numer;
+        QString podpis;
+        quint64 wersjaWartosci; // of the attribute's values when the ranks were made
+        std::vector<qint64> rangi;
+    };
+    quint64 wersjaWartosci(int numer) const;
+
+    quint64 m_wersjaListy = 0;   // no list has version 0
+    std::vector<QString> m_kody; // each entry's type when the keys were made, in list order
+    std::vector<Klucz> m_klucze;
+    QHash<int, quint64> m_wersjeWartosci;
+    quint64 m_wersjaWszystkich = 0;
+};
