@@ -1,0 +1,115 @@
+#include "reports/ObrazyRaportu.h"
+
+#include "model/Zmienneglobalne.h"
+#include "platform/PlikAtomowy.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cmath>
+
+namespace {
+
+// The size the picture shows at (after its EXIF rotation); invalid when it cannot be read.
+QSize RozmiarObrazu(QImageReader& czytnik) {
+    QSize rozmiar = czytnik.size();
+    if (rozmiar.isValid() &&
+        czytnik.transformation().testFlag(QImageIOHandler::TransformationRotate90))
+        rozmiar.transpose();
+    return rozmiar;
+}
+
+// Decoded straight at the target size where the format allows it (JPEG skips most of the work),
+// upright as the camera meant, transparency laid on white as a JPEG needs.
+QImage CzytajWRozmiarze(QImageReader& czytnik, QSize cel) {
+    const bool obrocony =
+        czytnik.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    czytnik.setScaledSize(obrocony ? cel.transposed() : cel);
+    QImage obraz = czytnik.read();
+    if (obraz.isNull())
+        return {};
+    if (obraz.size() != cel)
+        obraz = obraz.scaled(cel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage wynik(obraz.size(), QImage::Format_RGB32);
+    wynik.fill(Qt::white);
+    QPainter p(&wynik);
+    p.drawImage(0, 0, obraz);
+    return wynik;
+}
+
+QString ZmniejszDo(const QString& zrodlo, int maksSzerokosc, int maksWysokosc, const QString& cel) {
+    QImageReader czytnik(zrodlo);
+    czytnik.setAutoTransform(true);
+    QSize rozmiar = RozmiarObrazu(czytnik);
+    if (!rozmiar.isValid()) {
+        // A format that learns its size only while decoding.
+        rozmiar = czytnik.read().size();
+        czytnik.setFileName(zrodlo);
+    }
+    if (rozmiar.width() <= 0 || rozmiar.height() <= 0 || maksSzerokosc <= 0)
+        return {};
+    double f = 1.0;
+    int szerokosc = rozmiar.width();
+    if (rozmiar.width() > maksSzerokosc) {
+        szerokosc = maksSzerokosc;
+        f = double(rozmiar.width()) / maksSzerokosc;
+    }
+    if (maksWysokosc > 0 && rozmiar.height() / f > maksWysokosc) {
+        f = double(rozmiar.height()) / maksWysokosc;
+        szerokosc = int(rozmiar.width() / f);
+    }
+    const QSize docelowy(std::max(szerokosc, 1), std::max(int(rozmiar.height() / f), 1));
+    const QImage obraz = CzytajWRozmiarze(czytnik, docelowy);
+    if (obraz.isNull())
+        return {};
+    QBuffer bufor;
+    bufor.open(QIODevice::WriteOnly);
+    if (!obraz.save(&bufor, "JPEG"))
+        return {};
+    const QString sciezka = cel.isEmpty() ? PlikTymczasowyObrazu() : cel;
+    return ZapiszPlikAtomowo(sciezka, bufor.data()) ? sciezka : QString();
+}
+
+} // namespace
+
+QString PlikTymczasowyObrazu() {
+    return gFolderRaporty + QStringLiteral("tempfile.jpg");
+}
+
+QString ZmniejszDoSzerokosci(const QString& zrodlo, int szerokosc, const QString& cel) {
+    return ZmniejszDo(zrodlo, szerokosc, 0, cel);
+}
+
+QString ZmniejszZdjecie(const QString& zrodlo, int maksSzerokosc, int maksWysokosc) {
+    return ZmniejszDo(zrodlo, maksSzerokosc, maksWysokosc, {});
+}
+
+bool ObrazDoPdf(const QString& obraz, const QString& pdf, int szerokosc, int wysokosc) {
+    QImageReader czytnik(obraz);
+    czytnik.setAutoTransform(true);
+    const QImage zdjecie = czytnik.read();
+    if (zdjecie.isNull())
+        return false;
+    QBuffer bufor;
+    bufor.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pisarz(&bufor);
+        pisarz.setResolution(72);
+        pisarz.setCreator(QString());
+        pisarz.setPageLayout(QPageLayout(
+            QPageSize(QPageSize::A4),
+            szerokosc >= wysokosc ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+        QPainter p;
+        if (!p.begin(&pisarz))
+            return false;
+        const QSizeF strona(pisarz.width(), pisarz.height());
+        const QSizeF rozmiar = QSizeF(zdjecie.size()).scaled(strona, Qt::KeepAspectRatio);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(QPointF(0, 0), rozmiar), zdjecie);
+        p.end();
+    }
+    return ZapiszPlikAtomowo(pdf, bufor.data());
+}
