@@ -165,10 +165,13 @@ void UkladRaportu::RysujStrone(QPainter& painter, int strona) const {
         return;
     const QRectF obszar(QPointF(0, 0), QSizeF(m_obszar));
     painter.save();
-    painter.setClipRect(obszar, Qt::IntersectClip);
+    // Border lines of content as wide as the print area lie half outside it.
+    painter.setClipRect(obszar.adjusted(-2, 0, 2, 1), Qt::IntersectClip);
     painter.translate(0, -strona * double(m_obszar.height()));
     QAbstractTextDocumentLayout::PaintContext kontekst;
-    kontekst.clip = obszar.translated(0, strona * double(m_obszar.height()));
+    // Blocks that only touch the page's edges belong to the neighbouring pages: drawn clipped,
+    // they would still leave their text in a PDF.
+    kontekst.clip = obszar.translated(0, strona * double(m_obszar.height())).adjusted(0, 0.5, 0, -0.5);
     kontekst.palette.setColor(QPalette::Text, Qt::black);
     m_dokument->documentLayout()->draw(&painter, kontekst);
     painter.restore();
