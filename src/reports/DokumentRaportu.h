@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QSize>
 #include <QString>
+#include <list>
 #include <variant>
 #include <vector>
 
@@ -43,18 +44,20 @@ public:
                      bool nowaStrona = false);
     void DodajTekst(const QString& tekst, int stylTekstu, int stylAkapitu = -1);
     void DodajObraz(ObrazRaportu obraz, int stylAkapitu = -1);
-    // A table of those column widths (screen pixels) and that many empty rows; the reference
-    // lasts until the next block is added here.
+    // A table of those column widths (screen pixels) and that many empty rows. Blocks never
+    // move: the reference stays good while more blocks are added, here or in its cells.
     TabelaRaportu& DodajTabele(const std::vector<int>& szerokosci, int wiersze);
 
-    const std::vector<ElementRaportu>& Elementy() const { return m_elementy; }
+    const std::list<ElementRaportu>& Elementy() const { return m_elementy; }
+    // Block i (from 0); for tests and small documents, it walks the list.
+    const ElementRaportu& Element(size_t i) const { return *std::next(m_elementy.begin(), long(i)); }
     bool Pusta() const { return m_elementy.empty(); }
     void Wyczysc() { m_elementy.clear(); }
 
 private:
     AkapitRaportu& akapit(int stylAkapitu);
 
-    std::vector<ElementRaportu> m_elementy;
+    std::list<ElementRaportu> m_elementy;
 };
 
 // Which sides of a cell show a border line.

@@ -132,8 +132,8 @@ private:
     void Tresc(QByteArray& rtf, const TrescRaportu& tresc, int poziom) {
         const auto& elementy = tresc.Elementy();
         const QByteArray koniecKomorki = poziom == 2 ? "\\cell\n" : "\\nestcell\n";
-        for (size_t i = 0; i < elementy.size(); ++i) {
-            if (const auto* a = std::get_if<AkapitRaportu>(&elementy[i].wartosc)) {
+        for (auto it = elementy.begin(); it != elementy.end(); ++it) {
+            if (const auto* a = std::get_if<AkapitRaportu>(&it->wartosc)) {
                 rtf += Wlasciwosci(*a, poziom);
                 for (const auto& czesc : a->tresc) {
                     if (const auto* f = std::get_if<FragmentRaportu>(&czesc))
@@ -141,10 +141,10 @@ private:
                     else
                         rtf += Obraz(std::get<ObrazRaportu>(czesc));
                 }
-                const bool ostatni = i + 1 == elementy.size();
+                const bool ostatni = std::next(it) == elementy.end();
                 rtf += poziom > 1 && ostatni ? koniecKomorki : QByteArray("\\par\n");
             } else {
-                Tabela(rtf, std::get<TabelaRaportu>(elementy[i].wartosc), poziom);
+                Tabela(rtf, std::get<TabelaRaportu>(it->wartosc), poziom);
             }
         }
         if (poziom > 1 &&
