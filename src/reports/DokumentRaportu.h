@@ -50,7 +50,9 @@ public:
 
     const std::list<ElementRaportu>& Elementy() const { return m_elementy; }
     // Block i (from 0); for tests and small documents, it walks the list.
-    const ElementRaportu& Element(size_t i) const { return *std::next(m_elementy.begin(), long(i)); }
+    const ElementRaportu& Element(size_t i) const {
+        return *std::next(m_elementy.begin(), long(i));
+    }
     bool Pusta() const { return m_elementy.empty(); }
     void Wyczysc() { m_elementy.clear(); }
 

@@ -4,6 +4,7 @@
 #include "platform/PlikAtomowy.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QPageLayout>
 #include <QPageSize>
@@ -69,8 +70,18 @@ QString ZmniejszDo(const QString& zrodlo, int maksSzerokosc, int maksWysokosc, c
     bufor.open(QIODevice::WriteOnly);
     if (!obraz.save(&bufor, "JPEG"))
         return {};
+    // A working copy that the next picture replaces anyway: written plainly, without waiting
+    // for the disk, and removed when the write fails so that no cut-off picture is left.
     const QString sciezka = cel.isEmpty() ? PlikTymczasowyObrazu() : cel;
-    return ZapiszPlikAtomowo(sciezka, bufor.data()) ? sciezka : QString();
+    QFile plik(sciezka);
+    if (plik.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        plik.write(bufor.data()) == bufor.size() && plik.flush()) {
+        plik.close();
+        return sciezka;
+    }
+    plik.close();
+    QFile::remove(sciezka);
+    return {};
 }
 
 } // namespace

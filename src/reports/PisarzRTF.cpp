@@ -5,7 +5,9 @@
 #include "reports/StyleRaportu.h"
 
 #include <QColor>
+#include <QHash>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +24,9 @@ public:
             if (s.kolor.isValid() && !m_kolory.contains(s.kolor))
                 m_kolory << s.kolor;
         }
+        m_prefiksy.clear();
+        for (int i = 0; i < int(StyleTekstuRaportu().size()); ++i)
+            m_prefiksy.push_back(PrefiksStylu(i));
         QByteArray tresc;
         Tresc(tresc, dokument, 1);
         QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1\n{\\fonttbl";
@@ -42,7 +47,35 @@ private:
     // Text as RTF: a value can never open a group or become a control word.
     static QByteArray Tekst(const QString& tekst) {
         QByteArray wynik;
-        wynik.reserve(tekst.size());
+        Dopisz(wynik, tekst);
+        return wynik;
+    }
+
+    // The \uN escape of a character beyond ASCII with its Windows-1250 byte (or "?"), made once
+    // per character.
+    static const QByteArray& ZnakSpozaAscii(char16_t c) {
+        static QHash<char16_t, QByteArray> znane;
+        auto it = znane.find(c);
+        if (it != znane.end())
+            return *it;
+        QByteArray w = "\\u" + QByteArray::number(int(qint16(c)));
+        const QByteArray bajt = TekstNaCp1250(QString(QChar(c)));
+        if (bajt.size() == 1 && bajt != "?")
+            w += "\\'" + QByteArray::number(uchar(bajt[0]), 16).rightJustified(2, '0');
+        else
+            w += '?';
+        return *znane.insert(c, w);
+    }
+
+    static void Dopisz(QByteArray& wynik, const QString& tekst) {
+        const bool zwykly = std::all_of(tekst.cbegin(), tekst.cend(), [](QChar z) {
+            const char16_t c = z.unicode();
+            return c >= 0x20 && c < 0x80 && c != '\\' && c != '{' && c != '}';
+        });
+        if (zwykly) {
+            wynik += tekst.toLatin1();
+            return;
+        }
         for (const QChar znak : tekst) {
             const char16_t c = znak.unicode();
             if (c == '\\' || c == '{' || c == '}') {
@@ -59,19 +92,20 @@ private:
             } else if (c < 0x20) {
                 continue;
             } else {
-                wynik += "\\u" + QByteArray::number(int(qint16(c)));
-                const QByteArray bajt = TekstNaCp1250(QString(znak));
-                if (bajt.size() == 1 && bajt != "?")
-                    wynik += "\\'" + QByteArray::number(uchar(bajt[0]), 16).rightJustified(2, '0');
-                else
-                    wynik += '?';
+                wynik += ZnakSpozaAscii(c);
             }
         }
-        return wynik;
     }
 
-    QByteArray Fragment(const FragmentRaportu& f) const {
-        const StylTekstuRaportu& s = StylTekstuWg(f.styl);
+    void Fragment(QByteArray& rtf, const FragmentRaportu& f) const {
+        const bool znany = f.styl >= 0 && f.styl < int(m_prefiksy.size());
+        rtf += m_prefiksy[znany ? size_t(f.styl) : 0];
+        Dopisz(rtf, f.tekst);
+        rtf += '}';
+    }
+
+    QByteArray PrefiksStylu(int styl) const {
+        const StylTekstuRaportu& s = StylTekstuWg(styl);
         QByteArray w = "{\\f" + QByteArray::number(m_czcionki.indexOf(s.czcionka)) + "\\fs" +
                        QByteArray::number(s.punkty * 2);
         if (s.pogrubiony)
@@ -81,7 +115,7 @@ private:
         if (s.podkreslony)
             w += "\\ul";
         w += "\\cf" + QByteArray::number(s.kolor.isValid() ? m_kolory.indexOf(s.kolor) + 1 : 1);
-        return w + ' ' + Tekst(f.tekst) + '}';
+        return w + ' ';
     }
 
     static QByteArray Obraz(const ObrazRaportu& o) {
@@ -96,8 +130,16 @@ private:
         return wynik + "}";
     }
 
-    // Paragraph properties; `poziom` is the table depth (1 outside tables).
-    static QByteArray Wlasciwosci(const AkapitRaportu& a, int poziom) {
+    // Paragraph properties; `poziom` is the table depth (1 outside tables). Made once per kind.
+    const QByteArray& Wlasciwosci(const AkapitRaportu& a, int poziom) {
+        const int klucz = (a.styl * 64 + poziom) * 2 + int(a.nowaStrona);
+        auto it = m_wlasciwosci.find(klucz);
+        if (it == m_wlasciwosci.end())
+            it = m_wlasciwosci.insert(klucz, NoweWlasciwosci(a, poziom));
+        return *it;
+    }
+
+    static QByteArray NoweWlasciwosci(const AkapitRaportu& a, int poziom) {
         const StylAkapituRaportu& s = StylAkapituWg(a.styl);
         QByteArray w = "\\pard\\plain";
         if (poziom > 1)
@@ -131,18 +173,18 @@ private:
     // nested table gets an empty paragraph to carry the mark.
     void Tresc(QByteArray& rtf, const TrescRaportu& tresc, int poziom) {
         const auto& elementy = tresc.Elementy();
-        const QByteArray koniecKomorki = poziom == 2 ? "\\cell\n" : "\\nestcell\n";
+        const char* koniecKomorki = poziom == 2 ? "\\cell\n" : "\\nestcell\n";
         for (auto it = elementy.begin(); it != elementy.end(); ++it) {
             if (const auto* a = std::get_if<AkapitRaportu>(&it->wartosc)) {
                 rtf += Wlasciwosci(*a, poziom);
                 for (const auto& czesc : a->tresc) {
                     if (const auto* f = std::get_if<FragmentRaportu>(&czesc))
-                        rtf += Fragment(*f);
+                        Fragment(rtf, *f);
                     else
                         rtf += Obraz(std::get<ObrazRaportu>(czesc));
                 }
                 const bool ostatni = std::next(it) == elementy.end();
-                rtf += poziom > 1 && ostatni ? koniecKomorki : QByteArray("\\par\n");
+                rtf += poziom > 1 && ostatni ? koniecKomorki : "\\par\n";
             } else {
                 Tabela(rtf, std::get<TabelaRaportu>(it->wartosc), poziom);
             }
@@ -151,6 +193,19 @@ private:
             (elementy.empty() || std::holds_alternative<TabelaRaportu>(elementy.back().wartosc)))
             rtf +=
                 "\\pard\\plain\\intbl\\itap" + QByteArray::number(poziom - 1) + ' ' + koniecKomorki;
+    }
+
+    // Whether two rows have the same cell borders and alignments, and so the same row properties.
+    static bool TakieSame(const TabelaRaportu& t, int a, int b) {
+        for (int k = 0; k < t.Kolumny(); ++k) {
+            const KomorkaRaportu& x = t.Komorka(a, k);
+            const KomorkaRaportu& y = t.Komorka(b, k);
+            if (x.pionowo != y.pionowo || x.krawedzie.lewa != y.krawedzie.lewa ||
+                x.krawedzie.gorna != y.krawedzie.gorna || x.krawedzie.prawa != y.krawedzie.prawa ||
+                x.krawedzie.dolna != y.krawedzie.dolna)
+                return false;
+        }
+        return true;
     }
 
     QByteArray Wiersz(const TabelaRaportu& t, int wiersz) const {
@@ -187,16 +242,19 @@ private:
         if (t.wiersze.empty() || t.Kolumny() == 0)
             return;
         const int glebokosc = poziom; // the table's own depth: 1 in the document, 2 in a cell
+        QByteArray wlasciwosciWiersza;
         for (int w = 0; w < int(t.wiersze.size()); ++w) {
+            if (w == 0 || !TakieSame(t, w - 1, w))
+                wlasciwosciWiersza = Wiersz(t, w);
             if (glebokosc == 1)
-                rtf += Wiersz(t, w);
+                rtf += wlasciwosciWiersza;
             for (int k = 0; k < t.Kolumny(); ++k)
                 Tresc(rtf, t.Komorka(w, k).tresc, glebokosc + 1);
             if (glebokosc == 1) {
                 rtf += "\\row\n";
             } else {
                 rtf += "\\pard\\plain\\intbl\\itap" + QByteArray::number(glebokosc) +
-                       " {\\*\\nesttableprops " + Wiersz(t, w) +
+                       " {\\*\\nesttableprops " + wlasciwosciWiersza +
                        "\\nestrow}{\\nonesttables \\par}\n";
             }
         }
@@ -205,6 +263,8 @@ private:
 
     QStringList m_czcionki;
     QList<QColor> m_kolory;
+    std::vector<QByteArray> m_prefiksy; // the opening of a run, per text style
+    QHash<int, QByteArray> m_wlasciwosci;
 };
 
 } // namespace

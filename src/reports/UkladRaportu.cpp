@@ -171,7 +171,8 @@ void UkladRaportu::RysujStrone(QPainter& painter, int strona) const {
     QAbstractTextDocumentLayout::PaintContext kontekst;
     // Blocks that only touch the page's edges belong to the neighbouring pages: drawn clipped,
     // they would still leave their text in a PDF.
-    kontekst.clip = obszar.translated(0, strona * double(m_obszar.height())).adjusted(0, 0.5, 0, -0.5);
+    kontekst.clip =
+        obszar.translated(0, strona * double(m_obszar.height())).adjusted(0, 0.5, 0, -0.5);
     kontekst.palette.setColor(QPalette::Text, Qt::black);
     m_dokument->documentLayout()->draw(&painter, kontekst);
     painter.restore();

@@ -61,8 +61,8 @@ TEST_F(TestRaportow, PdfMaStronyZeStopkami) {
 
     // The print area is 76..717 × 76..1047 pixels, that is 57..537.75 × 57..785.25 points; the
     // footer texts start 7 pixels below it, the page text ending at its right edge.
-    const QString bbox =
-        WynikNarzedzia(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QString bbox = WynikNarzedzia(QStringLiteral("pdftotext"),
+                                        {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     const Slowo wydruk = ZnajdzSlowo(bbox, 2, QStringLiteral("Wydruk"));
     EXPECT_NEAR(wydruk.xMin, 57.0, 1.5);
     EXPECT_NEAR(wydruk.yMin, 790.5, 2.0);
@@ -88,8 +88,8 @@ TEST_F(TestRaportow, PdfKtoregoNieDaSieZapisacZostawiaStaryPlik) {
     {
         LimitRozmiaruPliku limit(64);
         ASSERT_TRUE(limit.Ustawiony());
-        EXPECT_FALSE(ZapiszPdfRaportu(TrzyStrony(), GeometriaEksportuPdf({}, 100, false),
-                                      QString(), pdf, &blad));
+        EXPECT_FALSE(ZapiszPdfRaportu(TrzyStrony(), GeometriaEksportuPdf({}, 100, false), QString(),
+                                      pdf, &blad));
     }
     EXPECT_FALSE(blad.isEmpty());
     EXPECT_EQ(CzytajBajty(pdf), QByteArray("stara treść"));

@@ -5,11 +5,11 @@
 #include <QPrinter>
 
 TEST(GeometriaStrony, MnozDzielZaokraglaPolowkiOdZera) {
-    EXPECT_EQ(MnozDziel(20, 360, 127), 57);  // 56.69
-    EXPECT_EQ(MnozDziel(15, 360, 127), 43);  // 42.52
-    EXPECT_EQ(MnozDziel(15, 480, 127), 57);  // 56.69
-    EXPECT_EQ(MnozDziel(1, 1, 2), 1);        // 0.5
-    EXPECT_EQ(MnozDziel(-1, 1, 2), -1);      // -0.5
+    EXPECT_EQ(MnozDziel(20, 360, 127), 57);    // 56.69
+    EXPECT_EQ(MnozDziel(15, 360, 127), 43);    // 42.52
+    EXPECT_EQ(MnozDziel(15, 480, 127), 57);    // 56.69
+    EXPECT_EQ(MnozDziel(1, 1, 2), 1);          // 0.5
+    EXPECT_EQ(MnozDziel(-1, 1, 2), -1);        // -0.5
     EXPECT_EQ(MnozDziel(396, 360, 127), 1123); // 1122.52
 }
 
@@ -37,21 +37,51 @@ INSTANTIATE_TEST_SUITE_P(
     Tabela, GeometriaEksportu,
     ::testing::Values(
         // 76-pixel margins, a 641 × 971 print area; the footer rule lies at 76 + 971 + 5 = 1052.
-        PrzypadekEksportu{"20 mm", {20, 20, 20, 20}, 100, false, {595, 842}, {793, 1123},
+        PrzypadekEksportu{"20 mm",
+                          {20, 20, 20, 20},
+                          100,
+                          false,
+                          {595, 842},
+                          {793, 1123},
                           QRect(76, 76, 641, 971)},
-        PrzypadekEksportu{"15 mm", {15, 15, 15, 15}, 100, false, {595, 842}, {793, 1123},
+        PrzypadekEksportu{"15 mm",
+                          {15, 15, 15, 15},
+                          100,
+                          false,
+                          {595, 842},
+                          {793, 1123},
                           QRect(57, 57, 679, 1009)},
-        PrzypadekEksportu{"drukarka pozioma", {20, 20, 20, 20}, 100, true, {842, 595},
-                          {1123, 793}, QRect(76, 76, 971, 641)},
+        PrzypadekEksportu{"drukarka pozioma",
+                          {20, 20, 20, 20},
+                          100,
+                          true,
+                          {842, 595},
+                          {1123, 793},
+                          QRect(76, 76, 971, 641)},
         // 100 + 2 × 359 = 818 pixels do not fit across 793 but do across 1123.
-        PrzypadekEksportu{"za szeroki", {95, 20, 95, 20}, 100, false, {842, 595}, {1123, 793},
+        PrzypadekEksportu{"za szeroki",
+                          {95, 20, 95, 20},
+                          100,
+                          false,
+                          {842, 595},
+                          {1123, 793},
                           QRect(359, 76, 405, 641)},
         // 1000 + 152 pixels fit neither way: 842 points high, 1191 wide at least.
-        PrzypadekEksportu{"wlasny", {20, 20, 20, 20}, 1000, false, {1191, 842}, {1588, 1123},
+        PrzypadekEksportu{"wlasny",
+                          {20, 20, 20, 20},
+                          1000,
+                          false,
+                          {1191, 842},
+                          {1588, 1123},
                           QRect(76, 76, 1436, 971)},
         // 1500 pixels are 396 mm: 57 + 1123 + 57 points.
-        PrzypadekEksportu{"wlasny szerszy", {20, 20, 20, 20}, 1500, false, {1237, 842},
-                          {1649, 1123}, QRect(76, 76, 1497, 971)}),
+        PrzypadekEksportu{"wlasny szerszy",
+                          {20, 20, 20, 20},
+                          1500,
+                          false,
+                          {1237, 842},
+                          {1649, 1123},
+                          QRect(76, 76, 1497, 971)}),
     [](const auto& info) {
         QString nazwa = QString::fromUtf8(info.param.opis);
         nazwa.replace(QLatin1Char(' '), QLatin1Char('_'));

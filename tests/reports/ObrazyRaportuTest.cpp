@@ -17,7 +17,9 @@ QString ZapiszObraz(const QString& sciezka, QSize rozmiar, QColor kolor) {
     return sciezka;
 }
 
-QSize RozmiarPliku(const QString& sciezka) { return QImageReader(sciezka).size(); }
+QSize RozmiarPliku(const QString& sciezka) {
+    return QImageReader(sciezka).size();
+}
 
 } // namespace
 
@@ -115,9 +117,10 @@ TEST_F(TestRaportow, ZdjeciaRaportuNieDzielaPlikuTymczasowego) {
     ASSERT_EQ(d.Elementy().size(), 2u);
     const auto& wKomorce = std::get<TabelaRaportu>(d.Element(0).wartosc).Komorka(0, 1).tresc;
     ASSERT_EQ(wKomorce.Elementy().size(), 1u);
-    const auto& a = std::get<ObrazRaportu>(
-        std::get<AkapitRaportu>(wKomorce.Element(0).wartosc).tresc.at(0));
-    const auto& b = std::get<ObrazRaportu>(std::get<AkapitRaportu>(d.Element(1).wartosc).tresc.at(0));
+    const auto& a =
+        std::get<ObrazRaportu>(std::get<AkapitRaportu>(wKomorce.Element(0).wartosc).tresc.at(0));
+    const auto& b =
+        std::get<ObrazRaportu>(std::get<AkapitRaportu>(d.Element(1).wartosc).tresc.at(0));
     EXPECT_EQ(a.rozmiar, QSize(66, 50));
     EXPECT_EQ(b.rozmiar, QSize(50, 50));
     EXPECT_NE(a.jpeg, b.jpeg);

@@ -1,5 +1,3 @@
-#include "reports/TfrmPreview.h"
-
 #include "PomocnicyRaportow.h"
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/PlikiTestowe.h"
@@ -8,6 +6,7 @@
 #include "reports/StopkaRaportu.h"
 #include "reports/StyleRaportu.h"
 #include "reports/TFormCreateWydruk.h"
+#include "reports/TfrmPreview.h"
 #include "reports/WidokStron.h"
 
 #include <QComboBox>
@@ -134,8 +133,9 @@ TEST_F(TestPodgladu, MarginesyBezMiejscaNaTresc) {
     m_wydruk.PokazPodglad(100);
     EXPECT_FALSE(m_wydruk.GenerujPonownie);
     EXPECT_TRUE(m_dialogi->pokazane.isEmpty());
-    EXPECT_EQ(m_interakcja->komunikaty,
-              QStringList{QStringLiteral("Marginesy wydruku są za duże: nie zostaje miejsce na treść.")});
+    EXPECT_EQ(
+        m_interakcja->komunikaty,
+        QStringList{QStringLiteral("Marginesy wydruku są za duże: nie zostaje miejsce na treść.")});
 }
 
 TEST_F(TestPodgladu, DrukarkaZamykaPodgladABudowaRaportuWracaPoUstawieniach) {
@@ -197,10 +197,10 @@ TEST_F(TestPodgladu, DrukDwunastuStronZeStopkami) {
 
     // Page 3 of the whole print: the footer just under the print area (76..717 × 76..1047
     // pixels), the page text flush right, the printout line at the left, the rule on the edge.
-    const QString bbox = WynikNarzedzia(
-        QStringLiteral("pdftotext"),
-        {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"),
-         QStringLiteral("3"), pdf, QStringLiteral("-")});
+    const QString bbox =
+        WynikNarzedzia(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("3"),
+                        QStringLiteral("-l"), QStringLiteral("3"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(bbox.contains(QStringLiteral(">12</word>")));
     const auto slowo = [&](const QString& s) {
         const int i = bbox.lastIndexOf(QStringLiteral(">") + s + QStringLiteral("</word>"));
@@ -235,7 +235,8 @@ TEST_F(TestPodgladu, DrukBezDrukarki) {
         Kliknij(okno, QStringLiteral("Button5"));
         Kliknij(okno, QStringLiteral("Button6"));
     });
-    EXPECT_EQ(m_interakcja->komunikaty, QStringList(2, QStringLiteral("Nie zainstalowano żadnej drukarki.")));
+    EXPECT_EQ(m_interakcja->komunikaty,
+              QStringList(2, QStringLiteral("Nie zainstalowano żadnej drukarki.")));
 }
 
 TEST_F(TestPodgladu, EksportWedlugRozszerzenia) {
@@ -255,8 +256,9 @@ TEST_F(TestPodgladu, EksportWedlugRozszerzenia) {
     EXPECT_FALSE(QFile::exists(Sciezka(QStringLiteral("Duzy.pdf"))));
     EXPECT_FALSE(QFile::exists(txt));
     EXPECT_EQ(m_powloka->otwarte, (QStringList{doc, bezRozszerzenia + ".pdf", duze}));
-    EXPECT_EQ(m_interakcja->komunikaty,
-              QStringList{QStringLiteral("Raport można zapisać tylko do formatu RTF, DOC lub PDF")});
+    EXPECT_EQ(
+        m_interakcja->komunikaty,
+        QStringList{QStringLiteral("Raport można zapisać tylko do formatu RTF, DOC lub PDF")});
     ASSERT_FALSE(m_interakcja->oknaPlikow.isEmpty());
     EXPECT_EQ(m_interakcja->oknaPlikow[0].tytul, QStringLiteral("Eksport to pliku DOC lub PDF"));
 }
@@ -290,6 +292,19 @@ TEST_F(TestPodgladu, EksportPdfMaMarginesyUstawien) {
     EXPECT_TRUE(bbox.contains(QStringLiteral("<word xMin=\"42.7")) ||
                 bbox.contains(QStringLiteral("<word xMin=\"42.8")))
         << bbox.left(600).toStdString();
+}
+
+TEST_F(TestPodgladu, EksportBezMiejscaNaTrescNicNieZapisuje) {
+    const QString pdf = Sciezka(QStringLiteral("raport.pdf"));
+    Pokaz(1, [&](TfrmPreview& okno) {
+        okno.MarginesyEksportu = {20, 150, 20, 150};
+        EXPECT_FALSE(okno.EksportujDoPDF(pdf, true));
+    });
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(
+        m_interakcja->komunikaty,
+        QStringList{QStringLiteral("Marginesy wydruku są za duże: nie zostaje miejsce na treść.")});
+    EXPECT_TRUE(m_powloka->otwarte.isEmpty());
 }
 
 TEST(StopkaRaportu, PustyTytulProgramu) {
