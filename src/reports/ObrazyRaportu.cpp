@@ -2,6 +2,7 @@
 
 #include "model/Zmienneglobalne.h"
 #include "platform/PlikAtomowy.h"
+#include "platform/gui/ObrazyPomniejszone.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -14,56 +15,24 @@
 
 namespace {
 
-// The size the picture shows at (after its EXIF rotation); invalid when it cannot be read.
-QSize RozmiarObrazu(QImageReader& czytnik) {
-    QSize rozmiar = czytnik.size();
-    if (rozmiar.isValid() &&
-        czytnik.transformation().testFlag(QImageIOHandler::TransformationRotate90))
-        rozmiar.transpose();
-    return rozmiar;
-}
-
-// Decoded straight at the target size where the format allows it (JPEG skips most of the work),
-// upright as the camera meant, transparency laid on white as a JPEG needs.
-QImage CzytajWRozmiarze(QImageReader& czytnik, QSize cel) {
-    const bool obrocony =
-        czytnik.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    czytnik.setScaledSize(obrocony ? cel.transposed() : cel);
-    QImage obraz = czytnik.read();
-    if (obraz.isNull())
-        return {};
-    if (obraz.size() != cel)
-        obraz = obraz.scaled(cel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage wynik(obraz.size(), QImage::Format_RGB32);
-    wynik.fill(Qt::white);
-    QPainter p(&wynik);
-    p.drawImage(0, 0, obraz);
-    return wynik;
-}
-
 QString ZmniejszDo(const QString& zrodlo, int maksSzerokosc, int maksWysokosc, const QString& cel) {
-    QImageReader czytnik(zrodlo);
-    czytnik.setAutoTransform(true);
-    QSize rozmiar = RozmiarObrazu(czytnik);
-    if (!rozmiar.isValid()) {
-        // A format that learns its size only while decoding.
-        rozmiar = czytnik.read().size();
-        czytnik.setFileName(zrodlo);
-    }
-    if (rozmiar.width() <= 0 || rozmiar.height() <= 0 || maksSzerokosc <= 0)
+    if (maksSzerokosc <= 0)
         return {};
-    double f = 1.0;
-    int szerokosc = rozmiar.width();
-    if (rozmiar.width() > maksSzerokosc) {
-        szerokosc = maksSzerokosc;
-        f = double(rozmiar.width()) / maksSzerokosc;
-    }
-    if (maksWysokosc > 0 && rozmiar.height() / f > maksWysokosc) {
-        f = double(rozmiar.height()) / maksWysokosc;
-        szerokosc = int(rozmiar.width() / f);
-    }
-    const QSize docelowy(std::max(szerokosc, 1), std::max(int(rozmiar.height() / f), 1));
-    const QImage obraz = CzytajWRozmiarze(czytnik, docelowy);
+    // Never enlarged; the height (and with a height limit the width) truncated.
+    const auto docelowy = [=](QSize rozmiar) {
+        double f = 1.0;
+        int szerokosc = rozmiar.width();
+        if (rozmiar.width() > maksSzerokosc) {
+            szerokosc = maksSzerokosc;
+            f = double(rozmiar.width()) / maksSzerokosc;
+        }
+        if (maksWysokosc > 0 && rozmiar.height() / f > maksWysokosc) {
+            f = double(rozmiar.height()) / maksWysokosc;
+            szerokosc = int(rozmiar.width() / f);
+        }
+        return QSize(std::max(szerokosc, 1), std::max(int(rozmiar.height() / f), 1));
+    };
+    const QImage obraz = BezPrzezroczystosci(CzytajPomniejszony(zrodlo, docelowy));
     if (obraz.isNull())
         return {};
     QBuffer bufor;
@@ -101,7 +70,8 @@ QString ZmniejszZdjecie(const QString& zrodlo, int maksSzerokosc, int maksWysoko
 bool ObrazDoPdf(const QString& obraz, const QString& pdf, int szerokosc, int wysokosc) {
     QImageReader czytnik(obraz);
     czytnik.setAutoTransform(true);
-    const QImage zdjecie = czytnik.read();
+    // Laid on white: the page then takes the picture as a JPEG, without a transparency mask.
+    const QImage zdjecie = BezPrzezroczystosci(czytnik.read());
     if (zdjecie.isNull())
         return false;
     QBuffer bufor;
