@@ -147,13 +147,15 @@ private:
 UkladRaportu::UkladRaportu(const DokumentRaportu& dokument, QSize obszarDruku)
     : m_obszar(obszarDruku), m_dokument(std::make_unique<QTextDocument>()) {
     QTextDocument& d = *m_dokument;
-    d.documentLayout()->setPaintDevice(&UrzadzenieUkladu());
     d.setUseDesignMetrics(true);
     d.setDocumentMargin(0);
     d.setDefaultFont(CzcionkaStylu(StylTekstuWg(0)));
     d.setUndoRedoEnabled(false);
+    // Built before the document has a layout: a live layout would lay every table out again
+    // with each cell filled.
     QTextCursor kursor(&d);
     Budowniczy(d).Wstaw(kursor, dokument);
+    d.documentLayout()->setPaintDevice(&UrzadzenieUkladu());
     d.setPageSize(QSizeF(obszarDruku));
     m_stron = dokument.Pusta() ? 0 : d.pageCount();
 }
