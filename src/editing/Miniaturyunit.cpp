@@ -4,6 +4,7 @@
 #include "platform/PlikAtomowy.h"
 #include "platform/Skroty.h"
 #include "platform/Srodowisko.h"
+#include "platform/gui/ObrazyPomniejszone.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -35,48 +36,6 @@ QSize RozmiarMiniatury(QSize obraz, uint32_t maksSzerokosc, uint32_t maksWysokos
     const double pionowo = double(maksWysokosc) / obraz.height();
     const double skala = pionowo < poziomo ? pionowo : poziomo;
     return QSize(int(std::trunc(obraz.width() * skala)), int(std::trunc(obraz.height() * skala)));
-}
-
-// A BMP keeps no transparency: transparent parts of a picture are laid on white, as they
-// would show on a fresh white bitmap, instead of turning black.
-QImage BezPrzezroczystosci(const QImage& obraz) {
-    if (!obraz.hasAlphaChannel())
-        return obraz.convertToFormat(QImage::Format_RGB32);
-    QImage wynik(obraz.size(), QImage::Format_RGB32);
-    wynik.fill(Qt::white);
-    QPainter p(&wynik);
-    p.drawImage(0, 0, obraz);
-    return wynik;
-}
-
-// The picture decoded straight at the thumbnail's size: the JPEG decoder then skips most of the
-// work instead of decoding millions of pixels that are thrown away.
-QImage CzytajPomniejszony(const QString& zrodlo, uint32_t maksSzerokosc, uint32_t maksWysokosc) {
-    QImageReader czytnik(zrodlo);
-    czytnik.setAutoTransform(true);
-    QSize rozmiar = czytnik.size();
-    if (!rozmiar.isValid()) {
-        // A format that learns its size only while decoding.
-        const QImage obraz = czytnik.read();
-        const QSize cel = RozmiarMiniatury(obraz.size(), maksSzerokosc, maksWysokosc);
-        if (cel.isEmpty())
-            return {};
-        return obraz.scaled(cel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    // The scaled size is that of the stored picture, before the EXIF rotation; the limits apply
-    // to the picture as it is shown.
-    const bool obrocony =
-        czytnik.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    if (obrocony)
-        rozmiar.transpose();
-    const QSize cel = RozmiarMiniatury(rozmiar, maksSzerokosc, maksWysokosc);
-    if (cel.isEmpty())
-        return {};
-    czytnik.setScaledSize(obrocony ? cel.transposed() : cel);
-    QImage obraz = czytnik.read();
-    if (!obraz.isNull() && obraz.size() != cel)
-        obraz = obraz.scaled(cel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return obraz;
 }
 
 } // namespace
@@ -132,7 +91,9 @@ void MiniaturyUnit::WyczyscPamiec() {
 QString UtworzMiniature(const QString& zrodlo, const QString& cel, const QString& folder,
                         uint32_t maksSzerokosc, uint32_t maksWysokosc) {
     TWaitCursorLok klepsydra;
-    const QImage obraz = CzytajPomniejszony(zrodlo, maksSzerokosc, maksWysokosc);
+    const QImage obraz = CzytajPomniejszony(zrodlo, [=](QSize rozmiar) {
+        return RozmiarMiniatury(rozmiar, maksSzerokosc, maksWysokosc);
+    });
     if (obraz.isNull())
         return {};
     if (!QDir().mkpath(folder))

@@ -1,18 +1,37 @@
 #include "platform/Interakcja.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 // Without windows nothing can be chosen: every question is cancelled.
 OdpowiedzTNA Interakcja::PytanieTakNieAnuluj(const QString&, const QString&) {
     return OdpowiedzTNA::Anuluj;
 }
-QString Interakcja::WybierzPlik(const QString&, const QString&, const QString&) { return {}; }
-QStringList Interakcja::WybierzPliki(const QString&, const QString&, const QString&) { return {}; }
+QString Interakcja::WybierzPlik(const QString&, const QString&, const QString&) {
+    return {};
+}
+QStringList Interakcja::WybierzPliki(const QString&, const QString&, const QString&) {
+    return {};
+}
 QString Interakcja::WybierzPlikDoZapisu(const QString&, const QString&, const QString&) {
     return {};
 }
-QString Interakcja::WybierzFolder(const QString&, const QString&) { return {}; }
-bool Interakcja::WybierzKolor(int&) { return false; }
+QString Interakcja::WybierzPlikZapisu(const QString& tytul, const QString& sciezka,
+                                      const QString& filtr, const QString& rozszerzenie) {
+    QString plik = WybierzPlikDoZapisu(tytul, sciezka, filtr);
+    if (!plik.isEmpty() && !rozszerzenie.isEmpty() && QFileInfo(plik).suffix().isEmpty())
+        plik += QLatin1Char('.') + rozszerzenie;
+    return plik;
+}
+void Interakcja::PokazBlad(const QString& tytul, const QString& tekst) {
+    PokazKomunikat(tytul + QStringLiteral(": ") + tekst);
+}
+QString Interakcja::WybierzFolder(const QString&, const QString&) {
+    return {};
+}
+bool Interakcja::WybierzKolor(int&) {
+    return false;
+}
 
 namespace {
 class InterakcjaDziennik : public Interakcja {
@@ -33,4 +52,6 @@ Interakcja& interakcja() {
     return *i;
 }
 
-void UstawInterakcje(std::unique_ptr<Interakcja> nowa) { zainstalowana() = std::move(nowa); }
+void UstawInterakcje(std::unique_ptr<Interakcja> nowa) {
+    zainstalowana() = std::move(nowa);
+}

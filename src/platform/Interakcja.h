@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 
 // Everything the program says to the user or asks of them through the system's standard
@@ -17,6 +16,8 @@ public:
     virtual ~Interakcja() = default;
     // A message with an OK button.
     virtual void PokazKomunikat(const QString& tekst) = 0;
+    // An error message with its own title and the error icon.
+    virtual void PokazBlad(const QString& tytul, const QString& tekst);
     // A Yes/No/Cancel message box with the given title ("Uwaga").
     virtual OdpowiedzTNA PytanieTakNieAnuluj(const QString& tytul, const QString& tekst);
     // File dialogs: "" (or an empty list) when the user cancels. The filter is in Qt's form
@@ -26,6 +27,10 @@ public:
                                      const QString& filtr);
     virtual QString WybierzPlikDoZapisu(const QString& tytul, const QString& sciezka,
                                         const QString& filtr);
+    // A save dialog that adds `rozszerzenie` (without the dot) to a name typed without one and
+    // asks before overwriting that name.
+    virtual QString WybierzPlikZapisu(const QString& tytul, const QString& sciezka,
+                                      const QString& filtr, const QString& rozszerzenie);
     virtual QString WybierzFolder(const QString& tytul, const QString& folder);
     // A colour (0x00BBGGRR, red in the low byte); false when cancelled, the colour unchanged.
     virtual bool WybierzKolor(int& kolor);

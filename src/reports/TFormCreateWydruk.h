@@ -1,18 +1,68 @@
 #pragma once
 
-#include <QObject>
+#include "reports/DokumentRaportu.h"
 
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QPrinter;
 class TfrmPreview;
 
-// Builds the report documents and hands them to the print preview.
+// The host of the rich-text reports: the one report document, the one printer of the program,
+// and the preview loop. A report run goes
+//
+//     host.TytulWydruku = tytul;
+//     host.GenerujPonownie = true;
+//     while (host.GenerujPonownie) {
+//         host.Dokument.Wyczysc();
+//         ... build into host.Dokument, measuring widths from host.Drukarka() ...
+//         host.PokazPodglad(szerokosc);
+//     }
+//
+// The loop runs again when the user asked for the printer set-up in the preview, so that a
+// report measured for the page follows a new paper or orientation.
 class TFormCreateWydruk : public QObject {
     Q_OBJECT
 public:
     explicit TFormCreateWydruk(TfrmPreview& podglad, QObject* rodzic = nullptr);
+    ~TFormCreateWydruk() override;
 
     // The program's title, known once the edition is, goes to the preview's page footers.
     void UstawNazweProgramu();
 
+    // Lays the document out for the printer's sheet with the print margins and shows the preview
+    // modally; nothing is shown for a document without pages. `szerokosc` is the document's
+    // width hint for the PDF export (screen pixels).
+    void PokazPodglad(int szerokosc);
+    // False (and the user told why) when the print margins leave no room for a report; every
+    // report builder asks before building.
+    bool SprawdzMarginesy() const;
+    // The printer set-up dialog; true when the user confirmed it.
+    bool UstawieniaDrukarki();
+    // The program's printer. Without any installed printer it is a PDF printer (1200 dpi, A4
+    // portrait, no hardware margins) that prints only where an output file is set.
+    QPrinter& Drukarka() const { return *m_drukarka; }
+
+    // Pictures (see ObrazyRaportu.h).
+    QString ZmniejszZdjecieDoSzerokosci(const QString& zrodlo, int szerokosc, const QString& cel);
+    QString ZmniejszZdjecieRaportu(const QString& zrodlo, int maksSzerokosc, int maksWysokosc);
+    // The picture scaled to `maksSzerokosc` and MaksWysokoscZdjecia, appended to the table's cell
+    // (or to the document without a table) in that paragraph style (-1: the current paragraph).
+    // A picture that cannot be read is left out without a word.
+    void WstawZdjecieRaportu(const QString& zrodlo, int stylAkapitu, int maksSzerokosc,
+                             TabelaRaportu* tabela, int wiersz, int kolumna);
+    // One picture as a one-page A4 PDF; true only when the file was written. The scan kind is not
+    // used.
+    bool ObrazyDoPDF(const QString& obraz, const QString& pdf, int rodzajSkanu, int szerokosc,
+                     int wysokosc);
+
+    DokumentRaportu Dokument;
+    bool GenerujPonownie = false;
+    QString TytulWydruku;
+    int MaksWysokoscZdjecia = 0; // pixels; 0 or less: no limit
+
 private:
     TfrmPreview& m_podglad;
+    std::unique_ptr<QPrinter> m_drukarka;
 };

@@ -29,6 +29,9 @@ struct OknoPlikuTestowe {
 class InterakcjaTestowa : public Interakcja {
 public:
     void PokazKomunikat(const QString& tekst) override { komunikaty << tekst; }
+    void PokazBlad(const QString& tytul, const QString& tekst) override {
+        bledy << PytanieTestowe{tytul, tekst};
+    }
 
     OdpowiedzTNA PytanieTakNieAnuluj(const QString& tytul, const QString& tekst) override {
         pytania << PytanieTestowe{tytul, tekst};
@@ -78,6 +81,8 @@ public:
 
     // What the program showed.
     QStringList komunikaty;
+    // Error messages with their titles.
+    QList<PytanieTestowe> bledy;
     QList<PytanieTestowe> pytania;
     QList<OknoPlikuTestowe> oknaPlikow;
     QList<int> koloryPoczatkowe; // the colour each colour dialog started with

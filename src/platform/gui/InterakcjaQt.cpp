@@ -64,6 +64,21 @@ QString InterakcjaQt::WybierzPlikDoZapisu(const QString& tytul, const QString& s
     return QFileDialog::getSaveFileName(aktywneOkno(), tytul, sciezka, filtr);
 }
 
+QString InterakcjaQt::WybierzPlikZapisu(const QString& tytul, const QString& sciezka,
+                                        const QString& filtr, const QString& rozszerzenie) {
+    QFileDialog okno(aktywneOkno(), tytul, sciezka, filtr);
+    okno.setAcceptMode(QFileDialog::AcceptSave);
+    okno.setDefaultSuffix(rozszerzenie);
+    okno.setOption(QFileDialog::ReadOnly, false);
+    if (WykonajDialog(okno) != QDialog::Accepted || okno.selectedFiles().isEmpty())
+        return {};
+    return okno.selectedFiles().constFirst();
+}
+
+void InterakcjaQt::PokazBlad(const QString& tytul, const QString& tekst) {
+    QMessageBox::critical(aktywneOkno(), tytul, tekst);
+}
+
 QString InterakcjaQt::WybierzFolder(const QString& tytul, const QString& folder) {
     return QFileDialog::getExistingDirectory(aktywneOkno(), tytul, folder);
 }

@@ -16,6 +16,9 @@ public:
                              const QString& filtr) override;
     QString WybierzPlikDoZapisu(const QString& tytul, const QString& sciezka,
                                 const QString& filtr) override;
+    QString WybierzPlikZapisu(const QString& tytul, const QString& sciezka, const QString& filtr,
+                              const QString& rozszerzenie) override;
+    void PokazBlad(const QString& tytul, const QString& tekst) override;
     QString WybierzFolder(const QString& tytul, const QString& folder) override;
     bool WybierzKolor(int& kolor) override;
 };

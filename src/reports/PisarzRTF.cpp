@@ -1,0 +1,274 @@
+#include "reports/PisarzRTF.h"
+
+#include "platform/Kodowanie.h"
+#include "reports/DokumentRaportu.h"
+#include "reports/StyleRaportu.h"
+
+#include <QColor>
+#include <QHash>
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+constexpr int kTwipyNaPiksel = 15;
+
+class Pisarz {
+public:
+    QByteArray Dokument(const DokumentRaportu& dokument) {
+        m_czcionki.clear();
+        m_kolory = {QColor(Qt::black)};
+        for (const StylTekstuRaportu& s : StyleTekstuRaportu()) {
+            if (!m_czcionki.contains(s.czcionka))
+                m_czcionki << s.czcionka;
+            if (s.kolor.isValid() && !m_kolory.contains(s.kolor))
+                m_kolory << s.kolor;
+        }
+        m_prefiksy.clear();
+        for (int i = 0; i < int(StyleTekstuRaportu().size()); ++i)
+            m_prefiksy.push_back(PrefiksStylu(i));
+        QByteArray tresc;
+        Tresc(tresc, dokument, 1);
+        QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1\n{\\fonttbl";
+        for (int i = 0; i < m_czcionki.size(); ++i)
+            rtf += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset238 " + Tekst(m_czcionki[i]) +
+                   ";}";
+        rtf += "}\n{\\colortbl;";
+        for (const QColor& k : m_kolory)
+            rtf += "\\red" + QByteArray::number(k.red()) + "\\green" +
+                   QByteArray::number(k.green()) + "\\blue" + QByteArray::number(k.blue()) + ";";
+        rtf += "}\n\\viewkind4\n";
+        rtf += tresc;
+        rtf += "}\n";
+        return rtf;
+    }
+
+private:
+    // Text as RTF: a value can never open a group or become a control word.
+    static QByteArray Tekst(const QString& tekst) {
+        QByteArray wynik;
+        Dopisz(wynik, tekst);
+        return wynik;
+    }
+
+    // The \uN escape of a character beyond ASCII with its Windows-1250 byte (or "?"), made once
+    // per character.
+    static const QByteArray& ZnakSpozaAscii(char16_t c) {
+        static QHash<char16_t, QByteArray> znane;
+        auto it = znane.find(c);
+        if (it != znane.end())
+            return *it;
+        QByteArray w = "\\u" + QByteArray::number(int(qint16(c)));
+        const QByteArray bajt = TekstNaCp1250(QString(QChar(c)));
+        if (bajt.size() == 1 && bajt != "?")
+            w += "\\'" + QByteArray::number(uchar(bajt[0]), 16).rightJustified(2, '0');
+        else
+            w += '?';
+        return *znane.insert(c, w);
+    }
+
+    static void Dopisz(QByteArray& wynik, const QString& tekst) {
+        const bool zwykly = std::all_of(tekst.cbegin(), tekst.cend(), [](QChar z) {
+            const char16_t c = z.unicode();
+            return c >= 0x20 && c < 0x80 && c != '\\' && c != '{' && c != '}';
+        });
+        if (zwykly) {
+            wynik += tekst.toLatin1();
+            return;
+        }
+        for (const QChar znak : tekst) {
+            const char16_t c = znak.unicode();
+            if (c == '\\' || c == '{' || c == '}') {
+                wynik += '\\';
+                wynik += char(c);
+            } else if (c == '\n') {
+                wynik += "\\line ";
+            } else if (c == '\t') {
+                wynik += "\\tab ";
+            } else if (c == '\r') {
+                continue;
+            } else if (c >= 0x20 && c < 0x80) {
+                wynik += char(c);
+            } else if (c < 0x20) {
+                continue;
+            } else {
+                wynik += ZnakSpozaAscii(c);
+            }
+        }
+    }
+
+    void Fragment(QByteArray& rtf, const FragmentRaportu& f) const {
+        const bool znany = f.styl >= 0 && f.styl < int(m_prefiksy.size());
+        rtf += m_prefiksy[znany ? size_t(f.styl) : 0];
+        Dopisz(rtf, f.tekst);
+        rtf += '}';
+    }
+
+    QByteArray PrefiksStylu(int styl) const {
+        const StylTekstuRaportu& s = StylTekstuWg(styl);
+        QByteArray w = "{\\f" + QByteArray::number(m_czcionki.indexOf(s.czcionka)) + "\\fs" +
+                       QByteArray::number(s.punkty * 2);
+        if (s.pogrubiony)
+            w += "\\b";
+        if (s.kursywa)
+            w += "\\i";
+        if (s.podkreslony)
+            w += "\\ul";
+        w += "\\cf" + QByteArray::number(s.kolor.isValid() ? m_kolory.indexOf(s.kolor) + 1 : 1);
+        return w + ' ';
+    }
+
+    static QByteArray Obraz(const ObrazRaportu& o) {
+        const QByteArray w = QByteArray::number(o.rozmiar.width());
+        const QByteArray h = QByteArray::number(o.rozmiar.height());
+        QByteArray wynik = "{\\pict\\jpegblip\\picw" + w + "\\pich" + h + "\\picwgoal" +
+                           QByteArray::number(o.rozmiar.width() * kTwipyNaPiksel) + "\\pichgoal" +
+                           QByteArray::number(o.rozmiar.height() * kTwipyNaPiksel) + "\n";
+        const QByteArray hex = o.jpeg.toHex();
+        for (qsizetype i = 0; i < hex.size(); i += 128)
+            wynik += hex.mid(i, 128) + '\n';
+        return wynik + "}";
+    }
+
+    // Paragraph properties; `poziom` is the table depth (1 outside tables). Made once per kind.
+    const QByteArray& Wlasciwosci(const AkapitRaportu& a, int poziom) {
+        const int klucz = (a.styl * 64 + poziom) * 2 + int(a.nowaStrona);
+        auto it = m_wlasciwosci.find(klucz);
+        if (it == m_wlasciwosci.end())
+            it = m_wlasciwosci.insert(klucz, NoweWlasciwosci(a, poziom));
+        return *it;
+    }
+
+    static QByteArray NoweWlasciwosci(const AkapitRaportu& a, int poziom) {
+        const StylAkapituRaportu& s = StylAkapituWg(a.styl);
+        QByteArray w = "\\pard\\plain";
+        if (poziom > 1)
+            w += "\\intbl\\itap" + QByteArray::number(poziom - 1);
+        if (s.wyrownanie & Qt::AlignHCenter)
+            w += "\\qc";
+        else if (s.wyrownanie & Qt::AlignRight)
+            w += "\\qr";
+        else if (s.wyrownanie & Qt::AlignJustify)
+            w += "\\qj";
+        else
+            w += "\\ql";
+        if (s.wciecieLewe)
+            w += "\\li" + QByteArray::number(s.wciecieLewe * kTwipyNaPiksel);
+        if (s.odstepPrzed)
+            w += "\\sb" + QByteArray::number(s.odstepPrzed * kTwipyNaPiksel);
+        if (s.odstepPo)
+            w += "\\sa" + QByteArray::number(s.odstepPo * kTwipyNaPiksel);
+        if (s.zNastepnym)
+            w += "\\keepn";
+        if (s.ramkaGorna)
+            w += "\\brdrt\\brdrs\\brdrw15\\brsp" +
+                 QByteArray::number(s.odsuniecieRamki * kTwipyNaPiksel);
+        if (a.nowaStrona)
+            w += "\\pagebb";
+        return w + ' ';
+    }
+
+    // The blocks of the document (poziom 1) or of a cell (its table's depth + 1). A cell's last
+    // paragraph ends with the cell mark instead of \par; a cell that is empty or ends with a
+    // nested table gets an empty paragraph to carry the mark.
+    void Tresc(QByteArray& rtf, const TrescRaportu& tresc, int poziom) {
+        const auto& elementy = tresc.Elementy();
+        const char* koniecKomorki = poziom == 2 ? "\\cell\n" : "\\nestcell\n";
+        for (auto it = elementy.begin(); it != elementy.end(); ++it) {
+            if (const auto* a = std::get_if<AkapitRaportu>(&it->wartosc)) {
+                rtf += Wlasciwosci(*a, poziom);
+                for (const auto& czesc : a->tresc) {
+                    if (const auto* f = std::get_if<FragmentRaportu>(&czesc))
+                        Fragment(rtf, *f);
+                    else
+                        rtf += Obraz(std::get<ObrazRaportu>(czesc));
+                }
+                const bool ostatni = std::next(it) == elementy.end();
+                rtf += poziom > 1 && ostatni ? koniecKomorki : "\\par\n";
+            } else {
+                Tabela(rtf, std::get<TabelaRaportu>(it->wartosc), poziom);
+            }
+        }
+        if (poziom > 1 &&
+            (elementy.empty() || std::holds_alternative<TabelaRaportu>(elementy.back().wartosc)))
+            rtf +=
+                "\\pard\\plain\\intbl\\itap" + QByteArray::number(poziom - 1) + ' ' + koniecKomorki;
+    }
+
+    // Whether two rows have the same cell borders and alignments, and so the same row properties.
+    static bool TakieSame(const TabelaRaportu& t, int a, int b) {
+        for (int k = 0; k < t.Kolumny(); ++k) {
+            const KomorkaRaportu& x = t.Komorka(a, k);
+            const KomorkaRaportu& y = t.Komorka(b, k);
+            if (x.pionowo != y.pionowo || x.krawedzie.lewa != y.krawedzie.lewa ||
+                x.krawedzie.gorna != y.krawedzie.gorna || x.krawedzie.prawa != y.krawedzie.prawa ||
+                x.krawedzie.dolna != y.krawedzie.dolna)
+                return false;
+        }
+        return true;
+    }
+
+    QByteArray Wiersz(const TabelaRaportu& t, int wiersz) const {
+        QByteArray w = "\\trowd\\trgaph" + QByteArray::number(t.dopelnienie * kTwipyNaPiksel) +
+                       "\\trpaddl" + QByteArray::number(t.dopelnienie * kTwipyNaPiksel) +
+                       "\\trpaddr" + QByteArray::number(t.dopelnienie * kTwipyNaPiksel) +
+                       "\\trpaddfl3\\trpaddfr3";
+        int x = 0;
+        for (int k = 0; k < t.Kolumny(); ++k) {
+            const KrawedzieKomorki& kr = t.Komorka(wiersz, k).krawedzie;
+            if (t.krawedz > 0) {
+                const QByteArray linia =
+                    "\\brdrs\\brdrw" + QByteArray::number(t.krawedz * kTwipyNaPiksel);
+                if (kr.lewa)
+                    w += "\\clbrdrl" + linia;
+                if (kr.gorna)
+                    w += "\\clbrdrt" + linia;
+                if (kr.prawa)
+                    w += "\\clbrdrr" + linia;
+                if (kr.dolna)
+                    w += "\\clbrdrb" + linia;
+            }
+            const Qt::Alignment v = t.Komorka(wiersz, k).pionowo;
+            w += v & Qt::AlignVCenter  ? "\\clvertalc"
+                 : v & Qt::AlignBottom ? "\\clvertalb"
+                                       : "\\clvertalt";
+            x += t.szerokosci[size_t(k)] * kTwipyNaPiksel;
+            w += "\\cellx" + QByteArray::number(x);
+        }
+        return w + '\n';
+    }
+
+    void Tabela(QByteArray& rtf, const TabelaRaportu& t, int poziom) {
+        if (t.wiersze.empty() || t.Kolumny() == 0)
+            return;
+        const int glebokosc = poziom; // the table's own depth: 1 in the document, 2 in a cell
+        QByteArray wlasciwosciWiersza;
+        for (int w = 0; w < int(t.wiersze.size()); ++w) {
+            if (w == 0 || !TakieSame(t, w - 1, w))
+                wlasciwosciWiersza = Wiersz(t, w);
+            if (glebokosc == 1)
+                rtf += wlasciwosciWiersza;
+            for (int k = 0; k < t.Kolumny(); ++k)
+                Tresc(rtf, t.Komorka(w, k).tresc, glebokosc + 1);
+            if (glebokosc == 1) {
+                rtf += "\\row\n";
+            } else {
+                rtf += "\\pard\\plain\\intbl\\itap" + QByteArray::number(glebokosc) +
+                       " {\\*\\nesttableprops " + wlasciwosciWiersza +
+                       "\\nestrow}{\\nonesttables \\par}\n";
+            }
+        }
+        rtf += "\\pard\\plain ";
+    }
+
+    QStringList m_czcionki;
+    QList<QColor> m_kolory;
+    std::vector<QByteArray> m_prefiksy; // the opening of a run, per text style
+    QHash<int, QByteArray> m_wlasciwosci;
+};
+
+} // namespace
+
+QByteArray ZapiszRTF(const DokumentRaportu& dokument) {
+    return Pisarz().Dokument(dokument);
+}

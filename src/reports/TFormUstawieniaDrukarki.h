@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QPrinter;
+class QRadioButton;
+
+// The printer set-up: which printer, which paper, which way up. It changes the printer only when
+// confirmed.
+class TFormUstawieniaDrukarki : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormUstawieniaDrukarki(QPrinter& drukarka, QWidget* rodzic = nullptr);
+
+    // Puts the choices into the printer.
+    void Zastosuj();
+
+    QComboBox* ComboDrukarka = nullptr;
+    QComboBox* ComboPapier = nullptr;
+    QRadioButton* RadioPionowo = nullptr;
+    QRadioButton* RadioPoziomo = nullptr;
+
+private:
+    QPrinter& m_drukarka;
+};

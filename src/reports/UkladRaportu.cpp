@@ -1,0 +1,181 @@
+#include "reports/UkladRaportu.h"
+
+#include "reports/DokumentRaportu.h"
+#include "reports/GeometriaStrony.h"
+#include "reports/StyleRaportu.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QUrl>
+
+namespace {
+
+// The layout is made for this device: 96 dots per inch, whatever the screen or the printer.
+QImage& UrzadzenieUkladu() {
+    static QImage obraz = [] {
+        QImage o(1, 1, QImage::Format_RGB32);
+        o.setDotsPerMeterX(3780);
+        o.setDotsPerMeterY(3780);
+        return o;
+    }();
+    return obraz;
+}
+
+QTextCharFormat FormatZnakow(int styl) {
+    const StylTekstuRaportu& s = StylTekstuWg(styl);
+    QTextCharFormat format;
+    format.setFont(CzcionkaStylu(s), QTextCharFormat::FontPropertiesAll);
+    format.setForeground(s.kolor.isValid() ? s.kolor : QColor(Qt::black));
+    return format;
+}
+
+QTextBlockFormat FormatAkapitu(const AkapitRaportu& akapit) {
+    const StylAkapituRaportu& s = StylAkapituWg(akapit.styl);
+    QTextBlockFormat format;
+    format.setAlignment(s.wyrownanie);
+    format.setLeftMargin(s.wciecieLewe);
+    format.setTopMargin(s.odstepPrzed + (s.ramkaGorna ? s.odsuniecieRamki : 0));
+    format.setBottomMargin(s.odstepPo);
+    if (akapit.nowaStrona)
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    return format;
+}
+
+// Writes the blocks of one container (the document or a cell) at a cursor.
+class Budowniczy {
+public:
+    explicit Budowniczy(QTextDocument& dokument) : m_dokument(dokument) {}
+
+    void Wstaw(QTextCursor& kursor, const TrescRaportu& tresc) {
+        bool pierwszy = true; // the container's first block already exists, empty
+        for (const ElementRaportu& element : tresc.Elementy()) {
+            if (const auto* akapit = std::get_if<AkapitRaportu>(&element.wartosc)) {
+                if (!pierwszy)
+                    kursor.insertBlock();
+                kursor.setBlockFormat(FormatAkapitu(*akapit));
+                kursor.setBlockCharFormat(FormatZnakow(0));
+                for (const auto& czesc : akapit->tresc) {
+                    if (const auto* f = std::get_if<FragmentRaportu>(&czesc))
+                        kursor.insertText(f->tekst, FormatZnakow(f->styl));
+                    else
+                        wstawObraz(kursor, std::get<ObrazRaportu>(czesc));
+                }
+                pierwszy = false;
+            } else {
+                if (!pierwszy)
+                    kursor.insertBlock();
+                wstawTabele(kursor, std::get<TabelaRaportu>(element.wartosc));
+                // The block after the table is where the next paragraph goes.
+                pierwszy = true;
+            }
+        }
+    }
+
+private:
+    void wstawObraz(QTextCursor& kursor, const ObrazRaportu& obraz) {
+        const QString nazwa = QStringLiteral("obraz:%1").arg(++m_obrazy);
+        m_dokument.addResource(QTextDocument::ImageResource, QUrl(nazwa),
+                               QImage::fromData(obraz.jpeg, "JPEG"));
+        QTextImageFormat format;
+        format.setName(nazwa);
+        format.setWidth(obraz.rozmiar.width());
+        format.setHeight(obraz.rozmiar.height());
+        format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+        kursor.insertImage(format);
+    }
+
+    void wstawTabele(QTextCursor& kursor, const TabelaRaportu& tabela) {
+        const int wiersze = int(tabela.wiersze.size());
+        const int kolumny = tabela.Kolumny();
+        if (wiersze == 0 || kolumny == 0)
+            return;
+        QTextTableFormat format;
+        QList<QTextLength> szerokosci;
+        int suma = 0;
+        for (int s : tabela.szerokosci) {
+            szerokosci << QTextLength(QTextLength::FixedLength, s);
+            suma += s;
+        }
+        format.setColumnWidthConstraints(szerokosci);
+        format.setWidth(QTextLength(QTextLength::FixedLength, suma));
+        format.setCellPadding(tabela.dopelnienie);
+        format.setCellSpacing(0);
+        format.setBorder(tabela.krawedz);
+        format.setBorderBrush(tabela.kolorKrawedzi);
+        format.setBorderStyle(tabela.krawedz > 0 ? QTextFrameFormat::BorderStyle_Solid
+                                                 : QTextFrameFormat::BorderStyle_None);
+        format.setBorderCollapse(true);
+        format.setMargin(0);
+        format.setAlignment(Qt::AlignLeft);
+        QTextTable* t = kursor.insertTable(wiersze, kolumny, format);
+        for (int w = 0; w < wiersze; ++w) {
+            for (int k = 0; k < kolumny; ++k) {
+                const KomorkaRaportu& komorka = tabela.Komorka(w, k);
+                QTextTableCell cel = t->cellAt(w, k);
+                QTextTableCellFormat fk = cel.format().toTableCellFormat();
+                const auto bok = [&](bool widoczny) {
+                    return widoczny ? double(tabela.krawedz) : 0.0;
+                };
+                fk.setLeftBorder(bok(komorka.krawedzie.lewa));
+                fk.setTopBorder(bok(komorka.krawedzie.gorna));
+                fk.setRightBorder(bok(komorka.krawedzie.prawa));
+                fk.setBottomBorder(bok(komorka.krawedzie.dolna));
+                fk.setBorderBrush(tabela.kolorKrawedzi);
+                fk.setVerticalAlignment(
+                    komorka.pionowo & Qt::AlignVCenter  ? QTextCharFormat::AlignMiddle
+                    : komorka.pionowo & Qt::AlignBottom ? QTextCharFormat::AlignBottom
+                                                        : QTextCharFormat::AlignTop);
+                cel.setFormat(fk);
+                QTextCursor wKomorce = cel.firstCursorPosition();
+                Wstaw(wKomorce, komorka.tresc);
+            }
+        }
+        kursor = t->lastCursorPosition();
+        kursor.movePosition(QTextCursor::NextCharacter);
+    }
+
+    QTextDocument& m_dokument;
+    int m_obrazy = 0;
+};
+
+} // namespace
+
+UkladRaportu::UkladRaportu(const DokumentRaportu& dokument, QSize obszarDruku)
+    : m_obszar(obszarDruku), m_dokument(std::make_unique<QTextDocument>()) {
+    QTextDocument& d = *m_dokument;
+    d.setUseDesignMetrics(true);
+    d.setDocumentMargin(0);
+    d.setDefaultFont(CzcionkaStylu(StylTekstuWg(0)));
+    d.setUndoRedoEnabled(false);
+    // Built before the document has a layout: a live layout would lay every table out again
+    // with each cell filled.
+    QTextCursor kursor(&d);
+    Budowniczy(d).Wstaw(kursor, dokument);
+    d.documentLayout()->setPaintDevice(&UrzadzenieUkladu());
+    d.setPageSize(QSizeF(obszarDruku));
+    m_stron = dokument.Pusta() ? 0 : d.pageCount();
+}
+
+UkladRaportu::~UkladRaportu() = default;
+
+void UkladRaportu::RysujStrone(QPainter& painter, int strona) const {
+    if (strona < 0 || strona >= m_stron)
+        return;
+    const QRectF obszar(QPointF(0, 0), QSizeF(m_obszar));
+    painter.save();
+    // Border lines of content as wide as the print area lie half outside it.
+    painter.setClipRect(obszar.adjusted(-2, 0, 2, 1), Qt::IntersectClip);
+    painter.translate(0, -strona * double(m_obszar.height()));
+    QAbstractTextDocumentLayout::PaintContext kontekst;
+    // Blocks that only touch the page's edges belong to the neighbouring pages: drawn clipped,
+    // they would still leave their text in a PDF.
+    kontekst.clip =
+        obszar.translated(0, strona * double(m_obszar.height())).adjusted(0, 0.5, 0, -0.5);
+    kontekst.palette.setColor(QPalette::Text, Qt::black);
+    m_dokument->documentLayout()->draw(&painter, kontekst);
+    painter.restore();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSize>
+#include <memory>
+
+class DokumentRaportu;
+class QPainter;
+class QTextDocument;
+
+// A report document laid out for a print area once, in one pass, and drawn page by page. The
+// same layout serves the preview, the printer and the PDF, so all three show the same pages.
+// Units are screen pixels (96 per inch); a painter on another device is scaled beforehand.
+class UkladRaportu {
+public:
+    UkladRaportu(const DokumentRaportu& dokument, QSize obszarDruku);
+    ~UkladRaportu();
+    UkladRaportu(const UkladRaportu&) = delete;
+    UkladRaportu& operator=(const UkladRaportu&) = delete;
+
+    // 0 for a document without any block.
+    int LiczbaStron() const { return m_stron; }
+    QSize ObszarDruku() const { return m_obszar; }
+    // Page i (from 0) with its top-left corner at the painter's origin, clipped to the print
+    // area. Footers are not part of it.
+    void RysujStrone(QPainter& painter, int strona) const;
+
+private:
+    QSize m_obszar;
+    int m_stron = 0;
+    std::unique_ptr<QTextDocument> m_dokument;
+};

@@ -1,0 +1,98 @@
+#include "reports/PisarzRTF.h"
+
+#include "PomocnicyRaportow.h"
+#include "fakes/PlikiTestowe.h"
+#include "reports/StyleRaportu.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextDocument>
+
+namespace {
+
+// A document with everything the RTF must carry: Polish letters, text that looks like RTF, a
+// table with a table nested in a cell, and three pictures of different colours.
+DokumentRaportu DokumentProbny() {
+    DokumentRaportu d;
+    d.DodajAkapit(QStringLiteral("Zażółć gęślą jaźń ŻÓŁĆ"), StylNaglowek, AkapitCentered);
+    d.DodajAkapit(QStringLiteral("a\\b{c}\\par"), StylNormalny, AkapitLeft);
+    d.DodajTekst(QStringLiteral(" i dalej"), StylKeywords);
+    TabelaRaportu& t = d.DodajTabele({200, 300}, 2);
+    t.krawedz = 1;
+    t.Komorka(0, 0).tresc.DodajObraz({Jpeg({30, 20}, Qt::red), {30, 20}}, AkapitTableLeft);
+    t.Komorka(0, 1).tresc.DodajAkapit(QStringLiteral("Komórka"), StylNazwa, AkapitTableLeft);
+    TabelaRaportu& z = t.Komorka(0, 1).tresc.DodajTabele({100, 100}, 1);
+    z.Komorka(0, 0).tresc.DodajAkapit(QStringLiteral("Wewnętrzna"), StylNormalny, AkapitTableLeft);
+    z.Komorka(0, 1).tresc.DodajObraz({Jpeg({30, 20}, Qt::green), {30, 20}}, AkapitTableRight);
+    t.Komorka(1, 1).tresc.DodajAkapit(QStringLiteral("Ostatnia"), StylNormalny, AkapitTableRight);
+    d.DodajObraz({Jpeg({30, 20}, Qt::blue), {30, 20}}, AkapitDomyslny);
+    d.DodajAkapit(QStringLiteral("Nowa strona"), StylNormalny, AkapitDomyslny, true);
+    return d;
+}
+
+} // namespace
+
+TEST(PisarzRTF, NaglowekIZnakiSpozaAscii) {
+    const QByteArray rtf = ZapiszRTF(DokumentProbny());
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1250"));
+    for (const char c : rtf)
+        ASSERT_GE(c, 0) << "bajt powyżej 127";
+    // Unicode first, the Windows-1250 byte for older readers.
+    EXPECT_TRUE(rtf.contains("Za\\u380\\'bf\\u243\\'f3\\u322\\'b3\\u263\\'e6"));
+    EXPECT_TRUE(rtf.contains("a\\\\b\\{c\\}\\\\par"));
+    EXPECT_TRUE(rtf.contains("\\pagebb"));
+}
+
+TEST(PisarzRTF, NawiasyKlamroweSieRownowaza) {
+    const QByteArray rtf = ZapiszRTF(DokumentProbny());
+    int poziom = 0;
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\') {
+            ++i; // an escaped character or the first letter of a control word
+            continue;
+        }
+        if (rtf[i] == '{')
+            ++poziom;
+        else if (rtf[i] == '}')
+            --poziom;
+        ASSERT_GE(poziom, 0) << i;
+        if (poziom == 0) {
+            EXPECT_TRUE(rtf.mid(i + 1).trimmed().isEmpty())
+                << "dokument zamknięty przed końcem, bajt " << i;
+            return;
+        }
+    }
+    ADD_FAILURE() << "dokument niezamknięty";
+}
+
+TEST(PisarzRTF, TabelaZagniezdzonaIObrazy) {
+    const QByteArray rtf = ZapiszRTF(DokumentProbny());
+    EXPECT_EQ(rtf.count("\\row"), 2);
+    EXPECT_EQ(rtf.count("\\nestrow"), 1);
+    EXPECT_EQ(rtf.count("\\nestcell"), 2);
+    EXPECT_TRUE(rtf.contains("\\itap2"));
+    EXPECT_TRUE(rtf.contains("\\cellx3000\\")) << "200 pikseli to 3000 twipów";
+    static const QRegularExpression obraz(
+        QStringLiteral("\\\\jpegblip\\\\picw30\\\\pich20[^\\n]*\\n([0-9a-f\\n]+)\\}"));
+    QSet<QByteArray> obrazy;
+    auto it = obraz.globalMatch(QString::fromLatin1(rtf));
+    while (it.hasNext()) {
+        QByteArray hex = it.next().captured(1).toLatin1();
+        hex.replace('\n', "");
+        const QImage odczytany = QImage::fromData(QByteArray::fromHex(hex), "JPEG");
+        EXPECT_EQ(odczytany.size(), QSize(30, 20));
+        obrazy.insert(hex);
+    }
+    EXPECT_EQ(obrazy.size(), 3);
+}
+
+TEST_F(TestRaportow, CzytnikRTFOdczytujeTeksty) {
+    const QString plik = Sciezka(QStringLiteral("raport.rtf"));
+    ZapiszBajty(plik, ZapiszRTF(DokumentProbny()));
+    QTextDocument html;
+    html.setHtml(WynikNarzedzia(QStringLiteral("unrtf"), {QStringLiteral("--html"), plik}));
+    const QString tekst = html.toPlainText();
+    for (const char* oczekiwany : {"Zażółć gęślą jaźń ŻÓŁĆ", "a\\b{c}\\par i dalej", "Komórka",
+                                   "Wewnętrzna", "Ostatnia", "Nowa strona"})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(oczekiwany))) << oczekiwany;
+}
