@@ -1,4 +1,5 @@
 #include "model/Baza.h"
+#include "model/DMModule.h"
 
 #include "model/Liczby.h"
 #include "model/Utilfunction.h"
@@ -55,12 +56,14 @@ void KWBaza::UsunModul(int indeks, bool usunPlikKolumn) {
 }
 
 QString KWBaza::NowyKodZbioru(const QString& nazwa) const {
+    // A code taken only once made safe for file names would share another type's column sets,
+    // template and sort settings: it counts as taken.
     const QString podstawa = QStringLiteral("c_") + BezpiecznaNazwaPliku(nazwa);
-    if (!ZnajdzModul(podstawa))
+    if (!TDM::KodZajety(*this, podstawa))
         return podstawa;
     for (int n = 2; n <= 100; ++n) {
         const QString kod = podstawa + QLatin1Char('_') + QString::number(n);
-        if (!ZnajdzModul(kod))
+        if (!TDM::KodZajety(*this, kod))
             return kod;
     }
     return QString();

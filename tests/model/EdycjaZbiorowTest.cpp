@@ -27,6 +27,14 @@ TEST_F(EdycjaZbiorowTest, NowyKodZbioruDopisujeNumerAzDoStu) {
     EXPECT_EQ(gBaza->NowyKodZbioru(QStringLiteral("Książki")), QString());
 }
 
+TEST_F(EdycjaZbiorowTest, NowyKodZbioruOmijaKodyZbiezneJakoNazwaPliku) {
+    // "c_a:b" names the same files as "c_a_b", the safe code a type named "a:b" would get.
+    DodajZbior(QStringLiteral("c_a:b"));
+    const QString kod = gBaza->NowyKodZbioru(QStringLiteral("a:b"));
+    EXPECT_FALSE(kod.isEmpty());
+    EXPECT_NE(BezpiecznaNazwaPliku(kod), BezpiecznaNazwaPliku(QStringLiteral("c_a:b")));
+}
+
 TEST_F(EdycjaZbiorowTest, UsuniecieZbioruZabieraJegoGrupowaniaIWpisy) {
     DodajZbior(QStringLiteral("c_A"));
     DodajZbior(QStringLiteral("c_B"));
