@@ -51,6 +51,13 @@ QString RozszerzeniePliku(const QString& sciezka) {
     return kropka > ukosnik ? sciezka.mid(kropka) : QString();
 }
 
+QString NazwaPlikuBezRozszerzenia(const QString& sciezka) {
+    const qsizetype ukosnik =
+        std::max(sciezka.lastIndexOf(QLatin1Char('/')), sciezka.lastIndexOf(QLatin1Char('\\')));
+    const QString nazwa = sciezka.mid(ukosnik + 1);
+    return nazwa.left(nazwa.size() - RozszerzeniePliku(nazwa).size());
+}
+
 QString ZnacznikMultimediow() {
     return QString(kZnacznik);
 }

@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <optional>
 
 namespace {
@@ -32,6 +33,9 @@ bool CzyAdresInternetowy(const QString& sciezka) {
 
 QString Sha256Pliku(const QString& sciezka) {
     if (sciezka.isEmpty() || CzyAdresInternetowy(sciezka))
+        return QString();
+    // A pipe would block the open and a device never ends: only a regular file has a digest.
+    if (!QFileInfo(sciezka).isFile())
         return QString();
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly))
