@@ -60,7 +60,7 @@ QWidget* TFormImportCSV::zbudujStroneCSV() {
     AdvComboBoxPole = new QComboBox(grupa);
     wybor->addWidget(AdvComboBoxPole, 1, 1);
     Button1 = new QPushButton(QStringLiteral("Połącz według nazw"), grupa);
-    wybor->addWidget(Button1, 1, 2);
+    wybor->addWidget(Button1, 2, 1, Qt::AlignRight);
     wybor->setColumnStretch(0, 1);
     wybor->setColumnStretch(1, 1);
     ukladGrupy->addLayout(wybor);

@@ -28,23 +28,30 @@ void TFormSlownikDrzew::zbudujMenuImportu(QMenu* plik) {
         {4, QStringLiteral("z programu ") + NazwaProgramuDomowego(), false},
         {20, QStringLiteral("z programu z serii Tessaro"), true},
     };
-    QList<std::pair<QAction*, bool>> akcje;
+    struct Akcja {
+        QAction* akcja;
+        int tag;
+        bool dostepna;
+    };
+    QList<Akcja> akcje;
     for (const PozycjaImportu& p : pozycje) {
         QAction* akcja = importuj->addAction(p.podpis);
         akcja->setObjectName(QStringLiteral("ImportDanych%1").arg(p.tag));
-        akcja->setVisible(WidoczneImporty.contains(p.tag));
         connect(akcja, &QAction::triggered, this, [this, tag = p.tag] { ImportDanych(tag); });
-        akcje.append({akcja, p.dostepna});
+        akcje.append({akcja, p.tag, p.dostepna});
     }
     importuj->addSeparator();
     QAction* csv = importuj->addAction(QStringLiteral("Import z pliku CSV ..."));
     csv->setObjectName(QStringLiteral("ImportDanych1"));
     connect(csv, &QAction::triggered, this, [this] { ImportDanych(1); });
-    akcje.append({csv, true});
-    // The dialog is handed over after the menus are built: the items follow it when shown.
+    akcje.append({csv, 1, true});
+    // The edition and the dialog are known only after the menus are built: the items follow
+    // them when the menu is shown.
     connect(importuj, &QMenu::aboutToShow, this, [this, akcje] {
-        for (const auto& [akcja, dostepna] : akcje)
-            akcja->setEnabled(dostepna && m_okna.import != nullptr);
+        for (const Akcja& a : akcje) {
+            a.akcja->setVisible(a.tag == 1 || WidoczneImporty.contains(a.tag));
+            a.akcja->setEnabled(a.dostepna && m_okna.import != nullptr);
+        }
     });
     plik->addSeparator();
 }

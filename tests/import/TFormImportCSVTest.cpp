@@ -240,3 +240,25 @@ TEST_F(DialogImportu, NaglowekPrzezOknoPliku) {
     EXPECT_EQ(m_interakcja->oknaPlikow[0].tytul,
               QStringLiteral("Otwórz pliki z danymi w formacie CSV"));
 }
+
+// Pictures of the dialog to look at: TESSARO_ZRZUTY names a folder (run under xvfb-run for real
+// fonts and style).
+TEST_F(DialogImportu, Zrzuty) {
+    const QString folder = qEnvironmentVariable("TESSARO_ZRZUTY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TESSARO_ZRZUTY nie wskazuje folderu";
+    Otworz(1, false);
+    WczytajNaglowek(Plik(QStringLiteral("z.csv"),
+                         "Nazwa;[Grupa] Cena;Opis;Zdjęcie\r\nLalka;12;powieść;a.png\r\n"));
+    m_dialog->Button1->click();
+    m_dialog->ListViewPola->setCurrentItem(Wiersz(3));
+    m_dialog->AdvComboBoxPole->setCurrentIndex(m_dialog->AdvComboBoxPole->count() - 3);
+    emit m_dialog->AdvComboBoxPole->activated(m_dialog->AdvComboBoxPole->count() - 3);
+    EXPECT_TRUE(m_dialog->grab().save(folder + QStringLiteral("/import_csv.png")));
+    m_dialog->hide();
+    Otworz(2, true);
+    EXPECT_TRUE(m_dialog->grab().save(folder + QStringLiteral("/import_monety.png")));
+    m_dialog->hide();
+    Otworz(20, true);
+    EXPECT_TRUE(m_dialog->grab().save(folder + QStringLiteral("/import_serii.png")));
+}
