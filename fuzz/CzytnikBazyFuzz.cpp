@@ -2,38 +2,20 @@
 // what was read. Built as a libFuzzer target with clang (TESSARO_LIBFUZZER), and otherwise as a
 // small program that loads each file named on its command line, which the test suite runs over
 // the fixtures so that this source always builds and runs.
+#include "WejscieFuzz.h"
 #include "model/Baza.h"
 #include "model/Zmienneglobalne.h"
-#include "platform/Interakcja.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <cstdint>
-#include <cstdio>
 
 namespace {
 
-class InterakcjaCicha : public Interakcja {
-public:
-    void PokazKomunikat(const QString&) override {}
-};
-
-QTemporaryDir& katalog() {
-    static QTemporaryDir k;
-    return k;
-}
+using fuzz::katalog;
 
 void wczytajBajty(const QByteArray& bajty) {
     const QString plik = katalog().filePath(QStringLiteral("baza.xml"));
-    {
-        QFile f(plik);
-        if (!f.open(QIODevice::WriteOnly))
-            return;
-        f.write(bajty);
-    }
+    if (!fuzz::ZapiszWejscie(plik, bajty))
+        return;
     ResetujZmienneGlobalne();
     gFolderMultimedia = katalog().filePath(QStringLiteral("Multimedia/"));
     gFolderArchiwum = katalog().filePath(QStringLiteral("Archiwum/"));
@@ -48,34 +30,9 @@ void wczytajBajty(const QByteArray& bajty) {
 }
 
 void przygotuj() {
-    UstawInterakcje(std::make_unique<InterakcjaCicha>());
     QDir().mkpath(katalog().filePath(QStringLiteral("Multimedia")));
 }
 
 } // namespace
 
-#ifdef TESSARO_LIBFUZZER
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
-    static bool gotowe = (przygotuj(), true);
-    (void)gotowe;
-    wczytajBajty(QByteArray(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar)));
-    return 0;
-}
-#else
-int main(int argc, char** argv) {
-    QCoreApplication aplikacja(argc, argv);
-    przygotuj();
-    int wczytane = 0;
-    for (int i = 1; i < argc; ++i) {
-        QFile f(QString::fromLocal8Bit(argv[i]));
-        if (!f.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "nie można otworzyć %s\n", argv[i]);
-            return 1;
-        }
-        wczytajBajty(f.readAll());
-        ++wczytane;
-    }
-    std::printf("wczytano %d plików\n", wczytane);
-    return 0;
-}
-#endif
+TESSARO_CEL_FUZZ(przygotuj, wczytajBajty)

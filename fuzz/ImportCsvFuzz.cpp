@@ -3,38 +3,20 @@
 // temporary media store. Built as a libFuzzer target with clang (TESSARO_LIBFUZZER), and
 // otherwise as a small program that imports each file named on its command line, which the test
 // suite runs over the fixtures.
+#include "WejscieFuzz.h"
 #include "import/ImportCSV.h"
 #include "model/Baza.h"
 #include "model/Zmienneglobalne.h"
-#include "platform/Interakcja.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <cstdint>
-#include <cstdio>
-
 namespace {
 
-class InterakcjaCicha : public Interakcja {
-public:
-    void PokazKomunikat(const QString&) override {}
-};
-
-QTemporaryDir& katalog() {
-    static QTemporaryDir k;
-    return k;
-}
+using fuzz::katalog;
 
 void importujBajty(const QByteArray& bajty) {
     const QString plik = katalog().filePath(QStringLiteral("dane.csv"));
-    {
-        QFile f(plik);
-        if (!f.open(QIODevice::WriteOnly))
-            return;
-        f.write(bajty);
-    }
+    if (!fuzz::ZapiszWejscie(plik, bajty))
+        return;
     ResetujZmienneGlobalne();
     gFolderMultimedia = katalog().filePath(QStringLiteral("Multimedia/"));
     auto modul = std::make_unique<KWModulItem>(QStringLiteral("Zbiór"), QString(),
@@ -59,34 +41,9 @@ void importujBajty(const QByteArray& bajty) {
 }
 
 void przygotuj() {
-    UstawInterakcje(std::make_unique<InterakcjaCicha>());
     QDir().mkpath(katalog().filePath(QStringLiteral("Multimedia")));
 }
 
 } // namespace
 
-#ifdef TESSARO_LIBFUZZER
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
-    static bool gotowe = (przygotuj(), true);
-    (void)gotowe;
-    importujBajty(QByteArray(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar)));
-    return 0;
-}
-#else
-int main(int argc, char** argv) {
-    QCoreApplication aplikacja(argc, argv);
-    przygotuj();
-    int wczytane = 0;
-    for (int i = 1; i < argc; ++i) {
-        QFile f(QString::fromLocal8Bit(argv[i]));
-        if (!f.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "nie można otworzyć %s\n", argv[i]);
-            return 1;
-        }
-        importujBajty(f.readAll());
-        ++wczytane;
-    }
-    std::printf("zaimportowano %d plików\n", wczytane);
-    return 0;
-}
-#endif
+TESSARO_CEL_FUZZ(przygotuj, importujBajty)
