@@ -71,3 +71,25 @@ TEST_F(ImportDanych, PozycjeMenu) {
         EXPECT_EQ(akcja->isEnabled(), dostepna) << tag;
     }
 }
+
+// The main window after an import, to look at: TESSARO_ZRZUTY names a folder (run under
+// xvfb-run for real fonts and style).
+TEST_F(ImportDanych, ZrzutPoImporcie) {
+    const QString folder = qEnvironmentVariable("TESSARO_ZRZUTY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TESSARO_ZRZUTY nie wskazuje folderu";
+    const QString plik = katalog.filePath(QStringLiteral("k.csv"));
+    ZapiszBajty(plik, "Nazwa;Opis;Słowa kluczowe\nPotop;o wojnie;historia\nFaraon;;Egipt\n");
+    dialogi->Dodaj(QStringLiteral("TFormImportCSV"), [&](QDialog& dialog) {
+        import->CSVFileName->UstawTekst(plik);
+        import->Button2->click();
+        import->Button1->click();
+        EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/import_zmapowany.png")));
+        import->BitBtnImportuj->click();
+        return int(QDialog::Rejected);
+    });
+    okno->resize(1000, 600);
+    okno->show();
+    okno->ImportDanych(1);
+    EXPECT_TRUE(okno->grab().save(folder + QStringLiteral("/okno_po_imporcie.png")));
+}
