@@ -183,3 +183,21 @@ TEST(CzytnikCSV, ZnieksztalconyPlikNieZawiesza) {
     for (const QStringList& rekord : r.lista)
         EXPECT_EQ(rekord.size(), 2);
 }
+
+// The program's own CSV export, in both its encodings, gives back the values it wrote.
+TEST(CzytnikCSV, WlasnyEksportWracaBezZmian) {
+    for (const char* nazwa : {"eksport_utf8.csv", "eksport_cp1250.csv"}) {
+        const TekstPliku plik = CzytajTekstCSV(kFixtures + QLatin1String(nazwa));
+        ASSERT_TRUE(plik.Ok) << nazwa;
+        EXPECT_EQ(KolumnyNaglowka(plik.Tekst, u';'),
+                  (QStringList{QStringLiteral("Nazwa"), QStringLiteral("Opis"),
+                               QStringLiteral("Miejsce")}))
+            << nazwa;
+        const Rekordy r = Parsuj(plik.Tekst, 3);
+        EXPECT_EQ(r.lista, (QList<QStringList>{
+                               {QStringLiteral("Złoty dukat"), QStringLiteral("moneta; \"rzadka\""),
+                                QStringLiteral("Kraków\r\nul. Długa")},
+                               {QStringLiteral("Grosz"), QString(), QStringLiteral("Łódź")}}))
+            << nazwa;
+    }
+}
