@@ -130,7 +130,17 @@ ParsujRekordyCSV(const QString& tekst, QChar separator, int liczbaKolumn,
             rekord.append(pole.trimmed());
             pole.clear();
         } else {
-            pole.append(c);
+            // Ordinary characters are taken in runs, not one by one.
+            qsizetype j = i + 1;
+            while (j < n) {
+                const QChar d = tekst.at(j);
+                if (d == u'"' || d == u'\r' || d == u'\n' || (d == separator && !wCudzyslowie))
+                    break;
+                ++j;
+            }
+            pole.append(QStringView(tekst).sliced(i, j - i));
+            i = j;
+            continue;
         }
         ++i;
     }
