@@ -22,8 +22,9 @@ TekstPliku CzytajTekstCSV(const QString& sciezka) {
         wynik.Blad = QStringLiteral("Nie można odczytać pliku: ") + sciezka;
         return wynik;
     }
-    // The size is checked again on the bytes: the file may have grown since.
-    const QByteArray bajty = plik.read(kNajwiekszyPlikCSV + 1);
+    // The size is checked again on the bytes: the file may have grown since. (read() with the
+    // limit would allocate the whole limit for every file.)
+    const QByteArray bajty = plik.readAll();
     if (bajty.size() > kNajwiekszyPlikCSV) {
         wynik.Blad = QStringLiteral("Plik jest zbyt duży, aby go wczytać: ") + sciezka;
         return wynik;
