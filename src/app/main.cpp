@@ -4,6 +4,7 @@
 #include "editing/TFormDMonety.h"
 #include "editing/TFormSlownikWybor.h"
 #include "editing/TFormZestawyParametrow.h"
+#include "import/TFormImportCSV.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "mainwindow/TFormSzukajOsoby.h"
 #include "platform/Interakcja.h"
@@ -34,6 +35,7 @@ struct OknaStartowe {
     // Children of the main window: the search dialog stays above it while the user works.
     std::unique_ptr<TFormSzukajOsoby> szukaj;
     std::unique_ptr<TFormSortujOsoby> sortuj;
+    std::unique_ptr<TFormImportCSV> import;
 };
 
 // A failure while the windows are made ends the program, with the reason shown when there is
@@ -70,9 +72,11 @@ int main(int argc, char** argv) {
         okna.slowniki = std::make_unique<TFormZestawyParametrow>(oknoGlowne.get());
         okna.szukaj = std::make_unique<TFormSzukajOsoby>(oknoGlowne.get());
         okna.sortuj = std::make_unique<TFormSortujOsoby>(oknoGlowne.get());
+        okna.import = std::make_unique<TFormImportCSV>(oknoGlowne.get());
         oknoGlowne->UstawOkna(OknaProgramu{okna.raport.get(), okna.wydruk.get(), okna.edytor.get(),
                                            okna.edytorZbiorow.get(), okna.slowniki.get(),
-                                           okna.szukaj.get(), okna.sortuj.get()});
+                                           okna.szukaj.get(), okna.sortuj.get(),
+                                           okna.import.get()});
         auto wczytywanie = std::make_unique<TFormWczytywanieDanych>(oknoGlowne.get());
         UstawPostepWczytywania(std::move(wczytywanie));
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 #include "model/Baza.h"
 #include "model/Duplikaty.h"
 #include "model/Multimedia.h"
+#include "model/Utilfunction.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Interakcja.h"
 #include "platform/Srodowisko.h"
@@ -127,8 +128,7 @@ void TFormDMonety::ZapiszDane() {
     }
     m_kontrolki->Odczytaj(*m, obiekt);
     // After the values: a date typed into the field is replaced.
-    obiekt.UstawWartosc(11, srodowisko().Teraz().date().toString(QStringLiteral("dd-MM-yyyy")),
-                        true, 0);
+    obiekt.UstawWartosc(11, DataDzisiejsza(), true, 0);
     obiekt.OsobaOpis = OsobaOpis;
     obiekt.OsobaKlucz = OsobaKlucz;
     obiekt.OsobaID = OsobaID;

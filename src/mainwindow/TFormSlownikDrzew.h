@@ -29,6 +29,7 @@ class QWidget;
 class ModelListyObiektow;
 class TFormDMonety;
 class TFormCreateWydruk;
+class TFormImportCSV;
 class TFormRaportListaObiektow;
 class TEdytorObiektowForm;
 class TFormZestawyParametrow;
@@ -56,6 +57,7 @@ struct OknaProgramu {
     TFormZestawyParametrow* slowniki = nullptr;
     TFormSzukajOsoby* szukaj = nullptr;
     TFormSortujOsoby* sortuj = nullptr;
+    TFormImportCSV* import = nullptr;
 };
 
 // The main window: the collection tree, the entry list or its tiles, the details pane and the
@@ -133,6 +135,8 @@ public:
     void Wstawjakonowy1Click();
     // The collection-type editor and the dictionaries window, and what follows their saves.
     void Edytujtypyobiektw1Click();
+    // The import dialog in the mode of the command's Tag; afterwards the window shows what came.
+    void ImportDanych(int tag);
     void Usugi1Click();
     void PrzeniescDoZbioru(int tag);
     void Wybrany1Click();
@@ -266,6 +270,8 @@ private:
     void zbudujUklad();
     void zbudujMenu();
     void zbudujMenuListy();
+    // The File menu's "Importuj dane" (TFormSlownikDrzewImport.cpp).
+    void zbudujMenuImportu(QMenu* plik);
     // The search bar between the view buttons and "Usuń filtr (F10)", that button included.
     void zbudujPasekSzukania(QHBoxLayout* pasek);
     void dodajPoleceniaSzukania(QMenu* menu, bool zKlawiszem);

@@ -3,6 +3,7 @@
 #include "editing/TFormDMonety.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "model/Baza.h"
+#include "model/Utilfunction.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Interakcja.h"
 #include "platform/Srodowisko.h"
@@ -18,17 +19,6 @@
 #include <QTableView>
 #include <QTreeWidget>
 
-namespace {
-QString dzisiaj() {
-    return srodowisko().Teraz().date().toString(QStringLiteral("dd-MM-yyyy"));
-}
-
-// Entry numbers run out only after two thousand million of them; renumbering starts them again.
-const QString kBrakNumeru = QStringLiteral(
-    "Nie można nadać numeru nowemu obiektowi: wykorzystano wszystkie numery.\n\n"
-    "Nadaj obiektom nowe numery poleceniem \"Ustaw nową wartość w polu ID dla wszystkich "
-    "obiektów\" z menu Plik > Adminstracja.");
-} // namespace
 
 // The commands that change entries act only while the main window is the one the user works in:
 // a key pressed in another window of the program must not act on the list.
@@ -55,13 +45,13 @@ void TFormSlownikDrzew::BitBtnNowaOsobaClick(int tag) {
     TObiektyPX& lista = *gBaza->Obiekty;
     const int numerNowego = lista.NastepnyNumer();
     if (numerNowego == TObiektyPX::BrakNumeru) {
-        interakcja().PokazKomunikat(kBrakNumeru);
+        interakcja().PokazKomunikat(KomunikatBrakNumeru());
         return;
     }
     auto obiekt = std::make_unique<TObiektPX>(&lista);
     obiekt->KOD = modul->Code;
     obiekt->UstawNumer(numerNowego, true);
-    obiekt->UstawWartosc(10, dzisiaj(), true);
+    obiekt->UstawWartosc(10, DataDzisiejsza(), true);
 
     TFormDMonety& edytor = *m_okna.edytor;
     edytor.OtworzObiekt(obiekt.get(), true, true);
@@ -170,11 +160,11 @@ void TFormSlownikDrzew::Wstawjakonowy1Click() {
         return;
     std::unique_ptr<TObiektPX> kopia = obiekt->Klonuj(true);
     if (!kopia) {
-        interakcja().PokazKomunikat(kBrakNumeru);
+        interakcja().PokazKomunikat(KomunikatBrakNumeru());
         return;
     }
-    kopia->UstawWartosc(10, dzisiaj(), true);
-    kopia->UstawWartosc(11, dzisiaj(), true);
+    kopia->UstawWartosc(10, DataDzisiejsza(), true);
+    kopia->UstawWartosc(11, DataDzisiejsza(), true);
     const int numerKopii = kopia->ID;
     gBaza->Obiekty->Dodaj(std::move(kopia));
     gBaza->OznaczZmiany();

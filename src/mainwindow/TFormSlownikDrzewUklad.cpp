@@ -209,6 +209,7 @@ void TFormSlownikDrzew::zbudujMenu() {
     ZapiszM->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(ZapiszM, &QAction::triggered, this, &TFormSlownikDrzew::ZapiszMClick);
     plik->addSeparator();
+    zbudujMenuImportu(plik);
     QMenu* administracja = plik->addMenu(QStringLiteral("Adminstracja"));
     administracja->setObjectName(QStringLiteral("Adminstracja1"));
     QAction* numery = administracja->addAction(

@@ -52,6 +52,13 @@ bool NazwaWMagazynie(const QString& nazwa) {
            !nazwa.contains(QLatin1Char('/')) && !nazwa.contains(QLatin1Char('\\'));
 }
 
+QString NazwaPlikuBezRozszerzenia(const QString& sciezka) {
+    const qsizetype ukosnik =
+        std::max(sciezka.lastIndexOf(QLatin1Char('/')), sciezka.lastIndexOf(QLatin1Char('\\')));
+    const QString nazwa = sciezka.mid(ukosnik + 1);
+    return nazwa.left(nazwa.size() - RozszerzeniePliku(nazwa).size());
+}
+
 QString ZnacznikMultimediow() {
     return QString(kZnacznik);
 }

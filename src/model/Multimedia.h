@@ -34,6 +34,9 @@ bool SciezkaZapisu(QString& sciezkaZapisana, const QString& sciezka, bool wMulti
 // The extension of a path as the user wrote it, with its dot; "" when the name has none. Both
 // "/" and "\" end the search, so the name of a path kept on Windows is found too.
 QString RozszerzeniePliku(const QString& sciezka);
+// The name of a path without its folder and its extension, by the same rules ("C:\a\b.pdf"
+// gives "b", "/x/b.tar.gz" gives "b.tar").
+QString NazwaPlikuBezRozszerzenia(const QString& sciezka);
 
 // The path to open for a stored path. With `rozwin`, a file of the store becomes the folder (when
 // empty: gFolderMultimedia) followed by its name, or "" when the name is unsafe or there is no

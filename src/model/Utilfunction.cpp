@@ -3,7 +3,9 @@
 #include "model/Zmienneglobalne.h"
 #include "platform/Lokalizacja.h"
 #include "platform/Skroty.h"
+#include "platform/Srodowisko.h"
 
+#include <QDateTime>
 #include <QDate>
 #include <QFileInfo>
 #include <QUuid>
@@ -176,4 +178,17 @@ bool CzySciezkaURL(const QString& sciezka) { return CzyAdresInternetowy(sciezka)
 bool EdycjaZPowiazaniemOsob() {
     // No edition carries this code: the person pages stay hidden everywhere.
     return gKodEdycji == QLatin1String("--");
+}
+
+QString DataDzisiejsza() {
+    return srodowisko().Teraz().date().toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+QString KomunikatBrakNumeru() {
+    // Entry numbers run out only after two thousand million of them; renumbering starts them
+    // again.
+    return QStringLiteral(
+        "Nie można nadać numeru nowemu obiektowi: wykorzystano wszystkie numery.\n\n"
+        "Nadaj obiektom nowe numery poleceniem \"Ustaw nową wartość w polu ID dla wszystkich "
+        "obiektów\" z menu Plik > Adminstracja.");
 }

@@ -52,3 +52,9 @@ bool CzySciezkaURL(const QString& sciezka);
 
 // Linking entries to persons of a genealogy file is offered by no edition.
 bool EdycjaZPowiazaniemOsob();
+
+// Today's date in the program's own format "dd-MM-yyyy", by the environment's clock.
+QString DataDzisiejsza();
+
+// What the user is told when the entry list has no number left for a new entry.
+QString KomunikatBrakNumeru();

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class PoleNazwyPliku;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The sibling programs whose files the coin, home-library and household pages read.
+QString NazwaProgramuMonet();
+QString NazwaProgramuBiblioteki();
+QString NazwaProgramuDomowego();
+
+// The one dialog through which every import of the program runs (and the export to the online
+// catalogue). The mode is the Tag of the menu command that opened it: 1 a CSV file, 2 the coin
+// program, 3 the home-library program, 4 the household program, 10 the online export, 20
+// another database of the series.
+class TFormImportCSV : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormImportCSV(QWidget* rodzic = nullptr);
+
+    // Prepares one opening; the caller then shows the dialog with WykonajDialog.
+    void UstawTrybOkna(int tryb, bool jednaStrona);
+
+    int TrybOkna = 1;
+    bool JednaStrona = false;
+    bool DoAktywacji = true;
+    int LiczbaZaimportowanych = 0;
+    // An import of this opening added a collection type: the main window refreshes its tree
+    // even when no entry came with it.
+    bool DodanoZbior = false;
+    QString KodZbioru;
+    bool TrwaEksport = false;
+
+    // --- the shared frame ---
+    void FormActivate();
+    void PageControl1Change();
+    void BitBtnImportujClick();
+    void SpeedButtonHelpClick();
+    void reject() override;
+
+    // --- the CSV page ---
+    void Button2Click();
+    void ComboBoxTypyObiektowChange();
+    void AdvComboBoxPoleChange();
+    void ListViewPolaZmiana(QTreeWidgetItem* wiersz);
+    void Button1Click();
+    void ImportujPlikCSV();
+
+    // --- the series page ---
+    void AdvFileNameEditBazaXMLChange();
+    void ImportujBazeSerii();
+
+    QFrame* PanelTopTytul = nullptr;
+    QLabel* PanelPanelTytul = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QPushButton* SpeedButtonHelp = nullptr;
+    QPushButton* BitBtnImportuj = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+
+    QWidget* StronaCSV = nullptr;
+    QWidget* StronaMonet = nullptr;
+    QWidget* StronaBiblioteki = nullptr;
+    QWidget* StronaDomowa = nullptr;
+    QWidget* StronaEksportu = nullptr;
+    QWidget* StronaSerii = nullptr;
+
+    PoleNazwyPliku* CSVFileName = nullptr;
+    QComboBox* AdvComboBoxSep = nullptr;
+    QPushButton* Button2 = nullptr;
+    QTreeWidget* ListViewPola = nullptr;
+    QComboBox* ComboBoxTypyObiektow = nullptr;
+    QComboBox* AdvComboBoxPole = nullptr;
+    QPushButton* Button1 = nullptr;
+
+    PoleNazwyPliku* AdvFileNameEditBazaXML = nullptr;
+    QLabel* LabelImportStatus = nullptr;
+    QLabel* LabelImportZbioryNum = nullptr;
+    QLabel* LabelImportObiektowNum = nullptr;
+    QLabel* LabelImportZdjecia = nullptr;
+
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+    void closeEvent(QCloseEvent* zdarzenie) override;
+
+private:
+    QWidget* zbudujStroneCSV();
+    QWidget* zbudujStroneSerii();
+    QWidget* zbudujStroneProgramu(const QString& nazwa);
+    // The page that shows a mode, and the mode a page stands for (0 for none).
+    QWidget* stronaTrybu(int tryb) const;
+    int trybStrony(const QWidget* strona) const;
+    void ustawTytul();
+    void resetujWiersze();
+    // The rows in column order that are ticked, with their targets.
+    QList<int> celeKolumn() const;
+
+    bool m_blokadaWierszy = false;
+};

@@ -1,0 +1,95 @@
+#include "OknoListy.h"
+#include "fakes/PlikiTestowe.h"
+#include "import/PoleNazwyPliku.h"
+#include "import/TFormImportCSV.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+
+class ImportDanych : public OknoListy {
+protected:
+    void SetUp() override {
+        OknoListy::SetUp();
+        dodajZbior(QStringLiteral("KS"), QStringLiteral("Książki"));
+        dodajObiekt(QStringLiteral("KS"), {{1, QStringLiteral("Lalka")}});
+        pokaz(QStringLiteral("KS"));
+        gBaza->Obiekty->UstawZmodyfikowany(false);
+        import = std::make_unique<TFormImportCSV>();
+        OknaProgramu okna;
+        okna.import = import.get();
+        okno->UstawOkna(okna);
+    }
+    void TearDown() override {
+        OknoListy::TearDown();
+        import.reset();
+    }
+    std::unique_ptr<TFormImportCSV> import;
+};
+
+// Entries imported: the list shows them and the database is marked modified.
+TEST_F(ImportDanych, ZaimportowanePozycjeOdswiezajaOkno) {
+    const QString plik = katalog.filePath(QStringLiteral("k.csv"));
+    ZapiszBajty(plik, "Nazwa;Opis;Słowa kluczowe\nPotop;o wojnie;historia\nFaraon;;Egipt\n");
+    dialogi->Dodaj(QStringLiteral("TFormImportCSV"), [&](QDialog&) {
+        EXPECT_EQ(import->TrybOkna, 1);
+        import->CSVFileName->UstawTekst(plik);
+        import->Button2->click();
+        import->Button1->click();
+        import->BitBtnImportuj->click();
+        return int(QDialog::Rejected);
+    });
+    okno->ImportDanych(1);
+    EXPECT_EQ(interakcja->komunikaty.value(0), QStringLiteral("Wstawiono do bazy pozycji: 2"));
+    EXPECT_TRUE(gBaza->CzyZmodyfikowana());
+    EXPECT_EQ(widoczneNazwy(), (QStringList{QStringLiteral("Lalka"), QStringLiteral("Potop"),
+                                            QStringLiteral("Faraon")}));
+    // The full-text index is built: the quick search finds an imported entry.
+    gBaza->Obiekty->Szukaj(-100, QStringLiteral("*Egipt*"), true, false, 0);
+    EXPECT_EQ(widoczneNazwy(), QStringList{QStringLiteral("Faraon")});
+}
+
+TEST_F(ImportDanych, BezImportuNicSieNieZmienia) {
+    dialogi->Dodaj(QStringLiteral("TFormImportCSV"),
+                   [](QDialog&) { return int(QDialog::Rejected); });
+    okno->ImportDanych(20);
+    EXPECT_FALSE(gBaza->CzyZmodyfikowana());
+    EXPECT_EQ(widoczneNazwy(), QStringList{QStringLiteral("Lalka")});
+}
+
+// The general edition shows every import; the readers not in the program yet stay disabled.
+TEST_F(ImportDanych, PozycjeMenu) {
+    auto* menu = okno->findChild<QMenu*>(QStringLiteral("Importujdane1"));
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    for (const auto& [tag, dostepna] :
+         {std::pair{1, true}, {2, false}, {3, false}, {4, false}, {20, true}}) {
+        auto* akcja = okno->findChild<QAction*>(QStringLiteral("ImportDanych%1").arg(tag));
+        ASSERT_NE(akcja, nullptr) << tag;
+        EXPECT_TRUE(akcja->isVisible()) << tag;
+        EXPECT_EQ(akcja->isEnabled(), dostepna) << tag;
+    }
+}
+
+// The main window after an import, to look at: TESSARO_ZRZUTY names a folder (run under
+// xvfb-run for real fonts and style).
+TEST_F(ImportDanych, ZrzutPoImporcie) {
+    const QString folder = qEnvironmentVariable("TESSARO_ZRZUTY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TESSARO_ZRZUTY nie wskazuje folderu";
+    const QString plik = katalog.filePath(QStringLiteral("k.csv"));
+    ZapiszBajty(plik, "Nazwa;Opis;Słowa kluczowe\nPotop;o wojnie;historia\nFaraon;;Egipt\n");
+    dialogi->Dodaj(QStringLiteral("TFormImportCSV"), [&](QDialog& dialog) {
+        import->CSVFileName->UstawTekst(plik);
+        import->Button2->click();
+        import->Button1->click();
+        EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/import_zmapowany.png")));
+        import->BitBtnImportuj->click();
+        return int(QDialog::Rejected);
+    });
+    okno->resize(1000, 600);
+    okno->show();
+    okno->ImportDanych(1);
+    EXPECT_TRUE(okno->grab().save(folder + QStringLiteral("/okno_po_imporcie.png")));
+}
