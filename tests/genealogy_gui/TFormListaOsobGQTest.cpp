@@ -195,3 +195,24 @@ TEST_F(TFormListaOsobGQTest, NaglowkiSortujaIFiltrWlasnegoPrzodka) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TFormListaOsobGQTest, ZaznaczeniePoCzasieRysujeIPyta) {
+    // Anna's picture is a web address: the question comes once the selection rests 250 ms.
+    // "Nie" is answered, so nothing is fetched.
+    m_okno->FolderZdjec = m_katalog.filePath("pamiec/");
+    m_interakcja->wyboryPrzyciskow = {1};
+    Pokaz(Plik("rodzina.kw8"), [&](QDialog&) {
+        Zaznacz({0});
+        EXPECT_TRUE(m_malowane.isEmpty());
+        QTest::qWait(400);
+        EXPECT_EQ(m_malowane, QStringList{QString()});
+        EXPECT_TRUE(Opis().contains(u"Anna"));
+    });
+    ASSERT_EQ(m_interakcja->pytania.size(), 1);
+    EXPECT_EQ(m_interakcja->pytania[0].tytul, u"Import zdjęć");
+    EXPECT_FALSE(gBazaKW->PobieranieDozwolone);
+}
+
+} // namespace
