@@ -9,21 +9,13 @@ OdpowiedzTNA Interakcja::PytanieTakNieAnuluj(const QString&, const QString&) {
 int Interakcja::PytanieZPrzyciskami(const QString&, const QString&, const QStringList&) {
     return -1;
 }
-QString Interakcja::WybierzPlik(const QString&, const QString&, const QString&) {
-    return {};
-}
-QStringList Interakcja::WybierzPliki(const QString&, const QString&, const QString&) {
-    return {};
-}
+QString Interakcja::WybierzPlik(const QString&, const QString&, const QString&) { return {}; }
+QStringList Interakcja::WybierzPliki(const QString&, const QString&, const QString&) { return {}; }
 QString Interakcja::WybierzPlikDoZapisu(const QString&, const QString&, const QString&) {
     return {};
 }
-QString Interakcja::WybierzFolder(const QString&, const QString&) {
-    return {};
-}
-bool Interakcja::WybierzKolor(int&) {
-    return false;
-}
+QString Interakcja::WybierzFolder(const QString&, const QString&) { return {}; }
+bool Interakcja::WybierzKolor(int&) { return false; }
 
 namespace {
 class InterakcjaDziennik : public Interakcja {
@@ -44,6 +36,4 @@ Interakcja& interakcja() {
     return *i;
 }
 
-void UstawInterakcje(std::unique_ptr<Interakcja> nowa) {
-    zainstalowana() = std::move(nowa);
-}
+void UstawInterakcje(std::unique_ptr<Interakcja> nowa) { zainstalowana() = std::move(nowa); }
