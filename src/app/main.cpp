@@ -1,10 +1,12 @@
 // The program's entry point: the application object, the environment it was started in, the
 // windows of the program (each made once and kept for the run), then the event loop.
+#include "editing/Malowanie.h"
 #include "editing/TEdytorObiektowForm.h"
 #include "editing/TFormDMonety.h"
 #include "editing/TFormSlownikWybor.h"
 #include "editing/TFormZestawyParametrow.h"
 #include "import/TFormImportCSV.h"
+#include "genealogy/gui/TFormListaOsobGQ.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "mainwindow/TFormSzukajOsoby.h"
 #include "platform/Interakcja.h"
@@ -17,6 +19,7 @@
 #include "reports/TFormSortujOsoby.h"
 #include "reports/TfrmPreview.h"
 
+#include <QPainter>
 #include <exception>
 #include <memory>
 
@@ -36,6 +39,8 @@ struct OknaStartowe {
     std::unique_ptr<TFormSzukajOsoby> szukaj;
     std::unique_ptr<TFormSortujOsoby> sortuj;
     std::unique_ptr<TFormImportCSV> import;
+    // Ready for a caller that links entries to persons of a genealogy file; no command opens it.
+    std::unique_ptr<TFormListaOsobGQ> osobyGenealogii;
 };
 
 // A failure while the windows are made ends the program, with the reason shown when there is
@@ -77,6 +82,11 @@ int main(int argc, char** argv) {
                                            okna.edytorZbiorow.get(), okna.slowniki.get(),
                                            okna.szukaj.get(), okna.sortuj.get(),
                                            okna.import.get()});
+        UstawMalarzaZdjec([](QImage& obraz, const QString& plik) {
+            QPainter p(&obraz);
+            RysujPodgladZdjecia(p, obraz.rect(), 15, true, plik, 0x00FFFFFF, false, true, true);
+        });
+        okna.osobyGenealogii = std::make_unique<TFormListaOsobGQ>(oknoGlowne.get());
         auto wczytywanie = std::make_unique<TFormWczytywanieDanych>(oknoGlowne.get());
         UstawPostepWczytywania(std::move(wczytywanie));
     } catch (const std::exception& e) {

@@ -106,7 +106,3 @@ QString UtworzMiniature(const QString& zrodlo, const QString& cel, const QString
         return {};
     return cel;
 }
-
-QString SkrotMD5(const QString& tekst) {
-    return HashTekstu(tekst, true, QStringLiteral("md5")).toLower();
-}

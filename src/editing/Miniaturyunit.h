@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Skroty.h"
+
 #include <QCache>
 #include <QImage>
 #include <QString>
@@ -50,6 +52,3 @@ extern MiniaturyUnit gMiniatury;
 // `cel`, or the empty text on any failure; the file at `cel` is replaced whole or not at all.
 QString UtworzMiniature(const QString& zrodlo, const QString& cel, const QString& folder,
                         uint32_t maksSzerokosc, uint32_t maksWysokosc);
-
-// MD5 of the text's UTF-8 bytes as 32 lower-case hexadecimal digits.
-QString SkrotMD5(const QString& tekst);

@@ -1,6 +1,7 @@
 #include "genealogy/KWBaza.h"
 
 #include "genealogy/Gedcom.h"
+#include "genealogy/ListaOsob.h"
 #include "genealogy/TekstyGenealogii.h"
 
 std::unique_ptr<KW_Baza> gBazaKW = std::make_unique<KW_Baza>();
@@ -12,6 +13,8 @@ void ResetujGenealogie() {
     gBazaKW = std::make_unique<KW_Baza>();
     gGedcom = std::make_unique<Gedcom>();
     ResetujUstawieniaDat();
+    KluczSortowaniaOsob = -1;
+    RosnacoSortowanieOsob = true;
 }
 
 void KW_Osoba::DodajAtrybut(const QString& nazwa, const QString& wartosc) {
@@ -73,26 +76,34 @@ void KW_Baza::WyczyscBaze() {
     m_pozycjePoId.clear();
     m_pozycjePoTekscie.clear();
     m_idPoOdsylaczu.clear();
+    m_pozycjeZdjec.clear();
+    m_miejscaPoNazwie.clear();
 }
 
 const KW_Miltimedia* KW_Baza::ZnajdzZdjecie(int id) const {
     if (id == -1)
         return nullptr;
-    for (const KW_Miltimedia& z : Zdjecia)
-        if (z.ID == id)
-            return &z;
-    return nullptr;
+    const auto i = m_pozycjeZdjec.constFind(id);
+    return i == m_pozycjeZdjec.cend() ? nullptr : &Zdjecia.at(*i);
+}
+
+KW_Miltimedia* KW_Baza::ZnajdzZdjecie(int id) {
+    if (id == -1)
+        return nullptr;
+    const auto i = m_pozycjeZdjec.constFind(id);
+    return i == m_pozycjeZdjec.cend() ? nullptr : &Zdjecia[*i];
 }
 
 void KW_Baza::DodajZdjecie(int id, const QString& plik) {
+    if (!m_pozycjeZdjec.contains(id))
+        m_pozycjeZdjec.insert(id, Zdjecia.size());
     Zdjecia.append({id, plik});
 }
 
 QString KW_Baza::NazwaMiejsca(const QString& tekst) const {
     if (CzytajMiejsca)
-        for (const KW_Miejsce& m : Miejsca)
-            if (m.NAZ == tekst)
-                return m.MSC;
+        if (const auto i = m_miejscaPoNazwie.constFind(tekst); i != m_miejscaPoNazwie.cend())
+            return *i;
     return tekst;
 }
 
@@ -114,6 +125,8 @@ void KW_Baza::DodajRodzine(const KW_Rodzina& rodzina) {
 }
 
 void KW_Baza::DodajMiejsce(const QString& msc, const QString& naz) {
+    if (!m_miejscaPoNazwie.contains(naz))
+        m_miejscaPoNazwie.insert(naz, msc);
     Miejsca.append({msc, naz});
 }
 

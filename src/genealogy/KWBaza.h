@@ -9,6 +9,7 @@
 #include <memory>
 
 class Gedcom;
+class DokumentXML;
 struct Multimedia;
 
 // The in-memory database of one genealogy file, read-only. Records refer to each other by
@@ -108,6 +109,7 @@ public:
     int LiczbaZdjec() const { return static_cast<int>(Zdjecia.size()); }
     const KW_Miltimedia& Zdjecie(int pozycja) const { return Zdjecia.at(pozycja); }
     const KW_Miltimedia* ZnajdzZdjecie(int id) const;
+    KW_Miltimedia* ZnajdzZdjecie(int id);
     void DodajZdjecie(int id, const QString& plik);
     QString NazwaMiejsca(const QString& tekst) const;
     void DodajOsobe(const KW_Osoba& osoba);
@@ -116,6 +118,28 @@ public:
     void DodajMiejsce(const QString& msc, const QString& naz);
     void DodajKarteG(const QString& dotyczy, const QString& nazwa, const QString& adres,
                      const QString& kwatera);
+
+    // Loads a genealogy file, choosing the reader by the extension (".ged" in any letter case:
+    // GEDCOM, else the genealogy program's XML). True when the database holds the file, also
+    // when it already did. False, with the reason in Blad, when it could not be read; a file that
+    // stopped at a malformed number keeps the records read before it.
+    bool WczytajBaze(DokumentXML& dokument, const QString& sciezka, bool czytajZdjecia,
+                     const QString& folderZdjec);
+    bool WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool czytajZdjecia);
+
+    // The picture file of an identifier, "" when no record has it. A web picture comes from the
+    // cache folder (FolderZdjec), fetched there once the user agreed, when downloading is
+    // allowed; otherwise its address comes back.
+    QString PlikZdjecia(int id, bool pobieranie);
+    QString PobierzZdjecie(const QString& sciezka, bool pobieranie);
+    // 100: "Tak", 101: "Nie", anything else: the question was closed.
+    int PytajOPobranie(const QString& adres);
+    // Resolves the "[#]" marker against the folder of PlikZadany.
+    QString SciezkaMultimediow(const QString& sciezka) const;
+
+    // Makes the key and direction the current order and sorts Osoby by it (ties keep their
+    // order).
+    void SortujListeOsob(int klucz, bool rosnaco);
 
     // Fills the database from a GEDCOM file through the program's one reader. False, with the
     // reason in Blad, when the file cannot be read; faults inside the file are reported by the
@@ -136,6 +160,8 @@ private:
     QHash<int, qsizetype> m_pozycjePoId;
     QHash<QString, qsizetype> m_pozycjePoTekscie;
     QHash<QString, int> m_idPoOdsylaczu;
+    QHash<int, qsizetype> m_pozycjeZdjec;
+    QHash<QString, QString> m_miejscaPoNazwie;
 };
 
 // The program's one genealogy database and one GEDCOM reader, with the maiden-name prefix and

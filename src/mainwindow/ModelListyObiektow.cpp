@@ -4,6 +4,7 @@
 #include "model/Baza.h"
 #include "model/Filtr.h"
 #include "model/Zmienneglobalne.h"
+#include "platform/gui/IkonyStrzalek.h"
 
 #include <QBrush>
 #include <QFileInfo>
@@ -18,30 +19,6 @@ namespace {
 // The rows' fills, kept in the settings' 0x00BBGGRR order.
 constexpr int kKolorParzystych = 0x00E1FFFF;
 constexpr int kKolorNieparzystych = 0x00FDFFFF;
-
-// An arrow drawn here when the program folder has no picture of it.
-QIcon narysowanaStrzalka(bool wGore) {
-    QPixmap obraz(12, 12);
-    obraz.fill(Qt::transparent);
-    QPainter p(&obraz);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x50, 0x50, 0x50));
-    const QPolygonF trojkat = wGore ? QPolygonF{{2.0, 8.5}, {10.0, 8.5}, {6.0, 3.5}}
-                                    : QPolygonF{{2.0, 3.5}, {10.0, 3.5}, {6.0, 8.5}};
-    p.drawPolygon(trojkat);
-    return QIcon(obraz);
-}
-
-QIcon ikonaStrzalki(const QString& folder, const QString& plik, bool wGore) {
-    const QString sciezka = folder + QStringLiteral("IMG/") + plik;
-    if (!folder.isEmpty() && QFileInfo(sciezka).isFile()) {
-        const QIcon ikona(sciezka);
-        if (!ikona.availableSizes().isEmpty())
-            return ikona;
-    }
-    return narysowanaStrzalka(wGore);
-}
 
 } // namespace
 
@@ -224,8 +201,8 @@ QIcon ModelListyObiektow::ikona(int numer) const {
     // The program folder is known only once the window has read its environment.
     if (m_ikonaRosnaco.isNull() || m_folderIkon != gFolderProgramu) {
         m_folderIkon = gFolderProgramu;
-        m_ikonaRosnaco = ikonaStrzalki(m_folderIkon, QStringLiteral("sort_up.png"), true);
-        m_ikonaMalejaco = ikonaStrzalki(m_folderIkon, QStringLiteral("sort_down.png"), false);
+        m_ikonaRosnaco = IkonaStrzalki(m_folderIkon, QStringLiteral("sort_up.png"), true);
+        m_ikonaMalejaco = IkonaStrzalki(m_folderIkon, QStringLiteral("sort_down.png"), false);
     }
     return numer == 15 ? m_ikonaMalejaco : m_ikonaRosnaco;
 }

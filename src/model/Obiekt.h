@@ -67,6 +67,12 @@ public:
     }
     TDaneAtr* Dodaj(std::unique_ptr<TDaneAtr> wartosc) { return Dodaj(std::move(*wartosc)); }
     void Wyczysc() { m_elementy.clear(); }
+    // Removes the values the predicate picks, keeping the order of the rest. An entry already in
+    // the list must then tell it (ZmienionoWartosci), as any other direct change of its values.
+    template <typename Warunek>
+    void UsunGdy(Warunek warunek) {
+        std::erase_if(m_elementy, [&](const TDaneAtr& w) { return warunek(&w); });
+    }
     void Rezerwuj(int liczba) { m_elementy.reserve(static_cast<size_t>(std::max(0, liczba))); }
 
 private:

@@ -13,6 +13,9 @@ QString Interakcja::WybierzPlik(const QString&, const QString&, const QString&) 
 QStringList Interakcja::WybierzPliki(const QString&, const QString&, const QString&) {
     return {};
 }
+int Interakcja::PytanieZPrzyciskami(const QString&, const QString&, const QStringList&) {
+    return -1;
+}
 QString Interakcja::WybierzPlikDoZapisu(const QString&, const QString&, const QString&) {
     return {};
 }

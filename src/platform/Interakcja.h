@@ -20,6 +20,10 @@ public:
     virtual void PokazBlad(const QString& tytul, const QString& tekst);
     // A Yes/No/Cancel message box with the given title ("Uwaga").
     virtual OdpowiedzTNA PytanieTakNieAnuluj(const QString& tytul, const QString& tekst);
+    // A question answered by one of the buttons, captions in order: the index of the button
+    // pressed, -1 when the box was closed otherwise.
+    virtual int PytanieZPrzyciskami(const QString& tytul, const QString& tekst,
+                                    const QStringList& przyciski);
     // File dialogs: "" (or an empty list) when the user cancels. The filter is in Qt's form
     // ("Obrazy (*.jpg *.png);;Wszystkie pliki (*)").
     virtual QString WybierzPlik(const QString& tytul, const QString& folder, const QString& filtr);

@@ -71,3 +71,7 @@ QString HashTekstu(const QString& tekst, bool utf8, const QString& algorytm) {
     const QByteArray bajty = utf8 ? tekst.toUtf8() : TekstNaCp1250(tekst);
     return QString::fromLatin1(QCryptographicHash::hash(bajty, *a).toHex()).toUpper();
 }
+
+QString SkrotMD5(const QString& tekst) {
+    return HashTekstu(tekst, true, QStringLiteral("md5")).toLower();
+}

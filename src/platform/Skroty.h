@@ -19,3 +19,6 @@ QString Sha256Pliku(const QString& sciezka);
 // hexadecimal. `algorytm` is "md5", "sha1", "sha256" or "sha512" in any letter case; any other
 // name gives the empty text.
 QString HashTekstu(const QString& tekst, bool utf8, const QString& algorytm);
+
+// The lower-case hexadecimal MD5 of the text's UTF-8 bytes: names of cached files.
+QString SkrotMD5(const QString& tekst);

@@ -43,6 +43,18 @@ public:
         return odpowiedzi.takeFirst();
     }
 
+    int PytanieZPrzyciskami(const QString& tytul, const QString& tekst,
+                            const QStringList& przyciski) override {
+        pytania << PytanieTestowe{tytul, tekst};
+        przyciskiPytan << przyciski;
+        if (wyboryPrzyciskow.isEmpty()) {
+            ADD_FAILURE() << "Pytanie z przyciskami bez odpowiedzi w scenariuszu testu: ["
+                          << tytul.toStdString() << "] " << tekst.toStdString();
+            return -1;
+        }
+        return wyboryPrzyciskow.takeFirst();
+    }
+
     QString WybierzPlik(const QString& tytul, const QString& folder,
                         const QString& filtr) override {
         return odpowiedz(pliki, {QStringLiteral("WybierzPlik"), tytul, folder, filtr});
@@ -75,8 +87,8 @@ public:
 
     // How many scripted answers were not asked for.
     qsizetype NiewykorzystaneOdpowiedzi() const {
-        return odpowiedzi.size() + pliki.size() + listyPlikow.size() + plikiDoZapisu.size() +
-               foldery.size() + kolory.size();
+        return odpowiedzi.size() + wyboryPrzyciskow.size() + pliki.size() + listyPlikow.size() +
+               plikiDoZapisu.size() + foldery.size() + kolory.size();
     }
 
     // What the program showed.
@@ -85,11 +97,13 @@ public:
     QList<PytanieTestowe> bledy;
     QList<PytanieTestowe> pytania;
     QList<OknoPlikuTestowe> oknaPlikow;
-    QList<int> koloryPoczatkowe; // the colour each colour dialog started with
+    QList<int> koloryPoczatkowe;       // the colour each colour dialog started with
+    QList<QStringList> przyciskiPytan; // the buttons of each question with buttons
 
     // The script. An empty text (an empty list) answers a file dialog as cancelled; an empty
     // optional cancels the colour dialog.
     QList<OdpowiedzTNA> odpowiedzi;
+    QList<int> wyboryPrzyciskow; // index of the button pressed, -1: closed
     QStringList pliki;
     QList<QStringList> listyPlikow;
     QStringList plikiDoZapisu;

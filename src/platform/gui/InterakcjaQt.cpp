@@ -49,6 +49,16 @@ OdpowiedzTNA InterakcjaQt::PytanieTakNieAnuluj(const QString& tytul, const QStri
     }
 }
 
+int InterakcjaQt::PytanieZPrzyciskami(const QString& tytul, const QString& tekst,
+                                      const QStringList& przyciski) {
+    QMessageBox okno(QMessageBox::Question, tytul, tekst, QMessageBox::NoButton, aktywneOkno());
+    QList<QAbstractButton*> dodane;
+    for (const QString& napis : przyciski)
+        dodane << okno.addButton(napis, QMessageBox::AcceptRole);
+    WykonajDialog(okno);
+    return static_cast<int>(dodane.indexOf(okno.clickedButton()));
+}
+
 QString InterakcjaQt::WybierzPlik(const QString& tytul, const QString& folder,
                                   const QString& filtr) {
     return QFileDialog::getOpenFileName(aktywneOkno(), tytul, folder, filtr);

@@ -11,6 +11,8 @@ class InterakcjaQt : public Interakcja {
 public:
     void PokazKomunikat(const QString& tekst) override;
     OdpowiedzTNA PytanieTakNieAnuluj(const QString& tytul, const QString& tekst) override;
+    int PytanieZPrzyciskami(const QString& tytul, const QString& tekst,
+                            const QStringList& przyciski) override;
     QString WybierzPlik(const QString& tytul, const QString& folder, const QString& filtr) override;
     QStringList WybierzPliki(const QString& tytul, const QString& folder,
                              const QString& filtr) override;

@@ -1,0 +1,209 @@
+#include "PomocGedcom.h"
+#include "model/Multimedia.h"
+#include "platform/DokumentXML.h"
+
+namespace {
+
+class KWBazaXmlTest : public GenealogiaTest {
+protected:
+    static QString Plik(const char* nazwa) {
+        return QStringLiteral(TESSARO_FIXTURES "/genealogia/") + QString::fromUtf8(nazwa);
+    }
+    bool Wczytaj(const QString& sciezka, bool zdjecia = true) {
+        return gBazaKW->WczytajBaze(m_dokument, sciezka, zdjecia, QString());
+    }
+    KW_Baza& baza() { return *gBazaKW; }
+
+    DokumentXML m_dokument;
+};
+
+TEST_F(KWBazaXmlTest, PelnyPlikPolePoPolu) {
+    baza().CzytajImieDrugie = true;
+    baza().CzytajMiejsca = true;
+    baza().CzytajKartyG = true;
+    ASSERT_TRUE(Wczytaj(Plik("rodzina.kw8"))) << baza().Blad.toStdString();
+    EXPECT_EQ(baza().Plik, Plik("rodzina.kw8"));
+    EXPECT_EQ(baza().Pole1, u"Zawód ojca");
+    EXPECT_EQ(baza().Pole3, u"");
+    EXPECT_EQ(baza().Pole4, u"Uwagi");
+    EXPECT_EQ(baza().LicznikId, 5);
+
+    ASSERT_EQ(baza().LiczbaOsob(), 5); // the "Notatka" element is not a person
+    const KW_Osoba& jan = baza().Osoba(0);
+    EXPECT_EQ(jan.ID, 1);
+    EXPECT_EQ(jan.Imiona, u"Jan Józef");
+    EXPECT_EQ(jan.Nazwisko, u"Kowalski");
+    EXPECT_EQ(jan.DataUr.Pierwsza.Rok, 1901);
+    EXPECT_EQ(jan.DataUr.Pierwsza.Miesiac, 3);
+    EXPECT_EQ(jan.DataUr.Pierwsza.Dzien, 12);
+    EXPECT_EQ(jan.MiejsceUr, u"Kraków"); // first place of that name kept
+    EXPECT_EQ(jan.MiejsceZg, u"Warszawa");
+    EXPECT_EQ(jan.MiejscePochowku, u"Kraków");
+    EXPECT_EQ(jan.Zmarla, 1);
+    EXPECT_EQ(jan.DataZg.Pierwsza.Rok, 1975);
+    EXPECT_EQ(jan.Identyfikator, u"190");
+    EXPECT_EQ(jan.Plec, 1);
+    EXPECT_EQ(jan.Rodziny, QList<int>{1});
+    ASSERT_EQ(jan.AtrybutyWlasne.size(), 1); // the pair with an empty value is skipped
+    EXPECT_EQ(jan.AtrybutyWlasne[0].Nazwa, u"Oczy");
+    EXPECT_EQ(jan.AtrybutyWlasne[0].Wartosc, u"niebieskie");
+    QStringList nazwane;
+    for (const KW_PersonAtrValue& a : jan.Atrybuty)
+        nazwane << a.Nazwa + u'=' + a.Wartosc;
+    EXPECT_EQ(nazwane, QStringList({"Email=jan@example.org", "ID=1", "Identyfikator=190",
+                                    "Notatki=Stolarz", "Zawodwykonywany=stolarz"}));
+
+    const KW_Osoba& anna = baza().Osoba(1);
+    EXPECT_EQ(anna.Rodowe, u"Nowak");
+    EXPECT_EQ(anna.MiejsceUr, u"Tarnów"); // a place not in the list stays as read
+    EXPECT_TRUE(anna.DataZg.Nieznana);
+    EXPECT_EQ(baza().Osoba(2).Rodziny, QList<int>({2, 1}));
+    EXPECT_EQ(baza().Osoba(2).IdZdjecieDomyslne, -1);
+
+    ASSERT_EQ(baza().Rodziny.size(), 2);
+    const KW_Rodzina& r = baza().Rodziny[0];
+    EXPECT_EQ(r.ID, 1);
+    EXPECT_EQ(r.Maz, 1);
+    EXPECT_EQ(r.Zona, 2);
+    EXPECT_EQ(r.TYPE_F, 1);
+    EXPECT_EQ(r.SK_N, u"ślub kościelny");
+    EXPECT_EQ(r.SK_D.Pierwsza.Rok, 1925);
+    EXPECT_EQ(r.SK_P, u"Kraków");
+    EXPECT_EQ(r.END, 1);
+    EXPECT_EQ(r.END_P, u"Warszawa");
+    EXPECT_EQ(r.IdZdjecieDom, 13);
+    EXPECT_EQ(r.Dzieci, QList<int>{3}); // the adopted second child is not recorded
+    EXPECT_EQ(baza().Rodziny[1].Dzieci, QList<int>{3});
+
+    // Records only for the pictures named, in naming order; a second record of the same
+    // identifier is left empty; an unnamed "Zdjecie" makes none.
+    QStringList zdjecia;
+    for (const KW_Miltimedia& z : baza().Zdjecia)
+        zdjecia << QString::number(z.ID) + u'=' + z.Plik;
+    EXPECT_EQ(zdjecia,
+              QStringList({"10=[#]\\osoby\\jan.png", "11=https://zdjecia.example.org/anna.jpg",
+                           "10=", "12=[#]\\..\\poza.png", "13=[#]\\rodzina.png"}));
+
+    ASSERT_EQ(baza().Miejsca.size(), 3);
+    ASSERT_EQ(baza().KartyG.size(), 2);
+    EXPECT_EQ(baza().KartyG[0].Dotyczy, u",1,2,");
+    EXPECT_EQ(baza().KartyG[0].CmKwatera, u"LXV");
+    EXPECT_EQ(baza().KartyG[1].Dotyczy, u"");
+}
+
+TEST_F(KWBazaXmlTest, OpcjeWylaczone) {
+    ASSERT_TRUE(Wczytaj(Plik("rodzina.kw8"), false));
+    EXPECT_EQ(baza().Osoba(0).Imiona, u"Jan");
+    EXPECT_EQ(baza().Osoba(0).MiejsceUr, u"KRK");
+    EXPECT_TRUE(baza().Miejsca.isEmpty());
+    EXPECT_TRUE(baza().KartyG.isEmpty());
+    ASSERT_EQ(baza().Zdjecia.size(), 5);
+    for (const KW_Miltimedia& z : baza().Zdjecia)
+        EXPECT_TRUE(z.Plik.isEmpty());
+}
+
+TEST_F(KWBazaXmlTest, KorzenieIKodowania) {
+    ASSERT_TRUE(Wczytaj(Plik("geno.kw")));
+    EXPECT_EQ(baza().Pole1, u"geno");
+    EXPECT_EQ(baza().Osoba(0).Nazwisko, u"Lis");
+
+    ASSERT_TRUE(Wczytaj(Plik("cp1250.kw8")));
+    EXPECT_EQ(baza().Osoba(0).Imiona, u"Łucja");
+    EXPECT_EQ(baza().Osoba(0).Nazwisko, u"Święźyńska");
+    EXPECT_EQ(baza().Osoba(0).MiejsceUr, u"Łódź");
+
+    QByteArray utf16 = "\xFF\xFE";
+    const QString tekst = QStringLiteral("<BazaKW8><Osoby><Osoba ID=\"4\" Nazwisko=\"Żak\"/>"
+                                         "</Osoby></BazaKW8>");
+    utf16.append(reinterpret_cast<const char*>(tekst.utf16()), tekst.size() * 2);
+    ASSERT_TRUE(Wczytaj(Zapisz(utf16, "utf16.kw8")));
+    EXPECT_EQ(baza().Osoba(0).Nazwisko, u"Żak");
+}
+
+TEST_F(KWBazaXmlTest, BrakKorzeniaINiepoprawnyPlik) {
+    baza().Blad = "poprzedni";
+    EXPECT_FALSE(Wczytaj(Zapisz("<Inny><Osoby/></Inny>", "inny.kw8")));
+    EXPECT_EQ(baza().Blad, u"poprzedni");
+    EXPECT_FALSE(Wczytaj(Zapisz("<BazaKW8><Osoby>", "zly.kw8")));
+    EXPECT_FALSE(baza().Blad.isEmpty());
+    EXPECT_EQ(baza().LiczbaOsob(), 0);
+    EXPECT_FALSE(Wczytaj(m_katalog.filePath("brak.kw8")));
+    EXPECT_TRUE(baza().PlikZadany.isEmpty());
+}
+
+TEST_F(KWBazaXmlTest, BladLiczbyZatrzymujeWczytywanie) {
+    ASSERT_TRUE(Wczytaj(Plik("rodzina.kw8")));
+    EXPECT_FALSE(Wczytaj(Plik("blad_rod.kw8")));
+    EXPECT_TRUE(baza().Blad.contains(u"Osoba")) << baza().Blad.toStdString();
+    EXPECT_TRUE(baza().Blad.contains(u"ROD_2"));
+    EXPECT_TRUE(baza().Blad.contains(u"dwa"));
+    ASSERT_EQ(baza().LiczbaOsob(), 1); // the persons before it stay
+    EXPECT_EQ(baza().Osoba(0).Nazwisko, u"Pierwszy");
+    EXPECT_EQ(baza().Plik, Plik("rodzina.kw8")); // only a complete read changes it
+    EXPECT_TRUE(baza().PlikZadany.isEmpty());
+
+    // Asking again reads the file again rather than answering from the failed attempt.
+    baza().Blad.clear();
+    EXPECT_FALSE(Wczytaj(Plik("blad_rod.kw8")));
+    EXPECT_TRUE(baza().Blad.contains(u"ROD_2"));
+}
+
+TEST_F(KWBazaXmlTest, PonownePytaniePoSukcesieNicNieOtwiera) {
+    const QString sciezka = Zapisz("<BazaKW8><Osoby><Osoba ID=\"1\"/></Osoby></BazaKW8>", "a.kw8");
+    ASSERT_TRUE(Wczytaj(sciezka));
+    QFile::remove(sciezka);
+    EXPECT_TRUE(gBazaKW->WczytajBaze(m_dokument, sciezka, true, QStringLiteral("/tmp/c/")));
+    EXPECT_EQ(baza().LiczbaOsob(), 1);
+    EXPECT_EQ(baza().FolderZdjec, u"/tmp/c/");
+}
+
+TEST_F(KWBazaXmlTest, OgromnyLicznikNieZawiesza) {
+    ASSERT_TRUE(Wczytaj(Plik("duzy_licznik.kw8")));
+    const KW_Osoba& o = baza().Osoba(0);
+    EXPECT_EQ(o.Rodziny, QList<int>({3, 4})); // "ROD_02" is not ROD number 2
+    ASSERT_EQ(o.AtrybutyWlasne.size(), 1);
+    EXPECT_EQ(o.AtrybutyWlasne[0].Nazwa, u"Klucz");
+    EXPECT_EQ(baza().Rodziny[0].Dzieci, QList<int>{1});
+}
+
+TEST_F(KWBazaXmlTest, LicznikOgraniczaNumery) {
+    ASSERT_TRUE(Wczytaj(Zapisz("<BazaKW8><Osoby><Osoba ID=\"1\" ROD=\"1\" ROD_1=\"5\" ROD_2=\"x\"/>"
+                               "</Osoby></BazaKW8>",
+                               "licznik.kw8")));
+    EXPECT_EQ(baza().Osoba(0).Rodziny, QList<int>{5});
+}
+
+TEST_F(KWBazaXmlTest, ObieNazwyKorzenia) {
+    ASSERT_TRUE(Wczytaj(Plik("obie_nazwy.kw8")));
+    EXPECT_EQ(baza().Osoba(0).Nazwisko, u"Osiem");
+}
+
+TEST_F(KWBazaXmlTest, RozszerzenieWybieraCzytnik) {
+    const QByteArray gedcom = "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Jan /Gedcom/\r\n0 TRLR\r\n";
+    const QByteArray xml = "<BazaKW8><Osoby><Osoba ID=\"1\" Nazwisko=\"Xml\"/></Osoby></BazaKW8>";
+    struct Przypadek {
+        const char* nazwa;
+        QByteArray bajty;
+        const char* nazwisko;
+    } przypadki[] = {
+        {"duze.GED", gedcom, "Gedcom"}, {"male.ged", gedcom, "Gedcom"},
+        {"dluzsze.gedx", xml, "Xml"},   {"bez_rozszerzenia", xml, "Xml"},
+        {"a.ged/x", xml, "Xml"},
+    };
+    for (const Przypadek& p : przypadki) {
+        QDir(m_katalog.path()).mkpath("a.ged");
+        ResetujGenealogie();
+        ASSERT_TRUE(Wczytaj(Zapisz(p.bajty, p.nazwa))) << p.nazwa << baza().Blad.toStdString();
+        ASSERT_EQ(baza().LiczbaOsob(), 1) << p.nazwa;
+        EXPECT_EQ(baza().Osoba(0).Nazwisko, QString::fromUtf8(p.nazwisko)) << p.nazwa;
+    }
+    EXPECT_EQ(RozszerzeniePliku("/a.ged/x"), u"");
+    EXPECT_EQ(RozszerzeniePliku("/a/b.KW8"), u".KW8");
+
+    ResetujGenealogie();
+    EXPECT_FALSE(Wczytaj(m_katalog.filePath("brak.ged")));
+    EXPECT_FALSE(baza().Blad.isEmpty());
+    EXPECT_TRUE(baza().PlikZadany.isEmpty());
+}
+
+} // namespace
