@@ -1,14 +1,17 @@
 #include "model/Filtry.h"
 
+#include "model/Baza.h"
 #include "model/Obiekt.h"
 #include "model/Obiekty.h"
 #include "model/RejestrUstawien.h"
+#include "model/Zmienneglobalne.h"
 #include "platform/Lokalizacja.h"
 #include "platform/PlikIni.h"
 #include "platform/Wzorzec.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 KWFiltry gFiltry;
@@ -197,53 +200,127 @@ bool obecnosc(qint32 warunek, size_t liczba) {
     }
 }
 
-bool spelniaWarunek(const TObiektPX& obiekt, qint32 numer, qint32 operacja,
-                    const QString& wartosc) {
-    const auto tekst = [&] {
-        return obiekt.WartoscWyswietlana(numer);
-    };
-    switch (operacja) {
-    case 0:
-        return obiekt.PorownajZWartoscia(numer, wartosc) > 0;
-    case 1:
-        return obiekt.PorownajZWartoscia(numer, wartosc) < 0;
-    case 2:
-        return obiekt.PorownajZWartoscia(numer, wartosc) == 0;
-    case 3:
-        return obiekt.PorownajZWartoscia(numer, wartosc) >= 0;
-    case 4:
-        return obiekt.PorownajZWartoscia(numer, wartosc) <= 0;
-    case 5:
-        return PasujeDoWzorca(tekst(), WzorzecZawiera(wartosc));
-    case 6:
-        return !PasujeDoWzorca(tekst(), WzorzecZawiera(wartosc));
-    case 7:
-        return tekst().isEmpty();
-    case 8:
-        return !tekst().isEmpty();
-    default:
+// A filter read once for a run over many entries: the constants and the patterns of its
+// conditions are read when it is made, and the definitions of their attributes once for each
+// type met, not again for every entry.
+class FiltrGotowy {
+public:
+    explicit FiltrGotowy(const KWFiltr& filtr)
+        : m_modul(filtr.Modul), m_wszystkieTypy(filtr.Modul == u"ALL"), m_zdjecia(filtr.Zdjecia),
+          m_dokumenty(filtr.Dokumenty) {
+        for (const WarunekStaly& w : warunkiStale(filtr)) {
+            if (w.kolumna == -1)
+                continue;
+            const bool wzorzec = w.operacja == 5 || w.operacja == 6;
+            m_warunki.push_back(
+                {w.kolumna, w.operacja, StalaPorownania(w.wartosc),
+                 wzorzec ? std::optional<WzorzecGotowy>(WzorzecGotowy(WzorzecZawiera(w.wartosc)))
+                         : std::nullopt});
+        }
+    }
+
+    bool Spelnia(const TObiektPX& obiekt) {
+        if (!m_wszystkieTypy && m_modul != obiekt.KOD)
+            return false;
+        if (!obecnosc(m_zdjecia, obiekt.Zdjecia.size()) ||
+            !obecnosc(m_dokumenty, obiekt.Dokumenty.size()))
+            return false;
+        if (m_warunki.empty())
+            return true;
+        const std::vector<const TOpisAtr*>& opisy = definicje(obiekt.KOD);
+        for (size_t i = 0; i < m_warunki.size(); ++i)
+            if (!spelnia(obiekt, m_warunki[i], opisy[i]))
+                return false;
         return true;
     }
-}
+
+private:
+    struct WarunekStaly {
+        qint32 kolumna;
+        qint32 operacja;
+        const QString& wartosc;
+    };
+    static std::array<WarunekStaly, 4> warunkiStale(const KWFiltr& f) {
+        return {{{f.Kol1, f.Oper1, f.War1},
+                 {f.Kol2, f.Oper2, f.War2},
+                 {f.Kol3, f.Oper3, f.War3},
+                 {f.Kol4, f.Oper4, f.War4}}};
+    }
+
+    struct Warunek {
+        qint32 numer;
+        qint32 operacja;
+        StalaPorownania stala;
+        std::optional<WzorzecGotowy> wzorzec;
+    };
+
+    // The definitions of the conditions' attributes for a type, in condition order. Entries of
+    // one type mostly follow each other, so the last type is checked before the others.
+    const std::vector<const TOpisAtr*>& definicje(const QString& kod) {
+        if (m_ostatni && m_ostatni->first == kod)
+            return m_ostatni->second;
+        auto it = m_definicje.find(kod);
+        if (it == m_definicje.end()) {
+            std::vector<const TOpisAtr*> opisy;
+            opisy.reserve(m_warunki.size());
+            for (const Warunek& w : m_warunki)
+                opisy.push_back(gBaza->AtrybutZbioru(kod, w.numer));
+            it = m_definicje.emplace(kod, std::move(opisy)).first;
+        }
+        m_ostatni = &*it;
+        return it->second;
+    }
+
+    static bool spelnia(const TObiektPX& obiekt, const Warunek& w, const TOpisAtr* opis) {
+        // The definition found for the entry's type is the one the display text would look up
+        // itself; 6, 7 and 8 are shown without one whatever is passed.
+        const auto tekst = [&] {
+            return obiekt.WartoscWyswietlana(w.numer, opis);
+        };
+        switch (w.operacja) {
+        case 0:
+            return obiekt.PorownajZWartoscia(w.numer, opis, w.stala) > 0;
+        case 1:
+            return obiekt.PorownajZWartoscia(w.numer, opis, w.stala) < 0;
+        case 2:
+            return obiekt.PorownajZWartoscia(w.numer, opis, w.stala) == 0;
+        case 3:
+            return obiekt.PorownajZWartoscia(w.numer, opis, w.stala) >= 0;
+        case 4:
+            return obiekt.PorownajZWartoscia(w.numer, opis, w.stala) <= 0;
+        case 5:
+            return w.wzorzec->Pasuje(tekst());
+        case 6:
+            return !w.wzorzec->Pasuje(tekst());
+        case 7:
+            return tekst().isEmpty();
+        case 8:
+            return !tekst().isEmpty();
+        default:
+            return true;
+        }
+    }
+
+    QString m_modul;
+    bool m_wszystkieTypy;
+    qint32 m_zdjecia;
+    qint32 m_dokumenty;
+    std::vector<Warunek> m_warunki;
+    std::unordered_map<QString, std::vector<const TOpisAtr*>> m_definicje;
+    const std::pair<const QString, std::vector<const TOpisAtr*>>* m_ostatni = nullptr;
+};
 
 } // namespace
 
-bool SpelniaFiltr(const TObiektPX& obiekt, KWFiltr filtr) {
-    if (filtr.Modul != u"ALL" && filtr.Modul != obiekt.KOD)
-        return false;
-    if (!obecnosc(filtr.Zdjecia, obiekt.Zdjecia.size()) ||
-        !obecnosc(filtr.Dokumenty, obiekt.Dokumenty.size()))
-        return false;
-    for (const Warunek& w : warunki(filtr))
-        if (*w.kolumna != -1 && !spelniaWarunek(obiekt, *w.kolumna, *w.operacja, *w.wartosc))
-            return false;
-    return true;
+bool SpelniaFiltr(const TObiektPX& obiekt, const KWFiltr& filtr) {
+    return FiltrGotowy(filtr).Spelnia(obiekt);
 }
 
 void TObiektyPX::ZastosujFiltr() {
-    // Replaces whatever a search or another filter had hidden; every type's entries alike.
-    const KWFiltr filtr = Filtr;
+    // Replaces whatever a search or another filter had hidden; every type's entries alike. The
+    // filter is read once for the whole run.
+    FiltrGotowy filtr(Filtr);
     for (TObiektPX* obiekt : Lista)
-        obiekt->Widocznosc = SpelniaFiltr(*obiekt, filtr);
+        obiekt->Widocznosc = filtr.Spelnia(*obiekt);
     ZmienionoWidocznosc();
 }

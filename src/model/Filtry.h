@@ -52,4 +52,4 @@ KWFiltr* ZnajdzFiltr(const KWFiltry& lista, const QString& nazwa);
 // The entry passes the filter: its type, the presence of photos and documents, then the
 // conditions 1 to 4 in turn (attribute -1 skips one). `Transakcje` and `Aktywny` are not looked
 // at.
-bool SpelniaFiltr(const TObiektPX& obiekt, KWFiltr filtr);
+bool SpelniaFiltr(const TObiektPX& obiekt, const KWFiltr& filtr);

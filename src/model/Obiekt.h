@@ -80,6 +80,17 @@ private:
     mutable std::vector<TDaneAtr> m_elementy;
 };
 
+// The constant of a filter condition read once in every form a comparison may take (text,
+// real, whole number, day), so that a run over many entries does not read it again for each.
+struct StalaPorownania {
+    explicit StalaPorownania(const QString& tekst);
+
+    QString Tekst;
+    double Rzeczywista = 0.0; // 0 when the text is no number
+    int Calkowita = 0;        // 0 when the text is no whole number
+    int Dzien = 0;            // DataCzesciowaNaDzien of the text
+};
+
 // One attached file: a photo or a document.
 struct TPlikM {
     // Computes the content hash of the file when it is not known yet (or always, when forced);
@@ -137,6 +148,9 @@ public:
     // the attribute; and the entry's value against a constant text.
     int Porownaj(const TObiektPX& inny, int numer, bool malejaco) const;
     int PorownajZWartoscia(int numer, const QString& stala) const;
+    // The same with the definition of the attribute for the entry's type (nullptr: none) and
+    // the constant read already, for callers that compare many entries with one constant.
+    int PorownajZWartoscia(int numer, const TOpisAtr* opis, const StalaPorownania& stala) const;
 
     // Attached files. Kind 1 the name, kind 2 the resolved path; "" outside the list.
     QString DaneZdjecia(int pozycja, int rodzaj) const;

@@ -283,30 +283,37 @@ int TObiektPX::Porownaj(const TObiektPX& inny, int numer, bool malejaco) const {
     return malejaco ? -wynik : wynik;
 }
 
+StalaPorownania::StalaPorownania(const QString& tekst) : Tekst(tekst) {
+    // A text that is no number counts as 0 (the reading leaves 0 behind).
+    TekstNaLiczbe(tekst, Rzeczywista, true);
+    TekstNaLiczbeCalkowita(tekst, Calkowita, 0);
+    Dzien = DataCzesciowaNaDzien(tekst);
+}
+
 int TObiektPX::PorownajZWartoscia(int numer, const QString& stala) const {
-    const TOpisAtr* opis = gBaza->AtrybutZbioru(KOD, numer);
+    return PorownajZWartoscia(numer, gBaza->AtrybutZbioru(KOD, numer), StalaPorownania(stala));
+}
+
+int TObiektPX::PorownajZWartoscia(int numer, const TOpisAtr* opis,
+                                  const StalaPorownania& stala) const {
     if (!opis)
         return 0;
     if (opis->CzyMEMO() || opis->CzyTEXT() || opis->CzyTN())
-        return PorownajTeksty(WartoscWyswietlana(numer, opis), stala);
+        return PorownajTeksty(WartoscWyswietlana(numer, opis), stala.Tekst);
     if (opis->CzyLR() || opis->CzyPRICE()) {
         // No currency conversion: the user compares the amount as typed. A text that is no
         // number counts as 0 (the reading leaves 0 behind).
         double wartosc = 0.0;
-        double porownywana = 0.0;
         TekstNaLiczbe(WartoscSurowa(numer), wartosc, true);
-        TekstNaLiczbe(stala, porownywana, true);
-        return PorownajRzeczywiste(wartosc, porownywana);
+        return PorownajRzeczywiste(wartosc, stala.Rzeczywista);
     }
     if (opis->CzyLN()) {
         int wartosc = 0;
-        int porownywana = 0;
         TekstNaLiczbeCalkowita(WartoscSurowa(numer), wartosc, 0);
-        TekstNaLiczbeCalkowita(stala, porownywana, 0);
-        return znak(wartosc, porownywana);
+        return znak(wartosc, stala.Calkowita);
     }
     if (opis->CzyDATE())
-        return znak(DataCzesciowaNaDzien(WartoscSurowa(numer)), DataCzesciowaNaDzien(stala));
+        return znak(DataCzesciowaNaDzien(WartoscSurowa(numer)), stala.Dzien);
     return 0;
 }
 

@@ -54,21 +54,38 @@ bool PasujeAlternatywa(std::u32string_view tekst, std::u32string_view wzorzec) {
 } // namespace
 
 bool PasujeDoWzorca(const QString& tekst, const QString& wzorzec) {
-    if (wzorzec == u"*.*")
-        return true;
-    const std::u32string zlozonyTekst = Zlozone(tekst);
+    return WzorzecGotowy(wzorzec).Pasuje(tekst);
+}
+
+WzorzecGotowy::WzorzecGotowy(const QString& wzorzec) {
+    if (wzorzec == u"*.*") {
+        m_wszystko = true;
+        return;
+    }
     QStringView reszta(wzorzec);
     for (;;) {
         const qsizetype srednik = reszta.indexOf(u';');
         QStringView alternatywa = srednik < 0 ? reszta : reszta.left(srednik);
         while (alternatywa.startsWith(u' '))
             alternatywa = alternatywa.mid(1);
-        if (!alternatywa.isEmpty() && PasujeAlternatywa(zlozonyTekst, Zlozone(alternatywa)))
-            return true;
+        if (!alternatywa.isEmpty())
+            m_alternatywy.push_back(Zlozone(alternatywa));
         if (srednik < 0)
-            return false;
+            break;
         reszta = reszta.mid(srednik + 1);
     }
+}
+
+bool WzorzecGotowy::Pasuje(const QString& tekst) const {
+    if (m_wszystko)
+        return true;
+    if (m_alternatywy.empty())
+        return false;
+    const std::u32string zlozonyTekst = Zlozone(tekst);
+    for (const std::u32string& alternatywa : m_alternatywy)
+        if (PasujeAlternatywa(zlozonyTekst, alternatywa))
+            return true;
+    return false;
 }
 
 QString ZmienAlternatywy(const QString& wzorzec,

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <functional>
+#include <string>
+#include <vector>
 
 // File-name patterns as the Windows shell matches them, which is how the program's users and its
 // older settings files write them ("*.jpg;*.jpeg", "IMG_????.*").
@@ -15,6 +17,18 @@
 // An alternative that is empty (after its leading blanks) matches nothing, not even an empty
 // text; so an empty pattern matches nothing. Callers never pass one: they mean "no filter" by "*".
 bool PasujeDoWzorca(const QString& tekst, const QString& wzorzec);
+
+// A pattern read once and matched against many texts, as PasujeDoWzorca matches it: a filter
+// run over a whole list must not split and fold its pattern again for every entry.
+class WzorzecGotowy {
+public:
+    explicit WzorzecGotowy(const QString& wzorzec);
+    bool Pasuje(const QString& tekst) const;
+
+private:
+    bool m_wszystko = false;                   // "*.*"
+    std::vector<std::u32string> m_alternatywy; // case-folded, the empty ones left out
+};
 
 // The pattern with every alternative passed through `zmiana` (its leading blanks skipped first),
 // so that a wildcard a search mode adds goes to each alternative and not only to the first or

@@ -452,4 +452,35 @@ TEST_F(FiltryWarunki, AFilterReplacesTheVisibilityOfASearch) {
     EXPECT_EQ(lista.Obiekt(0, true), m_pusty);
 }
 
+// One attribute number is a whole number in one type and a text in another; a run over a list
+// whose types alternate must compare each entry by its own type's definition.
+TEST_F(FiltryWarunki, AListRunComparesEachEntryByItsOwnType) {
+    KWModulItem* ksiazki = DodajZbior(QStringLiteral("KS"));
+    ASSERT_EQ(DodajAtrybut(ksiazki, QStringLiteral("TEXT"))->ID, m_ln);
+    TObiektyPX& lista = *gBaza->Obiekty;
+    const struct {
+        const char* kod;
+        const char* wartosc;
+        bool widoczny;
+    } przypadki[] = {
+        {"MON", "12", true},   // 12 > 5
+        {"KS", "abc", true},   // a letter sorts after a digit
+        {"MON", "abc", false}, // no number: 0
+        {"KS", "12", false},   // "1" before "5"
+    };
+    std::vector<TObiektPX*> obiekty;
+    for (const auto& p : przypadki) {
+        TObiektPX* obiekt = DodajObiekt(QLatin1String(p.kod));
+        obiekt->UstawWartosc(m_ln, QLatin1String(p.wartosc), true);
+        obiekty.push_back(obiekt);
+    }
+    lista.Filtr = Warunek(m_ln, 0, QStringLiteral("5"));
+    lista.ZastosujFiltr();
+    for (size_t i = 0; i < obiekty.size(); ++i) {
+        SCOPED_TRACE(std::string(przypadki[i].kod) + " " + przypadki[i].wartosc);
+        EXPECT_EQ(obiekty[i]->Widocznosc, przypadki[i].widoczny);
+        EXPECT_EQ(SpelniaFiltr(*obiekty[i], lista.Filtr), przypadki[i].widoczny);
+    }
+}
+
 } // namespace
