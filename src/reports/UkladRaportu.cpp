@@ -154,7 +154,12 @@ UkladRaportu::UkladRaportu(const DokumentRaportu& dokument, QSize obszarDruku)
     // Built before the document has a layout: a live layout would lay every table out again
     // with each cell filled.
     QTextCursor kursor(&d);
+    // One edit for the whole build: each insertTable on its own ends an edit, and ending an
+    // edit after a table scans every frame of the document again, so a report of many tables
+    // was built in time growing with the square of its entries.
+    kursor.beginEditBlock();
     Budowniczy(d).Wstaw(kursor, dokument);
+    kursor.endEditBlock();
     d.documentLayout()->setPaintDevice(&UrzadzenieUkladu());
     d.setPageSize(QSizeF(obszarDruku));
     m_stron = dokument.Pusta() ? 0 : d.pageCount();

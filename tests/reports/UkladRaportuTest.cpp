@@ -3,6 +3,7 @@
 #include "PomocnicyRaportow.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 const QSize kObszarA4(641, 971); // A4 with 20 mm margins
@@ -57,4 +58,46 @@ TEST(UkladRaportu, StronaRysujeSieTylkoWObszarze) {
     EXPECT_GT(ciemne(QRect(0, 0, 200, 100)), 0);
     EXPECT_EQ(ciemne(QRect(0, 100, 300, 100)), 0);
     EXPECT_EQ(ciemne(QRect(200, 0, 100, 100)), 0);
+}
+
+// Tables built one after another, with tables nested in their cells, keep their own places:
+// every entry starts a page, and each page draws something of its own and nothing of the others.
+TEST(UkladRaportu, DlugiDokumentZZagniezdzonymiTabelamiRysujeKazdaStroneOsobno) {
+    constexpr int kWpisow = 30;
+    DokumentRaportu d;
+    for (int i = 0; i < kWpisow; ++i) {
+        d.DodajAkapit(QStringLiteral("Pozycja %1").arg(i), 2, 0, i > 0);
+        TabelaRaportu& t = d.DodajTabele({150, 400}, 3);
+        t.krawedz = 1;
+        for (int w = 0; w < 3; ++w) {
+            t.Komorka(w, 0).tresc.DodajAkapit(QStringLiteral("Atrybut %1").arg(w), 0, 0);
+            TabelaRaportu& wewnetrzna = t.Komorka(w, 1).tresc.DodajTabele({100, 100}, 2);
+            wewnetrzna.krawedz = 1;
+            for (int k = 0; k < 2; ++k)
+                wewnetrzna.Komorka(k, k).tresc.DodajAkapit(QStringLiteral("MMMM"), 0, 0);
+        }
+    }
+    const UkladRaportu uklad(d, kObszarA4);
+    ASSERT_GE(uklad.LiczbaStron(), kWpisow);
+    // A page's drawing of another page's entry would show below or above the print area.
+    for (int strona = 0; strona < uklad.LiczbaStron(); ++strona) {
+        QImage obraz(kObszarA4.width(), 3 * kObszarA4.height(), QImage::Format_RGB32);
+        obraz.fill(Qt::white);
+        {
+            QPainter p(&obraz);
+            p.translate(0, kObszarA4.height());
+            uklad.RysujStrone(p, strona);
+        }
+        int gora = obraz.height(), dol = -1;
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = 0; x < obraz.width(); ++x)
+                if (qGray(obraz.pixel(x, y)) < 128) {
+                    gora = std::min(gora, y);
+                    dol = std::max(dol, y);
+                }
+        SCOPED_TRACE(strona);
+        ASSERT_GE(dol, 0);
+        EXPECT_GE(gora, kObszarA4.height());
+        EXPECT_LT(dol, 2 * kObszarA4.height());
+    }
 }
