@@ -11,19 +11,7 @@ QStringList SlowaSzukania(const QString& tekst) {
     while (i < n) {
         QString slowo;
         if (tekst[i] == u'"') {
-            ++i;
-            while (i < n) {
-                if (tekst[i] == u'"') {
-                    if (i + 1 < n && tekst[i + 1] == u'"') {
-                        slowo += u'"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                slowo += tekst[i++];
-            }
+            slowo = CzytajCytowane(tekst, i);
             // What follows the closing quote up to the next blank is not part of the word.
             while (i < n && tekst[i] != u' ')
                 ++i;

@@ -16,6 +16,18 @@ const QString Z_NOTE = QStringLiteral("NOTE");
 const QString Z_DATE = QStringLiteral("DATE");
 const QString Z_PLAC = QStringLiteral("PLAC");
 const QString Z_SOUR = QStringLiteral("SOUR");
+
+// A CONC line goes on the text as it stands, a CONT line on a new line of it; any other line is
+// not a continuation and leaves the text alone.
+bool DolaczCiag(QString& tekst, const LiniaGedcom& l) {
+    if (l.Znacznik == Z_CONC)
+        tekst += l.Wartosc;
+    else if (l.Znacznik == Z_CONT)
+        tekst = Dolacz(tekst, l.Wartosc);
+    else
+        return false;
+    return true;
+}
 } // namespace
 
 void Gedcom::AnalizujGedcom() {
@@ -86,11 +98,7 @@ QString Gedcom::TekstNotatki(int od, int granica, int poziomNotatki) const {
             } else if (l.Poziom <= granica) {
                 return {};
             }
-        } else if (l.Znacznik == Z_CONC) {
-            tekst += l.Wartosc;
-        } else if (l.Znacznik == Z_CONT) {
-            tekst = Dolacz(tekst, l.Wartosc);
-        } else {
+        } else if (!DolaczCiag(tekst, l)) {
             break;
         }
     }
@@ -114,12 +122,8 @@ void Gedcom::CzytajNotatki() {
             const LiniaGedcom& l = Linie.at(j);
             if (!l.NaPoziomie(1))
                 zbieranie = false;
-            if (!zbieranie)
-                return;
-            if (l.Znacznik == Z_CONC)
-                notatka.Tekst += l.Wartosc;
-            else if (l.Znacznik == Z_CONT)
-                notatka.Tekst = Dolacz(notatka.Tekst, l.Wartosc);
+            if (zbieranie)
+                DolaczCiag(notatka.Tekst, l);
         },
         [&](int, bool) {
             // A note cut off by the end of the file is kept as far as it goes.
@@ -159,10 +163,8 @@ void Gedcom::CzytajOdwolanie(int indeks, const QString& kontekst,
             odwolanie.Data = KonwertujDate(l.Wartosc);
         else if (Jest(l.Znacznik, u"TEXT") && pod)
             odwolanie.Tekst = l.Wartosc;
-        else if (l.Znacznik == Z_CONC && ciag)
-            odwolanie.Tekst += l.Wartosc;
-        else if (l.Znacznik == Z_CONT && ciag)
-            odwolanie.Tekst = Dolacz(odwolanie.Tekst, l.Wartosc);
+        else if (ciag)
+            DolaczCiag(odwolanie.Tekst, l);
     }
     // Cut off by the end of the file: its record is dropped with it.
 }
@@ -441,10 +443,8 @@ void Gedcom::CzytajZrodla() {
                     zrodlo.Tekst = l.Wartosc;
                     ciagTekstu = true;
                 }
-            } else if (ciagTekstu && z == Z_CONC) {
-                zrodlo.Tekst += l.Wartosc;
-            } else if (ciagTekstu && z == Z_CONT) {
-                zrodlo.Tekst = Dolacz(zrodlo.Tekst, l.Wartosc);
+            } else if (ciagTekstu) {
+                DolaczCiag(zrodlo.Tekst, l);
             }
         },
         [&](int, bool) {

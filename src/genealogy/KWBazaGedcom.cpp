@@ -1,19 +1,16 @@
 #include "genealogy/Gedcom.h"
 #include "genealogy/KWBaza.h"
 #include "genealogy/TekstyGenealogii.h"
+#include "model/Multimedia.h"
 
 #include <QFileInfo>
 
 namespace {
 bool CzyObraz(const Multimedia& m) {
-    const qsizetype kropka = m.Plik.lastIndexOf(u'.');
-    const qsizetype ukosnik = qMax(m.Plik.lastIndexOf(u'/'), m.Plik.lastIndexOf(u'\\'));
-    if (kropka > ukosnik) {
-        const QString rozszerzenie = m.Plik.mid(kropka).toUpper();
-        for (const char* r : {".JPG", ".JPEG", ".PNG", ".GIF", ".BMP"})
-            if (rozszerzenie == QLatin1String(r))
-                return true;
-    }
+    const QString rozszerzenie = RozszerzeniePliku(m.Plik).toUpper();
+    for (const char* r : {".JPG", ".JPEG", ".PNG", ".GIF", ".BMP"})
+        if (rozszerzenie == QLatin1String(r))
+            return true;
     return m.Forma == u"image/jpeg" || m.Forma == u"image/png";
 }
 

@@ -171,6 +171,11 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
 
     QString blad;
     bool przerwane = false;
+    // Records read before a fault stay, as far as the reading got.
+    auto przerwij = [&] {
+        przerwane = true;
+        return false;
+    };
     const QList<QByteArray> nazwyAtrybutow = [this] {
         QList<QByteArray> n;
         for (const QString& s : NazwyAtrybutow)
@@ -181,11 +186,6 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     DlaDzieci(osoby, "Osoba", [&](const WezelXML& w) {
         const AtrybutyElementu a(w, QStringLiteral("Osoba"));
         KW_Osoba o;
-        // Records read before a fault stay, as far as the reading got.
-        auto przerwij = [&] {
-            przerwane = true;
-            return false;
-        };
         if (!a.Liczba("ID", o.ID, blad))
             return przerwij();
         a.Tekst("ImiePierwsze", o.Imiona);
@@ -244,10 +244,6 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     DlaDzieci(rodziny, "Rodzina", [&](const WezelXML& w) {
         const AtrybutyElementu a(w, QStringLiteral("Rodzina"));
         KW_Rodzina r;
-        auto przerwij = [&] {
-            przerwane = true;
-            return false;
-        };
         if (!a.Liczba("ID", r.ID, blad) || !a.Liczba("Maz", r.Maz, blad) ||
             !a.Liczba("Zona", r.Zona, blad) || !a.Liczba("TYPE_F", r.TYPE_F, blad))
             return przerwij();
@@ -287,10 +283,8 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         DlaDzieci(zdjecia, "Zdjecie", [&](const WezelXML& w) {
             const AtrybutyElementu a(w, QStringLiteral("Zdjecie"));
             int id = -1;
-            if (!a.Liczba("ID", id, blad)) {
-                przerwane = true;
-                return false;
-            }
+            if (!a.Liczba("ID", id, blad))
+                return przerwij();
             const char* plik = a.Znajdz("Plik");
             if (plik && a.Znajdz("ID"))
                 if (KW_Miltimedia* z = ZnajdzZdjecie(id))

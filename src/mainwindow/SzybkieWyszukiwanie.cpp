@@ -1,5 +1,7 @@
 #include "mainwindow/SzybkieWyszukiwanie.h"
 
+#include "platform/Wzorzec.h"
+
 namespace {
 
 bool oddziela(QChar z) {
@@ -18,21 +20,8 @@ QStringList SlowaWyszukiwania(const QString& tekst) {
         if (i >= n)
             break;
         QString slowo;
-        if (tekst[i] == u'"') {
-            ++i;
-            while (i < n) {
-                if (tekst[i] == u'"') {
-                    if (i + 1 < n && tekst[i + 1] == u'"') {
-                        slowo += u'"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                slowo += tekst[i++];
-            }
-        }
+        if (tekst[i] == u'"')
+            slowo = CzytajCytowane(tekst, i);
         // Whatever follows up to the next blank belongs to the same word.
         while (i < n && !oddziela(tekst[i]))
             slowo += tekst[i++];

@@ -106,3 +106,22 @@ QString WzorzecZawiera(const QString& wzorzec) {
         return u'*' + wzorzec + u'*';
     return ZmienAlternatywy(wzorzec, [](const QString& a) { return u'*' + a + u'*'; });
 }
+
+QString CzytajCytowane(const QString& tekst, qsizetype& i) {
+    QString slowo;
+    const qsizetype n = tekst.size();
+    ++i;
+    while (i < n) {
+        if (tekst[i] == u'"') {
+            if (i + 1 < n && tekst[i + 1] == u'"') {
+                slowo += u'"';
+                i += 2;
+                continue;
+            }
+            ++i;
+            break;
+        }
+        slowo += tekst[i++];
+    }
+    return slowo;
+}

@@ -37,3 +37,8 @@ QString ZmienAlternatywy(const QString& wzorzec,
                          const std::function<QString(const QString&)>& zmiana);
 // Texts that contain any of the alternatives: each becomes "*" + alternative + "*".
 QString WzorzecZawiera(const QString& wzorzec);
+
+// The text in double quotes that starts at `i`, the opening quote, as searches let a word keep its
+// blanks; two quotes in a row stand for one. `i` ends just past the closing quote, or at the end
+// of a text that never closes it.
+QString CzytajCytowane(const QString& tekst, qsizetype& i);
