@@ -3,6 +3,7 @@
 // bytes for reading, and pugixml writing the same parsed document for writing. The peak memory
 // of a load and of the bare parse is reported as a counter (MB above what was resident before).
 #include "GeneratorKatalogu.h"
+#include "KatalogTymczasowy.h"
 #include "Para.h"
 #include "SzczytPamieci.h"
 #include "model/Baza.h"
@@ -10,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -18,11 +18,6 @@
 #include <string>
 
 namespace {
-
-QTemporaryDir& katalog() {
-    static QTemporaryDir k;
-    return k;
-}
 
 QString plikBazy() {
     return katalog().filePath(QStringLiteral("baza.xml"));

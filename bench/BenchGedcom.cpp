@@ -3,6 +3,7 @@
 // seeded generator in UTF-8 with its mark and CR LF line ends. The baseline, on the same file in
 // the same run: reading it, decoding it and splitting it into trimmed non-empty lines, which
 // every reader must do at least.
+#include "KatalogTymczasowy.h"
 #include "Para.h"
 #include "SzczytPamieci.h"
 #include "genealogy/KWBaza.h"
@@ -10,18 +11,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <random>
 
 namespace {
-
-QTemporaryDir& katalog() {
-    static QTemporaryDir k;
-    return k;
-}
 
 QString plikGedcom() {
     return katalog().filePath(QStringLiteral("drzewo.ged"));
