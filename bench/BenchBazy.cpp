@@ -44,50 +44,34 @@ void przygotuj() {
 }
 
 void nasz_wczytywanie(benchmark::State& stan) {
-    long szczyt = 0;
-    SzczytPamieci pamiec;
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        ResetujZmienneGlobalne();
-        gFolderMultimedia = katalog().filePath(QStringLiteral("Multimedia/"));
-        pamiec.Start();
-        stan.ResumeTiming();
-        if (!gBaza->Wczytaj(plikBazy(), false) || gBaza->WczytanaNiekompletnie())
-            stan.SkipWithError("wczytanie nie powiodło się");
-        stan.PauseTiming();
-        szczyt = std::max(szczyt, pamiec.Koniec());
-        stan.ResumeTiming();
-    }
-    UstawSzczyt(stan, szczyt);
+    MierzZeSzczytem(
+        stan,
+        [] {
+            ResetujZmienneGlobalne();
+            gFolderMultimedia = katalog().filePath(QStringLiteral("Multimedia/"));
+        },
+        [&stan] {
+            if (!gBaza->Wczytaj(plikBazy(), false) || gBaza->WczytanaNiekompletnie())
+                stan.SkipWithError("wczytanie nie powiodło się");
+        });
     stan.counters["obiekty"] = gBaza->Obiekty->Liczba(false);
 }
 
 void bazowy_wczytywanie(benchmark::State& stan) {
     // The catalogue loaded before is not what this measures: it is let go first.
     ResetujZmienneGlobalne();
-    long szczyt = 0;
-    SzczytPamieci pamiec;
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        pamiec.Start();
-        stan.ResumeTiming();
-        {
-            pugi::xml_document dokument;
-            // The same way the program reads: the whole file, then a parse in place.
-            QFile f(plikBazy());
-            f.open(QIODevice::ReadOnly);
-            QByteArray bajty = f.readAll();
-            const auto wynik =
-                dokument.load_buffer_inplace(bajty.data(), static_cast<size_t>(bajty.size()));
-            if (!wynik)
-                stan.SkipWithError("pugixml nie wczytał pliku");
-            benchmark::DoNotOptimize(dokument.first_child());
-            stan.PauseTiming();
-            szczyt = std::max(szczyt, pamiec.Koniec());
-            stan.ResumeTiming();
-        }
-    }
-    UstawSzczyt(stan, szczyt);
+    MierzZeSzczytem(stan, [&stan] {
+        pugi::xml_document dokument;
+        // The same way the program reads: the whole file, then a parse in place.
+        QFile f(plikBazy());
+        f.open(QIODevice::ReadOnly);
+        QByteArray bajty = f.readAll();
+        const auto wynik =
+            dokument.load_buffer_inplace(bajty.data(), static_cast<size_t>(bajty.size()));
+        if (!wynik)
+            stan.SkipWithError("pugixml nie wczytał pliku");
+        benchmark::DoNotOptimize(dokument.first_child());
+    });
 }
 
 void nasz_zapis(benchmark::State& stan) {
