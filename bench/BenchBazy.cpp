@@ -3,6 +3,7 @@
 // bytes for reading, and pugixml writing the same parsed document for writing. The peak memory
 // of a load and of the bare parse is reported as a counter (MB above what was resident before).
 #include "GeneratorKatalogu.h"
+#include "KatalogTymczasowy.h"
 #include "Para.h"
 #include "SzczytPamieci.h"
 #include "model/Baza.h"
@@ -10,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -18,11 +18,6 @@
 #include <string>
 
 namespace {
-
-QTemporaryDir& katalog() {
-    static QTemporaryDir k;
-    return k;
-}
 
 QString plikBazy() {
     return katalog().filePath(QStringLiteral("baza.xml"));
@@ -49,50 +44,34 @@ void przygotuj() {
 }
 
 void nasz_wczytywanie(benchmark::State& stan) {
-    long szczyt = 0;
-    SzczytPamieci pamiec;
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        ResetujZmienneGlobalne();
-        gFolderMultimedia = katalog().filePath(QStringLiteral("Multimedia/"));
-        pamiec.Start();
-        stan.ResumeTiming();
-        if (!gBaza->Wczytaj(plikBazy(), false) || gBaza->WczytanaNiekompletnie())
-            stan.SkipWithError("wczytanie nie powiodło się");
-        stan.PauseTiming();
-        szczyt = std::max(szczyt, pamiec.Koniec());
-        stan.ResumeTiming();
-    }
-    UstawSzczyt(stan, szczyt);
+    MierzZeSzczytem(
+        stan,
+        [] {
+            ResetujZmienneGlobalne();
+            gFolderMultimedia = katalog().filePath(QStringLiteral("Multimedia/"));
+        },
+        [&stan] {
+            if (!gBaza->Wczytaj(plikBazy(), false) || gBaza->WczytanaNiekompletnie())
+                stan.SkipWithError("wczytanie nie powiodło się");
+        });
     stan.counters["obiekty"] = gBaza->Obiekty->Liczba(false);
 }
 
 void bazowy_wczytywanie(benchmark::State& stan) {
     // The catalogue loaded before is not what this measures: it is let go first.
     ResetujZmienneGlobalne();
-    long szczyt = 0;
-    SzczytPamieci pamiec;
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        pamiec.Start();
-        stan.ResumeTiming();
-        {
-            pugi::xml_document dokument;
-            // The same way the program reads: the whole file, then a parse in place.
-            QFile f(plikBazy());
-            f.open(QIODevice::ReadOnly);
-            QByteArray bajty = f.readAll();
-            const auto wynik =
-                dokument.load_buffer_inplace(bajty.data(), static_cast<size_t>(bajty.size()));
-            if (!wynik)
-                stan.SkipWithError("pugixml nie wczytał pliku");
-            benchmark::DoNotOptimize(dokument.first_child());
-            stan.PauseTiming();
-            szczyt = std::max(szczyt, pamiec.Koniec());
-            stan.ResumeTiming();
-        }
-    }
-    UstawSzczyt(stan, szczyt);
+    MierzZeSzczytem(stan, [&stan] {
+        pugi::xml_document dokument;
+        // The same way the program reads: the whole file, then a parse in place.
+        QFile f(plikBazy());
+        f.open(QIODevice::ReadOnly);
+        QByteArray bajty = f.readAll();
+        const auto wynik =
+            dokument.load_buffer_inplace(bajty.data(), static_cast<size_t>(bajty.size()));
+        if (!wynik)
+            stan.SkipWithError("pugixml nie wczytał pliku");
+        benchmark::DoNotOptimize(dokument.first_child());
+    });
 }
 
 void nasz_zapis(benchmark::State& stan) {

@@ -3,6 +3,7 @@
 // seeded generator in UTF-8 with its mark and CR LF line ends. The baseline, on the same file in
 // the same run: reading it, decoding it and splitting it into trimmed non-empty lines, which
 // every reader must do at least.
+#include "KatalogTymczasowy.h"
 #include "Para.h"
 #include "SzczytPamieci.h"
 #include "genealogy/KWBaza.h"
@@ -10,18 +11,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <random>
 
 namespace {
-
-QTemporaryDir& katalog() {
-    static QTemporaryDir k;
-    return k;
-}
 
 QString plikGedcom() {
     return katalog().filePath(QStringLiteral("drzewo.ged"));
@@ -172,49 +167,28 @@ void przygotuj() {
 }
 
 void nasz_wczytanie_gedcom(benchmark::State& stan) {
-    long szczyt = 0;
-    SzczytPamieci pamiec;
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        ResetujGenealogie();
-        pamiec.Start();
-        stan.ResumeTiming();
+    MierzZeSzczytem(stan, ResetujGenealogie, [&stan] {
         if (!gBazaKW->WczytajBazeZGedcom(plikGedcom()))
             stan.SkipWithError("wczytanie nie powiodło się");
-        stan.PauseTiming();
-        szczyt = std::max(szczyt, pamiec.Koniec());
-        stan.ResumeTiming();
-    }
-    UstawSzczyt(stan, szczyt);
+    });
     stan.counters["osoby"] = static_cast<double>(gBazaKW->Osoby.size());
     stan.counters["rodziny"] = static_cast<double>(gBazaKW->Rodziny.size());
 }
 
 void bazowy_wczytanie_gedcom(benchmark::State& stan) {
     ResetujGenealogie();
-    long szczyt = 0;
-    SzczytPamieci pamiec;
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        pamiec.Start();
-        stan.ResumeTiming();
-        {
-            QFile f(plikGedcom());
-            f.open(QIODevice::ReadOnly);
-            const QString tekst = QString::fromUtf8(f.readAll());
-            QStringList linie;
-            for (const QStringView linia : QStringView(tekst).split(u'\n', Qt::SkipEmptyParts)) {
-                const QStringView przycieta = linia.trimmed();
-                if (!przycieta.isEmpty())
-                    linie.append(przycieta.toString());
-            }
-            benchmark::DoNotOptimize(linie.size());
-            stan.PauseTiming();
-            szczyt = std::max(szczyt, pamiec.Koniec());
-            stan.ResumeTiming();
+    MierzZeSzczytem(stan, [] {
+        QFile f(plikGedcom());
+        f.open(QIODevice::ReadOnly);
+        const QString tekst = QString::fromUtf8(f.readAll());
+        QStringList linie;
+        for (const QStringView linia : QStringView(tekst).split(u'\n', Qt::SkipEmptyParts)) {
+            const QStringView przycieta = linia.trimmed();
+            if (!przycieta.isEmpty())
+                linie.append(przycieta.toString());
         }
-    }
-    UstawSzczyt(stan, szczyt);
+        benchmark::DoNotOptimize(linie.size());
+    });
 }
 
 } // namespace

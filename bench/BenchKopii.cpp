@@ -103,20 +103,11 @@ private:
 void nasz_wysylanie(benchmark::State& stan) {
     SerwisWWatku serwis;
     qputenv(ZmiennaAdresuUslugi(UslugaSieciowa::KopiaOnline), serwis.Adres().toUtf8());
-    long szczyt = 0;
-    SzczytPamieci pamiec;
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        pamiec.Start();
-        stan.ResumeTiming();
+    MierzZeSzczytem(stan, [&stan] {
         for (int i = 0; i < LiczbaPlikow; ++i)
             if (!WyslijPlik("a@example.com", "123456", "t", "hasło", plik(i), {}, 0, QString()))
                 stan.SkipWithError(qPrintable(KomunikatKopii));
-        stan.PauseTiming();
-        szczyt = std::max(szczyt, pamiec.Koniec());
-        stan.ResumeTiming();
-    }
-    UstawSzczyt(stan, szczyt);
+    });
 }
 
 // A TCP sink on 127.0.0.1 that reads and drops everything.

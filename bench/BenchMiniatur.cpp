@@ -26,17 +26,6 @@ const QSize kRozmiarMiniatury(250, 187);
 QStringList gZdjecia;
 QString gFolderMiniatur;
 
-bool PrzygotujZdjecia(const QString& folder) {
-    for (int i = 0; i < kLiczbaZdjec; ++i) {
-        const QString sciezka =
-            folder + QStringLiteral("zdjecie_%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
-        if (!ZdjecieTestowe(i).save(sciezka, "JPG", 85))
-            return false;
-        gZdjecia.append(sciezka);
-    }
-    return true;
-}
-
 void MiniaturyNasze(benchmark::State& stan) {
     gMiniatury.FolderMiniatur = gFolderMiniatur;
     for (auto _ : stan) {
@@ -83,7 +72,9 @@ int main(int argc, char** argv) {
         return 1;
 
     QTemporaryDir folder;
-    if (!folder.isValid() || !PrzygotujZdjecia(folder.path() + u'/')) {
+    if (folder.isValid())
+        gZdjecia = ZapiszZdjeciaTestowe(folder.path(), kLiczbaZdjec);
+    if (gZdjecia.isEmpty()) {
         std::fprintf(stderr, "bench_miniatury: cannot write the photos\n");
         return 1;
     }

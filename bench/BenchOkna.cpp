@@ -5,6 +5,7 @@
 // photos are forty camera-sized JPEGs, so the tiles decode and scale real pictures: once with
 // an empty thumbnail cache (a catalogue's first start) and once with it filled (every later one).
 #include "GeneratorKatalogu.h"
+#include "KatalogTymczasowy.h"
 #include "ZdjecieTestowe.h"
 #include "editing/Miniaturyunit.h"
 #include "mainwindow/TFormSlownikDrzew.h"
@@ -20,16 +21,10 @@
 #include <QPixmap>
 #include <QStackedWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace {
-
-QTemporaryDir& katalog() {
-    static QTemporaryDir k;
-    return k;
-}
 
 QString plikBazy() {
     return katalog().filePath(QStringLiteral("Documents/Tessaro/BazaDanych/baza.xml"));

@@ -166,15 +166,14 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     gFolder = folder.path();
     gFolderRaporty = gFolder + u'/';
-    for (int i = 0; i < 200; ++i) {
-        const QString sciezka = gFolder + QStringLiteral("/zdjecie_%1.jpg").arg(i);
-        // Forty different photos, each used five times.
-        if (i < 40 && !ZdjecieTestowe(i).save(sciezka, "JPG", 85)) {
-            std::fprintf(stderr, "bench_raporty: cannot write the photos\n");
-            return 1;
-        }
-        gZdjecia << gFolder + QStringLiteral("/zdjecie_%1.jpg").arg(i % 40);
+    // Forty different photos, each used five times.
+    const QStringList zdjecia = ZapiszZdjeciaTestowe(gFolder, 40);
+    if (zdjecia.isEmpty()) {
+        std::fprintf(stderr, "bench_raporty: cannot write the photos\n");
+        return 1;
     }
+    for (int i = 0; i < 200; ++i)
+        gZdjecia << zdjecia.at(i % zdjecia.size());
 
     Para("raport_pdf_10000", PdfNasz, PdfBazowy, 1);
     Para(

@@ -4,6 +4,7 @@
 // trimmed and case-folded, into a hash set; a plain std::sort with the Polish collator; loading
 // the same database from its file.
 #include "GeneratorKatalogu.h"
+#include "KatalogTymczasowy.h"
 #include "Para.h"
 #include "model/Baza.h"
 #include "model/Slowniki.h"
@@ -14,7 +15,6 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QSet>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -82,11 +82,6 @@ void bazowy_sortowanie(benchmark::State& stan) {
         std::sort(kopia.begin(), kopia.end(), kolator);
         benchmark::DoNotOptimize(kopia.size());
     }
-}
-
-QTemporaryDir& katalog() {
-    static QTemporaryDir k;
-    return k;
 }
 
 QString plikBazy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <malloc.h>
@@ -43,4 +44,28 @@ private:
 // The counter scripts/bench reads as the peak memory of a figure.
 inline void UstawSzczyt(benchmark::State& stan, long szczytKB) {
     stan.counters["szczyt_MB"] = szczytKB < 0 ? -1.0 : static_cast<double>(szczytKB) / 1024.0;
+}
+
+// Every iteration runs `przygotuj` untimed and then `krok` timed, the step's peak measured alone;
+// the counter gets the highest peak of any iteration.
+template <typename Przygotowanie, typename Krok>
+void MierzZeSzczytem(benchmark::State& stan, Przygotowanie przygotuj, Krok krok) {
+    long szczyt = 0;
+    SzczytPamieci pamiec;
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        przygotuj();
+        pamiec.Start();
+        stan.ResumeTiming();
+        krok();
+        stan.PauseTiming();
+        szczyt = std::max(szczyt, pamiec.Koniec());
+        stan.ResumeTiming();
+    }
+    UstawSzczyt(stan, szczyt);
+}
+
+template <typename Krok> void MierzZeSzczytem(benchmark::State& stan, Krok krok) {
+    MierzZeSzczytem(
+        stan, [] {}, krok);
 }

@@ -47,6 +47,18 @@ QImage ZdjecieTestowe(int numer) {
     return obraz;
 }
 
+QStringList ZapiszZdjeciaTestowe(const QString& folder, int liczba) {
+    QStringList sciezki;
+    for (int i = 0; i < liczba; ++i) {
+        const QString sciezka =
+            QDir(folder).filePath(QStringLiteral("zdjecie_%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
+        if (!ZdjecieTestowe(i).save(sciezka, "JPG", 85))
+            return {};
+        sciezki.append(sciezka);
+    }
+    return sciezki;
+}
+
 bool DolaczZdjecia(const QString& folderMultimediow,
                    const std::function<QImage(int numer)>& zdjecie) {
     constexpr int kLiczbaZdjec = 40;

@@ -13,9 +13,7 @@
 #include <QPdfWriter>
 #include <cmath>
 
-namespace {
-
-QString ZmniejszDo(const QString& zrodlo, int maksSzerokosc, int maksWysokosc, const QString& cel) {
+ObrazRaportu ZdjecieRaportu(const QString& zrodlo, int maksSzerokosc, int maksWysokosc) {
     if (maksSzerokosc <= 0)
         return {};
     // Never enlarged; the height (and with a height limit the width) truncated.
@@ -39,12 +37,21 @@ QString ZmniejszDo(const QString& zrodlo, int maksSzerokosc, int maksWysokosc, c
     bufor.open(QIODevice::WriteOnly);
     if (!obraz.save(&bufor, "JPEG"))
         return {};
+    return {bufor.data(), obraz.size()};
+}
+
+namespace {
+
+QString ZmniejszDo(const QString& zrodlo, int maksSzerokosc, int maksWysokosc, const QString& cel) {
+    const QByteArray jpeg = ZdjecieRaportu(zrodlo, maksSzerokosc, maksWysokosc).jpeg;
+    if (jpeg.isEmpty())
+        return {};
     // A working copy that the next picture replaces anyway: written plainly, without waiting
     // for the disk, and removed when the write fails so that no cut-off picture is left.
     const QString sciezka = cel.isEmpty() ? PlikTymczasowyObrazu() : cel;
     QFile plik(sciezka);
-    if (plik.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-        plik.write(bufor.data()) == bufor.size() && plik.flush()) {
+    if (plik.open(QIODevice::WriteOnly | QIODevice::Truncate) && plik.write(jpeg) == jpeg.size() &&
+        plik.flush()) {
         plik.close();
         return sciezka;
     }

@@ -9,8 +9,6 @@
 #include "reports/TfrmPreview.h"
 #include "reports/UkladRaportu.h"
 
-#include <QFile>
-#include <QImageReader>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -89,17 +87,8 @@ QString TFormCreateWydruk::ZmniejszZdjecieRaportu(const QString& zrodlo, int mak
 void TFormCreateWydruk::WstawZdjecieRaportu(const QString& zrodlo, int stylAkapitu,
                                             int maksSzerokosc, TabelaRaportu* tabela, int wiersz,
                                             int kolumna) {
-    const QString plik = ZmniejszZdjecie(zrodlo, maksSzerokosc, MaksWysokoscZdjecia);
-    if (plik.isEmpty())
-        return;
-    // The bytes are copied at once: the next picture overwrites the same temporary file.
-    QFile wejscie(plik);
-    if (!wejscie.open(QIODevice::ReadOnly))
-        return;
-    ObrazRaportu obraz;
-    obraz.jpeg = wejscie.readAll();
-    obraz.rozmiar = QImageReader(plik).size();
-    if (obraz.jpeg.isEmpty() || !obraz.rozmiar.isValid())
+    ObrazRaportu obraz = ZdjecieRaportu(zrodlo, maksSzerokosc, MaksWysokoscZdjecia);
+    if (obraz.jpeg.isEmpty())
         return;
     if (!tabela) {
         Dokument.DodajObraz(std::move(obraz), stylAkapitu);
