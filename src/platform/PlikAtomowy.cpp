@@ -125,8 +125,8 @@ int UsunPozostalosciZapisow(const QString& folder) {
     if (folder.isEmpty())
         return 0;
     // Run at every start over folders like the media store and the thumbnails, which hold tens
-    // of thousands of files: the names are streamed unsorted and checked before anything else,
-    // and no list of the whole folder is built.
+    // of thousands of files: the entries are read one by one, unsorted, and only a name of a
+    // leftover's form costs more than its reading; no list of the whole folder is built.
     int usuniete = 0;
     QDirIterator pliki(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     while (pliki.hasNext()) {
