@@ -39,10 +39,7 @@ QString WyslijFormularz(const QString& host, const QString& sciezkaUrl, const Po
                         QStringList* lista, const QString& sciezkaTablicy) {
     OstatniStatus.clear();
     OstatniKomunikat.clear();
-    CzesciHttp czesci;
-    for (const auto& [nazwa, wartosc] : pola)
-        czesci.append({.nazwa = nazwa, .tresc = wartosc.toUtf8()});
-    const OdpowiedzHttp odpowiedz = klientHttp().WyslijCzesci(host + sciezkaUrl, czesci);
+    const OdpowiedzHttp odpowiedz = klientHttp().WyslijCzesci(host + sciezkaUrl, CzesciZPol(pola));
     QJsonValue korzen;
     if (odpowiedz.status == 0 || !CzytajJson(odpowiedz.tresc, korzen))
         return QString();

@@ -176,6 +176,14 @@ OdpowiedzHttp WykonajDoPliku(const QString& url, const QString& sciezkaPliku, in
 
 } // namespace
 
+CzesciHttp CzesciZPol(const PolaHttp& pola) {
+    CzesciHttp czesci;
+    czesci.reserve(pola.size());
+    for (const auto& [nazwa, wartosc] : pola)
+        czesci.append({.nazwa = nazwa, .tresc = wartosc.toUtf8()});
+    return czesci;
+}
+
 KlientHttp& klientHttp() {
     auto& k = zainstalowany();
     if (!k)
@@ -223,9 +231,7 @@ OdpowiedzHttp KlientHttpQt::WyslijWieloczesciowy(const QString& url, const PolaH
                                                  const QString& nazwaPolaPliku,
                                                  const QString& sciezkaPliku,
                                                  const QString& nazwaPlikuZdalna) {
-    CzesciHttp czesci;
-    for (const auto& [nazwa, wartosc] : pola)
-        czesci.append({.nazwa = nazwa, .tresc = wartosc.toUtf8()});
+    CzesciHttp czesci = CzesciZPol(pola);
     if (!sciezkaPliku.isEmpty())
         czesci.append({.nazwa = nazwaPolaPliku,
                        .sciezkaPliku = sciezkaPliku,

@@ -31,6 +31,9 @@ struct CzescFormularzaHttp {
 };
 using CzesciHttp = QList<CzescFormularzaHttp>;
 
+// Plain fields as parts, in their order, each value as UTF-8.
+CzesciHttp CzesciZPol(const PolaHttp& pola);
+
 // The program's HTTP calls. Each call is synchronous: it returns when the answer is complete,
 // when the transfer stalls for longer than the time limit, or when the connection fails.
 // Callers pass full addresses (http:// or https://); anything else is refused unsent.

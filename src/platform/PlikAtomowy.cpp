@@ -3,8 +3,8 @@
 #include "platform/PlikZwykly.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <sys/stat.h>
 
 PlikAtomowy::PlikAtomowy(const QString& sciezka) : m_sciezka(sciezka), m_plik(sciezka) {}
@@ -124,12 +124,15 @@ bool PozostaloscZapisu(const QString& nazwaPliku) {
 int UsunPozostalosciZapisow(const QString& folder) {
     if (folder.isEmpty())
         return 0;
+    // Run at every start over folders like the media store and the thumbnails, which hold tens
+    // of thousands of files: the entries are read one by one, unsorted, and only a name of a
+    // leftover's form costs more than its reading; no list of the whole folder is built.
     int usuniete = 0;
-    const QFileInfoList pliki =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QFileInfo& plik : pliki)
-        if (!plik.isSymLink() && plik.isFile() && PozostaloscZapisu(plik.fileName()) &&
-            QFile::remove(plik.absoluteFilePath()))
+    QDirIterator pliki(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    while (pliki.hasNext()) {
+        pliki.next();
+        if (PozostaloscZapisu(pliki.fileName()) && QFile::remove(pliki.filePath()))
             ++usuniete;
+    }
     return usuniete;
 }

@@ -115,6 +115,17 @@ bool SekcjaDoOdczytania(const QString& nazwa) {
            !MaKoniecLinii(nazwa);
 }
 
+// The whole of an existing file; false, with the Polish reason in `blad`, when it cannot be read.
+bool CzytajPlik(const QString& sciezka, QByteArray& bajty, QString& blad) {
+    QFile plik(sciezka);
+    if (plik.open(QIODevice::ReadOnly))
+        bajty = plik.readAll();
+    if (plik.isOpen() && plik.error() == QFileDevice::NoError)
+        return true;
+    blad = QStringLiteral("Nie można odczytać pliku „%1”: %2").arg(sciezka, plik.errorString());
+    return false;
+}
+
 } // namespace
 
 PlikIni::PlikIni(const QString& sciezka) : m_sciezka(sciezka) {
@@ -133,13 +144,8 @@ bool PlikIni::Wczytaj() {
 
     if (!QFileInfo::exists(m_sciezka))
         return true;
-    QFile plik(m_sciezka);
     QByteArray bajty;
-    if (plik.open(QIODevice::ReadOnly))
-        bajty = plik.readAll();
-    if (!plik.isOpen() || plik.error() != QFileDevice::NoError) {
-        m_ostatniBlad =
-            QStringLiteral("Nie można odczytać pliku „%1”: %2").arg(m_sciezka, plik.errorString());
+    if (!CzytajPlik(m_sciezka, bajty, m_ostatniBlad)) {
         m_odczytNieudany = true;
         return false;
     }
@@ -476,16 +482,8 @@ bool PlikIni::Pisarz::Zapisz(QString* blad) {
         return niepowodzenie();
     // Only what stands before the first section outlives the write; the rest is not decoded.
     QByteArray bajty;
-    if (QFileInfo::exists(m_sciezka)) {
-        QFile plik(m_sciezka);
-        if (plik.open(QIODevice::ReadOnly))
-            bajty = plik.readAll();
-        if (!plik.isOpen() || plik.error() != QFileDevice::NoError) {
-            m_blad = QStringLiteral("Nie można odczytać pliku „%1”: %2")
-                         .arg(m_sciezka, plik.errorString());
-            return niepowodzenie();
-        }
-    }
+    if (QFileInfo::exists(m_sciezka) && !CzytajPlik(m_sciezka, bajty, m_blad))
+        return niepowodzenie();
     const RodzajBOM bom = WykryjBOM(bajty);
     const bool utf16 = bom == RodzajBOM::Utf16LE || bom == RodzajBOM::Utf16BE;
     const QString calosc = utf16 ? DekodujTekst(bajty) : QString();

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -207,22 +208,15 @@ TEST_F(Filtry, SavedAndLoadedWithEveryField) {
 TEST_F(Filtry, NamesDifferingInCaseShareOneSection) {
     KWFiltr f;
     f.Modul = QStringLiteral("ALL");
-    f.Nazwa = QStringLiteral("Srebro");
-    f.Kol1 = 1;
-    gFiltry.Dodaj(f);
-    f.Nazwa = QStringLiteral("SREBRO");
-    f.Kol1 = 2;
-    gFiltry.Dodaj(f);
     // Polish letters fold too; a name of the same letters but for one stays apart.
-    f.Nazwa = QStringLiteral("Żółw");
-    f.Kol1 = 3;
-    gFiltry.Dodaj(f);
-    f.Nazwa = QStringLiteral("żÓŁW");
-    f.Kol1 = 4;
-    gFiltry.Dodaj(f);
-    f.Nazwa = QStringLiteral("Zółw");
-    f.Kol1 = 5;
-    gFiltry.Dodaj(f);
+    const std::pair<const char*, int> dodane[] = {
+        {"Srebro", 1}, {"SREBRO", 2}, {"Żółw", 3}, {"żÓŁW", 4}, {"Zółw", 5},
+    };
+    for (const auto& [nazwa, kolumna] : dodane) {
+        f.Nazwa = QString::fromUtf8(nazwa);
+        f.Kol1 = kolumna;
+        gFiltry.Dodaj(f);
+    }
     ASSERT_TRUE(gFiltry.Zapisz());
     gFiltry.Wczytaj();
     ASSERT_EQ(Nazwy(), (QStringList{"Srebro", "Zółw", "Żółw"}));
