@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -77,8 +78,10 @@ QValidator::State WalidatorWartosci::validate(QString& tekst, int& pozycja) cons
     case Rodzaj::Calkowita: {
         if (!poczatekCalkowitej().match(tekst).hasMatch())
             return Invalid;
-        return tekst.contains(QRegularExpression(QStringLiteral(R"(\d)"))) ? Acceptable
-                                                                           : Intermediate;
+        // Checked on every keystroke: a plain scan, not a pattern built anew each time.
+        const bool cyfra =
+            std::any_of(tekst.cbegin(), tekst.cend(), [](QChar c) { return c.isDigit(); });
+        return cyfra ? Acceptable : Intermediate;
     }
     case Rodzaj::Rzeczywista:
     case Rodzaj::Kwota: {

@@ -44,6 +44,9 @@ QString NazwaProgramuBiblioteki() {
 QString NazwaProgramuDomowego() {
     return QStringLiteral("Domowy Spis");
 }
+bool TrybProgramuSiostrzanego(int tryb) {
+    return tryb >= 2 && tryb <= 4;
+}
 
 TFormImportCSV::TFormImportCSV(QWidget* rodzic) : QDialog(rodzic) {
     setObjectName(QStringLiteral("TFormImportCSV"));
@@ -190,7 +193,7 @@ void TFormImportCSV::FormActivate() {
     PanelTopTytul->setVisible(!JednaStrona);
     // Hiding tabs moves the current page: the mode must not follow those moves.
     const QSignalBlocker blokada(PageControl1);
-    const bool importPliku = TrybOkna >= 1 && TrybOkna <= 4;
+    const bool importPliku = TrybOkna == 1 || TrybProgramuSiostrzanego(TrybOkna);
     QWidget* aktywna = stronaTrybu(TrybOkna);
     if (aktywna) {
         PageControl1->setTabVisible(PageControl1->indexOf(aktywna), true);
@@ -206,8 +209,7 @@ void TFormImportCSV::FormActivate() {
         AdvFileNameEditBazaXML->UstawTekst(QString());
         AdvFileNameEditBazaXMLChange();
     } else {
-        // The sibling programs' readers are not part of this program yet.
-        BitBtnImportuj->setEnabled(TrybOkna < 2 || TrybOkna > 4);
+        BitBtnImportuj->setEnabled(!TrybProgramuSiostrzanego(TrybOkna));
     }
     ustawTytul();
     BitBtnImportuj->setVisible(TrybOkna != 10);
@@ -228,8 +230,7 @@ void TFormImportCSV::PageControl1Change() {
     if (tryb != 0 && tryb != 20)
         TrybOkna = tryb;
     SpeedButtonHelp->setEnabled(DokumentPomocy(TrybOkna) != nullptr);
-    // The sibling programs' readers are not part of this program yet: their pages import nothing.
-    if (TrybOkna >= 2 && TrybOkna <= 4)
+    if (TrybProgramuSiostrzanego(TrybOkna))
         BitBtnImportuj->setEnabled(false);
     else if (TrybOkna == 1)
         BitBtnImportuj->setEnabled(true);

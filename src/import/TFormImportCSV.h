@@ -16,6 +16,9 @@ class QTreeWidgetItem;
 QString NazwaProgramuMonet();
 QString NazwaProgramuBiblioteki();
 QString NazwaProgramuDomowego();
+// The mode is one of those programs' pages (2..4): their readers are not part of this program
+// yet, so the page imports nothing and its menu command stays disabled.
+bool TrybProgramuSiostrzanego(int tryb);
 
 // The one dialog through which every import of the program runs (and the export to the online
 // catalogue). The mode is the Tag of the menu command that opened it: 1 a CSV file, 2 the coin

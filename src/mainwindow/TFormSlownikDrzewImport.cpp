@@ -9,48 +9,35 @@
 
 #include <QAction>
 #include <QMenu>
-
-namespace {
-struct PozycjaImportu {
-    int tag;
-    QString podpis;
-    // The page's reader is part of the program; the others stay disabled.
-    bool dostepna;
-};
-} // namespace
+#include <utility>
 
 void TFormSlownikDrzew::zbudujMenuImportu(QMenu* plik) {
     QMenu* importuj = plik->addMenu(QStringLiteral("Importuj dane"));
     importuj->setObjectName(QStringLiteral("Importujdane1"));
-    const QList<PozycjaImportu> pozycje{
-        {2, QStringLiteral("z programu ") + NazwaProgramuMonet(), false},
-        {3, QStringLiteral("z programu ") + NazwaProgramuBiblioteki(), false},
-        {4, QStringLiteral("z programu ") + NazwaProgramuDomowego(), false},
-        {20, QStringLiteral("z programu z serii Tessaro"), true},
+    // The import dialog's mode (the Tag) and the caption; the CSV file (1) comes after a
+    // separator.
+    const std::pair<int, QString> pozycje[]{
+        {2, QStringLiteral("z programu ") + NazwaProgramuMonet()},
+        {3, QStringLiteral("z programu ") + NazwaProgramuBiblioteki()},
+        {4, QStringLiteral("z programu ") + NazwaProgramuDomowego()},
+        {20, QStringLiteral("z programu z serii Tessaro")},
+        {1, QStringLiteral("Import z pliku CSV ...")},
     };
-    struct Akcja {
-        QAction* akcja;
-        int tag;
-        bool dostepna;
-    };
-    QList<Akcja> akcje;
-    for (const PozycjaImportu& p : pozycje) {
-        QAction* akcja = importuj->addAction(p.podpis);
-        akcja->setObjectName(QStringLiteral("ImportDanych%1").arg(p.tag));
-        connect(akcja, &QAction::triggered, this, [this, tag = p.tag] { ImportDanych(tag); });
-        akcje.append({akcja, p.tag, p.dostepna});
+    QList<std::pair<QAction*, int>> akcje;
+    for (const auto& [tag, podpis] : pozycje) {
+        if (tag == 1)
+            importuj->addSeparator();
+        QAction* akcja = importuj->addAction(podpis);
+        akcja->setObjectName(QStringLiteral("ImportDanych%1").arg(tag));
+        connect(akcja, &QAction::triggered, this, [this, t = tag] { ImportDanych(t); });
+        akcje.append({akcja, tag});
     }
-    importuj->addSeparator();
-    QAction* csv = importuj->addAction(QStringLiteral("Import z pliku CSV ..."));
-    csv->setObjectName(QStringLiteral("ImportDanych1"));
-    connect(csv, &QAction::triggered, this, [this] { ImportDanych(1); });
-    akcje.append({csv, 1, true});
     // The edition and the dialog are known only after the menus are built: the items follow
     // them when the menu is shown.
     connect(importuj, &QMenu::aboutToShow, this, [this, akcje] {
-        for (const Akcja& a : akcje) {
-            a.akcja->setVisible(a.tag == 1 || WidoczneImporty.contains(a.tag));
-            a.akcja->setEnabled(a.dostepna && m_okna.import != nullptr);
+        for (const auto& [akcja, tag] : akcje) {
+            akcja->setVisible(tag == 1 || WidoczneImporty.contains(tag));
+            akcja->setEnabled(!TrybProgramuSiostrzanego(tag) && m_okna.import != nullptr);
         }
     });
     plik->addSeparator();

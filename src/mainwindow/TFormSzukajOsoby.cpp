@@ -268,16 +268,11 @@ void TFormSzukajOsoby::pokazWartosci() {
 }
 
 void TFormSzukajOsoby::FiltrZFormularza(KWFiltr& filtr) const {
-    const std::array<std::pair<qint32*, qint32*>, 4> kolumny = {
-        std::pair{&filtr.Kol1, &filtr.Oper1},
-        {&filtr.Kol2, &filtr.Oper2},
-        {&filtr.Kol3, &filtr.Oper3},
-        {&filtr.Kol4, &filtr.Oper4}};
-    const std::array<QString*, 4> wartosci = {&filtr.War1, &filtr.War2, &filtr.War3, &filtr.War4};
+    const auto warunki = filtr.Warunki();
     for (int i = 0; i < 4; ++i) {
-        *kolumny[i].first = numerPola(ComboBoxPole[i]);
-        *kolumny[i].second = ComboBoxWar[i]->currentIndex();
-        *wartosci[i] = EditWar[i]->text();
+        warunki[i].kolumna = numerPola(ComboBoxPole[i]);
+        warunki[i].operacja = ComboBoxWar[i]->currentIndex();
+        warunki[i].wartosc = EditWar[i]->text();
     }
     filtr.Zdjecia = ComboBoxZdjecia->currentIndex();
     filtr.Dokumenty = ComboBoxDokumenty->currentIndex();
@@ -298,22 +293,18 @@ void TFormSzukajOsoby::FiltrDoFormularza(const KWFiltr* filtr) {
     AdvComboBoxListaFiltrow->setCurrentIndex(wybrany);
     ButtonUsun->setEnabled(usun);
 
-    const std::array<std::pair<qint32, qint32>, 4> kolumny = {std::pair{filtr->Kol1, filtr->Oper1},
-                                                              {filtr->Kol2, filtr->Oper2},
-                                                              {filtr->Kol3, filtr->Oper3},
-                                                              {filtr->Kol4, filtr->Oper4}};
-    const std::array<QString, 4> wartosci = {filtr->War1, filtr->War2, filtr->War3, filtr->War4};
+    const auto warunki = filtr->Warunki();
     for (int i = 0; i < 4; ++i) {
         int pole = 0;
-        if (kolumny[i].first != -1)
+        if (warunki[i].kolumna != -1)
             for (int p = 1; p < ComboBoxPole[i]->count(); ++p)
-                if (ComboBoxPole[i]->itemData(p).toInt() == kolumny[i].first) {
+                if (ComboBoxPole[i]->itemData(p).toInt() == warunki[i].kolumna) {
                     pole = p;
                     break;
                 }
         ComboBoxPole[i]->setCurrentIndex(pole);
-        ComboBoxWar[i]->setCurrentIndex(kolumny[i].second);
-        EditWar[i]->setText(wartosci[i]);
+        ComboBoxWar[i]->setCurrentIndex(warunki[i].operacja);
+        EditWar[i]->setText(warunki[i].wartosc);
     }
     ComboBoxZdjecia->setCurrentIndex(filtr->Zdjecia);
     ComboBoxDokumenty->setCurrentIndex(filtr->Dokumenty);

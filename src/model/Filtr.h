@@ -1,9 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 class PlikIni;
 class TObiektPX;
+
+// One condition of a filter as references into it: const ones when the filter is const.
+template <typename Liczba, typename Tekst> struct WarunekFiltra {
+    Liczba& kolumna;
+    Liczba& operacja;
+    Tekst& wartosc;
+};
 
 // A saved filter: a plain value copied whole wherever it goes. It selects entries by
 // collection type, by photo and document presence and by up to four conditions (attribute,
@@ -21,6 +29,16 @@ struct KWFiltr {
         War2.clear();
         War3.clear();
         War4.clear();
+    }
+
+    // The four conditions in order, for the places that go through them in a loop.
+    std::array<WarunekFiltra<qint32, QString>, 4> Warunki() {
+        return {
+            {{Kol1, Oper1, War1}, {Kol2, Oper2, War2}, {Kol3, Oper3, War3}, {Kol4, Oper4, War4}}};
+    }
+    std::array<WarunekFiltra<const qint32, const QString>, 4> Warunki() const {
+        return {
+            {{Kol1, Oper1, War1}, {Kol2, Oper2, War2}, {Kol3, Oper3, War3}, {Kol4, Oper4, War4}}};
     }
 
     QString Nazwa;

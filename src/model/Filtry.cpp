@@ -48,19 +48,6 @@ const char* const kKol[] = {"Kol1", "Kol2", "Kol3", "Kol4"};
 const char* const kOper[] = {"Oper1", "Oper2", "Oper3", "Oper4"};
 const char* const kWar[] = {"War1", "War2", "War3", "War4"};
 
-struct Warunek {
-    qint32* kolumna;
-    qint32* operacja;
-    QString* wartosc;
-};
-
-std::array<Warunek, 4> warunki(KWFiltr& f) {
-    return {{{&f.Kol1, &f.Oper1, &f.War1},
-             {&f.Kol2, &f.Oper2, &f.War2},
-             {&f.Kol3, &f.Oper3, &f.War3},
-             {&f.Kol4, &f.Oper4, &f.War4}}};
-}
-
 KWFiltr domyslny(const QString& nazwa, qint32 zdjecia, qint32 dokumenty) {
     KWFiltr filtr;
     filtr.Nazwa = nazwa;
@@ -94,11 +81,11 @@ void KWFiltry::Wczytaj() {
                 filtr.Modul = QStringLiteral("ALL");
             // An operator missing from the file is -1, not Resetuj's 0 (">"): a condition
             // without one has no effect.
-            const auto lista = warunki(filtr);
+            const auto lista = filtr.Warunki();
             for (int i = 0; i < 4; ++i) {
-                *lista[i].kolumna = plik.CzytajLiczbe(nazwa, QLatin1String(kKol[i]), -1);
-                *lista[i].operacja = plik.CzytajLiczbe(nazwa, QLatin1String(kOper[i]), -1);
-                *lista[i].wartosc = plik.CzytajTekst(nazwa, QLatin1String(kWar[i]));
+                lista[i].kolumna = plik.CzytajLiczbe(nazwa, QLatin1String(kKol[i]), -1);
+                lista[i].operacja = plik.CzytajLiczbe(nazwa, QLatin1String(kOper[i]), -1);
+                lista[i].wartosc = plik.CzytajTekst(nazwa, QLatin1String(kWar[i]));
             }
             filtr.Zdjecia = plik.CzytajLiczbe(nazwa, QStringLiteral("Zdjecia"), 0);
             filtr.Dokumenty = plik.CzytajLiczbe(nazwa, QStringLiteral("Dokumenty"), 0);
@@ -167,11 +154,11 @@ bool KWFiltry::Zapisz() const {
         ostatni.erase(it);
         pisarz.Sekcja(sekcje.at(i));
         pisarz.Klucz(QLatin1StringView("Modul"), filtr.Modul);
-        const auto lista = warunki(filtr);
+        const auto lista = filtr.Warunki();
         for (int j = 0; j < 4; ++j) {
-            pisarz.Klucz(QLatin1StringView(kKol[j]), *lista[j].kolumna);
-            pisarz.Klucz(QLatin1StringView(kOper[j]), *lista[j].operacja);
-            pisarz.Klucz(QLatin1StringView(kWar[j]), *lista[j].wartosc);
+            pisarz.Klucz(QLatin1StringView(kKol[j]), lista[j].kolumna);
+            pisarz.Klucz(QLatin1StringView(kOper[j]), lista[j].operacja);
+            pisarz.Klucz(QLatin1StringView(kWar[j]), lista[j].wartosc);
         }
         pisarz.Klucz(QLatin1StringView("Zdjecia"), filtr.Zdjecia);
         pisarz.Klucz(QLatin1StringView("Dokumenty"), filtr.Dokumenty);
@@ -208,7 +195,7 @@ public:
     explicit FiltrGotowy(const KWFiltr& filtr)
         : m_modul(filtr.Modul), m_wszystkieTypy(filtr.Modul == u"ALL"), m_zdjecia(filtr.Zdjecia),
           m_dokumenty(filtr.Dokumenty) {
-        for (const WarunekStaly& w : warunkiStale(filtr)) {
+        for (const auto& w : filtr.Warunki()) {
             if (w.kolumna == -1)
                 continue;
             const bool wzorzec = w.operacja == 5 || w.operacja == 6;
@@ -235,18 +222,6 @@ public:
     }
 
 private:
-    struct WarunekStaly {
-        qint32 kolumna;
-        qint32 operacja;
-        const QString& wartosc;
-    };
-    static std::array<WarunekStaly, 4> warunkiStale(const KWFiltr& f) {
-        return {{{f.Kol1, f.Oper1, f.War1},
-                 {f.Kol2, f.Oper2, f.War2},
-                 {f.Kol3, f.Oper3, f.War3},
-                 {f.Kol4, f.Oper4, f.War4}}};
-    }
-
     struct Warunek {
         qint32 numer;
         qint32 operacja;
