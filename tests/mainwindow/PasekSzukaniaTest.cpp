@@ -48,7 +48,9 @@ protected:
     // something started meanwhile would have run by then. Waits for the timer rather than for a
     // fixed time, so that a loaded machine does not fail the test.
     void odczekaj() const {
-        QTest::qWaitFor([this] { return !okno->TimerStartFiltr.isActive(); }, 10000);
+        // What the test checks comes after the wait; the wait only bounds how long it may take.
+        static_cast<void>(
+            QTest::qWaitFor([this] { return !okno->TimerStartFiltr.isActive(); }, 10000));
         QTest::qWait(kInterwal + 50);
     }
     static constexpr int kInterwal = 200;

@@ -81,8 +81,9 @@ TEST_F(Sortowanie, KeysShownAndReadBack) {
         sortuj->PobierzKryteria(wynik);
         EXPECT_EQ(wynik.Wlaczone, p.wynik.Atrybut1 != -1) << p.opis;
         EXPECT_EQ(wynik.Atrybut1, p.wynik.Atrybut1) << p.opis;
-        if (wynik.Wlaczone)
+        if (wynik.Wlaczone) {
             EXPECT_EQ(wynik.Kierunek1, p.wynik.Kierunek1) << p.opis;
+        }
         EXPECT_EQ(wynik.Atrybut2, p.wynik.Atrybut2) << p.opis;
         EXPECT_EQ(wynik.Kierunek2, p.wynik.Kierunek2) << p.opis;
         EXPECT_EQ(wynik.Atrybut3, p.wynik.Atrybut3) << p.opis;

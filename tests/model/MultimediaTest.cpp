@@ -452,7 +452,7 @@ class KlientZostawiajacyResztki : public KlientHttpTestowy {
 public:
     OdpowiedzHttp PobierzDoPliku(const QString&, const QString& sciezka) override {
         ZapiszBajty(sciezka, "pol");
-        return {.ok = false, .status = 0, .tresc = {}, .blad = QStringLiteral("Zerwane")};
+        return {.ok = false, .status = 0, .tresc = {}, .blad = QStringLiteral("Zerwane"), .typTresci = {}};
     }
 };
 } // namespace
