@@ -39,13 +39,6 @@ PolaHttp PolaKonta(const QString& akcja, const QString& email, const QString& pi
             {QStringLiteral("token"), token}};
 }
 
-CzesciHttp NaCzesci(const PolaHttp& pola) {
-    CzesciHttp czesci;
-    for (const auto& [nazwa, wartosc] : pola)
-        czesci.append({.nazwa = nazwa, .tresc = wartosc.toUtf8()});
-    return czesci;
-}
-
 QJsonValue Json(const QByteArray& tresc) {
     const QJsonDocument d = QJsonDocument::fromJson(tresc);
     return d.isObject() ? QJsonValue(d.object()) : QJsonValue();
@@ -208,7 +201,7 @@ bool WyslijPlik(const QString& email, const QString& pin, const QString& token,
     pola.append({QStringLiteral("filetype"), QString::number(typPliku)});
     pola.append({QStringLiteral("filename"), nazwaZdalna});
     pola.append({QStringLiteral("filehash"), hash});
-    CzesciHttp czesci = NaCzesci(pola);
+    CzesciHttp czesci = CzesciZPol(pola);
     czesci.append({.nazwa = QStringLiteral("file"),
                    .sciezkaPliku = zaszyfrowany,
                    .nazwaPliku = QFileInfo(sciezka).fileName()});
@@ -224,7 +217,7 @@ bool UsunNieuzywanePlikiZSerwera(const QString& email, const QString& pin, const
     StatusKopii = QStringLiteral("Ok");
     const OdpowiedzHttp o = klientHttp().WyslijCzesci(
         AdresKopii(),
-        NaCzesci(PolaKonta(QStringLiteral("delete_unused_files"), email, pin, token)));
+        CzesciZPol(PolaKonta(QStringLiteral("delete_unused_files"), email, pin, token)));
     if (o.status == 0) {
         KomunikatKopii = kBladPolaczeniaPonow;
         return false;
