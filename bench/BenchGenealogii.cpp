@@ -3,6 +3,7 @@
 // the same file; the uncapped filter of 50 000 persons for "kow" against matching the pattern
 // over their upper-cased texts made beforehand; sorting 50 000 persons by name against a sort
 // of their names by collation keys made in the baseline.
+#include "KatalogTymczasowy.h"
 #include "Para.h"
 #include "genealogy/FiltrOsob.h"
 #include "genealogy/KWBaza.h"
@@ -14,7 +15,6 @@
 #include <QCollator>
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <random>
@@ -24,11 +24,6 @@ namespace {
 const char* const Imiona[] = {"Jan", "Anna", "Józef", "Łucja", "Zofia", "Grzegorz", "Bożena"};
 const char* const Nazwiska[] = {"Kowalski",   "Nowak",  "Wiśniewska", "Łęcki",
                                 "Żółkiewski", "Gąsior", "Ślęzak",     "Kowalczyk"};
-
-QTemporaryDir& katalog() {
-    static QTemporaryDir k;
-    return k;
-}
 
 QString PlikKw8() {
     const QString sciezka = katalog().filePath(QStringLiteral("drzewo.kw8"));

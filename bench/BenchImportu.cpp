@@ -1,5 +1,6 @@
 // The CSV import of a large file: the whole import into an empty database, and our body parser
 // alone, each against a bare split of the same file (decode, split at line breaks, then at ";").
+#include "KatalogTymczasowy.h"
 #include "Para.h"
 #include "import/ImportCSV.h"
 #include "model/Baza.h"
@@ -9,17 +10,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
 namespace {
 
 constexpr int kWiersze = 100000;
 constexpr int kKolumny = 10;
-
-QTemporaryDir& katalog() {
-    static QTemporaryDir k;
-    return k;
-}
 
 QString plikCSV() {
     return katalog().filePath(QStringLiteral("dane.csv"));
