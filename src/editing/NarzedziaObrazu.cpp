@@ -14,7 +14,13 @@ namespace {
 // A fixed quality: the same picture always gives the same file.
 constexpr int kJakoscJpeg = 75;
 
+// Qt refuses pictures over 128 MB decoded, which an A4 page scanned at 600 dpi (35 megapixels,
+// 139 MB) already is: the scan would be lost. Two gigabytes take any page a scanner makes.
+constexpr int kLimitPamieciMB = 2048;
+
 QImage Czytaj(const QString& zrodlo) {
+    if (QImageReader::allocationLimit() < kLimitPamieciMB)
+        QImageReader::setAllocationLimit(kLimitPamieciMB);
     QImageReader czytnik(zrodlo);
     czytnik.setAutoTransform(true);
     return czytnik.read();

@@ -90,7 +90,11 @@ TFormSkanuj::TFormSkanuj(QWidget* rodzic) : QWidget(rodzic, Qt::Window | Qt::Too
     connect(SpeedButtonZatwierdz, &QPushButton::clicked, this,
             &TFormSkanuj::SpeedButtonZatwierdzClick);
 
-    auto* prawa = new QVBoxLayout;
+    // A fixed column: the preview keeps its size while the picture's controls come and go.
+    auto* kolumna = new QWidget(this);
+    kolumna->setFixedWidth(200);
+    auto* prawa = new QVBoxLayout(kolumna);
+    prawa->setContentsMargins(0, 0, 0, 0);
     prawa->addWidget(Button3);
     prawa->addSpacing(8);
     prawa->addWidget(AdvGroupBoxObrot);
@@ -104,7 +108,7 @@ TFormSkanuj::TFormSkanuj(QWidget* rodzic) : QWidget(rodzic, Qt::Window | Qt::Too
     prawa->addWidget(Button1);
     auto* uklad = new QHBoxLayout(this);
     uklad->addWidget(grupaPodgladu, 1);
-    uklad->addLayout(prawa);
+    uklad->addWidget(kolumna);
 
     ResetujSkan();
 }

@@ -1,6 +1,7 @@
 // Turning, mirroring and re-encoding picture files, and the framed copy.
 #include "editing/NarzedziaObrazu.h"
 
+#include "ObrazZRogiem.h"
 #include "fakes/LimitRozmiaruPliku.h"
 #include "fakes/PlikiTestowe.h"
 
@@ -14,16 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A 640 × 480 grey picture with a red square in its top left corner.
-QImage ObrazZRogiem() {
-    QImage obraz(640, 480, QImage::Format_RGB32);
-    obraz.fill(QColor(60, 90, 200));
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 60; ++x)
-            obraz.setPixel(x, y, qRgb(230, 20, 20));
-    return obraz;
-}
 
 bool Czerwony(QRgb p) {
     return qRed(p) > 180 && qGreen(p) < 70 && qBlue(p) < 70;
@@ -125,6 +116,23 @@ TEST(NarzedziaObrazu, AFailedWriteIsReportedAndTheOldFileStays) {
     // A folder that cannot exist: a file stands where it should be.
     EXPECT_FALSE(PrzeksztalcObraz(zrodlo, BezZmian, cel + QStringLiteral("/x.jpeg"), w, h));
     EXPECT_FALSE(ZapiszObrazZRamka(zrodlo, cel + QStringLiteral("/x.jpeg")));
+}
+
+TEST(NarzedziaObrazu, APageScannedAt600DpiIsNotRefusedForItsSize) {
+    // 5800 × 5800: over the 128 MB Qt allows a decoded picture by default, as an A4 page at
+    // 600 dpi is.
+    QTemporaryDir katalog;
+    const QString zrodlo = katalog.filePath(QStringLiteral("strona.jpeg"));
+    {
+        QImage strona(5800, 5800, QImage::Format_RGB32);
+        strona.fill(QColor(240, 240, 230));
+        ASSERT_TRUE(strona.save(zrodlo, "JPEG"));
+    }
+    int w = 0;
+    int h = 0;
+    EXPECT_TRUE(
+        PrzeksztalcObraz(zrodlo, BezZmian, katalog.filePath(QStringLiteral("cel.jpeg")), w, h));
+    EXPECT_EQ(QSize(w, h), QSize(5800, 5800));
 }
 
 TEST(NarzedziaObrazu, APictureTurnedByItsExifDataComesOutUpright) {

@@ -1,5 +1,6 @@
 // The scan window with a fake scanner, and the editor taking its picture as a photo or as an A4
 // document.
+#include "ObrazZRogiem.h"
 #include "TestEdytora.h"
 #include "editing/NarzedziaObrazu.h"
 #include "editing/TFormSkanuj.h"
@@ -24,15 +25,6 @@ struct Wywolanie {
     bool operator==(const Wywolanie&) const = default;
 };
 
-QImage ObrazSkanu() {
-    QImage obraz(640, 480, QImage::Format_RGB32);
-    obraz.fill(QColor(60, 90, 200));
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 60; ++x)
-            obraz.setPixel(x, y, qRgb(230, 20, 20));
-    return obraz;
-}
-
 } // namespace
 
 class Skanowanie : public TestEdytora {
@@ -40,7 +32,7 @@ protected:
     void SetUp() override {
         TestEdytora::SetUp();
         gFolderRaporty = katalog.filePath(QStringLiteral("Raporty/"));
-        skaner->obraz = ObrazSkanu();
+        skaner->obraz = ObrazZRogiem();
         okno = std::make_unique<TFormSkanuj>();
         okno->UstawOdbiorce(
             [this](QObject* w, int t) {
@@ -155,7 +147,7 @@ TEST_F(Skanowanie, FailuresAreToldAndLeaveTheWindowAsItWas) {
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         *skaner = SkanerTestowy();
-        skaner->obraz = ObrazSkanu();
+        skaner->obraz = ObrazZRogiem();
         okno->ResetujSkan();
         Skanuj(*okno);
         const QString poprzedni = okno->BiezacyPlik;
