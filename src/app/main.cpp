@@ -3,6 +3,7 @@
 #include "editing/Malowanie.h"
 #include "editing/TEdytorObiektowForm.h"
 #include "editing/TFormDMonety.h"
+#include "editing/TFormSkanuj.h"
 #include "editing/TFormSlownikWybor.h"
 #include "editing/TFormZestawyParametrow.h"
 #include "import/TFormImportCSV.h"
@@ -32,6 +33,8 @@ struct OknaStartowe {
     std::unique_ptr<TFormCreateWydruk> wydruk;
     std::unique_ptr<TFormRaportListaObiektow> raport;
     std::unique_ptr<TFormDMonety> edytor;
+    // A tool window of the editor: usable beside it while the editor blocks everything else.
+    std::unique_ptr<TFormSkanuj> skan;
     std::unique_ptr<TFormSlownikWybor> slownik;
     std::unique_ptr<TEdytorObiektowForm> edytorZbiorow;
     std::unique_ptr<TFormZestawyParametrow> slowniki;
@@ -73,6 +76,8 @@ int main(int argc, char** argv) {
         // Modal over the window that calls them, as the entry editor is over the main window.
         okna.slownik = std::make_unique<TFormSlownikWybor>(okna.edytor.get());
         okna.edytor->UstawOknoSlownika(okna.slownik.get());
+        okna.skan = std::make_unique<TFormSkanuj>(okna.edytor.get());
+        okna.edytor->UstawOknoSkanu(okna.skan.get());
         okna.edytorZbiorow = std::make_unique<TEdytorObiektowForm>(oknoGlowne.get());
         okna.slowniki = std::make_unique<TFormZestawyParametrow>(oknoGlowne.get());
         okna.szukaj = std::make_unique<TFormSzukajOsoby>(oknoGlowne.get());

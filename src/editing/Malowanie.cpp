@@ -131,17 +131,10 @@ struct OpcjeObrazu {
     bool rozciagnij = false;
 };
 
-bool RysujObraz(QPainter& p, const QRect& r, const QString& sciezka, OpcjeObrazu o) {
+bool RysujWczytany(QPainter& p, const QRect& r, const QImage& obraz, const OpcjeObrazu& o) {
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QPen pioro = PioroRamki(kSzary178, 1);
-
-    QImage obraz = gMiniatury.Obraz(sciezka);
-    if (obraz.isNull() && o.zastepczy) {
-        obraz = gMiniatury.Obraz(gFolderProgramu + QStringLiteral("IMG/emptyfile.png"));
-        // The placeholder stands on whatever is under it.
-        o.kolorTla = -1;
-    }
 
     if (o.kolorTla != -1) {
         const QRect tlo =
@@ -173,6 +166,30 @@ bool RysujObraz(QPainter& p, const QRect& r, const QString& sciezka, OpcjeObrazu
     }
     p.restore();
     return narysowany;
+}
+
+bool RysujObraz(QPainter& p, const QRect& r, const QString& sciezka, OpcjeObrazu o) {
+    QImage obraz = gMiniatury.Obraz(sciezka);
+    if (obraz.isNull() && o.zastepczy) {
+        obraz = gMiniatury.Obraz(gFolderProgramu + QStringLiteral("IMG/emptyfile.png"));
+        // The placeholder stands on whatever is under it.
+        o.kolorTla = -1;
+    }
+    return RysujWczytany(p, r, obraz, o);
+}
+
+OpcjeObrazu OpcjePodgladu(int margines, bool cien, int kolorTla, bool welon, bool doGory,
+                          bool passe) {
+    OpcjeObrazu o;
+    o.margines = margines;
+    o.cien = cien;
+    o.przesuniecieCienia = 8;
+    o.kolorTla = kolorTla;
+    o.tloZeObrzezem = true;
+    o.welon = welon;
+    o.wyrownanie = doGory ? WyrownaniePionowe::Gora : WyrownaniePionowe::Srodek;
+    o.passe = passe;
+    return o;
 }
 
 } // namespace
@@ -272,16 +289,13 @@ bool RysujMiniature(QPainter& p, const QRect& r, int margines, bool cien, const 
 bool RysujPodgladZdjecia(QPainter& p, const QRect& r, int margines, bool cien,
                          const QString& sciezka, int kolorTla, bool welon, bool doGory,
                          bool passe) {
-    OpcjeObrazu o;
-    o.margines = margines;
-    o.cien = cien;
-    o.przesuniecieCienia = 8;
-    o.kolorTla = kolorTla;
-    o.tloZeObrzezem = true;
-    o.welon = welon;
-    o.wyrownanie = doGory ? WyrownaniePionowe::Gora : WyrownaniePionowe::Srodek;
-    o.passe = passe;
-    return RysujObraz(p, r, sciezka, o);
+    return RysujObraz(p, r, sciezka, OpcjePodgladu(margines, cien, kolorTla, welon, doGory, passe));
+}
+
+bool RysujPodgladZdjecia(QPainter& p, const QRect& r, int margines, bool cien, const QImage& obraz,
+                         int kolorTla, bool welon, bool doGory, bool passe) {
+    return RysujWczytany(p, r, obraz,
+                         OpcjePodgladu(margines, cien, kolorTla, welon, doGory, passe));
 }
 
 QRect ProstokatMiniatury(const QRect& r, int margines, const QSize& rozmiarObrazu,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QRect>
 #include <QString>
 
@@ -48,6 +49,9 @@ bool RysujMiniature(QPainter& p, const QRect& r, int margines, bool cien, const 
 // The preview twin of RysujMiniature (no placeholder, a mat instead of the outline).
 bool RysujPodgladZdjecia(QPainter& p, const QRect& r, int margines, bool cien,
                          const QString& sciezka, int kolorTla, bool welon, bool doGory, bool passe);
+// The same of a picture already in memory (a reduced copy the caller keeps).
+bool RysujPodgladZdjecia(QPainter& p, const QRect& r, int margines, bool cien, const QImage& obraz,
+                         int kolorTla, bool welon, bool doGory, bool passe);
 
 // Geometry of RysujMiniature, without painting: the box the picture of that size is drawn into
 // (fitted into `r` less the margin, proportions kept). An empty size gives the box less the

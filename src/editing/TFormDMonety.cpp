@@ -204,8 +204,8 @@ QWidget* TFormDMonety::zbudujPasekDolny() {
          {SpeedButton1, SpeedButton2, BitBtn1, BitBtnPodglad, BitBtnDrukuj, BitBtnZapisz, BitBtn7})
         b->setMinimumSize(86, 28);
 
-    // The web picture search, the scanner and the report windows come with their own parts of
-    // the program; until then their buttons stay disabled.
+    // The web picture search and the report windows come with their own parts of the program;
+    // until then their buttons stay disabled, as "Skanuj" stays without a scan window.
     SpeedButton2->setEnabled(false);
     BitBtn1->setEnabled(false);
     BitBtnPodglad->setEnabled(false);

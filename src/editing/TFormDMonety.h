@@ -25,6 +25,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TFormEdycjaPliku;
 class TFormRaportListaObiektow;
+class TFormSkanuj;
 class TFormSlownikWybor;
 class TOpisAtr;
 
@@ -46,6 +47,9 @@ public:
     void UstawOknoRaportu(TFormRaportListaObiektow* raport) { m_raport = raport; }
     // The dictionary picker of the dictionary buttons; without one they do nothing.
     void UstawOknoSlownika(TFormSlownikWybor* slownik) { m_slownik = slownik; }
+    // The scan window of "Skanuj" (a tool window of this editor); without one "Skanuj" is
+    // disabled.
+    void UstawOknoSkanu(TFormSkanuj* okno);
 
     // --- the window (TFormDMonety.cpp) ---
     // Loads the entry, whose collection type must exist. `nowy`: not in the entry list yet.
@@ -108,6 +112,11 @@ public:
     void SpeedButtonDokumentDownClick();
     void ListViewPlikiDodatkoweSelectItem();
     void BitBtn1Click();
+    // The scan window's receiver: with an owner the scan is taken (ZatwierdzSkan of that
+    // editor), without one the scan window comes back in front. Always -1.
+    int OdbiorSkanu(QObject* wlasciciel, int tryb);
+    // Takes the scan window's picture as a photo or as a one-page A4 PDF document.
+    void ZatwierdzSkan();
     void InternetSearch();
     // The index in KopiaZdjec of the selected photo, -1 without one.
     int WybraneZdjecie() const;
@@ -248,6 +257,7 @@ private:
     OknoGlowneEdytora* m_oknoGlowne = nullptr;
     TFormRaportListaObiektow* m_raport = nullptr;
     TFormSlownikWybor* m_slownik = nullptr;
+    TFormSkanuj* m_skan = nullptr;
     int m_szerokoscKomorki = 23;
     QIcon m_gwiazdka;
     QIcon m_gwiazdkaPusta;

@@ -4,6 +4,7 @@
 #include "editing/KontrolkiWartosci.h"
 #include "editing/TFormDMonety.h"
 #include "editing/TFormEdycjaPliku.h"
+#include "editing/TFormSkanuj.h"
 #include "model/Multimedia.h"
 #include "model/RodzajeDokumentow.h"
 #include "model/Utilfunction.h"
@@ -12,6 +13,7 @@
 #include "platform/Srodowisko.h"
 #include "platform/gui/Dialogi.h"
 #include "platform/gui/TFormPytanie.h"
+#include "reports/ObrazyRaportu.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -40,6 +42,12 @@ QToolButton* przyciskZdjec(const QString& tekst, const QString& nazwa, const QSt
     b->setToolTip(podpowiedz);
     b->setMinimumHeight(28);
     return b;
+}
+
+// A file that could not be taken into the media store, and what that means for the user.
+void NieSkopiowano(const QString& plik, const QString& skutek) {
+    interakcja().PokazKomunikat(QStringLiteral("Nie można skopiować pliku:\n") + plik +
+                                QStringLiteral("\ndo folderu multimediów.\n\n") + skutek);
 }
 
 // The name a new file is listed under: its name without folder and extension.
@@ -291,9 +299,7 @@ void TFormDMonety::BitBtnDodajSkrotClick(bool kopiuj) {
         if (!DodajPlikDoMultimediow(zdjecie, plik, false, kopiuj, false)) {
             // Attaching the original instead would leave the photo outside the store the user
             // asked for: it is left out, with the files after it.
-            interakcja().PokazKomunikat(QStringLiteral("Nie można skopiować pliku:\n") + plik +
-                                        QStringLiteral("\ndo folderu multimediów.\n\nZdjęcie "
-                                                       "nie zostało dodane."));
+            NieSkopiowano(plik, QStringLiteral("Zdjęcie nie zostało dodane."));
             break;
         }
         KopiaZdjec.push_back(std::move(zdjecie));
@@ -339,8 +345,76 @@ void TFormDMonety::Powieksz() {
     // The picture viewer comes with its own part of the program.
 }
 
+void TFormDMonety::UstawOknoSkanu(TFormSkanuj* okno) {
+    m_skan = okno;
+    BitBtn1->setEnabled(okno != nullptr);
+}
+
 void TFormDMonety::BitBtn1Click() {
-    // The scan window comes with its own part of the program.
+    if (!m_skan)
+        return;
+    if (m_skan->isVisible()) {
+        m_skan->raise();
+        m_skan->activateWindow();
+        return;
+    }
+    m_skan->ResetujSkan();
+    m_skan->UstawOdbiorce(
+        [this](QObject* wlasciciel, int tryb) { return OdbiorSkanu(wlasciciel, tryb); }, this, 1);
+    m_skan->show();
+}
+
+int TFormDMonety::OdbiorSkanu(QObject* wlasciciel, int tryb) {
+    Q_UNUSED(tryb);
+    if (auto* edytor = qobject_cast<TFormDMonety*>(wlasciciel))
+        edytor->ZatwierdzSkan();
+    else if (m_skan && m_skan->isVisible()) {
+        // Back in front of the editor after the scanner's dialog.
+        m_skan->raise();
+        m_skan->activateWindow();
+    }
+    return -1;
+}
+
+void TFormDMonety::ZatwierdzSkan() {
+    if (!m_skan)
+        return;
+    m_skan->close();
+    if (!isVisible())
+        return;
+    const QString plik = m_skan->BiezacyPlik;
+    const QString nazwa = m_skan->Nazwa;
+    if (m_skan->RodzajSkanu() == 1) {
+        TPlikM zdjecie;
+        zdjecie.Nazwa = nazwa;
+        zdjecie.Wydruk = QStringLiteral("1");
+        // A record naming the "Temp" file would lose the photo to the next scan of that name.
+        if (!DodajPlikDoMultimediow(zdjecie, plik, false, true, false)) {
+            NieSkopiowano(plik, QStringLiteral("Zdjęcie nie zostało dodane."));
+            return;
+        }
+        KopiaZdjec.push_back(std::move(zdjecie));
+        OznaczZmiane();
+        OdswiezPliki(static_cast<int>(KopiaZdjec.size()) - 1, false, true);
+        return;
+    }
+    const QFileInfo info(plik);
+    const QString pdf = info.path() + u'/' + info.completeBaseName() + QStringLiteral(".pdf");
+    if (!ObrazDoPdf(plik, pdf, m_skan->Szerokosc, m_skan->Wysokosc)) {
+        interakcja().PokazKomunikat(QStringLiteral("Nie można zapisać dokumentu:\n") + pdf);
+        return;
+    }
+    TPlikM dokument;
+    if (!DodajPlikDoMultimediow(dokument, pdf, false, true, false)) {
+        NieSkopiowano(pdf, QStringLiteral("Dokument nie został dodany."));
+        return;
+    }
+    DodajWierszDokumentu(QStringLiteral("L"), QString(), nazwa, dokument.Sciezka,
+                         PelnaSciezkaPliku(dokument, true));
+    ZaznaczDokument(ListViewPlikiDodatkowe->topLevelItemCount() - 1);
+    ListViewPlikiDodatkoweSelectItem();
+    OdswiezZakladki();
+    OznaczZmiane();
 }
 
 void TFormDMonety::InternetSearch() {

@@ -1,0 +1,141 @@
+// Pictures of the scan window, each against the least its work needs:
+// "przeksztalc_a4": PrzeksztalcObraz turning a generated A4 page at 600 dpi (4960 × 7016 JPEG) a
+// quarter turn into a new file, against a bare decode and JPEG encode of the same file in memory.
+// "skan_300dpi": SkanerSane scanning 200 × 200 mm at 300 dpi of SANE's test backend into a PNM
+// file, against a bare sane_read loop of the same scan into memory.
+#include "Para.h"
+#include "editing/NarzedziaObrazu.h"
+#include "platform/SkanerSane.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <sane/sane.h>
+#include <vector>
+
+namespace {
+
+QString gStrona;
+QString gFolder;
+
+void PrzeksztalcNasz(benchmark::State& stan) {
+    const QString cel = gFolder + QStringLiteral("/obrocona.jpeg");
+    for (auto _ : stan) {
+        int w = 0;
+        int h = 0;
+        if (!PrzeksztalcObraz(gStrona, WPrawo90, cel, w, h)) {
+            stan.SkipWithError("not turned");
+            return;
+        }
+        benchmark::DoNotOptimize(w);
+    }
+}
+
+void PrzeksztalcBazowy(benchmark::State& stan) {
+    for (auto _ : stan) {
+        const QImage obraz = QImageReader(gStrona).read();
+        QBuffer bufor;
+        bufor.open(QIODevice::WriteOnly);
+        QImageWriter pisarz(&bufor, "jpeg");
+        pisarz.setQuality(75);
+        if (obraz.isNull() || !pisarz.write(obraz)) {
+            stan.SkipWithError("not encoded");
+            return;
+        }
+        benchmark::DoNotOptimize(bufor.data().constData());
+    }
+}
+
+void SkanNasz(benchmark::State& stan) {
+    const QString plik = gFolder + QStringLiteral("/skan.pnm");
+    for (auto _ : stan) {
+        if (SkanerSane().Skanuj(QStringLiteral("test:0"), 300, plik) != WynikSkanu::Zeskanowano) {
+            stan.SkipWithError("not scanned");
+            return;
+        }
+    }
+}
+
+void SkanBazowy(benchmark::State& stan) {
+    // The configuration already asks for colour at 300 dpi: nothing to set.
+    std::vector<SANE_Byte> bufor(256 * 1024);
+    for (auto _ : stan) {
+        sane_init(nullptr, nullptr);
+        SANE_Handle h = nullptr;
+        if (sane_open("test:0", &h) != SANE_STATUS_GOOD || sane_start(h) != SANE_STATUS_GOOD) {
+            stan.SkipWithError("no scan");
+            sane_exit();
+            return;
+        }
+        QByteArray dane;
+        SANE_Int ile = 0;
+        while (sane_read(h, bufor.data(), static_cast<SANE_Int>(bufor.size()), &ile) ==
+               SANE_STATUS_GOOD)
+            dane.append(reinterpret_cast<const char*>(bufor.data()), ile);
+        benchmark::DoNotOptimize(dane.constData());
+        sane_cancel(h);
+        sane_close(h);
+        sane_exit();
+    }
+}
+
+bool ZapiszStrone(const QString& plik) {
+    QImage strona(4960, 7016, QImage::Format_RGB32);
+    QPainter p(&strona);
+    QLinearGradient gradient(0, 0, 4960, 7016);
+    gradient.setColorAt(0, QColor(250, 245, 230));
+    gradient.setColorAt(1, QColor(180, 200, 230));
+    p.fillRect(strona.rect(), gradient);
+    p.setPen(QPen(Qt::black, 6));
+    for (int y = 400; y < 6600; y += 120)
+        p.drawLine(400, y, 4560 - (y % 7) * 300, y);
+    p.end();
+    return strona.save(plik, "JPEG", 90);
+}
+
+bool ZapiszKonfiguracjeSane(const QString& folder) {
+    QFile dll(folder + QStringLiteral("/dll.conf"));
+    QFile test(folder + QStringLiteral("/test.conf"));
+    if (!dll.open(QIODevice::WriteOnly) || !test.open(QIODevice::WriteOnly))
+        return false;
+    dll.write("test\n");
+    test.write("number_of_devices 1\nmode Color\ndepth 8\nresolution 300\n"
+               "test-picture \"Color pattern\"\nbr_x 200.0\nbr_y 200.0\n");
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication aplikacja(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    QTemporaryDir folder;
+    gFolder = folder.path();
+    gStrona = gFolder + QStringLiteral("/strona.jpeg");
+    if (!folder.isValid() || !ZapiszStrone(gStrona) || !ZapiszKonfiguracjeSane(gFolder)) {
+        std::fprintf(stderr, "bench_obrazy: cannot write the test files\n");
+        return 1;
+    }
+    // Only the test backend, configured here.
+    qputenv("SANE_CONFIG_DIR", gFolder.toLocal8Bit());
+
+    Para("przeksztalc_a4", PrzeksztalcNasz, PrzeksztalcBazowy);
+    Para("skan_300dpi", SkanNasz, SkanBazowy);
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
