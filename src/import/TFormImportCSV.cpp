@@ -47,6 +47,9 @@ QString NazwaProgramuDomowego() {
 bool TrybProgramuSiostrzanego(int tryb) {
     return tryb >= 2 && tryb <= 4;
 }
+bool ImportNiedostepny(int tryb) {
+    return tryb == 4;
+}
 
 TFormImportCSV::TFormImportCSV(QWidget* rodzic) : QDialog(rodzic) {
     setObjectName(QStringLiteral("TFormImportCSV"));
@@ -77,8 +80,8 @@ TFormImportCSV::TFormImportCSV(QWidget* rodzic) : QDialog(rodzic) {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     StronaCSV = zbudujStroneCSV();
-    StronaMonet = zbudujStroneProgramu(NazwaProgramuMonet());
-    StronaBiblioteki = zbudujStroneProgramu(NazwaProgramuBiblioteki());
+    StronaMonet = zbudujStroneMonet();
+    StronaBiblioteki = zbudujStroneBiblioteki();
     StronaDomowa = zbudujStroneProgramu(NazwaProgramuDomowego());
     StronaEksportu = new QWidget;
     StronaSerii = zbudujStroneSerii();
@@ -209,8 +212,13 @@ void TFormImportCSV::FormActivate() {
         AdvFileNameEditBazaXML->UstawTekst(QString());
         AdvFileNameEditBazaXMLChange();
     } else {
-        BitBtnImportuj->setEnabled(!TrybProgramuSiostrzanego(TrybOkna));
+        BitBtnImportuj->setEnabled(!ImportNiedostepny(TrybOkna));
     }
+    // The sibling programs may have moved their files since the last opening.
+    CzytajSciezkeBazy(gFolderProducenta + QStringLiteral("px/config_Monety.ini"),
+                      AdvFileNameEditMonety);
+    CzytajSciezkeBazy(gFolderProducenta + QStringLiteral("px/config_Ksiazki.ini"),
+                      AdvFileNameEditKsiazki);
     ustawTytul();
     BitBtnImportuj->setVisible(TrybOkna != 10);
     SpeedButtonHelp->setEnabled(DokumentPomocy(TrybOkna) != nullptr);
@@ -230,16 +238,18 @@ void TFormImportCSV::PageControl1Change() {
     if (tryb != 0 && tryb != 20)
         TrybOkna = tryb;
     SpeedButtonHelp->setEnabled(DokumentPomocy(TrybOkna) != nullptr);
-    if (TrybProgramuSiostrzanego(TrybOkna))
-        BitBtnImportuj->setEnabled(false);
-    else if (TrybOkna == 1)
-        BitBtnImportuj->setEnabled(true);
+    if (TrybOkna == 1 || TrybProgramuSiostrzanego(TrybOkna))
+        BitBtnImportuj->setEnabled(!ImportNiedostepny(TrybOkna));
 }
 
 void TFormImportCSV::BitBtnImportujClick() {
     const QWidget* strona = PageControl1->currentWidget();
     if (strona == StronaCSV)
         ImportujPlikCSV();
+    else if (strona == StronaMonet)
+        ImportMonet();
+    else if (strona == StronaBiblioteki)
+        ImportBiblioteki();
     else if (strona == StronaSerii)
         ImportujBazeSerii();
 }
