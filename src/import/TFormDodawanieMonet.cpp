@@ -105,7 +105,9 @@ TFormDodawanieMonet::TFormDodawanieMonet(QWidget* rodzic) : QDialog(rodzic) {
     ListViewOsoby->setAlternatingRowColors(false);
     ListViewOsoby->setStyleSheet(
         QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; "
-                       "border-bottom: 1px solid #d0d0d0; }"));
+                       "border-bottom: 1px solid #d0d0d0; }"
+                       "QTreeView::item:selected { background: palette(highlight); "
+                       "color: palette(highlighted-text); }"));
     ListViewOsoby->setHeaderLabels({QString(), QStringLiteral("Rok emisji"),
                                     QStringLiteral("Nominał"), QStringLiteral("Nazwa monety"),
                                     QStringLiteral("Seria")});
@@ -121,7 +123,8 @@ TFormDodawanieMonet::TFormDodawanieMonet(QWidget* rodzic) : QDialog(rodzic) {
     ListViewOsoby->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     ListViewOsoby->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     auto* ramka = new QVBoxLayout;
-    ramka->setContentsMargins(8, 0, 8, 0);
+    // The five columns fill the dialog's width exactly.
+    ramka->setContentsMargins(4, 0, 4, 0);
     ramka->addWidget(ListViewOsoby, 1);
     ramka->addWidget(new QLabel(
         QStringLiteral("  UWAGA! Lista zawiera tylko monety, które nie zostały jeszcze dodane do "

@@ -7,6 +7,7 @@
 #include "import/TFormImportCSV.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -115,6 +116,10 @@ TEST_F(MonetyZListy, Zrzuty) {
         okno->ImportDanych(2);
     }
     pokaz(QStringLiteral("im_coin"));
+    okno->PierwszaAktywacja = false; // shown without starting the program
+    okno->PanelGlowny->show();
+    okno->ObszarRoboczy->show();
+    okno->ObrazTla->hide();
     okno->resize(1100, 650);
     okno->show();
     EXPECT_TRUE(okno->grab().save(folder + QStringLiteral("/lista_monet_po_imporcie.png")));
