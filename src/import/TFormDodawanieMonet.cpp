@@ -1,5 +1,6 @@
 #include "import/TFormDodawanieMonet.h"
 
+#include "import/PasekTytulu.h"
 #include "model/Liczby.h"
 #include "platform/Interakcja.h"
 #include "platform/Lokalizacja.h"
@@ -55,21 +56,9 @@ TFormDodawanieMonet::TFormDodawanieMonet(QWidget* rodzic) : QDialog(rodzic) {
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 8);
-    auto* naglowek = new QFrame(this);
-    naglowek->setAutoFillBackground(true);
-    QPalette paleta = naglowek->palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    paleta.setColor(QPalette::WindowText, Qt::black);
-    naglowek->setPalette(paleta);
-    auto* ukladNaglowka = new QHBoxLayout(naglowek);
-    ukladNaglowka->setContentsMargins(12, 10, 12, 10);
-    auto* tytul = new QLabel(QStringLiteral("Lista monet kolekcjonerskich (od 1995 r.)"), naglowek);
-    QFont czcionka = tytul->font();
-    czcionka.setBold(true);
-    czcionka.setPointSizeF(czcionka.pointSizeF() * 1.3);
-    tytul->setFont(czcionka);
-    ukladNaglowka->addWidget(tytul);
-    uklad->addWidget(naglowek);
+    const PasekTytulu naglowek = UtworzPasekTytulu(this);
+    naglowek.Tytul->setText(QStringLiteral("Lista monet kolekcjonerskich (od 1995 r.)"));
+    uklad->addWidget(naglowek.Ramka);
 
     auto* filtry = new QGridLayout;
     filtry->setContentsMargins(8, 0, 8, 0);

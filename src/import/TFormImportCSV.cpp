@@ -1,5 +1,6 @@
 #include "import/TFormImportCSV.h"
 
+#include "import/PasekTytulu.h"
 #include "import/PoleNazwyPliku.h"
 #include "model/Baza.h"
 #include "model/Zmienneglobalne.h"
@@ -60,21 +61,10 @@ TFormImportCSV::TFormImportCSV(QWidget* rodzic) : QDialog(rodzic) {
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 8);
 
-    PanelTopTytul = new QFrame(this);
+    const PasekTytulu pasek = UtworzPasekTytulu(this);
+    PanelTopTytul = pasek.Ramka;
+    PanelPanelTytul = pasek.Tytul;
     PanelTopTytul->setObjectName(QStringLiteral("PanelTopTytul"));
-    PanelTopTytul->setAutoFillBackground(true);
-    QPalette paleta = PanelTopTytul->palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    paleta.setColor(QPalette::WindowText, Qt::black);
-    PanelTopTytul->setPalette(paleta);
-    auto* ukladTytulu = new QHBoxLayout(PanelTopTytul);
-    ukladTytulu->setContentsMargins(12, 10, 12, 10);
-    PanelPanelTytul = new QLabel(PanelTopTytul);
-    QFont czcionka = PanelPanelTytul->font();
-    czcionka.setBold(true);
-    czcionka.setPointSizeF(czcionka.pointSizeF() * 1.3);
-    PanelPanelTytul->setFont(czcionka);
-    ukladTytulu->addWidget(PanelPanelTytul);
     uklad->addWidget(PanelTopTytul);
 
     PageControl1 = new QTabWidget(this);
