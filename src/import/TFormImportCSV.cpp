@@ -1,5 +1,6 @@
 #include "import/TFormImportCSV.h"
 
+#include "import/PasekTytulu.h"
 #include "import/PoleNazwyPliku.h"
 #include "model/Baza.h"
 #include "model/Zmienneglobalne.h"
@@ -47,6 +48,9 @@ QString NazwaProgramuDomowego() {
 bool TrybProgramuSiostrzanego(int tryb) {
     return tryb >= 2 && tryb <= 4;
 }
+bool ImportNiedostepny(int tryb) {
+    return tryb == 4;
+}
 
 TFormImportCSV::TFormImportCSV(QWidget* rodzic) : QDialog(rodzic) {
     setObjectName(QStringLiteral("TFormImportCSV"));
@@ -57,28 +61,17 @@ TFormImportCSV::TFormImportCSV(QWidget* rodzic) : QDialog(rodzic) {
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 8);
 
-    PanelTopTytul = new QFrame(this);
+    const PasekTytulu pasek = UtworzPasekTytulu(this);
+    PanelTopTytul = pasek.Ramka;
+    PanelPanelTytul = pasek.Tytul;
     PanelTopTytul->setObjectName(QStringLiteral("PanelTopTytul"));
-    PanelTopTytul->setAutoFillBackground(true);
-    QPalette paleta = PanelTopTytul->palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    paleta.setColor(QPalette::WindowText, Qt::black);
-    PanelTopTytul->setPalette(paleta);
-    auto* ukladTytulu = new QHBoxLayout(PanelTopTytul);
-    ukladTytulu->setContentsMargins(12, 10, 12, 10);
-    PanelPanelTytul = new QLabel(PanelTopTytul);
-    QFont czcionka = PanelPanelTytul->font();
-    czcionka.setBold(true);
-    czcionka.setPointSizeF(czcionka.pointSizeF() * 1.3);
-    PanelPanelTytul->setFont(czcionka);
-    ukladTytulu->addWidget(PanelPanelTytul);
     uklad->addWidget(PanelTopTytul);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     StronaCSV = zbudujStroneCSV();
-    StronaMonet = zbudujStroneProgramu(NazwaProgramuMonet());
-    StronaBiblioteki = zbudujStroneProgramu(NazwaProgramuBiblioteki());
+    StronaMonet = zbudujStroneMonet();
+    StronaBiblioteki = zbudujStroneBiblioteki();
     StronaDomowa = zbudujStroneProgramu(NazwaProgramuDomowego());
     StronaEksportu = new QWidget;
     StronaSerii = zbudujStroneSerii();
@@ -209,8 +202,13 @@ void TFormImportCSV::FormActivate() {
         AdvFileNameEditBazaXML->UstawTekst(QString());
         AdvFileNameEditBazaXMLChange();
     } else {
-        BitBtnImportuj->setEnabled(!TrybProgramuSiostrzanego(TrybOkna));
+        BitBtnImportuj->setEnabled(!ImportNiedostepny(TrybOkna));
     }
+    // The sibling programs may have moved their files since the last opening.
+    CzytajSciezkeBazy(gFolderProducenta + QStringLiteral("px/config_Monety.ini"),
+                      AdvFileNameEditMonety);
+    CzytajSciezkeBazy(gFolderProducenta + QStringLiteral("px/config_Ksiazki.ini"),
+                      AdvFileNameEditKsiazki);
     ustawTytul();
     BitBtnImportuj->setVisible(TrybOkna != 10);
     SpeedButtonHelp->setEnabled(DokumentPomocy(TrybOkna) != nullptr);
@@ -230,16 +228,18 @@ void TFormImportCSV::PageControl1Change() {
     if (tryb != 0 && tryb != 20)
         TrybOkna = tryb;
     SpeedButtonHelp->setEnabled(DokumentPomocy(TrybOkna) != nullptr);
-    if (TrybProgramuSiostrzanego(TrybOkna))
-        BitBtnImportuj->setEnabled(false);
-    else if (TrybOkna == 1)
-        BitBtnImportuj->setEnabled(true);
+    if (TrybOkna == 1 || TrybProgramuSiostrzanego(TrybOkna))
+        BitBtnImportuj->setEnabled(!ImportNiedostepny(TrybOkna));
 }
 
 void TFormImportCSV::BitBtnImportujClick() {
     const QWidget* strona = PageControl1->currentWidget();
     if (strona == StronaCSV)
         ImportujPlikCSV();
+    else if (strona == StronaMonet)
+        ImportMonet();
+    else if (strona == StronaBiblioteki)
+        ImportBiblioteki();
     else if (strona == StronaSerii)
         ImportujBazeSerii();
 }

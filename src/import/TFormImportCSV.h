@@ -8,6 +8,8 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QRadioButton;
+struct SzablonImportu;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -16,9 +18,11 @@ class QTreeWidgetItem;
 QString NazwaProgramuMonet();
 QString NazwaProgramuBiblioteki();
 QString NazwaProgramuDomowego();
-// The mode is one of those programs' pages (2..4): their readers are not part of this program
-// yet, so the page imports nothing and its menu command stays disabled.
+// The mode is one of those programs' pages (2..4).
 bool TrybProgramuSiostrzanego(int tryb);
+// The household program's reader is not part of this program yet: its page imports nothing and
+// its menu command stays disabled.
+bool ImportNiedostepny(int tryb);
 
 // The one dialog through which every import of the program runs (and the export to the online
 // catalogue). The mode is the Tag of the menu command that opened it: 1 a CSV file, 2 the coin
@@ -57,6 +61,13 @@ public:
     void Button1Click();
     void ImportujPlikCSV();
 
+    // --- the coin and home-library pages ---
+    void ImportMonet();
+    void ImportBiblioteki();
+    // The sibling program's data file, as its INI file names it, into the field; "" when the INI
+    // file is missing or unreadable.
+    static void CzytajSciezkeBazy(const QString& plikIni, PoleNazwyPliku* pole);
+
     // --- the series page ---
     void AdvFileNameEditBazaXMLChange();
     void ImportujBazeSerii();
@@ -83,6 +94,15 @@ public:
     QComboBox* AdvComboBoxPole = nullptr;
     QPushButton* Button1 = nullptr;
 
+    PoleNazwyPliku* AdvFileNameEditMonety = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButtonImportujISetZero = nullptr;
+    QRadioButton* RadioButtonImportujISetJeden = nullptr;
+    QRadioButton* RadioButtonImportujISetJedenSetCeny = nullptr;
+    PoleNazwyPliku* AdvFileNameEditKsiazki = nullptr;
+    QRadioButton* RadioButtonZawszeJeden = nullptr;
+    QRadioButton* RadioButtonNaStnie = nullptr;
+
     PoleNazwyPliku* AdvFileNameEditBazaXML = nullptr;
     QLabel* LabelImportStatus = nullptr;
     QLabel* LabelImportZbioryNum = nullptr;
@@ -97,6 +117,11 @@ private:
     QWidget* zbudujStroneCSV();
     QWidget* zbudujStroneSerii();
     QWidget* zbudujStroneProgramu(const QString& nazwa);
+    QWidget* zbudujStroneMonet();
+    QWidget* zbudujStroneBiblioteki();
+    // Finds or builds the page's type, reads the file into it and tells the user what came.
+    void importujProgram(const SzablonImportu& szablon, const QString& plik, const QString& slowo,
+                         bool monety, int opcja);
     // The page that shows a mode, and the mode a page stands for (0 for none).
     QWidget* stronaTrybu(int tryb) const;
     int trybStrony(const QWidget* strona) const;

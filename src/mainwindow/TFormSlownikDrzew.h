@@ -30,6 +30,7 @@ class ModelListyObiektow;
 class TFormDMonety;
 class TFormCreateWydruk;
 class TFormImportCSV;
+class TFormDodawanieMonet;
 class TFormRaportListaObiektow;
 class TEdytorObiektowForm;
 class TFormZestawyParametrow;
@@ -137,6 +138,14 @@ public:
     void Edytujtypyobiektw1Click();
     // The import dialog in the mode of the command's Tag; afterwards the window shows what came.
     void ImportDanych(int tag);
+    // The collector coin list (the hidden "Monety" submenu): from the menu the pick dialog is
+    // filled, shown and the chosen coins added; a change of its filters only refills it.
+    void Dodajmonetyzlistymonetkolek1Click(bool zMenu);
+    void Wczytajmonetykolekcjonerskieod19951Click();
+    // The lines of the coin list; the embedded list unless a caller put others here.
+    QStringList MemoBazaMonet;
+    // The pick dialog, made at its first use and kept for the sort and filters it holds.
+    TFormDodawanieMonet* DodawanieMonet();
     void Usugi1Click();
     void PrzeniescDoZbioru(int tag);
     void Wybrany1Click();
@@ -272,6 +281,7 @@ private:
     void zbudujMenuListy();
     // The File menu's "Importuj dane" (TFormSlownikDrzewImport.cpp).
     void zbudujMenuImportu(QMenu* plik);
+    TFormDodawanieMonet* m_dodawanieMonet = nullptr;
     // The search bar between the view buttons and "Usuń filtr (F10)", that button included.
     void zbudujPasekSzukania(QHBoxLayout* pasek);
     void dodajPoleceniaSzukania(QMenu* menu, bool zKlawiszem);

@@ -1,10 +1,16 @@
 // The File menu's "Importuj dane" and the import dialog it opens.
 
+#include "import/ListaMonet.h"
+#include "import/TFormDodawanieMonet.h"
 #include "import/TFormImportCSV.h"
 #include "mainwindow/Edycje.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "model/Baza.h"
+#include "model/Obiekty.h"
+#include "model/Utilfunction.h"
 #include "model/Zmienneglobalne.h"
+#include "platform/Interakcja.h"
+#include "platform/Klepsydra.h"
 #include "platform/gui/Dialogi.h"
 
 #include <QAction>
@@ -37,10 +43,60 @@ void TFormSlownikDrzew::zbudujMenuImportu(QMenu* plik) {
     connect(importuj, &QMenu::aboutToShow, this, [this, akcje] {
         for (const auto& [akcja, tag] : akcje) {
             akcja->setVisible(tag == 1 || WidoczneImporty.contains(tag));
-            akcja->setEnabled(!TrybProgramuSiostrzanego(tag) && m_okna.import != nullptr);
+            akcja->setEnabled(!ImportNiedostepny(tag) && m_okna.import != nullptr);
         }
     });
     plik->addSeparator();
+
+    // The coin list's command stands in a submenu that no menu shows.
+    MemoBazaMonet = LinieListyMonet();
+    auto* monety = new QMenu(QStringLiteral("Monety"), this);
+    monety->setObjectName(QStringLiteral("Monety1"));
+    QAction* zListy = monety->addAction(
+        QStringLiteral("Importuj monety z listy monet kolekcjonerskich od 1995 ..."));
+    zListy->setObjectName(QStringLiteral("Dodajmonetyzlistymonetkolek1"));
+    connect(zListy, &QAction::triggered, this, [this] { Dodajmonetyzlistymonetkolek1Click(true); });
+}
+
+TFormDodawanieMonet* TFormSlownikDrzew::DodawanieMonet() {
+    if (!m_dodawanieMonet) {
+        m_dodawanieMonet = new TFormDodawanieMonet(this);
+        m_dodawanieMonet->Odswiez = [this] {
+            Dodajmonetyzlistymonetkolek1Click(false);
+        };
+    }
+    return m_dodawanieMonet;
+}
+
+void TFormSlownikDrzew::Dodajmonetyzlistymonetkolek1Click(bool zMenu) {
+    if (!MoznaDodacMonety(*gBaza)) {
+        interakcja().PokazKomunikat(KomunikatBrakuZbioruMonet());
+        return;
+    }
+    TFormDodawanieMonet* dialog = DodawanieMonet();
+    dialog->Wypelnij(MonetyDoWyboru(MemoBazaMonet, *gBaza->Obiekty));
+    if (zMenu && WykonajDialog(*dialog) == QDialog::Accepted)
+        Wczytajmonetykolekcjonerskieod19951Click();
+}
+
+void TFormSlownikDrzew::Wczytajmonetykolekcjonerskieod19951Click() {
+    int dodane = 0;
+    bool brakNumeru = false;
+    {
+        TWaitCursor klepsydra;
+        dodane =
+            DodajMonetyZListy(*gBaza, MemoBazaMonet, DodawanieMonet()->WybraneMonety, brakNumeru);
+    }
+    if (dodane > 0) {
+        gBaza->PrzeliczObiektyZbiorow();
+        gBaza->OznaczZmiany();
+        OdswiezTytul();
+        OdswiezListeObiektow(-1, false);
+        interakcja().PokazKomunikat(QStringLiteral("Dodano do bazy nowe monety : ") +
+                                    QString::number(dodane));
+    }
+    if (brakNumeru)
+        interakcja().PokazKomunikat(KomunikatBrakNumeru());
 }
 
 void TFormSlownikDrzew::ImportDanych(int tag) {

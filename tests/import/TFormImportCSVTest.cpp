@@ -124,9 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DialogImportu, ZmianaStronyZmieniaTryb) {
     Otworz(1, false);
     EXPECT_EQ(m_dialog->PanelPanelTytul->text(), QStringLiteral("Import z pliku CSV"));
+    m_dialog->PageControl1->setCurrentWidget(m_dialog->StronaDomowa);
+    EXPECT_FALSE(m_dialog->BitBtnImportuj->isEnabled());
     m_dialog->PageControl1->setCurrentWidget(m_dialog->StronaBiblioteki);
     EXPECT_EQ(m_dialog->TrybOkna, 3);
-    EXPECT_FALSE(m_dialog->BitBtnImportuj->isEnabled());
+    EXPECT_TRUE(m_dialog->BitBtnImportuj->isEnabled());
     m_dialog->SpeedButtonHelp->click();
     m_dialog->PageControl1->setCurrentWidget(m_dialog->StronaCSV);
     EXPECT_TRUE(m_dialog->BitBtnImportuj->isEnabled());

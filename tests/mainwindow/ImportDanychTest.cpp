@@ -58,13 +58,14 @@ TEST_F(ImportDanych, BezImportuNicSieNieZmienia) {
     EXPECT_EQ(widoczneNazwy(), QStringList{QStringLiteral("Lalka")});
 }
 
-// The general edition shows every import; the readers not in the program yet stay disabled.
+// The general edition shows every import; the household reader, not in the program yet, stays
+// disabled.
 TEST_F(ImportDanych, PozycjeMenu) {
     auto* menu = okno->findChild<QMenu*>(QStringLiteral("Importujdane1"));
     ASSERT_NE(menu, nullptr);
     emit menu->aboutToShow();
     for (const auto& [tag, dostepna] :
-         {std::pair{1, true}, {2, false}, {3, false}, {4, false}, {20, true}}) {
+         {std::pair{1, true}, {2, true}, {3, true}, {4, false}, {20, true}}) {
         auto* akcja = okno->findChild<QAction*>(QStringLiteral("ImportDanych%1").arg(tag));
         ASSERT_NE(akcja, nullptr) << tag;
         EXPECT_TRUE(akcja->isVisible()) << tag;

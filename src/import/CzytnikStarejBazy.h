@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class KWBaza;
+class KWModulItem;
+class TDM;
+
+// The reader of the data files of the coin and home-library programs: XML whose root is
+// "Baza" + the module word ("Monety" or "Ksiazki"), records "Obiekt" under "Obiekty". What a
+// record gives is driven by the import codes of the target type's definitions.
+
+// A price kept in hundredths as a money text: "12345" is "123,45"; "0" and a text that is no
+// number give "".
+QString CenaZGroszy(const QString& tekst);
+// The condition grade 0..4 as "I".."V"; "" for any other number.
+QString StopienRzymski(int stopien);
+
+// Reads the file into new entries of the type, appended to the database's entry list. The quantity
+// option is 0..3 for coins (a coin without events: skipped, quantity 0, 1, 1 with the issue price
+// and date as the purchase) and 0..1 for books (quantity 1 always, or only when "nastanie" is
+// there). True when the file was read; false after a failure, which was shown to the user. Either
+// way `dm.LiczbaDodanych` is the number of entries appended, and the document is cleared.
+bool ImportujStaraBaze(TDM& dm, KWBaza& baza, const KWModulItem& modul, const QString& plik,
+                       const QString& slowo, bool monety, int opcja);
