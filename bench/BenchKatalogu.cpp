@@ -5,6 +5,7 @@
 #include "GeneratorKatalogu.h"
 #include "Para.h"
 #include "model/Baza.h"
+#include "model/KolumnaWyswietlana.h"
 #include "model/Liczby.h"
 #include "model/Utilfunction.h"
 #include "model/Zmienneglobalne.h"
@@ -338,11 +339,13 @@ void PrzegladanieNasze(benchmark::State& stan) {
     const std::vector<int> kolumny = KolumnyListy();
     qsizetype znaki = 0;
     for (auto _ : stan) {
+        // One run over the rows, as a search, a grouping or a report makes it.
+        std::vector<KolumnaWyswietlana> wyswietlane(kolumny.begin(), kolumny.end());
         const int wiersze = Lista().Liczba(true);
         for (int i = 0; i < wiersze; ++i) {
             const TObiektPX* obiekt = Lista().Obiekt(i, true);
-            for (int numer : kolumny)
-                znaki += obiekt->WartoscWyswietlana(numer).size();
+            for (KolumnaWyswietlana& kolumna : wyswietlane)
+                znaki += kolumna.Tekst(*obiekt).size();
         }
         benchmark::DoNotOptimize(znaki);
     }

@@ -9,6 +9,7 @@
 #include "platform/PisarzXML.h"
 #include "platform/PlikAtomowy.h"
 #include "platform/PostepWczytywania.h"
+#include "platform/Rownolegle.h"
 #include "platform/Skroty.h"
 
 #include <QDir>
@@ -16,8 +17,10 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <optional>
 
@@ -459,8 +462,33 @@ QString TDM::NowyPrzyrostekKodu(const KWBaza& baza, const QString& kod) {
 
 namespace {
 
+// One entry element read, before it joins the list.
+struct ObiektZbudowany {
+    std::unique_ptr<TObiektPX> obiekt; // nullptr until the number has been read
+    bool bezTypu = false;              // no type has the entry's code: it is left out
+    bool noweId = false;               // the entry got an identifier of its own
+};
+
+// The scratch space of one reading thread: an element's attributes sorted by kind, and the
+// hashes of files read so far.
+struct BuforyCzytania {
+    struct Wartosc {
+        int numer;
+        const char* tekst;
+    };
+    AtrybutySuroweXML atrybuty;
+    AtrybutySuroweXML plikiZdj; // "N_1", "P_1"... of the "ZDJ…" attributes
+    AtrybutySuroweXML plikiDok;
+    QVarLengthArray<Wartosc, 64> wartosci;
+    QVarLengthArray<Wartosc, 8> waluty;
+    std::vector<const char*> naDefinicje;
+    QHash<QString, QString> skroty; // resolved path -> hash, "" for a file that cannot be read
+};
+
 // Reads the entry elements of "Objects" into the entry list. One pass over each element's
-// attributes; the values are then taken in the order of the type's definitions.
+// attributes; the values are then taken in the order of the type's definitions. Building an
+// entry (Zbuduj) touches nothing shared unless merging, so that a load may build on several
+// threads; joining it to the list (Dolacz) is done in file order on the calling thread.
 class CzytnikObiektow {
 public:
     CzytnikObiektow(TDM& dm, TObiektyPX& obiekty, bool scalanie, const UTILStrStrList& mapaKodow,
@@ -477,34 +505,51 @@ public:
         }
     }
 
-    // Reads one "Item"; throws BrakAtrybutu when a required attribute is missing.
+    bool Scalanie() const { return m_scalanie; }
+
+    // Reads one "Item" on the calling thread and joins it to the list; throws BrakAtrybutu when
+    // a required attribute is missing.
     void Czytaj(WezelXML item) {
-        item.AtrybutySurowe(m_atrybuty);
+        ObiektZbudowany zbudowany;
+        try {
+            Zbuduj(item, m_bufory, zbudowany);
+        } catch (const BrakAtrybutu&) {
+            DolaczNieudany(zbudowany);
+            throw;
+        }
+        Dolacz(std::move(zbudowany));
+    }
+
+    // Reads one "Item" into `wynik`; throws BrakAtrybutu when a required attribute is missing,
+    // with `wynik` as far as it came (DolaczNieudany). Without a merge it writes only to `b` and
+    // `wynik` and may run on any thread.
+    void Zbuduj(WezelXML item, BuforyCzytania& b, ObiektZbudowany& wynik) {
+        item.AtrybutySurowe(b.atrybuty);
         const char* id = nullptr;
         const char* objectId = nullptr;
         const char* kod = nullptr;
         const char* kodI = nullptr;
         const char* zdj = nullptr;
         const char* dok = nullptr;
-        m_wartosci.clear();
-        m_waluty.clear();
-        m_plikiZdj.clear();
-        m_plikiDok.clear();
-        for (const AtrybutSurowyXML& a : m_atrybuty) {
+        b.wartosci.clear();
+        b.waluty.clear();
+        b.plikiZdj.clear();
+        b.plikiDok.clear();
+        for (const AtrybutSurowyXML& a : b.atrybuty) {
             const char* n = a.nazwa;
             // Values are nearly all of an element: they are told apart by their first letters.
             if (n[0] == 'F' && n[1] == '_') {
                 const bool waluta = n[2] == 'W' && n[3] == '_';
                 if (const auto numer = numerWNazwie(n + (waluta ? 4 : 2))) {
                     if (waluta)
-                        m_waluty.append({*numer, a.wartosc});
+                        b.waluty.append({*numer, a.wartosc});
                     else
-                        m_wartosci.append({*numer, a.wartosc});
+                        b.wartosci.append({*numer, a.wartosc});
                 }
             } else if (const char* zdjecie = poPrzedrostku(n, "ZDJ"); zdjecie && *zdjecie) {
-                m_plikiZdj.append({zdjecie, a.wartosc});
+                b.plikiZdj.append({zdjecie, a.wartosc});
             } else if (const char* dokument = poPrzedrostku(n, "DOK"); dokument && *dokument) {
-                m_plikiDok.append({dokument, a.wartosc});
+                b.plikiDok.append({dokument, a.wartosc});
             } else if (!id && std::strcmp(n, "ID") == 0) {
                 id = a.wartosc;
             } else if (!objectId && std::strcmp(n, "ObjectID") == 0) {
@@ -527,50 +572,70 @@ public:
             throw BrakAtrybutu{
                 QStringLiteral("„ID” obiektu nie jest poprawnym numerem („%1”)").arg(tekst(id))};
 
-        auto obiekt =
-            std::make_unique<TObiektPX>(&m_obiekty, objectId ? tekst(objectId) : NowyGuid(true));
-        obiekt->ID = *numer;
-        if (!objectId)
-            m_dm.NoweIdentyfikatory = true;
+        // Owned by no list until it joins one: building tells the list of no change.
+        wynik.obiekt =
+            std::make_unique<TObiektPX>(nullptr, objectId ? tekst(objectId) : NowyGuid(true));
+        TObiektPX& obiekt = *wynik.obiekt;
+        obiekt.ID = *numer;
+        wynik.noweId = !objectId;
         if (kodI)
-            obiekt->KOD_I = tekst(kodI);
+            obiekt.KOD_I = tekst(kodI);
         if (m_scalanie) {
             // Numbered on only as far as a load of the saved file will accept.
             const int nowy = m_obiekty.NastepnyNumer();
             if (nowy == TObiektyPX::BrakNumeru)
                 throw BrakAtrybutu{QStringLiteral("brak wolnych numerów obiektów (ostatni: %1)")
                                        .arg(m_obiekty.OstatniNumer)};
-            obiekt->ID = nowy;
-            obiekt->ObjectID = NowyGuid(true);
-            m_dm.NoweIdentyfikatory = true;
-        } else if (obiekt->ID > m_obiekty.OstatniNumer) {
-            m_obiekty.OstatniNumer = obiekt->ID;
+            obiekt.ID = nowy;
+            obiekt.ObjectID = NowyGuid(true);
+            wynik.noweId = true;
         }
         if (kod)
-            obiekt->KOD = tekst(kod);
+            obiekt.KOD = tekst(kod);
         if (m_scalanie) {
-            obiekt->KOD = m_mapaKodow.Wartosc(obiekt->KOD);
+            obiekt.KOD = m_mapaKodow.Wartosc(obiekt.KOD);
             ++m_dm.DodaneObiekty;
         }
 
-        const auto typ = m_typy.constFind(obiekt->KOD);
+        const auto typ = m_typy.constFind(obiekt.KOD);
         if (typ == m_typy.cend()) {
-            ++m_bezTypu[obiekt->KOD];
+            wynik.bezTypu = true;
             return;
         }
-        czytajWartosci(*obiekt, *typ);
+        // The entries of a type share its code's text: one string for all of them, and runs over
+        // entries tell the type of the next one at a glance.
+        obiekt.KOD = typ.key();
+        czytajWartosci(obiekt, *typ, b);
 
         // The files are read whole before any is taken into the store, so that a record that
         // cannot be read discards the entry without copying anything.
-        const auto zdjecia = czytajPliki(zdj, "ZDJ", m_plikiZdj);
-        const auto dokumenty = czytajPliki(dok, "DOK", m_plikiDok);
-        obiekt->Zdjecia = przyjmijPliki(zdjecia);
-        obiekt->Dokumenty = przyjmijPliki(dokumenty);
+        const auto zdjecia = czytajPliki(zdj, "ZDJ", b.plikiZdj, b);
+        const auto dokumenty = czytajPliki(dok, "DOK", b.plikiDok, b);
+        obiekt.Zdjecia = przyjmijPliki(zdjecia, b);
+        obiekt.Dokumenty = przyjmijPliki(dokumenty, b);
 
-        obiekt->BudujIndeks();
-        TObiektPX* dodany = m_obiekty.Dodaj(std::move(obiekt));
+        obiekt.BudujIndeks();
+    }
+
+    // Joins an entry built by Zbuduj to the list; on the calling thread, in file order.
+    void Dolacz(ObiektZbudowany zbudowany) {
+        DolaczNieudany(zbudowany);
+        if (zbudowany.bezTypu) {
+            ++m_bezTypu[zbudowany.obiekt->KOD];
+            return;
+        }
+        TObiektPX* dodany = m_obiekty.Dodaj(std::move(zbudowany.obiekt));
         if (m_sesjaPlikow)
             m_sesjaPlikow->Dodaj(dodany);
+    }
+
+    // What an entry read in part leaves behind, as it did when reading stopped at its error:
+    // its number counts for the highest one, a new identifier is noted.
+    void DolaczNieudany(const ObiektZbudowany& zbudowany) {
+        if (zbudowany.noweId)
+            m_dm.NoweIdentyfikatory = true;
+        if (!m_scalanie && zbudowany.obiekt && zbudowany.obiekt->ID > m_obiekty.OstatniNumer)
+            m_obiekty.OstatniNumer = zbudowany.obiekt->ID;
     }
 
     // Entries dropped because no type has their code, by code.
@@ -579,32 +644,29 @@ public:
     const QStringList& Nieprzejete() const { return m_nieprzejete; }
 
 private:
-    struct Wartosc {
-        int numer;
-        const char* tekst;
-    };
+    using Wartosc = BuforyCzytania::Wartosc;
 
-    void czytajWartosci(TObiektPX& obiekt, const TypWczytywany& typ) {
+    void czytajWartosci(TObiektPX& obiekt, const TypWczytywany& typ, BuforyCzytania& b) {
         // Each definition takes the first value of its number; values of numbers the type does
         // not define are not read.
-        m_naDefinicje.assign(static_cast<size_t>(typ.modul->LiczbaAtrybutow()), nullptr);
+        b.naDefinicje.assign(static_cast<size_t>(typ.modul->LiczbaAtrybutow()), nullptr);
         int liczbaWartosci = 0;
-        for (const Wartosc& w : m_wartosci) {
+        for (const Wartosc& w : b.wartosci) {
             const int pozycja = typ.Pozycja(w.numer);
-            if (pozycja >= 0 && !m_naDefinicje[static_cast<size_t>(pozycja)]) {
-                m_naDefinicje[static_cast<size_t>(pozycja)] = w.tekst;
+            if (pozycja >= 0 && !b.naDefinicje[static_cast<size_t>(pozycja)]) {
+                b.naDefinicje[static_cast<size_t>(pozycja)] = w.tekst;
                 ++liczbaWartosci;
             }
         }
         obiekt.Wartosci.Rezerwuj(liczbaWartosci);
         for (int i = 0; i < typ.modul->LiczbaAtrybutow(); ++i) {
-            const char* t = m_naDefinicje[static_cast<size_t>(i)];
+            const char* t = b.naDefinicje[static_cast<size_t>(i)];
             if (!t)
                 continue;
             const TOpisAtr* opis = typ.modul->Atrybut(i);
             int waluta = 0;
             if (typ.zWaluta[static_cast<size_t>(i)]) {
-                for (const Wartosc& w : m_waluty)
+                for (const Wartosc& w : b.waluty)
                     if (w.numer == opis->ID) {
                         waluta = liczba(w.tekst).value_or(0);
                         break;
@@ -616,14 +678,15 @@ private:
 
     // `atrybuty`: the element's attributes named by `rodzaj` and more, with the rest of the name.
     QVarLengthArray<PlikSurowy, 4> czytajPliki(const char* licznik, const char* rodzaj,
-                                               const AtrybutySuroweXML& atrybuty) {
+                                               const AtrybutySuroweXML& atrybuty,
+                                               const BuforyCzytania& b) {
         if (!licznik)
             return {};
         const auto liczbaPlikow = liczba(licznik);
         if (!liczbaPlikow)
             throw BrakAtrybutu{QStringLiteral("„%1” obiektu nie jest liczbą („%2”)")
                                    .arg(QLatin1String(rodzaj), tekst(licznik))};
-        PlikiSurowe pliki(*liczbaPlikow, m_atrybuty.size());
+        PlikiSurowe pliki(*liczbaPlikow, b.atrybuty.size());
         for (const AtrybutSurowyXML& a : atrybuty)
             pliki.Przyjmij(a.nazwa, a.wartosc);
         // Every record up to the count must be there, name and path; the first one missing is
@@ -639,7 +702,8 @@ private:
         return pliki.Rekordy();
     }
 
-    std::vector<TPlikM> przyjmijPliki(const QVarLengthArray<PlikSurowy, 4>& surowe) {
+    std::vector<TPlikM> przyjmijPliki(const QVarLengthArray<PlikSurowy, 4>& surowe,
+                                      BuforyCzytania& b) {
         std::vector<TPlikM> pliki;
         pliki.reserve(static_cast<size_t>(surowe.size()));
         for (const PlikSurowy& s : surowe) {
@@ -647,24 +711,24 @@ private:
             if (m_scalanie)
                 przyjmijScalany(plik);
             else
-                uzupelnijSkrot(plik);
+                uzupelnijSkrot(plik, b);
             pliki.push_back(std::move(plik));
         }
         return pliki;
     }
 
     // The hash of a file read once per load, however many records without a hash share it.
-    QString skrotPliku(const QString& sciezka) {
-        auto it = m_skroty.constFind(sciezka);
-        if (it == m_skroty.cend())
-            it = m_skroty.insert(sciezka, Sha256Pliku(sciezka));
+    static QString skrotPliku(const QString& sciezka, BuforyCzytania& b) {
+        auto it = b.skroty.constFind(sciezka);
+        if (it == b.skroty.cend())
+            it = b.skroty.insert(sciezka, Sha256Pliku(sciezka));
         return *it;
     }
 
     // As TPlikM::UzupelnijSkrot without force: a file that cannot be read leaves the hash empty.
-    void uzupelnijSkrot(TPlikM& plik) {
+    static void uzupelnijSkrot(TPlikM& plik, BuforyCzytania& b) {
         if (plik.Skrot.isEmpty())
-            plik.Skrot = skrotPliku(PelnaSciezkaPliku(plik, true));
+            plik.Skrot = skrotPliku(PelnaSciezkaPliku(plik, true), b);
     }
 
     // A record of the merged database: its "#" file lies in that database's media folder and is
@@ -672,7 +736,7 @@ private:
     void przyjmijScalany(TPlikM& plik) {
         ++m_dm.DodanePliki;
         if (!CzyPlikWMultimediach(plik.Sciezka)) {
-            uzupelnijSkrot(plik);
+            uzupelnijSkrot(plik, m_bufory);
             return;
         }
         const QString zrodlo = PelnaSciezkaPliku(plik, true, m_folderScalanych);
@@ -690,7 +754,7 @@ private:
         nieprzejety(plik);
         plik.Sciezka = zrodlo;
         if (plik.Skrot.isEmpty())
-            plik.Skrot = skrotPliku(zrodlo);
+            plik.Skrot = skrotPliku(zrodlo, m_bufory);
     }
 
     void nieprzejety(const TPlikM& plik) {
@@ -708,17 +772,103 @@ private:
     QString m_folderScalanych;
     QHash<QString, TypWczytywany> m_typy;
     QHash<QString, int> m_bezTypu;
-    AtrybutySuroweXML m_atrybuty;
-    AtrybutySuroweXML m_plikiZdj; // "N_1", "P_1"... of the "ZDJ…" attributes
-    AtrybutySuroweXML m_plikiDok;
-    QVarLengthArray<Wartosc, 64> m_wartosci;
-    QVarLengthArray<Wartosc, 8> m_waluty;
-    std::vector<const char*> m_naDefinicje;
+    BuforyCzytania m_bufory; // of the calling thread
     std::optional<SesjaPlikow> m_sesjaPlikow;
-    QHash<QString, QString> m_skroty; // resolved path -> hash, "" for a file that cannot be read
     QStringList m_nieprzejete;
     QSet<QString> m_nieprzejeteZbior;
 };
+
+BrakAtrybutu naPozycji(const BrakAtrybutu& brak, qsizetype pozycja) {
+    return BrakAtrybutu{QStringLiteral("obiekt na pozycji %1: %2").arg(pozycja + 1).arg(brak.opis)};
+}
+
+// Entries per thread at the least: a small file is read on the calling thread alone.
+constexpr qsizetype kNajmniejszyOdcinek = 512;
+
+// Reads the entry elements at positions 0..liczba-1 of the list, reporting each position as
+// it is taken. Without a merge the entries are built on several threads, each a contiguous run
+// of elements, while the calling thread joins them to the list in file order and keeps the
+// progress shown: the list, the report and the progress figures are those of a reading on one
+// thread. Throws BrakAtrybutu (naming the position) at the first element that cannot be read,
+// with the entries before it in the list.
+void czytajObiekty(CzytnikObiektow& czytnik, WezelXML lista, int liczba, OknoPostepu& postep) {
+    std::vector<WezelXML> elementy;
+    dlaPozycji(lista, liczba, [&](WezelXML element, int) { elementy.push_back(element); });
+    const qsizetype n = static_cast<qsizetype>(elementy.size());
+
+    const auto naMiejscu = [&] {
+        for (qsizetype p = 0; p < n; ++p) {
+            postep.Postep(1, static_cast<int>(p + 1), liczba);
+            if (!toElement(elementy[static_cast<size_t>(p)], "Item"))
+                continue;
+            try {
+                czytnik.Czytaj(elementy[static_cast<size_t>(p)]);
+            } catch (const BrakAtrybutu& brak) {
+                throw naPozycji(brak, p);
+            }
+        }
+    };
+    // A merge numbers, copies and hashes in file order as it goes.
+    if (czytnik.Scalanie()) {
+        naMiejscu();
+        return;
+    }
+
+    struct Miejsce {
+        ObiektZbudowany zbudowany;
+        std::optional<BrakAtrybutu> brak;
+        std::exception_ptr wyjatek;
+    };
+    std::vector<Miejsce> miejsca(static_cast<size_t>(n));
+    const auto gotowe = std::make_unique<std::atomic<unsigned char>[]>(static_cast<size_t>(n));
+    // Elements past the first that cannot be read are not needed: runs stop at it.
+    std::atomic<qsizetype> pierwszyBlad{n};
+
+    const auto buduj = [&](qsizetype od, qsizetype doKonca) {
+        BuforyCzytania bufory;
+        for (qsizetype p = od; p < doKonca && p <= pierwszyBlad.load(std::memory_order_relaxed);
+             ++p) {
+            Miejsce& miejsce = miejsca[static_cast<size_t>(p)];
+            const WezelXML element = elementy[static_cast<size_t>(p)];
+            if (toElement(element, "Item")) {
+                try {
+                    czytnik.Zbuduj(element, bufory, miejsce.zbudowany);
+                } catch (const BrakAtrybutu& brak) {
+                    miejsce.brak = brak;
+                } catch (...) {
+                    miejsce.wyjatek = std::current_exception();
+                }
+            }
+            const bool blad = miejsce.brak || miejsce.wyjatek;
+            if (blad) {
+                qsizetype pierwszy = pierwszyBlad.load(std::memory_order_relaxed);
+                while (p < pierwszy && !pierwszyBlad.compare_exchange_weak(pierwszy, p))
+                    ;
+            }
+            gotowe[static_cast<size_t>(p)].store(1, std::memory_order_release);
+            gotowe[static_cast<size_t>(p)].notify_one();
+            if (blad)
+                return;
+        }
+    };
+    const auto dolaczaj = [&] {
+        for (qsizetype p = 0; p < n; ++p) {
+            gotowe[static_cast<size_t>(p)].wait(0, std::memory_order_acquire);
+            postep.Postep(1, static_cast<int>(p + 1), liczba);
+            Miejsce& miejsce = miejsca[static_cast<size_t>(p)];
+            if (miejsce.wyjatek)
+                std::rethrow_exception(miejsce.wyjatek);
+            if (miejsce.brak) {
+                czytnik.DolaczNieudany(miejsce.zbudowany);
+                throw naPozycji(*miejsce.brak, p);
+            }
+            if (miejsce.zbudowany.obiekt)
+                czytnik.Dolacz(std::move(miejsce.zbudowany));
+        }
+    };
+    if (RownolegleOdcinkiObok(n, kNajmniejszyOdcinek, buduj, dolaczaj) == 0)
+        naMiejscu();
+}
 
 } // namespace
 
@@ -803,19 +953,7 @@ bool TDM::WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scala
         } else {
             postep.Postep(1, 0, *liczbaObiektow);
             try {
-                dlaPozycji(listaObiektow, *liczbaObiektow, [&](WezelXML item, int pozycja) {
-                    postep.Postep(1, pozycja + 1, *liczbaObiektow);
-                    if (!toElement(item, "Item"))
-                        return;
-                    try {
-                        czytnik.Czytaj(item);
-                    } catch (BrakAtrybutu& brak) {
-                        brak.opis = QStringLiteral("obiekt na pozycji %1: %2")
-                                        .arg(pozycja + 1)
-                                        .arg(brak.opis);
-                        throw;
-                    }
-                });
+                czytajObiekty(czytnik, listaObiektow, *liczbaObiektow, postep);
             } catch (const BrakAtrybutu& brak) {
                 Raport.Przerwanie = brak.opis;
                 udane = false;

@@ -1,10 +1,15 @@
 #include "model/Liczby.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numeric>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -12,7 +17,11 @@ bool cyfra(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
+// Display texts are read again and again (every list row, every sort): a text without blanks,
+// nearly every one, is handed back shared rather than copied.
 QString bezBialych(const QString& tekst) {
+    if (!tekst.contains(u' '))
+        return tekst;
     QString wynik;
     wynik.reserve(tekst.size());
     for (QChar c : tekst)
@@ -23,7 +32,7 @@ QString bezBialych(const QString& tekst) {
 
 // The exponent of a number text from its sign on, held within plus or minus 10^15: a bound no
 // text's count of digits comes near, so that adding that count can never overflow.
-long long wykladnikNasycony(const std::string& ascii, size_t poczatek) {
+long long wykladnikNasycony(std::string_view ascii, size_t poczatek) {
     constexpr long long granica = 1'000'000'000'000'000LL;
     bool ujemny = false;
     if (poczatek < ascii.size() && (ascii[poczatek] == '+' || ascii[poczatek] == '-'))
@@ -37,13 +46,14 @@ long long wykladnikNasycony(const std::string& ascii, size_t poczatek) {
 // A real number: an optional sign, digits with at most one decimal separator, "," or "." (at
 // least one digit in all), an optional exponent. Nothing else.
 bool czytajRzeczywista(const QString& tekst, double& wartosc) {
-    std::string ascii;
-    ascii.reserve(static_cast<size_t>(tekst.size()));
+    // Nearly every number text is short: its ASCII copy stays on the stack.
+    QVarLengthArray<char, 64> ascii;
+    ascii.reserve(tekst.size());
     qsizetype i = 0;
     const qsizetype n = tekst.size();
     if (i < n && (tekst[i] == u'+' || tekst[i] == u'-')) {
         if (tekst[i] == u'-')
-            ascii += '-';
+            ascii.append('-');
         ++i;
     }
     int cyfryMantysy = 0;
@@ -51,10 +61,10 @@ bool czytajRzeczywista(const QString& tekst, double& wartosc) {
     for (; i < n; ++i) {
         const QChar c = tekst[i];
         if (cyfra(c)) {
-            ascii += static_cast<char>(c.unicode());
+            ascii.append(static_cast<char>(c.unicode()));
             ++cyfryMantysy;
         } else if ((c == u',' || c == u'.') && !separator) {
-            ascii += '.';
+            ascii.append('.');
             separator = true;
         } else {
             break;
@@ -63,13 +73,13 @@ bool czytajRzeczywista(const QString& tekst, double& wartosc) {
     if (cyfryMantysy == 0)
         return false;
     if (i < n && (tekst[i] == u'e' || tekst[i] == u'E')) {
-        ascii += 'e';
+        ascii.append('e');
         ++i;
         if (i < n && (tekst[i] == u'+' || tekst[i] == u'-'))
-            ascii += static_cast<char>(tekst[i++].unicode());
+            ascii.append(static_cast<char>(tekst[i++].unicode()));
         int cyfryWykladnika = 0;
         for (; i < n && cyfra(tekst[i]); ++i, ++cyfryWykladnika)
-            ascii += static_cast<char>(tekst[i].unicode());
+            ascii.append(static_cast<char>(tekst[i].unicode()));
         if (cyfryWykladnika == 0)
             return false;
     }
@@ -82,9 +92,11 @@ bool czytajRzeczywista(const QString& tekst, double& wartosc) {
     if (blad == std::errc::result_out_of_range) {
         // Too small to hold is zero; too large is no number at all. Which one it is follows from
         // the exponent: the range of a double ends far from 10^0 on both sides.
-        const size_t e = ascii.find('e');
-        const long long wykladnik = e == std::string::npos ? 0 : wykladnikNasycony(ascii, e + 1);
-        const size_t koniecCalosci = std::min({ascii.find('.'), e, ascii.size()});
+        const std::string_view widok(ascii.data(), static_cast<size_t>(ascii.size()));
+        const size_t e = widok.find('e');
+        const long long wykladnik =
+            e == std::string_view::npos ? 0 : wykladnikNasycony(widok, e + 1);
+        const size_t koniecCalosci = std::min({widok.find('.'), e, widok.size()});
         size_t k = ascii[0] == '-' ? 1 : 0;
         while (k < koniecCalosci && ascii[k] == '0')
             ++k;
@@ -166,14 +178,49 @@ bool czytajUlamek(const QString& tekst, double& wartosc) {
     return false;
 }
 
-QString grupujCalosc(const QString& cyfry) {
-    QString wynik;
-    wynik.reserve(cyfry.size() + cyfry.size() / 3);
+// Appends the digits with a blank between every three from the right.
+template <typename Znaki> void dopiszPogrupowane(QString& wynik, const Znaki& cyfry) {
     const qsizetype n = cyfry.size();
     for (qsizetype i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0)
             wynik.append(u' ');
-        wynik.append(cyfry[i]);
+        wynik.append(QChar(cyfry[i]));
+    }
+}
+
+// Whether the value lies exactly halfway between two numbers of `miejsca` decimals: an odd
+// multiple of 2^-(miejsca + 1), as 0.125 for 2 decimals or 2.5 for none.
+bool dokladnaPolowa(double wartosc, int miejsca) {
+    if (wartosc == 0.0)
+        return false;
+    int wykladnik = 0;
+    const double ulamek = std::frexp(std::fabs(wartosc), &wykladnik);
+    const auto mantysa = static_cast<std::uint64_t>(std::ldexp(ulamek, 53));
+    return wykladnik - 53 + std::countr_zero(mantysa) == -(miejsca + 1);
+}
+
+// The program's form of a number written in fixed notation as "-123.45" ASCII: the whole part
+// grouped, a decimal comma, no sign on a value that rounds to zero. Built in one allocation: it
+// runs for every number of every list row.
+QString wFormieProgramu(std::string_view c) {
+    bool ujemna = !c.empty() && c.front() == '-';
+    if (ujemna)
+        c.remove_prefix(1);
+    // A value that rounds to zero is shown without a sign.
+    if (ujemna && c.find_first_of("123456789") == std::string_view::npos)
+        ujemna = false;
+    const size_t kropka = c.find('.');
+    const std::string_view calosc = c.substr(0, kropka);
+    const std::string_view ulamek =
+        kropka == std::string_view::npos ? std::string_view() : c.substr(kropka + 1);
+    QString wynik;
+    wynik.reserve(static_cast<qsizetype>(c.size() + calosc.size() / 3 + 2));
+    if (ujemna)
+        wynik.append(u'-');
+    dopiszPogrupowane(wynik, calosc);
+    if (!ulamek.empty()) {
+        wynik.append(u',');
+        wynik.append(QLatin1String(ulamek.data(), static_cast<qsizetype>(ulamek.size())));
     }
     return wynik;
 }
@@ -241,11 +288,16 @@ QString GrupujCyfryTekstu(const QString& tekst, bool calkowita) {
     qsizetype poczatekCyfr = 0;
     if (bez.startsWith(u'-') || bez.startsWith(u'+'))
         poczatekCyfr = 1;
-    const QString cyfry = bez.mid(poczatekCyfr, koniecCalosci - poczatekCyfr);
+    const QStringView cyfry = QStringView(bez).mid(poczatekCyfr, koniecCalosci - poczatekCyfr);
     for (QChar c : cyfry)
         if (!cyfra(c)) // an exponent without a fraction, "1E20": nothing to group
             return bez.trimmed();
-    return (bez.left(poczatekCyfr) + grupujCalosc(cyfry) + bez.mid(koniecCalosci)).trimmed();
+    QString wynik;
+    wynik.reserve(bez.size() + cyfry.size() / 3);
+    wynik.append(QStringView(bez).left(poczatekCyfr));
+    dopiszPogrupowane(wynik, cyfry);
+    wynik.append(QStringView(bez).mid(koniecCalosci));
+    return wynik.trimmed();
 }
 
 QString FormatujLiczbe(double wartosc, int miejsca) {
@@ -253,21 +305,18 @@ QString FormatujLiczbe(double wartosc, int miejsca) {
         return wartosc > 0 ? QStringLiteral("∞") : wartosc < 0 ? QStringLiteral("-∞") : QString();
     // The program's number format stops at 18 decimals, and a count taken from a file (a
     // precision of 100000000) must not make a text of megabytes.
-    QString c = QString::number(wartosc, 'f', std::clamp(miejsca, 0, kMaksMiejscDziesietnych));
-    bool ujemna = c.startsWith(u'-');
-    if (ujemna)
-        c.remove(0, 1);
-    const qsizetype kropka = c.indexOf(u'.');
-    const QString calosc = kropka < 0 ? c : c.left(kropka);
-    const QString ulamek = kropka < 0 ? QString() : c.mid(kropka + 1);
-    // A value that rounds to zero is shown without a sign.
-    if (ujemna &&
-        std::none_of(c.cbegin(), c.cend(), [](QChar z) { return z >= u'1' && z <= u'9'; }))
-        ujemna = false;
-    QString wynik = grupujCalosc(calosc);
-    if (!ulamek.isEmpty())
-        wynik += u',' + ulamek;
-    return ujemna ? u'-' + wynik : wynik;
+    const int dokladnosc = std::clamp(miejsca, 0, kMaksMiejscDziesietnych);
+    // Both write the exactly rounded decimal digits and differ only on an exact half, which Qt
+    // rounds away from zero; the buffer holds any value below 10^15 at the largest precision.
+    // Halves and larger values take Qt's way.
+    if (std::fabs(wartosc) < 1e15 && !dokladnaPolowa(wartosc, dokladnosc)) {
+        char bufor[48];
+        const auto [koniec, blad] = std::to_chars(bufor, bufor + sizeof bufor, wartosc,
+                                                  std::chars_format::fixed, dokladnosc);
+        if (blad == std::errc())
+            return wFormieProgramu(std::string_view(bufor, static_cast<size_t>(koniec - bufor)));
+    }
+    return wFormieProgramu(QString::number(wartosc, 'f', dokladnosc).toLatin1().toStdString());
 }
 
 QString FormatujOgolnie(double wartosc) {

@@ -1,6 +1,7 @@
 // Comparing entries, sorting the entry list, the sort keys kept per collection type and the text
 // that describes the sort.
 #include "model/Baza.h"
+#include "model/KolumnaWyswietlana.h"
 #include "model/Liczby.h"
 #include "model/PamiecKluczy.h"
 #include "model/RejestrUstawien.h"
@@ -211,8 +212,9 @@ std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TO
                                               : wartosc->Tekst;
             });
         } else {
+            KolumnaWyswietlana kolumna(numer);
             for (size_t i = 0; i < n; ++i)
-                wyswietlane[i] = obiekty[i]->WartoscWyswietlana(numer);
+                wyswietlane[i] = kolumna.Tekst(*obiekty[i]);
         }
         // Display texts repeat a lot (a country, a metal): each distinct text is collated once.
         QHash<QString, qsizetype> indeksTekstu;

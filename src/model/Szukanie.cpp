@@ -1,6 +1,7 @@
 // The quick search, which shows and hides entries instead of building a result list, and the
 // distinct values of an attribute offered in drop-down lists.
 #include "model/Baza.h"
+#include "model/KolumnaWyswietlana.h"
 #include "model/Liczby.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Lokalizacja.h"
@@ -66,11 +67,12 @@ void TObiektyPX::Szukaj(int atrybut, const QString& wzorzec, bool wszystkieWidoc
             });
         else if (tryb == 1 && !p.startsWith(u'*'))
             p.prepend(u'*');
+        KolumnaWyswietlana kolumna(atrybut);
         for (TObiektPX* obiekt : Lista) {
             if (!obiekt->Widoczny(true))
                 continue;
             const QString tekst = indeks ? obiekt->IndeksPelnotekstowy.trimmed()
-                                         : wielkieAZ(obiekt->WartoscWyswietlana(atrybut)).trimmed();
+                                         : wielkieAZ(kolumna.Tekst(*obiekt)).trimmed();
             ustaw(obiekt, dokladnie ? tekst == p : PasujeDoWzorca(tekst, p));
         }
     }
@@ -101,9 +103,10 @@ void TObiektyPX::WartosciAtrybutu(const QString& kodZbioru, int numer, QStringLi
         for (const QString& linia : opis->DictionaryValue)
             dodaj(linia);
     const bool wszystkie = kodZbioru == u"ALL";
+    KolumnaWyswietlana kolumna(numer);
     for (const TObiektPX* obiekt : Lista)
         if (wszystkie || obiekt->KOD == kodZbioru)
-            dodaj(obiekt->WartoscWyswietlana(numer));
+            dodaj(kolumna.Tekst(*obiekt));
 
     // Sorted without regard to case; of texts equal apart from case the first met stays.
     QCollator kolator(PolskaLokalizacja());
@@ -155,12 +158,13 @@ void TObiektyPX::PokazWartosc(int atrybut, const QString& wartosc, bool wszystki
     // A value is compared as it is: "?" (the empty value) or a value made of "*" selects exactly
     // the entries holding it, never everything through the wildcard search.
     const QString szukana = wielkieAZ(wartosc.trimmed());
+    KolumnaWyswietlana kolumna(atrybut);
     for (TObiektPX* obiekt : Lista) {
         if (wszystkieWidoczne)
             obiekt->Widocznosc = true;
         if (!obiekt->Widoczny(true))
             continue;
-        obiekt->Widocznosc = wielkieAZ(obiekt->WartoscWyswietlana(atrybut).trimmed()) == szukana;
+        obiekt->Widocznosc = wielkieAZ(kolumna.Tekst(*obiekt).trimmed()) == szukana;
     }
     ZmienionoWidocznosc();
 }

@@ -1,11 +1,13 @@
 // The text the user sees for a value: every list, tile, details page, grouping, search and
 // report goes through here.
 #include "model/Baza.h"
+#include "model/KolumnaWyswietlana.h"
 #include "model/Liczby.h"
 #include "model/Utilfunction.h"
 #include "model/Zmienneglobalne.h"
 
 #include <QVarLengthArray>
+#include <algorithm>
 
 namespace {
 
@@ -54,8 +56,9 @@ QString wedlugTypu(const TDaneAtr& wartosc, const TOpisAtr& opis) {
     return tekst;
 }
 
-QString wyswietlana(const TObiektPX& obiekt, int numer, const TOpisAtr* opis, int przekazywany,
-                    int glebokosc, Rozwijanie& rozwijanie) {
+// `opisZnany`: `opis` is the definition of the attribute for the entry's type, even when null.
+QString wyswietlana(const TObiektPX& obiekt, int numer, const TOpisAtr* opis, bool opisZnany,
+                    int przekazywany, int glebokosc, Rozwijanie& rozwijanie) {
     if (numer == -1)
         return QString();
     if (glebokosc > kMaksGlebokosc)
@@ -68,7 +71,7 @@ QString wyswietlana(const TObiektPX& obiekt, int numer, const TOpisAtr* opis, in
         const size_t liczba = numer == 6 ? obiekt.Zdjecia.size() : obiekt.Dokumenty.size();
         return liczba == 0 ? QString() : QString::number(liczba);
     }
-    if (!opis)
+    if (!opis && !opisZnany)
         opis = gBaza->AtrybutZbioru(obiekt.KOD, numer);
 
     if (opis && opis->CzyZlozony()) {
@@ -77,8 +80,8 @@ QString wyswietlana(const TObiektPX& obiekt, int numer, const TOpisAtr* opis, in
         rozwijanie.lancuch.append(numer);
         QString tekst;
         for (int skladnik : {opis->ComplexAtr1, opis->ComplexAtr2, opis->ComplexAtr3}) {
-            const QString czesc =
-                wyswietlana(obiekt, skladnik, nullptr, przekazywany, glebokosc + 1, rozwijanie);
+            const QString czesc = wyswietlana(obiekt, skladnik, nullptr, false, przekazywany,
+                                              glebokosc + 1, rozwijanie);
             tekst = PolaczZSeparatorem(tekst, czesc, QStringLiteral(" "));
         }
         rozwijanie.lancuch.removeLast();
@@ -98,5 +101,30 @@ QString wyswietlana(const TObiektPX& obiekt, int numer, const TOpisAtr* opis, in
 QString TObiektPX::WartoscWyswietlana(int numer, const TOpisAtr* opis, int przekazywany,
                                       int glebokosc) const {
     Rozwijanie rozwijanie;
-    return wyswietlana(*this, numer, opis, przekazywany, glebokosc, rozwijanie);
+    return wyswietlana(*this, numer, opis, false, przekazywany, glebokosc, rozwijanie);
+}
+
+QString KolumnaWyswietlana::Tekst(const TObiektPX& obiekt) {
+    Rozwijanie rozwijanie;
+    return wyswietlana(obiekt, m_numer, definicja(obiekt.KOD), true, 0, 0, rozwijanie);
+}
+
+const TOpisAtr* KolumnaWyswietlana::definicja(const QString& kod) {
+    // Entries of a type share its code's text, so that the last one is told at a glance.
+    if (m_jest && kod.size() == m_kod.size() &&
+        (kod.constData() == m_kod.constData() || kod == m_kod))
+        return m_opis;
+    const auto znany = std::find_if(m_typy.cbegin(), m_typy.cend(),
+                                    [&](const auto& typ) { return typ.first == kod; });
+    if (znany != m_typy.cend()) {
+        m_opis = znany->second;
+    } else {
+        m_opis = gBaza->AtrybutZbioru(kod, m_numer);
+        // Codes of no type are not kept: a run over entries of many such would grow without end.
+        if (m_opis || m_typy.size() < 64)
+            m_typy.append({kod, m_opis});
+    }
+    m_kod = kod;
+    m_jest = true;
+    return m_opis;
 }

@@ -2,20 +2,35 @@
 
 #include <QThread>
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <thread>
 #include <vector>
 
+namespace {
+std::atomic<int> gUstawionaLiczba{0};
+
+int liczbaWatkowDla(qsizetype liczba, qsizetype najmniejszyOdcinek) {
+    const qsizetype najwiecej =
+        std::max<qsizetype>(1, liczba / std::max<qsizetype>(1, najmniejszyOdcinek));
+    return static_cast<int>(std::min<qsizetype>(LiczbaWatkow(), najwiecej));
+}
+} // namespace
+
 int LiczbaWatkow() {
-    return std::max(1, QThread::idealThreadCount());
+    const int ustawiona = gUstawionaLiczba.load(std::memory_order_relaxed);
+    return ustawiona > 0 ? ustawiona : std::max(1, QThread::idealThreadCount());
+}
+
+void UstawLiczbeWatkow(int liczba) {
+    gUstawionaLiczba.store(std::max(0, liczba), std::memory_order_relaxed);
 }
 
 int RownolegleOdcinki(qsizetype liczba, qsizetype najmniejszyOdcinek,
                       const std::function<void(qsizetype, qsizetype)>& praca) {
     if (liczba <= 0)
         return 0;
-    const qsizetype najwiecej =
-        std::max<qsizetype>(1, liczba / std::max<qsizetype>(1, najmniejszyOdcinek));
-    const int watki = static_cast<int>(std::min<qsizetype>(LiczbaWatkow(), najwiecej));
+    const int watki = liczbaWatkowDla(liczba, najmniejszyOdcinek);
     if (watki <= 1) {
         praca(0, liczba);
         return 1;
@@ -32,5 +47,31 @@ int RownolegleOdcinki(qsizetype liczba, qsizetype najmniejszyOdcinek,
     praca(0, granica(1));
     for (std::thread& watek : pula)
         watek.join();
+    return watki;
+}
+
+int RownolegleOdcinkiObok(qsizetype liczba, qsizetype najmniejszyOdcinek,
+                          const std::function<void(qsizetype, qsizetype)>& praca,
+                          const std::function<void()>& wTymCzasie) {
+    const int watki = liczba > 0 ? liczbaWatkowDla(liczba, najmniejszyOdcinek) : 0;
+    if (watki <= 1)
+        return 0;
+    std::vector<std::thread> pula;
+    pula.reserve(static_cast<size_t>(watki));
+    for (int i = 0; i < watki; ++i)
+        pula.emplace_back([&praca, od = liczba * i / watki, doKonca = liczba * (i + 1) / watki] {
+            praca(od, doKonca);
+        });
+    // The runs hold references into the caller's frame: they end before anything unwinds it.
+    std::exception_ptr blad;
+    try {
+        wTymCzasie();
+    } catch (...) {
+        blad = std::current_exception();
+    }
+    for (std::thread& watek : pula)
+        watek.join();
+    if (blad)
+        std::rethrow_exception(blad);
     return watki;
 }

@@ -10,5 +10,16 @@
 int RownolegleOdcinki(qsizetype liczba, qsizetype najmniejszyOdcinek,
                       const std::function<void(qsizetype od, qsizetype doKonca)>& praca);
 
-// The number of threads RownolegleOdcinki uses at most.
+// The same with every run on a pool thread, while the calling thread runs `wTymCzasie` (it may
+// take in the runs' results as they come, and keep a window painted). Returns once both are done;
+// an exception of `wTymCzasie` is passed on after the runs have ended. Returns the number of
+// threads used for the runs; 0, having done nothing, when the work is too small for two threads
+// or only one may be used: the caller then does it all itself.
+int RownolegleOdcinkiObok(qsizetype liczba, qsizetype najmniejszyOdcinek,
+                          const std::function<void(qsizetype od, qsizetype doKonca)>& praca,
+                          const std::function<void()>& wTymCzasie);
+
+// The number of threads RownolegleOdcinki uses at most: the machine's, unless set.
 int LiczbaWatkow();
+// Sets that number (0: the machine's again). A comparison of one thread with many uses it.
+void UstawLiczbeWatkow(int liczba);

@@ -2,6 +2,7 @@
 
 #include "model/Baza.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -137,6 +138,26 @@ TEST(FormatujLiczbe, DecimalCommaGroupedThousandsWhateverTheLocale) {
     EXPECT_EQ(FormatujOgolnie(0.1), QStringLiteral("0,1"));
     EXPECT_EQ(FormatujOgolnie(-0.0), QStringLiteral("0"));
     EXPECT_EQ(FormatujOgolnie(1e20), QStringLiteral("1E+20"));
+}
+
+// The digits are those of Qt's fixed notation, exact halves included (0.125 to two places,
+// 2.5 to none), for small and large values, negative ones and those that round to zero.
+TEST(FormatujLiczbe, SameDigitsAsQtsFixedNotation) {
+    const double wartosci[] = {0.125,     2.5,        -2.5,       0.5,         1.005,
+                               0.375,     -0.125,     1e-7,       -0.0049,     123456.785,
+                               0.1 + 0.2, 1e15 - 0.5, 1e15 + 2.0, 9.87654e22,  -4503599627370495.5,
+                               1.0 / 3.0, 2.0 / 3.0,  1e-300,     99999.99995, 0.045};
+    for (const double wartosc : wartosci) {
+        for (int miejsca = 0; miejsca <= 18; ++miejsca) {
+            QString wzor = QString::number(wartosc, 'f', miejsca);
+            if (wzor.startsWith(u'-') &&
+                !wzor.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+                wzor.remove(0, 1);
+            wzor.replace(u'.', u',');
+            EXPECT_EQ(FormatujLiczbe(wartosc, miejsca).remove(u' '), wzor)
+                << wartosc << " " << miejsca;
+        }
+    }
 }
 
 TEST(PorownajRzeczywiste, EqualWithinTheTolerance) {

@@ -1,4 +1,5 @@
 #include "TestModelu.h"
+#include "model/KolumnaWyswietlana.h"
 
 #include <QElapsedTimer>
 
@@ -160,4 +161,38 @@ TEST_F(WartoscWyswietlana, CyclesShowTheErrorAndStayCheap) {
     EXPECT_EQ(obiekt->WartoscWyswietlana(gleboki.first()->ID), QStringLiteral("ERROR L-120"));
     EXPECT_EQ(obiekt->WartoscWyswietlana(gleboki[2]->ID), QStringLiteral("x"));
     EXPECT_EQ(obiekt->WartoscWyswietlana(a->ID, nullptr, 0, 11), QStringLiteral("ERROR L-120"));
+}
+
+// A column run over entries of several types in turn gives each entry the text of its own type's
+// definition: texts of codes equal but not shared, a code no type has, an attribute one type
+// lacks, the counted and the type-name columns.
+TEST_F(WartoscWyswietlana, AColumnGivesEveryEntryTheTextOfItsOwnType) {
+    TOpisAtr* cena = DodajAtrybut(modul, QStringLiteral("PRICE"));
+    KWModulItem* drugi = DodajZbior(QStringLiteral("KS"), QStringLiteral("Książka"));
+    TOpisAtr* liczba = nullptr;
+    while (!liczba || liczba->ID < cena->ID) // the same number, another type code
+        liczba = DodajAtrybut(drugi, QStringLiteral("LN"));
+    ASSERT_EQ(liczba->ID, cena->ID);
+    std::vector<TObiektPX*> obiekty = {obiekt};
+    const QStringList kody = {
+        QStringLiteral("KS"),   QStringLiteral("MON"),
+        QStringLiteral("BRAK"), QString(QStringLiteral("KS")).append(QString()),
+        QStringLiteral("ks"),   QStringLiteral("MON")};
+    for (const QString& kod : kody)
+        obiekty.push_back(DodajObiekt(kod));
+    for (size_t i = 0; i < obiekty.size(); ++i) {
+        obiekty[i]->UstawWartosc(cena->ID, QStringLiteral("1234%1").arg(i), true, int(i % 3));
+        obiekty[i]->UstawWartosc(1, QStringLiteral("tytuł %1").arg(i), true);
+    }
+    obiekty[1]->Zdjecia.resize(2);
+    for (const int numer : {cena->ID, 1, 6, 7, 8, -1, 99999}) {
+        SCOPED_TRACE(numer);
+        KolumnaWyswietlana kolumna(numer);
+        for (const TObiektPX* o : obiekty)
+            EXPECT_EQ(kolumna.Tekst(*o), o->WartoscWyswietlana(numer)) << o->KOD.toStdString();
+    }
+    KolumnaWyswietlana kolumna(cena->ID);
+    EXPECT_EQ(kolumna.Tekst(*obiekty[0]), QStringLiteral("12 340,00 PLN"));
+    EXPECT_EQ(kolumna.Tekst(*obiekty[1]), QStringLiteral("12 341"));
+    EXPECT_EQ(kolumna.Tekst(*obiekty[3]), QStringLiteral("12343"));
 }

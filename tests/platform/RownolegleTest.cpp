@@ -1,0 +1,77 @@
+#include "platform/Rownolegle.h"
+
+#include <QSet>
+#include <QThread>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+// Sets the number of threads for one test.
+struct LiczbaWatkowTestu {
+    explicit LiczbaWatkowTestu(int liczba) { UstawLiczbeWatkow(liczba); }
+    ~LiczbaWatkowTestu() { UstawLiczbeWatkow(0); }
+};
+} // namespace
+
+// The runs cover every item once, each on a pool thread of its own, while the caller does its
+// part beside them and sees every item done before it returns.
+TEST(RownolegleOdcinkiObok, RunsCoverEveryItemOnThreadsBesideTheCaller) {
+    const LiczbaWatkowTestu watki(4);
+    std::vector<std::atomic<int>> razy(1000);
+    std::mutex straz;
+    QSet<Qt::HANDLE> watkiOdcinkow;
+    bool wolajacyPracowal = false;
+    const int uzyte = RownolegleOdcinkiObok(
+        1000, 100,
+        [&](qsizetype od, qsizetype doKonca) {
+            {
+                const std::lock_guard blokada(straz);
+                watkiOdcinkow.insert(QThread::currentThreadId());
+            }
+            for (qsizetype i = od; i < doKonca; ++i)
+                ++razy[static_cast<size_t>(i)];
+        },
+        [&] { wolajacyPracowal = true; });
+    EXPECT_EQ(uzyte, 4);
+    EXPECT_TRUE(wolajacyPracowal);
+    EXPECT_EQ(watkiOdcinkow.size(), 4);
+    EXPECT_FALSE(watkiOdcinkow.contains(QThread::currentThreadId()));
+    for (const auto& r : razy)
+        EXPECT_EQ(r.load(), 1);
+}
+
+// Work too small for two threads, or one thread allowed: nothing is done, the caller does it.
+TEST(RownolegleOdcinkiObok, SmallWorkOrOneThreadIsLeftToTheCaller) {
+    struct {
+        int watki;
+        qsizetype liczba;
+    } const przypadki[] = {{4, 150}, {4, 0}, {1, 100000}};
+    for (const auto& p : przypadki) {
+        const LiczbaWatkowTestu watki(p.watki);
+        bool cokolwiek = false;
+        EXPECT_EQ(RownolegleOdcinkiObok(
+                      p.liczba, 100, [&](qsizetype, qsizetype) { cokolwiek = true; },
+                      [&] { cokolwiek = true; }),
+                  0)
+            << p.watki << " " << p.liczba;
+        EXPECT_FALSE(cokolwiek);
+    }
+}
+
+// The caller's failure is passed on only once the runs, which use its frame, have ended.
+TEST(RownolegleOdcinkiObok, TheCallersExceptionWaitsForTheRuns) {
+    const LiczbaWatkowTestu watki(3);
+    std::atomic<int> skonczone{0};
+    EXPECT_THROW(RownolegleOdcinkiObok(
+                     3000, 100,
+                     [&](qsizetype, qsizetype) {
+                         QThread::msleep(50);
+                         ++skonczone;
+                     },
+                     [] { throw std::runtime_error("przerwane"); }),
+                 std::runtime_error);
+    EXPECT_EQ(skonczone.load(), 3);
+}
