@@ -123,19 +123,14 @@ void TOKRightDlg::CheckBoxMamKontoClick() {
 }
 
 void TOKRightDlg::ButtonTworzKontoClick() {
-    const QString email = AdvEditEmail->text().trimmed();
-    if (email.isEmpty()) {
-        interakcja().PokazKomunikat(QStringLiteral("Wpisz prawidłowy adres e-mail!"));
-        return;
-    }
-    {
-        TWaitCursor klepsydra;
-        ZalozKonto(email);
-    }
-    interakcja().PokazKomunikat(KomunikatKopii);
+    wyslijProsbe(ZalozKonto);
 }
 
 void TOKRightDlg::ButtonNowyTkoenPinClick() {
+    wyslijProsbe(WyslijTokenIPin);
+}
+
+void TOKRightDlg::wyslijProsbe(bool (*prosba)(const QString& email)) {
     const QString email = AdvEditEmail->text().trimmed();
     if (email.isEmpty()) {
         interakcja().PokazKomunikat(QStringLiteral("Wpisz prawidłowy adres e-mail!"));
@@ -143,8 +138,9 @@ void TOKRightDlg::ButtonNowyTkoenPinClick() {
     }
     {
         TWaitCursor klepsydra;
-        WyslijTokenIPin(email);
+        prosba(email);
     }
+    // The service's answer or the connection's failure, whatever came.
     interakcja().PokazKomunikat(KomunikatKopii);
 }
 

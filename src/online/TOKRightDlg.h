@@ -45,5 +45,7 @@ protected:
     void showEvent(QShowEvent* zdarzenie) override;
 
 private:
+    // Account creation and new access data: the same request but for the action.
+    void wyslijProsbe(bool (*prosba)(const QString& email));
     void odmow(const QString& komunikat, QWidget* pole);
 };

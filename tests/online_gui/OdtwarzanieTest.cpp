@@ -62,6 +62,7 @@ TEST_F(KopieDanychTest, ListaTylkoTejBazyPoDacieMalejacoISortowanieKolumn) {
     EXPECT_EQ(Kolumna(lista, 1), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(lista->header()->sortIndicatorSection(), 4);
     EXPECT_EQ(lista->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    Zrzut(okno, "kopie_danych");
 
     okno.ListViewKopieColumnClick(4);
     EXPECT_EQ(Kolumna(lista, 2), (QStringList{"Alfa", "Gamma", "Beta"}));
@@ -167,6 +168,7 @@ TEST_F(MultimediaTest, KolejkaPlikowZmienionychIBrakujacych) {
         koniec += zdarzenie == 1;
         return 1;
     });
+    Zrzut(okno, "multimedia_przed");
     okno.ButtonOdtworzPliki->click();
     EXPECT_EQ(Odczytaj(zmieniony), "pierwotny");
     EXPECT_EQ(koniec, 1);

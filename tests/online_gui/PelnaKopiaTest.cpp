@@ -79,6 +79,7 @@ TEST_F(OknoKopiiTest, PelnaKopiaWysylaNoweplikiIPlikDanychZManifestem) {
     EXPECT_EQ(okno.LabelOstatniaKopia->text(), "dzisiaj");
     EXPECT_EQ(okno.LabelLiczbaPlikowData->text(), "1");
     EXPECT_EQ(okno.LabelRozmiarPlikowDoWyslania->text(), "0 MB");
+    Zrzut(okno, "kopia_po_wyslaniu");
     okno.close();
 }
 

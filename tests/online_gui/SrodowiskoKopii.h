@@ -27,6 +27,16 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+// With TESSARO_ZRZUTY_ONLINE naming a folder, the window as it looks now goes there as a PNG, for
+// a person to look at; without it nothing is written.
+inline void Zrzut(QWidget& okno, const QString& nazwa) {
+    const QString folder = qEnvironmentVariable("TESSARO_ZRZUTY_ONLINE");
+    if (folder.isEmpty())
+        return;
+    QApplication::processEvents();
+    okno.grab().save(folder + u'/' + nazwa + QStringLiteral(".png"));
+}
+
 // The backup window over HTTPS against the fake service, with the user played by the fakes:
 // config.ini, the media files and the database file lie in a temporary folder.
 class OknoKopiiTest : public ::testing::Test {

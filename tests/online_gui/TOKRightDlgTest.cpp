@@ -80,7 +80,9 @@ TEST_F(OknoKopiiTest, BezMamJuzKontaZapiszJestWylaczoneAZalozenieKontaWidoczne) 
         EXPECT_FALSE(dlg.MemoToken->isEnabled());
         EXPECT_FALSE(dlg.AdvEditHaslo->isEnabled());
         EXPECT_TRUE(dlg.ButtonTworzKonto->isVisible());
+        Zrzut(dlg, "konto_bez_konta");
         dlg.CheckBoxMamKonto->click();
+        Zrzut(dlg, "konto_mam_konto");
         EXPECT_TRUE(dlg.OKBtn->isEnabled());
         EXPECT_FALSE(dlg.ButtonTworzKonto->isVisible());
         dlg.AdvEditPin->setText("123456");
