@@ -66,6 +66,8 @@ void TBackupOnlineForm::WypelnijListeKopii() {
         ListViewKopie->addTopLevelItems(wiersze);
     }
     ListViewKopieColumnClick(-1);
+    for (int k = KolLp; k < KolRozmiar; ++k)
+        ListViewKopie->resizeColumnToContents(k);
     ListViewKopieSelectItem();
 }
 
@@ -234,6 +236,8 @@ void TBackupOnlineForm::WypelnijListePlikowDoOdtworzenia() {
             wiersze << w;
         }
         ListViewPlikiDoOdtworzenia->addTopLevelItems(wiersze);
+        for (int k = 0; k < 3; ++k)
+            ListViewPlikiDoOdtworzenia->resizeColumnToContents(k);
     }
     ButtonOdtworzPliki->setEnabled(ListViewPlikiDoOdtworzenia->topLevelItemCount() > 0);
 }
