@@ -19,6 +19,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -132,7 +133,16 @@ TEST_F(KopiaOnlineOkna, PasekPlikowMa20PikseliPowyzejStuPlikow) {
         int wysokosc = -1;
         // The walk happens before the window: the bar's height is what it had then.
         QObject::connect(okno->AdvProgressPobierzPliki, &QProgressBar::valueChanged, okno.get(),
-                         [&] { wysokosc = okno->AdvProgressPobierzPliki->maximumHeight(); });
+                         [&](int wartosc) {
+                             wysokosc = okno->AdvProgressPobierzPliki->maximumHeight();
+                             // For a person to look at: the bar over the window, half-way.
+                             const QString zrzuty = qEnvironmentVariable("TESSARO_ZRZUTY_ONLINE");
+                             if (!zrzuty.isEmpty() && wartosc == n / 2) {
+                                 okno->PanelGlowny->show();
+                                 okno->centralWidget()->layout()->activate();
+                                 okno->grab().save(zrzuty + QStringLiteral("/pasek_%1.png").arg(n));
+                             }
+                         });
         okno->plikimultimedialnezpenejkopiionline1Click(false);
         EXPECT_EQ(wysokosc, n > 100 ? 20 : 1);
         EXPECT_EQ(okno->AdvProgressPobierzPliki->maximumHeight(), 1);
