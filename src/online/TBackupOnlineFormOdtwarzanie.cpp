@@ -66,6 +66,8 @@ void TBackupOnlineForm::WypelnijListeKopii() {
         ListViewKopie->addTopLevelItems(wiersze);
     }
     ListViewKopieColumnClick(-1);
+    // Widths from the first rows: thousands of copies must not be measured one by one.
+    ListViewKopie->header()->setResizeContentsPrecision(100);
     for (int k = KolLp; k < KolRozmiar; ++k)
         ListViewKopie->resizeColumnToContents(k);
     ListViewKopieSelectItem();
