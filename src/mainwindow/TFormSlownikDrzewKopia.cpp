@@ -8,6 +8,7 @@
 #include "model/Obiekty.h"
 #include "model/RodzajeDokumentow.h"
 #include "model/Zmienneglobalne.h"
+#include "online/Backuonlineapi.h"
 #include "online/TBackupOnlineForm.h"
 #include "platform/Interakcja.h"
 #include "platform/Klepsydra.h"
@@ -243,8 +244,7 @@ int TFormSlownikDrzew::PoOdtworzeniuPliku(int zdarzenie, int /*rodzaj*/, TPlikM*
     }
     if (zdarzenie == 2) {
         // The store names a file by its last component, whichever separator the path uses.
-        const QString nazwa =
-            sciezka.mid(std::max(sciezka.lastIndexOf(u'/'), sciezka.lastIndexOf(u'\\')) + 1);
+        const QString nazwa = NazwaOstatniegoCzlonu(sciezka);
         if (wlasciciel && !nazwa.isEmpty()) {
             wlasciciel->Sciezka = u'#' + nazwa;
             gBaza->OznaczZmiany();

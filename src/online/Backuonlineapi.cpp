@@ -81,12 +81,6 @@ bool CzyJson(const QByteArray& typTresci) {
     return typ == "application/json";
 }
 
-// The last component of a path written with "/" or "\".
-QString NazwaOstatniegoCzlonu(const QString& sciezka) {
-    const qsizetype i = std::max(sciezka.lastIndexOf(u'/'), sciezka.lastIndexOf(u'\\'));
-    return sciezka.mid(i + 1);
-}
-
 bool Niezapisany(const QString& sciezka) {
     StatusKopii = QStringLiteral("ERROR");
     KomunikatKopii =
@@ -119,6 +113,11 @@ WynikDeszyfrowania Zapisz(const QString& pobrany, const QString& cel, const QStr
 }
 
 } // namespace
+
+QString NazwaOstatniegoCzlonu(const QString& sciezka) {
+    const qsizetype i = std::max(sciezka.lastIndexOf(u'/'), sciezka.lastIndexOf(u'\\'));
+    return sciezka.mid(i + 1);
+}
 
 bool ZalozKonto(const QString& email) {
     return WyslijProste({{QStringLiteral("action"), QStringLiteral("register_request")},
