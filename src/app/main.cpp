@@ -6,10 +6,12 @@
 #include "editing/TFormSkanuj.h"
 #include "editing/TFormSlownikWybor.h"
 #include "editing/TFormZestawyParametrow.h"
-#include "import/TFormImportCSV.h"
 #include "genealogy/gui/TFormListaOsobGQ.h"
+#include "import/TFormImportCSV.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "mainwindow/TFormSzukajOsoby.h"
+#include "online/TBackupOnlineForm.h"
+#include "online/TOKRightDlg.h"
 #include "platform/Interakcja.h"
 #include "platform/PostepWczytywania.h"
 #include "platform/Srodowisko.h"
@@ -42,6 +44,8 @@ struct OknaStartowe {
     std::unique_ptr<TFormSzukajOsoby> szukaj;
     std::unique_ptr<TFormSortujOsoby> sortuj;
     std::unique_ptr<TFormImportCSV> import;
+    std::unique_ptr<TOKRightDlg> kontoKopii;
+    std::unique_ptr<TBackupOnlineForm> kopia;
     // Ready for a caller that links entries to persons of a genealogy file; no command opens it.
     std::unique_ptr<TFormListaOsobGQ> osobyGenealogii;
 };
@@ -83,10 +87,12 @@ int main(int argc, char** argv) {
         okna.szukaj = std::make_unique<TFormSzukajOsoby>(oknoGlowne.get());
         okna.sortuj = std::make_unique<TFormSortujOsoby>(oknoGlowne.get());
         okna.import = std::make_unique<TFormImportCSV>(oknoGlowne.get());
+        okna.kontoKopii = std::make_unique<TOKRightDlg>(oknoGlowne.get());
+        okna.kopia = std::make_unique<TBackupOnlineForm>(okna.kontoKopii.get(), oknoGlowne.get());
         oknoGlowne->UstawOkna(OknaProgramu{okna.raport.get(), okna.wydruk.get(), okna.edytor.get(),
                                            okna.edytorZbiorow.get(), okna.slowniki.get(),
-                                           okna.szukaj.get(), okna.sortuj.get(),
-                                           okna.import.get()});
+                                           okna.szukaj.get(), okna.sortuj.get(), okna.import.get(),
+                                           okna.kopia.get()});
         UstawMalarzaZdjec([](QImage& obraz, const QString& plik) {
             QPainter p(&obraz);
             RysujPodgladZdjecia(p, obraz.rect(), 15, true, plik, 0x00FFFFFF, false, true, true);

@@ -18,6 +18,7 @@ class QLineEdit;
 class QLabel;
 class QListView;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QSplitter;
 class QStackedWidget;
@@ -32,6 +33,8 @@ class TFormCreateWydruk;
 class TFormImportCSV;
 class TFormDodawanieMonet;
 class TFormRaportListaObiektow;
+class TBackupOnlineForm;
+struct TPlikM;
 class TEdytorObiektowForm;
 class TFormZestawyParametrow;
 class TFormSortujOsoby;
@@ -59,6 +62,7 @@ struct OknaProgramu {
     TFormSzukajOsoby* szukaj = nullptr;
     TFormSortujOsoby* sortuj = nullptr;
     TFormImportCSV* import = nullptr;
+    TBackupOnlineForm* kopia = nullptr;
 };
 
 // The main window: the collection tree, the entry list or its tiles, the details pane and the
@@ -168,6 +172,16 @@ public:
     // --- the selection sums (TFormSlownikDrzewSumy.cpp) ---
     void LabelSumatorClick();
 
+    // --- the cloud backup (TFormSlownikDrzewKopia.cpp) ---
+    void PenakopiadanychchmuraHalvanekopiaonline1Click();
+    void plikdanychzpenejkopiidanych1Click();
+    // Without `zMenu` only the queue is built, for the start-up check to read.
+    void plikimultimedialnezpenejkopiionline1Click(bool zMenu);
+    void KolejkujPlikiDoOdtworzenia();
+    int PoOdtworzeniuPliku(int zdarzenie, int rodzaj, TPlikM* wlasciciel, const QString& sciezka);
+    void UsuzbdneplikiwfolderzeMultimedia1Click();
+    static QString KodProduktuKopii();
+
     // --- the list's columns (TFormSlownikDrzewKolumny.cpp) ---
     void ZastosujUkladKolumn(const QString& kod, const QString& zestaw, bool odswiez);
     void ZapiszUkladKolumn(const QString& kod, const QString& zestaw);
@@ -263,6 +277,12 @@ public:
     QAction* ZapiszM = nullptr;
     QAction* ZamknijM = nullptr;
     QAction* Oprogramie1 = nullptr;
+    QAction* PenakopiadanychchmuraHalvanekopiaonline1 = nullptr;
+    QAction* plikdanychzpenejkopiidanych1 = nullptr;
+    QAction* plikimultimedialnezpenejkopiionline1 = nullptr;
+    QAction* UsuzbdneplikiwfolderzeMultimedia1 = nullptr;
+    // The walk over the attached files: 1 pixel high, 20 while more than 100 files are walked.
+    QProgressBar* AdvProgressPobierzPliki = nullptr;
     QMenu* PopupMenuListy = nullptr;    // the pop-up of the entry list
     QMenu* DodajM = nullptr;            // "Edycja" > "Dodaj"
     QMenu* DodajP = nullptr;            // the pop-up's "Dodaj"
@@ -272,8 +292,8 @@ protected:
     void showEvent(QShowEvent* zdarzenie) override;
     void closeEvent(QCloseEvent* zdarzenie) override;
     // The media check of the cloud backup that a restart after restoring the data file asks
-    // for with "checkmultimediafiles"; the cloud backup fills it in.
-    virtual void KontrolaMediowZKopiiOnline() {}
+    // for with "checkmultimediafiles".
+    virtual void KontrolaMediowZKopiiOnline();
 
 private:
     void zbudujUklad();
@@ -282,6 +302,10 @@ private:
     // The File menu's "Importuj dane" (TFormSlownikDrzewImport.cpp).
     void zbudujMenuImportu(QMenu* plik);
     TFormDodawanieMonet* m_dodawanieMonet = nullptr;
+    // The cloud backup's items of the File menu and its submenus (TFormSlownikDrzewKopia.cpp).
+    void zbudujMenuKopii(QMenu* plik, QMenu* importuj, QMenu* administracja);
+    void ustawPasekPlikow(int liczba);
+    void ukryjPasekPlikow();
     // The search bar between the view buttons and "Usuń filtr (F10)", that button included.
     void zbudujPasekSzukania(QHBoxLayout* pasek);
     void dodajPoleceniaSzukania(QMenu* menu, bool zKlawiszem);
@@ -292,8 +316,9 @@ private:
     // The panes' own widgets, made inside their places by the parts that own them.
     void zbudujDrzewo();
     void zbudujListe();
-    // A copy of the database file in the archive folder before it is written over.
-    void kopiaArchiwalna();
+    // A copy of the database file in the archive folder before it is written over; false when
+    // the file exists and could not be copied.
+    bool kopiaArchiwalna();
     // What the user must know after the database was read: that it was not, or not whole.
     void pokazRaportWczytania(bool wczytano);
     // The details panel gets the stored width, when the pane it shares is wide enough.

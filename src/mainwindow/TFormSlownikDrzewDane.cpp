@@ -42,19 +42,19 @@ bool TFormSlownikDrzew::WczytajZapiszDane(bool wczytaj, bool scalanie) {
 }
 
 // The copy "baza yyyy-MM-dd hh-mm.xml"; a second save within the same minute gets a copy of its
-// own (" (2)", " (3)"…) instead of overwriting the first. Failures change nothing: the save
-// goes on.
-void TFormSlownikDrzew::kopiaArchiwalna() {
+// own (" (2)", " (3)"…) instead of overwriting the first. A save goes on after a failure; a
+// restore of the file does not.
+bool TFormSlownikDrzew::kopiaArchiwalna() {
     const QFileInfo plik(gBaza->Plik);
     if (!plik.isFile())
-        return;
+        return true;
     QDir().mkpath(gFolderArchiwum);
     const QString podstawa = gFolderArchiwum + plik.completeBaseName() + u' ' +
                              srodowisko().Teraz().toString(QStringLiteral("yyyy-MM-dd hh-mm"));
     QString kopia = podstawa + QStringLiteral(".xml");
     for (int n = 2; QFileInfo::exists(kopia); ++n)
         kopia = podstawa + QStringLiteral(" (%1).xml").arg(n);
-    QFile::copy(gBaza->Plik, kopia);
+    return QFile::copy(gBaza->Plik, kopia);
 }
 
 bool TFormSlownikDrzew::ZapiszDaneZPytaniem(bool pytaj, bool wymus) {

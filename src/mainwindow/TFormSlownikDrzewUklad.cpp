@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -77,6 +78,12 @@ void TFormSlownikDrzew::zbudujUklad() {
     auto* centralny = new QWidget(this);
     QVBoxLayout* ukladCentralny = ukladPionowy(centralny);
     setCentralWidget(centralny);
+
+    AdvProgressPobierzPliki = new QProgressBar(centralny);
+    AdvProgressPobierzPliki->setObjectName(QStringLiteral("AdvProgressPobierzPliki"));
+    AdvProgressPobierzPliki->setTextVisible(false);
+    AdvProgressPobierzPliki->setFixedHeight(1);
+    ukladCentralny->addWidget(AdvProgressPobierzPliki);
 
     // All content lies on one white panel, hidden until the start-up timer shows it.
     PanelGlowny = pasek(centralny, 0, Qt::white);
@@ -212,6 +219,7 @@ void TFormSlownikDrzew::zbudujMenu() {
     zbudujMenuImportu(plik);
     QMenu* administracja = plik->addMenu(QStringLiteral("Adminstracja"));
     administracja->setObjectName(QStringLiteral("Adminstracja1"));
+    zbudujMenuKopii(plik, plik->findChild<QMenu*>(QStringLiteral("Importujdane1")), administracja);
     QAction* numery = administracja->addAction(
         QStringLiteral("Ustaw nową wartość w polu ID dla wszystkich obiektów (kolejna liczba "
                        "porządkowa, zaczynając od wartości 100 001)"));

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -80,12 +81,6 @@ bool CzyJson(const QByteArray& typTresci) {
     return typ == "application/json";
 }
 
-// The last component of a path written with "/" or "\".
-QString NazwaOstatniegoCzlonu(const QString& sciezka) {
-    const qsizetype i = std::max(sciezka.lastIndexOf(u'/'), sciezka.lastIndexOf(u'\\'));
-    return sciezka.mid(i + 1);
-}
-
 bool Niezapisany(const QString& sciezka) {
     StatusKopii = QStringLiteral("ERROR");
     KomunikatKopii =
@@ -118,6 +113,11 @@ WynikDeszyfrowania Zapisz(const QString& pobrany, const QString& cel, const QStr
 }
 
 } // namespace
+
+QString NazwaOstatniegoCzlonu(const QString& sciezka) {
+    const qsizetype i = std::max(sciezka.lastIndexOf(u'/'), sciezka.lastIndexOf(u'\\'));
+    return sciezka.mid(i + 1);
+}
 
 bool ZalozKonto(const QString& email) {
     return WyslijProste({{QStringLiteral("action"), QStringLiteral("register_request")},
@@ -156,16 +156,18 @@ bool InfoKonta(const QString& email, const QString& pin, const QString& token,
     KontoKopii.count = tekst(QStringLiteral("count"));
     KontoKopii.size = tekst(QStringLiteral("size"));
     KontoKopii.account_max_db_files_num = tekst(QStringLiteral("account_max_db_files_num"));
-    const int liczba = RozmiarTablicyJson(json, QStringLiteral("account.items"));
-    for (int i = 0; i < liczba; ++i) {
-        const QString element = QStringLiteral("items[%1].").arg(i);
+    // The array is taken once: tens of thousands of items must not each walk the reply anew.
+    const QJsonArray elementy = WartoscJson(json, QStringLiteral("account.items")).toArray();
+    const QString pSize = QStringLiteral("size"), pName = QStringLiteral("name"),
+                  pCzas = QStringLiteral("modifytime");
+    for (const QJsonValue& e : elementy) {
         bool liczbowy = false;
-        double rozmiar = tekst(element + QStringLiteral("size")).toDouble(&liczbowy);
+        double rozmiar = TekstJson(e, pSize).toDouble(&liczbowy);
         if (!liczbowy)
             rozmiar = 0;
-        lista.emplace(tekst(element + QStringLiteral("name")),
-                      BackupFileInfo(QString(), rozmiar,
-                                     tekst(element + QStringLiteral("modifytime")), 0, nullptr));
+        // The service lists its items by name: a hint at the end makes each insertion constant.
+        lista.emplace_hint(lista.end(), TekstJson(e, pName),
+                           BackupFileInfo(QString(), rozmiar, TekstJson(e, pCzas), 0, nullptr));
     }
     return ok;
 }

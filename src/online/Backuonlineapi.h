@@ -42,6 +42,9 @@ QString ZBase64(const QString& base64);
 // The remote name of a data file: the database code, "#", and the Base64 of name "#" remarks.
 QString NazwaZdalnaPlikuDanych(const QString& kodBazy, const QString& nazwa, const QString& uwagi);
 
+// The last component of a path written with "/" or "\".
+QString NazwaOstatniegoCzlonu(const QString& sciezka);
+
 // The first variant of `sciezka` with "_1" ... "_1000" before the extension that does not exist or
 // holds the content of `oczekiwanyHash`; "" when all are taken.
 QString UnikalnaNazwaPliku(const QString& sciezka, const QString& oczekiwanyHash);

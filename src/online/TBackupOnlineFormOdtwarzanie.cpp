@@ -1,0 +1,306 @@
+// The backup window's restore of a data file and of media files, the deletion of copies and the
+// clean-up of the account.
+
+#include "model/Liczby.h"
+#include "online/Backuonlineapi.h"
+#include "online/TBackupOnlineForm.h"
+#include "online/TBackupOnlineFormTeksty.h"
+#include "platform/Interakcja.h"
+#include "platform/Klepsydra.h"
+#include "platform/Lokalizacja.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QUuid>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+enum KolumnaKopii { KolUkryta, KolLp, KolNazwa, KolUwagi, KolData, KolRozmiar };
+// The row's remote name and its size in bytes, kept as values of the row itself.
+constexpr int RolaNazwy = Qt::UserRole;
+constexpr int RolaRozmiaru = Qt::UserRole + 1;
+
+bool CzyAdresSieciowy(const QString& sciezka) {
+    return sciezka.startsWith(QStringLiteral("http"), Qt::CaseInsensitive) ||
+           sciezka.startsWith(QStringLiteral("ftp"), Qt::CaseInsensitive);
+}
+
+QString EtykietaWiersza(const QTreeWidgetItem* w) {
+    return (w->text(KolNazwa) + u' ' + w->text(KolUwagi)).trimmed();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Copies of the data file
+
+void TBackupOnlineForm::WypelnijListeKopii() {
+    ListViewKopie->clear();
+    if (KontoOdczytane) {
+        QList<QTreeWidgetItem*> wiersze;
+        for (const auto& [nazwa, info] : ElementyNaSerwerze) {
+            if (!czyKopiaTejBazy(nazwa))
+                continue;
+            const QStringList czesci = nazwa.split(u'#');
+            const QStringList opis = ZBase64(czesci.value(1)).split(u'#');
+            auto* w = new QTreeWidgetItem;
+            w->setText(KolLp, QString::number(wiersze.size() + 1));
+            w->setText(KolNazwa, opis.isEmpty() ? QStringLiteral("?") : opis.at(0));
+            w->setText(KolUwagi, opis.value(1));
+            w->setText(KolData, info.modifytime);
+            w->setText(KolRozmiar, FormatujLiczbe(std::round(info.size / 1024.0 * 100) / 100, 2));
+            w->setTextAlignment(KolRozmiar, Qt::AlignRight | Qt::AlignVCenter);
+            w->setData(KolUkryta, RolaNazwy, nazwa);
+            w->setData(KolUkryta, RolaRozmiaru, info.size);
+            wiersze << w;
+        }
+        ListViewKopie->addTopLevelItems(wiersze);
+    }
+    ListViewKopieColumnClick(-1);
+    // Widths from the first rows: thousands of copies must not be measured one by one.
+    ListViewKopie->header()->setResizeContentsPrecision(100);
+    for (int k = KolLp; k < KolRozmiar; ++k)
+        ListViewKopie->resizeColumnToContents(k);
+    ListViewKopieSelectItem();
+}
+
+void TBackupOnlineForm::ListViewKopieSelectItem() {
+    const qsizetype n = ListViewKopie->selectedItems().size();
+    ButtonWczytaj->setEnabled(n == 1);
+    ButtonUsun->setEnabled(n >= 1);
+}
+
+void TBackupOnlineForm::ListViewKopieColumnClick(int kolumna) {
+    bool malejaco = false;
+    if (kolumna < 0) {
+        kolumna = KolData;
+        malejaco = true;
+    } else if (kolumna == KolUkryta || kolumna == KolLp) {
+        return;
+    } else {
+        malejaco = kolumna == m_kolumnaSortowania && !m_sortMalejaco;
+    }
+    posortujKopie(kolumna, malejaco);
+}
+
+void TBackupOnlineForm::posortujKopie(int kolumna, bool malejaco) {
+    m_kolumnaSortowania = kolumna;
+    m_sortMalejaco = malejaco;
+    QList<QTreeWidgetItem*> wiersze;
+    while (ListViewKopie->topLevelItemCount() > 0)
+        wiersze << ListViewKopie->takeTopLevelItem(0);
+    auto porownaj = [kolumna](const QTreeWidgetItem* a, const QTreeWidgetItem* b) -> int {
+        switch (kolumna) {
+        case KolRozmiar: {
+            const double x = a->data(KolUkryta, RolaRozmiaru).toDouble();
+            const double y = b->data(KolUkryta, RolaRozmiaru).toDouble();
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        case KolData:
+            return QString::compare(a->text(KolData), b->text(KolData));
+        default:
+            return PorownajTeksty(a->text(kolumna), b->text(kolumna));
+        }
+    };
+    std::stable_sort(wiersze.begin(), wiersze.end(),
+                     [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+                         const int w = porownaj(a, b);
+                         return malejaco ? w > 0 : w < 0;
+                     });
+    ListViewKopie->addTopLevelItems(wiersze);
+    for (int i = 0; i < wiersze.size(); ++i)
+        wiersze[i]->setText(KolLp, QString::number(i + 1));
+    ListViewKopie->header()->setSortIndicatorShown(true);
+    ListViewKopie->header()->setSortIndicator(kolumna,
+                                              malejaco ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void TBackupOnlineForm::ButtonWczytajClick() {
+    if (Zajety || !KontoOdczytane)
+        return;
+    const QList<QTreeWidgetItem*> zaznaczone = ListViewKopie->selectedItems();
+    if (zaznaczone.size() != 1)
+        return;
+    const QString etykieta = EtykietaWiersza(zaznaczone.first());
+    const QString nazwaZdalna = zaznaczone.first()->data(KolUkryta, RolaNazwy).toString();
+    if (interakcja().PytanieTakNieAnuluj(
+            QStringLiteral("Uwaga"), QStringLiteral("Czy chcesz wczytać dane z wybranej kopii [") +
+                                         etykieta + QStringLiteral("]?")) != OdpowiedzTNA::Tak)
+        return;
+    TWaitCursor klepsydra;
+    zacznijPrace(1, false);
+    QDir().mkpath(FolderTymczasowy);
+    PlikTymczasowy = QDir(FolderTymczasowy).filePath(QUuid::createUuid().toString());
+    bool ok =
+        PobierzPlik(Email, Pin, Token, Haslo, nazwaZdalna, QString(), PlikTymczasowy, QString());
+    if (ok && !CzyPoprawnyXML(PlikTymczasowy, QStringLiteral("Database"))) {
+        // Only a catalogue may be put in place of the database file.
+        ok = false;
+        KomunikatKopii = TekstyKopii::UszkodzonyPlik + etykieta;
+    }
+    zakonczPrace();
+    if (ok) {
+        DodajDoLogu(KomunikatKopii);
+        Odtworzono = true;
+        accept();
+        return;
+    }
+    QFile::remove(PlikTymczasowy);
+    PlikTymczasowy.clear();
+    DodajDoLogu(QStringLiteral("Wystąpił błąd podczas pobierania bazy danych [") + etykieta + u']',
+                KomunikatKopii);
+}
+
+void TBackupOnlineForm::ButtonUsunClick() {
+    if (Zajety)
+        return;
+    // Names and labels taken now: the list is rebuilt afterwards.
+    QList<QPair<QString, QString>> doUsuniecia;
+    for (int i = 0; i < ListViewKopie->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* w = ListViewKopie->topLevelItem(i);
+        if (w->isSelected())
+            doUsuniecia.append({w->data(KolUkryta, RolaNazwy).toString(), EtykietaWiersza(w)});
+    }
+    if (doUsuniecia.isEmpty())
+        return;
+    if (interakcja().PytanieTakNieAnuluj(
+            QStringLiteral("Uwaga"),
+            QStringLiteral("Czy chcesz usunąć wszystkie zaznaczone kopie [%1]")
+                .arg(doUsuniecia.size())) != OdpowiedzTNA::Tak)
+        return;
+    zacznijPrace(int(doUsuniecia.size()), true);
+    int usuniete = 0;
+    for (const auto& [nazwa, etykieta] : doUsuniecia) {
+        if (!UsunPlikDanych(Email, Pin, Token, nazwa)) {
+            DodajDoLogu(QStringLiteral("Wystąpił błąd podczas usuwania pliku [") + etykieta + u']',
+                        KomunikatKopii);
+            break;
+        }
+        DodajDoLogu(QStringLiteral("Plik zotał usunięty [") + etykieta + u']');
+        ++usuniete;
+        ProgressBarKopia->setValue(usuniete);
+        if (czyPrzerwano())
+            break;
+    }
+    zakonczPrace();
+    if (usuniete > 0)
+        OdswiezKonto(false);
+}
+
+void TBackupOnlineForm::ButtonPorzadkujClick() {
+    if (Zajety)
+        return;
+    TWaitCursor klepsydra;
+    if (!CzyDaneKontaKompletne())
+        return;
+    UsunNieuzywanePlikiZSerwera(Email, Pin, Token);
+    interakcja().PokazKomunikat(KomunikatKopii);
+    OdswiezKonto(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Media files
+
+void TBackupOnlineForm::DodajPlikDoOdtworzenia(int rodzaj, TPlikM* wlasciciel,
+                                               const QString& sciezka, const QString& etykieta,
+                                               const QString& oczekiwanyHash) {
+    const QString s = sciezka.trimmed();
+    if (s.isEmpty() || CzyAdresSieciowy(s) || oczekiwanyHash.isEmpty())
+        return;
+    if (QFileInfo(sciezka).isFile() && HashPliku(sciezka) == oczekiwanyHash)
+        return;
+    KolejkaPlikow.push_back(
+        {sciezka, BackupFileInfo(oczekiwanyHash, etykieta, rodzaj, wlasciciel)});
+}
+
+void TBackupOnlineForm::WypelnijListePlikowDoOdtworzenia() {
+    ListViewPlikiDoOdtworzenia->clear();
+    if (KontoOdczytane) {
+        QList<QTreeWidgetItem*> wiersze;
+        for (const PlikWKolejce& p : KolejkaPlikow) {
+            auto* w = new QTreeWidgetItem;
+            w->setText(0, QString::number(wiersze.size() + 1));
+            w->setText(1, ElementyNaSerwerze.contains(p.info.hash)
+                              ? QStringLiteral("do pobrania")
+                              : QStringLiteral("brak kopii na serwerze"));
+            w->setText(2, p.info.label);
+            w->setText(3, p.sciezka);
+            w->setData(0, Qt::UserRole, p.info.hash);
+            wiersze << w;
+        }
+        ListViewPlikiDoOdtworzenia->addTopLevelItems(wiersze);
+        for (int k = 0; k < 3; ++k)
+            ListViewPlikiDoOdtworzenia->resizeColumnToContents(k);
+    }
+    ButtonOdtworzPliki->setEnabled(ListViewPlikiDoOdtworzenia->topLevelItemCount() > 0);
+}
+
+void TBackupOnlineForm::OdtworzPliki() {
+    if (Zajety)
+        return;
+    QString folderZastepczy;
+    if (CheckBoxImportujDoDomyslnegoFolderu->isChecked()) {
+        if (!QFileInfo(FolderMultimediow).isDir()) {
+            interakcja().PokazKomunikat(KomunikatBrakFolderu);
+            return;
+        }
+        folderZastepczy = FolderMultimediow;
+    }
+    OdswiezKonto(true);
+    QCoreApplication::processEvents();
+    if (!KontoOdczytane) {
+        interakcja().PokazKomunikat(TekstyKopii::BledneDaneKonta);
+        return;
+    }
+    const int liczba = int(KolejkaPlikow.size());
+    zacznijPrace(liczba, true);
+    DodajDoLogu(TekstyKopii::Kreski);
+    DodajDoLogu(QStringLiteral("Rozpoczęto odtwarzanie plików z kopii online"));
+    int bledy = 0;
+    bool przerwano = false;
+    // The queue is walked by copies: a notification may empty it.
+    const std::vector<PlikWKolejce> kolejka = KolejkaPlikow;
+    for (int j = 1; j <= liczba; ++j) {
+        const PlikWKolejce& p = kolejka[size_t(j - 1)];
+        const QString numer = QStringLiteral("Plik %1 / %2").arg(j).arg(liczba);
+        if (!ElementyNaSerwerze.contains(p.info.hash)) {
+            DodajDoLogu(numer, p.sciezka);
+            DodajDoLogu(TekstyKopii::Status, QStringLiteral("Brak kopii pliku na serwerze"));
+        } else {
+            const bool ok = PobierzPlik(Email, Pin, Token, Haslo, p.info.hash, p.info.hash,
+                                        p.sciezka, folderZastepczy);
+            DodajDoLogu(numer, p.sciezka);
+            if (ok) {
+                if (ZapisanoWInnymMiejscu && m_powiadomienie)
+                    m_powiadomienie(2, p.info.kind, p.info.owner, ZapisanyJako);
+                DodajDoLogu(TekstyKopii::Status, KomunikatKopii);
+            } else {
+                ++bledy;
+                DodajDoLogu(TekstyKopii::StatusBledu, KomunikatKopii);
+            }
+        }
+        przerwano = czyPrzerwano();
+        ProgressBarKopia->setValue(j);
+        if (przerwano || bledy >= 3)
+            break;
+    }
+    zakonczPrace();
+    DodajDoLogu(TekstyKopii::Kreski);
+    DodajDoLogu(przerwano   ? TekstyKopii::Przerwano
+                : bledy > 0 ? TekstyKopii::Blad
+                            : TekstyKopii::Poprawnie);
+    if (m_powiadomienie) {
+        KolejkaPlikow.clear();
+        m_powiadomienie(1, 0, nullptr, QString());
+    }
+    OdswiezKonto(false);
+}

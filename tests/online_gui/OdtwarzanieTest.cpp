@@ -1,0 +1,237 @@
+#include "SrodowiskoKopii.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+QStringList Kolumna(const QTreeWidget* lista, int kolumna) {
+    QStringList teksty;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        teksty << lista->topLevelItem(i)->text(kolumna);
+    return teksty;
+}
+
+QByteArray Odczytaj(const QString& sciezka) {
+    QFile plik(sciezka);
+    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+}
+
+const QByteArray kBaza = "<?xml version=\"1.0\"?>\n<Database GUID=\"{A}\"/>\n";
+
+} // namespace
+
+class KopieDanychTest : public OknoKopiiTest {
+protected:
+    void SetUp() override {
+        OknoKopiiTest::SetUp();
+        UstawKonto();
+        // Sizes: the encrypted length (marker, content, padding): 9 KB and 10 KB apart.
+        Umiesc(kBaza + QByteArray(10 * 1024 - 200, ' '), NazwaZdalnaPlikuDanych("TSS", "Beta", "b"),
+               "2024-05-03 10:00:00");
+        Umiesc(kBaza + QByteArray(9 * 1024 - 200, ' '), NazwaZdalnaPlikuDanych("TSS", "Alfa", ""),
+               "2024-05-01 10:00:00");
+        Umiesc("<x/>", "TSS#" + DoBase64("Gamma"), "2024-05-02 10:00:00");
+        Umiesc("<x/>", NazwaZdalnaPlikuDanych("CZS", "Inna", ""));
+        Umiesc("abc", "abc");
+        okno.RozpocznijSesje(TBackupOnlineForm::TrybOdtworzDane, "TSS", Sciezka("Temp/"),
+                             Sciezka("M"), "", false);
+        okno.show();
+    }
+    void TearDown() override {
+        okno.close();
+        OknoKopiiTest::TearDown();
+    }
+    void Zaznacz(std::initializer_list<int> wiersze) {
+        okno.ListViewKopie->clearSelection();
+        for (int w : wiersze)
+            okno.ListViewKopie->topLevelItem(w)->setSelected(true);
+    }
+};
+
+TEST_F(KopieDanychTest, ListaTylkoTejBazyPoDacieMalejacoISortowanieKolumn) {
+    QTreeWidget* lista = okno.ListViewKopie;
+    EXPECT_EQ(okno.Strony->currentWidget(), okno.TabSheetOdtwarzanieZKopii);
+    EXPECT_EQ(okno.LabelLiczbaPlikowData->text(), "3");
+    EXPECT_EQ(Kolumna(lista, 2), (QStringList{"Beta", "Gamma", "Alfa"}));
+    EXPECT_EQ(Kolumna(lista, 3), (QStringList{"b", "", ""}));
+    EXPECT_EQ(Kolumna(lista, 1), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(lista->header()->sortIndicatorSection(), 4);
+    EXPECT_EQ(lista->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    Zrzut(okno, "kopie_danych");
+
+    okno.ListViewKopieColumnClick(4);
+    EXPECT_EQ(Kolumna(lista, 2), (QStringList{"Alfa", "Gamma", "Beta"}));
+    okno.ListViewKopieColumnClick(2);
+    EXPECT_EQ(Kolumna(lista, 2), (QStringList{"Alfa", "Beta", "Gamma"}));
+    okno.ListViewKopieColumnClick(2);
+    EXPECT_EQ(Kolumna(lista, 2), (QStringList{"Gamma", "Beta", "Alfa"}));
+    EXPECT_EQ(Kolumna(lista, 1), (QStringList{"1", "2", "3"}));
+    // Sizes as numbers: 9 KB before 10 KB.
+    okno.ListViewKopieColumnClick(5);
+    EXPECT_EQ(Kolumna(lista, 2).mid(1), (QStringList{"Alfa", "Beta"}));
+    okno.ListViewKopieColumnClick(1);
+    EXPECT_EQ(Kolumna(lista, 2).mid(1), (QStringList{"Alfa", "Beta"}));
+}
+
+TEST_F(KopieDanychTest, DwaWierszeNieOdtwarzajaAUsuwanieStajePrzyBledzie) {
+    Zaznacz({0, 1});
+    EXPECT_FALSE(okno.ButtonWczytaj->isEnabled());
+    EXPECT_TRUE(okno.ButtonUsun->isEnabled());
+    okno.ButtonWczytajClick(); // no question scripted: nothing asked
+    EXPECT_FALSE(serwis.akcje.contains("getfile"));
+
+    // The first copy is gone from the service meanwhile: its deletion fails and nothing more
+    // is tried.
+    serwis.elementy.erase(NazwaZdalnaPlikuDanych("TSS", "Beta", "b"));
+    interakcja->odpowiedzi << OdpowiedzTNA::Tak;
+    okno.ButtonUsunClick();
+    EXPECT_EQ(interakcja->pytania.last().tekst, "Czy chcesz usunąć wszystkie zaznaczone kopie [2]");
+    EXPECT_EQ(serwis.akcje.count("delete_db_file"), 1);
+    EXPECT_EQ(Log().last(), "Wystąpił błąd podczas usuwania pliku [Beta b]: Plik nie istnieje!");
+    EXPECT_EQ(okno.ListViewKopie->topLevelItemCount(), 3);
+
+    Zaznacz({1, 2});
+    interakcja->odpowiedzi << OdpowiedzTNA::Tak;
+    okno.ButtonUsunClick();
+    EXPECT_EQ(okno.ListViewKopie->topLevelItemCount(), 0);
+    EXPECT_TRUE(Log().contains("Plik zotał usunięty [Gamma]"));
+    EXPECT_TRUE(Log().contains("Plik zotał usunięty [Alfa]"));
+    EXPECT_EQ(okno.LabelLiczbaPlikowData->text(), "0");
+}
+
+TEST_F(KopieDanychTest, PrzerwijKonczyUsuwaniePoBiezacejKopii) {
+    Zaznacz({0, 1, 2});
+    interakcja->odpowiedzi << OdpowiedzTNA::Tak;
+    QTimer::singleShot(0, &okno, [this] { okno.ButtonPrzerwij->click(); });
+    okno.ButtonUsunClick();
+    EXPECT_EQ(serwis.akcje.count("delete_db_file"), 1);
+    EXPECT_EQ(okno.ListViewKopie->topLevelItemCount(), 2);
+}
+
+TEST_F(KopieDanychTest, OdtworzenieTylkoDobregoPlikuDanych) {
+    const struct {
+        int wiersz;
+        bool odtworzono;
+    } przypadki[]{{1, false}, {0, true}}; // "Gamma" is not a catalogue
+    for (const auto& p : przypadki) {
+        Zaznacz({p.wiersz});
+        interakcja->odpowiedzi << OdpowiedzTNA::Tak;
+        okno.ButtonWczytaj->click();
+        EXPECT_EQ(okno.Odtworzono, p.odtworzono);
+        if (p.odtworzono) {
+            EXPECT_EQ(Odczytaj(okno.PlikTymczasowy).left(kBaza.size()), kBaza);
+            EXPECT_FALSE(okno.isVisible());
+        } else {
+            EXPECT_TRUE(okno.PlikTymczasowy.isEmpty());
+            EXPECT_TRUE(Log().last().startsWith(
+                "Wystąpił błąd podczas pobierania bazy danych [Gamma]: Uszkodzony plik danych"));
+            EXPECT_EQ(QDir(Sciezka("Temp")).entryList(QDir::Files), QStringList());
+        }
+    }
+    // The next use deletes the download.
+    const QString pobrany = okno.PlikTymczasowy;
+    okno.RozpocznijSesje(2, "TSS", Sciezka("Temp/"), Sciezka("M"), "", false);
+    EXPECT_FALSE(QFile::exists(pobrany));
+}
+
+class MultimediaTest : public OknoKopiiTest {
+protected:
+    void SetUp() override {
+        OknoKopiiTest::SetUp();
+        UstawKonto();
+        okno.RozpocznijSesje(TBackupOnlineForm::TrybOdtworzMultimedia, "TSS", Sciezka("Temp/"),
+                             Sciezka("Multimedia"), "Brak folderu na pliki multimedialne: x",
+                             false);
+    }
+};
+
+TEST_F(MultimediaTest, KolejkaPlikowZmienionychIBrakujacych) {
+    const QString rowny = Zapisz("rowny.jpg", "ten sam");
+    const QString zmieniony = Zapisz("zmieniony.jpg", "zmieniony");
+    okno.DodajPlikDoOdtworzenia(1, nullptr, rowny, "Zdjęcie ID: a", Sha("ten sam"));
+    okno.DodajPlikDoOdtworzenia(1, nullptr, zmieniony, "Zdjęcie ID: b", Sha("pierwotny"));
+    okno.DodajPlikDoOdtworzenia(1, nullptr, Sciezka("brak.jpg"), "Zdjęcie ID: c", Sha("brak"));
+    okno.DodajPlikDoOdtworzenia(1, nullptr, Sciezka("bez.jpg"), "Zdjęcie ID: d", "");
+    okno.DodajPlikDoOdtworzenia(1, nullptr, "ftp://x/y.jpg", "Dokument ID: e", Sha("x"));
+    ASSERT_EQ(okno.LiczbaPlikowMultimedialnych(), 2);
+    Umiesc("pierwotny");
+    okno.show();
+    EXPECT_EQ(Kolumna(okno.ListViewPlikiDoOdtworzenia, 1),
+              (QStringList{"do pobrania", "brak kopii na serwerze"}));
+    int koniec = 0;
+    okno.UstawPowiadomienie([&](int zdarzenie, int, TPlikM*, const QString&) {
+        koniec += zdarzenie == 1;
+        return 1;
+    });
+    Zrzut(okno, "multimedia_przed");
+    okno.ButtonOdtworzPliki->click();
+    EXPECT_EQ(Odczytaj(zmieniony), "pierwotny");
+    EXPECT_EQ(koniec, 1);
+    EXPECT_EQ(Log().last(), "Operacja została zakończona poprawnie");
+    EXPECT_TRUE(Log().contains("   -> Status: Brak kopii pliku na serwerze"));
+    okno.close();
+}
+
+TEST_F(MultimediaTest, ZapisDoFolderuZastepczegoPowiadamiaONowejSciezce) {
+    ASSERT_TRUE(QDir().mkpath(Sciezka("Multimedia")));
+    Zapisz("Multimedia/foto.jpg", "inna treść");
+    Zapisz("plik", "zwykły plik zamiast folderu");
+    const QString cel = Sciezka("plik/podfolder/foto.jpg"); // its folder cannot be made
+    okno.DodajPlikDoOdtworzenia(1, nullptr, cel, "Zdjęcie ID: a", Umiesc("zdjęcie"));
+    okno.show();
+    QString zapisanyJako;
+    okno.UstawPowiadomienie([&](int zdarzenie, int, TPlikM*, const QString& sciezka) {
+        if (zdarzenie == 2)
+            zapisanyJako = sciezka;
+        return 1;
+    });
+    okno.CheckBoxImportujDoDomyslnegoFolderu->setChecked(true);
+    okno.OdtworzPliki();
+    EXPECT_EQ(zapisanyJako, Sciezka("Multimedia/foto_1.jpg"));
+    EXPECT_EQ(Odczytaj(zapisanyJako), "zdjęcie");
+
+    // Without the box the failure is logged, no box shown.
+    okno.RozpocznijSesje(3, "TSS", Sciezka("Temp/"), Sciezka("Multimedia"), "", false);
+    okno.DodajPlikDoOdtworzenia(1, nullptr, cel, "Zdjęcie ID: a", Sha("zdjęcie"));
+    okno.CheckBoxImportujDoDomyslnegoFolderu->setChecked(false);
+    okno.OdtworzPliki();
+    EXPECT_TRUE(Log().contains("!!!!!   -> Status: Plik został pobrany ale nie można było go "
+                               "zapisać jako: " +
+                               cel))
+        << Log().join('\n').toStdString();
+    EXPECT_TRUE(interakcja->komunikaty.isEmpty());
+    okno.close();
+}
+
+TEST_F(MultimediaTest, BrakFolderuIZleHasloZatrzymujaPoTrzech) {
+    for (int i = 0; i < 5; ++i)
+        okno.DodajPlikDoOdtworzenia(1, nullptr, Sciezka(QString("f%1.jpg").arg(i)), "",
+                                    Umiesc(QByteArray::number(i)));
+    okno.show();
+    okno.CheckBoxImportujDoDomyslnegoFolderu->setChecked(true);
+    okno.OdtworzPliki();
+    EXPECT_EQ(interakcja->komunikaty, QStringList{"Brak folderu na pliki multimedialne: x"});
+    EXPECT_FALSE(serwis.akcje.contains("getfile"));
+
+    okno.CheckBoxImportujDoDomyslnegoFolderu->setChecked(false);
+    okno.Haslo = "złe hasło";
+    okno.OdtworzPliki();
+    EXPECT_EQ(serwis.akcje.count("getfile"), 3);
+    EXPECT_EQ(Log().filter("Niepoprawne hasło!").size(), 3);
+    EXPECT_EQ(Log().last(), "Wystąpił błąd podczas wykonywania operacji.");
+    okno.close();
+}
+
+TEST_F(MultimediaTest, PorzadkowanieKontaPokazujeOdpowiedz) {
+    Umiesc("nieużywany");
+    okno.show();
+    okno.ButtonPorzadkujClick();
+    EXPECT_EQ(interakcja->komunikaty, QStringList{"Usunięto nieużywane pliki."});
+    EXPECT_TRUE(serwis.elementy.empty());
+    okno.close();
+}
