@@ -1,4 +1,5 @@
 #include "import/CzytnikStarejBazy.h"
+#include "TestImportu.h"
 
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/PlikiTestowe.h"
@@ -53,16 +54,8 @@ TEST(StopienRzymski, Tabela) {
         EXPECT_EQ(StopienRzymski(stopien), QString::fromLatin1(tekst)) << stopien;
 }
 
-class CzytnikStarejBazy : public ::testing::Test {
+class CzytnikStarejBazy : public TestImportu {
 protected:
-    void SetUp() override {
-        ResetujZmienneGlobalne();
-        ASSERT_TRUE(m_root.isValid());
-        gFolderMultimedia = m_root.filePath(QStringLiteral("Multimedia")) + u'/';
-        ASSERT_TRUE(QDir().mkpath(gFolderMultimedia));
-    }
-    void TearDown() override { ResetujZmienneGlobalne(); }
-
     KWModulItem* Monety() {
         bool dodano = false;
         return ZbiorImportu(*gBaza, SzablonMonet(), dodano);
@@ -92,7 +85,6 @@ protected:
     TObiektPX* Obiekt(int indeks) const { return gBaza->Obiekty->Obiekt(indeks, false); }
     int Liczba() const { return gBaza->Obiekty->Liczba(false); }
 
-    QTemporaryDir m_root;
     ZainstalowaneSrodowiskoTestowe m_srodowisko;
     ZainstalowanaInterakcjaTestowa m_interakcja;
     int m_licznik = 0;

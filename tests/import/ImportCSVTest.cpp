@@ -1,4 +1,5 @@
 #include "import/ImportCSV.h"
+#include "TestImportu.h"
 
 #include "fakes/PlikiTestowe.h"
 #include "fakes/SrodowiskoTestowe.h"
@@ -36,21 +37,16 @@ bool NazwaGuid(const QString& sciezka, const QString& rozszerzenie) {
 
 } // namespace
 
-class ImportCSV : public ::testing::Test {
+class ImportCSV : public TestImportu {
 protected:
     void SetUp() override {
-        ResetujZmienneGlobalne();
-        ASSERT_TRUE(m_root.isValid());
-        gFolderMultimedia = m_root.filePath(QStringLiteral("Multimedia")) + u'/';
-        ASSERT_TRUE(QDir().mkpath(gFolderMultimedia));
+        TestImportu::SetUp();
         auto modul = std::make_unique<KWModulItem>(QStringLiteral("Książki"), QString(),
                                                    QStringLiteral("c_ksiazki"));
         modul->DodajAtrybutySystemowe(true);
         m_modul = gBaza->DodajModul(std::move(modul));
         m_zadanie.KodZbioru = QStringLiteral("c_ksiazki");
     }
-    void TearDown() override { ResetujZmienneGlobalne(); }
-
     QString Plik(const QString& nazwa, const QByteArray& bajty) {
         const QString sciezka = m_root.filePath(QStringLiteral("dane/") + nazwa);
         ZapiszBajty(sciezka, bajty);
@@ -61,7 +57,6 @@ protected:
         return DodajWierszCSV(*gBaza, m_zadanie, m_root.filePath(QStringLiteral("dane")), pola);
     }
 
-    QTemporaryDir m_root;
     ZainstalowaneSrodowiskoTestowe m_srodowisko;
     KWModulItem* m_modul = nullptr;
     ZadanieImportuCSV m_zadanie;

@@ -7,6 +7,7 @@
 #include "model/Obiekt.h"
 #include "model/Obiekty.h"
 #include "model/Zmienneglobalne.h"
+#include "TestImportu.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -19,19 +20,16 @@ namespace {
 const QString kFolder = QStringLiteral(TESSARO_FIXTURES "/cz/");
 }
 
-class ImportProgramow : public ::testing::Test {
+class ImportProgramow : public TestImportu {
 protected:
     void SetUp() override {
-        ResetujZmienneGlobalne();
-        ASSERT_TRUE(m_root.isValid());
-        gFolderMultimedia = m_root.filePath(QStringLiteral("Multimedia")) + u'/';
-        QDir().mkpath(gFolderMultimedia);
+        TestImportu::SetUp();
         gFolderProducenta = m_root.filePath(QStringLiteral("Producent")) + u'/';
         m_dialog = std::make_unique<TFormImportCSV>();
     }
     void TearDown() override {
         m_dialog.reset();
-        ResetujZmienneGlobalne();
+        TestImportu::TearDown();
     }
 
     void Otworz(int tryb) {
@@ -39,7 +37,6 @@ protected:
         m_dialog->show();
     }
 
-    QTemporaryDir m_root;
     ZainstalowaneSrodowiskoTestowe m_srodowisko;
     ZainstalowanaInterakcjaTestowa m_interakcja;
     std::unique_ptr<TFormImportCSV> m_dialog;
