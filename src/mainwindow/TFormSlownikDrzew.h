@@ -27,6 +27,9 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 class ModelListyObiektow;
+class PrzegladarkaSzczegolow;
+class QUrl;
+class TFormEdycjaZestawu;
 class TFormDMonety;
 class TFormCreateWydruk;
 class TFormImportCSV;
@@ -124,6 +127,19 @@ public:
     void ListViewOsobySelectItem();
     // The entries of the selected rows, in list order.
     QList<int> ZaznaczoneNumery() const;
+
+    // --- the details pane (TFormSlownikDrzewSzczegoly.cpp) ---
+    // The page of the entry NumerWybranego (or the empty page) built now.
+    void PokazSzczegoly();
+    // Builds the page from the template, writes it as gFolderRaporty + nazwa + ".html" and
+    // shows it; "" and nothing written while the pane is hidden. With `wypelnijZestawy` the set
+    // combo is filled for the entry's type, else the combo's set becomes the type's set.
+    QString GenerujSzczegoly(const QString& szablon, const QString& nazwa, bool wypelnijZestawy);
+    void WypelnijZestawy(const QString& nazwa, KWModulItem& modul, bool bezOdswiezenia);
+    void AdvComboBoxSchematListaChange();
+    void ButtonEdytujZestawClick();
+    // A click on a link of the page.
+    void CppWebBrowser1BeforeNavigate2(const QUrl& adres);
 
     // --- the entry commands (TFormSlownikDrzewPolecenia.cpp) ---
     void BitBtnNowaOsobaClick(int tag);
@@ -225,6 +241,9 @@ public:
     QPushButton* ButtonUsun = nullptr;
     QSplitter* SplitterSzczegolow = nullptr;
     QWidget* PanelSzczegolow = nullptr;
+    PrzegladarkaSzczegolow* Szczegoly = nullptr;
+    TFormEdycjaZestawu* FormEdycjaZestawu = nullptr; // made on first use
+    QTimer TimerSzczegolow;
     QLabel* LabelLiczba = nullptr;           // "Liczba wpisów: V z T" under the list
     QLabel* LabelSumator = nullptr;          // the selection sums
     QLabel* LabelDom = nullptr;              // the home label of the title bar: "[Zbiór] -> name"
@@ -268,6 +287,8 @@ protected:
 
 private:
     void zbudujUklad();
+    void UtworzSzczegoly();
+    void UstawOstatniZestaw(KWModulItem& modul, const QString& nazwa);
     void zbudujMenu();
     void zbudujMenuListy();
     // The File menu's "Importuj dane" (TFormSlownikDrzewImport.cpp).

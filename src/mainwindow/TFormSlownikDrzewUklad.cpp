@@ -163,6 +163,7 @@ void TFormSlownikDrzew::zbudujUklad() {
     PanelSzczegolow = new QWidget(SplitterSzczegolow);
     PanelSzczegolow->setObjectName(QStringLiteral("PanelSzczegolow"));
     SplitterSzczegolow->addWidget(PanelSzczegolow);
+    UtworzSzczegoly();
     SplitterSzczegolow->setStretchFactor(0, 1);
     SplitterSzczegolow->setStretchFactor(1, 0);
     SplitterSzczegolow->setCollapsible(0, false);
