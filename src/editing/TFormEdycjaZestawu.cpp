@@ -1,5 +1,6 @@
 #include "editing/TFormEdycjaZestawu.h"
 
+#include "editing/Przyciski.h"
 #include "model/ModulItem.h"
 #include "model/ZestawyAtrybutow.h"
 #include "platform/Interakcja.h"
@@ -52,13 +53,6 @@ QTreeWidgetItem* Wiersz(const QString& nazwa, const QString& szerokosc, const QS
     return new QTreeWidgetItem(QStringList{nazwa, szerokosc, numer});
 }
 
-QPushButton* Przycisk(QWidget* rodzic, const QString& nazwa, const QString& tekst,
-                      const QString& podpowiedz = QString()) {
-    auto* przycisk = new QPushButton(tekst, rodzic);
-    przycisk->setObjectName(nazwa);
-    przycisk->setToolTip(podpowiedz);
-    return przycisk;
-}
 } // namespace
 
 TFormEdycjaZestawu::TFormEdycjaZestawu(QWidget* rodzic) : QDialog(rodzic) {
