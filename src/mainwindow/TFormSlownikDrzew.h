@@ -30,6 +30,7 @@ class ModelListyObiektow;
 class PrzegladarkaSzczegolow;
 class QUrl;
 class TFormEdycjaZestawu;
+class TFormDostosujKolumny;
 class TFormDMonety;
 class TFormCreateWydruk;
 class TFormImportCSV;
@@ -180,6 +181,8 @@ public:
     void ZapiszUkladKolumn(const QString& kod, const QString& zestaw);
     void ZmienUkladKolumn(const QString& zestaw);
     void WypelnijMenuUkladow(QMenu* menu);
+    // "Edytuj układ kolumn...": the column-set dialog on the type's current set.
+    void Dostosujkolumny1Click();
     void ListViewOsobyColumnClick(int kolumna);
     void ListViewOsobyColumnDragged();
 
@@ -242,7 +245,8 @@ public:
     QSplitter* SplitterSzczegolow = nullptr;
     QWidget* PanelSzczegolow = nullptr;
     PrzegladarkaSzczegolow* Szczegoly = nullptr;
-    TFormEdycjaZestawu* FormEdycjaZestawu = nullptr; // made on first use
+    TFormEdycjaZestawu* FormEdycjaZestawu = nullptr;     // made on first use
+    TFormDostosujKolumny* FormDostosujKolumny = nullptr; // made on first use
     QTimer TimerSzczegolow;
     QLabel* LabelLiczba = nullptr;           // "Liczba wpisów: V z T" under the list
     QLabel* LabelSumator = nullptr;          // the selection sums
