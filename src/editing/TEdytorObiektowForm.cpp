@@ -1,6 +1,7 @@
 #include "editing/TEdytorObiektowForm.h"
 
 #include "editing/ListaAtrybutowZbioru.h"
+#include "editing/Przyciski.h"
 #include "editing/TFormAtrybutEdycja.h"
 #include "editing/TFormListaModulow.h"
 #include "editing/TFormSlownikEdycja.h"
@@ -29,14 +30,6 @@
 namespace {
 
 const QString kUwaga = QStringLiteral("Uwaga");
-
-QPushButton* Przycisk(QWidget* rodzic, const QString& nazwa, const QString& tekst,
-                      const QString& podpowiedz = QString()) {
-    auto* przycisk = new QPushButton(tekst, rodzic);
-    przycisk->setObjectName(nazwa);
-    przycisk->setToolTip(podpowiedz);
-    return przycisk;
-}
 
 QComboBox* ListaOpcji(QWidget* rodzic, const QString& nazwa, const QStringList& pozycje) {
     auto* lista = new QComboBox(rodzic);

@@ -28,6 +28,10 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 class ModelListyObiektow;
+class PrzegladarkaSzczegolow;
+class QUrl;
+class TFormEdycjaZestawu;
+class TFormDostosujKolumny;
 class TFormDMonety;
 class TFormCreateWydruk;
 class TFormImportCSV;
@@ -130,6 +134,19 @@ public:
     // The entries of the selected rows, in list order.
     QList<int> ZaznaczoneNumery() const;
 
+    // --- the details pane (TFormSlownikDrzewSzczegoly.cpp) ---
+    // The page of the entry NumerWybranego (or the empty page) built now.
+    void PokazSzczegoly();
+    // Builds the page from the template, writes it as gFolderRaporty + nazwa + ".html" and
+    // shows it; "" and nothing written while the pane is hidden. With `wypelnijZestawy` the set
+    // combo is filled for the entry's type, else the combo's set becomes the type's set.
+    QString GenerujSzczegoly(const QString& szablon, const QString& nazwa, bool wypelnijZestawy);
+    void WypelnijZestawy(const QString& nazwa, KWModulItem& modul, bool bezOdswiezenia);
+    void AdvComboBoxSchematListaChange();
+    void ButtonEdytujZestawClick();
+    // A click on a link of the page.
+    void CppWebBrowser1BeforeNavigate2(const QUrl& adres);
+
     // --- the entry commands (TFormSlownikDrzewPolecenia.cpp) ---
     void BitBtnNowaOsobaClick(int tag);
     void SpeedButtonDodajClick();
@@ -187,6 +204,8 @@ public:
     void ZapiszUkladKolumn(const QString& kod, const QString& zestaw);
     void ZmienUkladKolumn(const QString& zestaw);
     void WypelnijMenuUkladow(QMenu* menu);
+    // "Edytuj układ kolumn...": the column-set dialog on the type's current set.
+    void Dostosujkolumny1Click();
     void ListViewOsobyColumnClick(int kolumna);
     void ListViewOsobyColumnDragged();
 
@@ -248,6 +267,10 @@ public:
     QPushButton* ButtonUsun = nullptr;
     QSplitter* SplitterSzczegolow = nullptr;
     QWidget* PanelSzczegolow = nullptr;
+    PrzegladarkaSzczegolow* Szczegoly = nullptr;
+    TFormEdycjaZestawu* FormEdycjaZestawu = nullptr;     // made on first use
+    TFormDostosujKolumny* FormDostosujKolumny = nullptr; // made on first use
+    QTimer TimerSzczegolow;
     QLabel* LabelLiczba = nullptr;           // "Liczba wpisów: V z T" under the list
     QLabel* LabelSumator = nullptr;          // the selection sums
     QLabel* LabelDom = nullptr;              // the home label of the title bar: "[Zbiór] -> name"
@@ -297,6 +320,8 @@ protected:
 
 private:
     void zbudujUklad();
+    void UtworzSzczegoly();
+    void UstawOstatniZestaw(KWModulItem& modul, const QString& nazwa);
     void zbudujMenu();
     void zbudujMenuListy();
     // The File menu's "Importuj dane" (TFormSlownikDrzewImport.cpp).

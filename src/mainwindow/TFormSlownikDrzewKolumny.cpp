@@ -1,5 +1,6 @@
 // The columns of the entry list: built from the type's current column set, stored back into it
 // with the order and widths the user left, the choice of a set, and sorting by a header click.
+#include "editing/TFormDostosujKolumny.h"
 #include "mainwindow/ModelListyObiektow.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "model/Baza.h"
@@ -8,6 +9,7 @@
 #include "platform/Interakcja.h"
 #include "platform/Klepsydra.h"
 #include "platform/Lokalizacja.h"
+#include "platform/gui/Dialogi.h"
 
 #include <QActionGroup>
 #include <QHeaderView>
@@ -142,10 +144,22 @@ void TFormSlownikDrzew::WypelnijMenuUkladow(QMenu* menu) {
         connect(pozycjaMenu, &QAction::triggered, this, [this, nazwa] { ZmienUkladKolumn(nazwa); });
     }
     menu->addSeparator();
-    // The column-set dialog comes with the editing windows.
     QAction* edycja = menu->addAction(QStringLiteral("Edytuj układ kolumn..."));
     edycja->setObjectName(QStringLiteral("Dostosujkolumny1"));
-    edycja->setEnabled(false);
+    connect(edycja, &QAction::triggered, this, &TFormSlownikDrzew::Dostosujkolumny1Click);
+}
+
+void TFormSlownikDrzew::Dostosujkolumny1Click() {
+    ZapiszUkladKolumn(KodZbioru, gKolumny.NazwaZestawu(KodZbioru));
+    if (!FormDostosujKolumny)
+        FormDostosujKolumny = new TFormDostosujKolumny(this);
+    FormDostosujKolumny->OtworzZestawy(1, KodZbioru, gKolumny.NazwaZestawu(KodZbioru));
+    WykonajDialog(*FormDostosujKolumny);
+    if (!FormDostosujKolumny->ZmienionoBiezacy && !FormDostosujKolumny->Wybrano)
+        return;
+    if (FormDostosujKolumny->Wybrano)
+        gKolumny.UstawZestaw(KodZbioru, FormDostosujKolumny->WybranyZestaw);
+    ZastosujUkladKolumn(KodZbioru, gKolumny.NazwaZestawu(KodZbioru), true);
 }
 
 void TFormSlownikDrzew::ListViewOsobyColumnClick(int kolumna) {

@@ -333,11 +333,12 @@ void TFormSlownikDrzew::ListViewOsobySelectItem() {
     if (BlokadaSzczegolow)
         return;
     NumerWybranego = -1;
-    if (!ModelListy)
-        return;
-    const int wiersz = WybranyWiersz(ListViewOsoby->selectionModel());
+    const int wiersz = ModelListy ? WybranyWiersz(ListViewOsoby->selectionModel()) : -1;
     if (wiersz >= 0)
         NumerWybranego = ModelListy->NumerWiersza(wiersz);
+    ButtonUsun->setEnabled(wiersz >= 0);
+    ButtonEdytuj->setEnabled(wiersz >= 0);
+    TimerSzczegolow.start();
 }
 
 // A selected row that has no entry any more (the list changed and was not refilled yet) gives

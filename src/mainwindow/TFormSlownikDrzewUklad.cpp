@@ -170,6 +170,7 @@ void TFormSlownikDrzew::zbudujUklad() {
     PanelSzczegolow = new QWidget(SplitterSzczegolow);
     PanelSzczegolow->setObjectName(QStringLiteral("PanelSzczegolow"));
     SplitterSzczegolow->addWidget(PanelSzczegolow);
+    UtworzSzczegoly();
     SplitterSzczegolow->setStretchFactor(0, 1);
     SplitterSzczegolow->setStretchFactor(1, 0);
     SplitterSzczegolow->setCollapsible(0, false);
@@ -290,6 +291,9 @@ void TFormSlownikDrzew::zbudujMenuListy() {
     PrzeniesDoZbioruP = PopupMenuListy->addMenu(QStringLiteral("Przenieś do zbioru"));
     PrzeniesDoZbioruP->setObjectName(QStringLiteral("PrzeniesDoZbioruP"));
     PopupMenuListy->addSeparator();
+    QMenu* kolumny = PopupMenuListy->addMenu(QStringLiteral("Dostosuj kolumny"));
+    kolumny->setObjectName(QStringLiteral("DostosujkolumnyP"));
+    connect(kolumny, &QMenu::aboutToShow, this, [this, kolumny] { WypelnijMenuUkladow(kolumny); });
     QMenu* wyroznij = PopupMenuListy->addMenu(QStringLiteral("Wyróżnij"));
     wyroznij->setObjectName(QStringLiteral("Wyrnij1"));
     connect(wyroznij->addAction(QStringLiteral("Wybrany")), &QAction::triggered, this,

@@ -262,7 +262,7 @@ TEST_F(KolumnyListy, TheSetMenuOffersTheSetsOfTheTypeWithTheCurrentOneChecked) {
     EXPECT_TRUE(pozycje[1]->actionGroup()->isExclusive());
     EXPECT_TRUE(pozycje[2]->isSeparator());
     EXPECT_EQ(pozycje[3]->text(), QStringLiteral("Edytuj układ kolumn..."));
-    EXPECT_FALSE(pozycje[3]->isEnabled());
+    EXPECT_TRUE(pozycje[3]->isEnabled());
 
     // A current set that has vanished from the file gives way to "*".
     gKolumny.UstawZestaw(QStringLiteral("MON"), QStringLiteral("Zniknięty"));
