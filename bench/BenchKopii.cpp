@@ -3,6 +3,7 @@
 // fake one, over HTTPS, in its own thread, taking the bodies into a sink. Also the file hash of
 // the media store against OpenSSL's SHA-256 of the same files.
 #include "Para.h"
+#include "SerwisWWatku.h"
 #include "SzczytPamieci.h"
 #include "fakes/CertyfikatyTestowe.h"
 #include "fakes/SerwerHttpTestowy.h"
@@ -60,48 +61,8 @@ void przygotujPliki() {
     }
 }
 
-// The fake service in a thread of its own, answering every upload with success.
-class SerwisWWatku {
-public:
-    SerwisWWatku() {
-        certyfikatyTestowe(); // made here, not raced for in the thread
-        m_watek.reset(QThread::create([this] {
-            SerwerHttpTestowy serwer(TrybTls::Zaufany);
-            serwer.ujscie = true;
-            serwer.odpowiadaj = [](const OdebraneZadanieHttp&) {
-                return OdpowiedzSerweraTestowego{
-                    .naglowki = {{"Content-Type", "application/json"}},
-                    .tresc = R"({"status":"OK","msg":"Plik został zapisany."})"};
-            };
-            QEventLoop petla;
-            {
-                std::lock_guard blokada(m_mutex);
-                m_adres = serwer.Adres(QString());
-                m_petla = &petla;
-            }
-            m_gotowy.notify_all();
-            petla.exec();
-        }));
-        m_watek->start();
-        std::unique_lock blokada(m_mutex);
-        m_gotowy.wait(blokada, [this] { return m_petla != nullptr; });
-    }
-    ~SerwisWWatku() {
-        QMetaObject::invokeMethod(m_petla, &QEventLoop::quit, Qt::QueuedConnection);
-        m_watek->wait();
-    }
-    QString Adres() const { return m_adres; }
-
-private:
-    std::unique_ptr<QThread> m_watek;
-    std::mutex m_mutex;
-    std::condition_variable m_gotowy;
-    QString m_adres;
-    QEventLoop* m_petla = nullptr;
-};
-
 void nasz_wysylanie(benchmark::State& stan) {
-    SerwisWWatku serwis;
+    SerwisWWatku serwis(R"({"status":"OK","msg":"Plik został zapisany."})");
     qputenv(ZmiennaAdresuUslugi(UslugaSieciowa::KopiaOnline), serwis.Adres().toUtf8());
     MierzZeSzczytem(stan, [&stan] {
         for (int i = 0; i < LiczbaPlikow; ++i)
