@@ -22,10 +22,14 @@ void PisarzJSON::PoczatekObiektu() {
     otworz('{');
 }
 
-void PisarzJSON::KoniecObiektu() {
-    m_wynik += '}';
+void PisarzJSON::zamknij(char znak) {
+    m_wynik += znak;
     if (!m_pierwszy.isEmpty())
         m_pierwszy.removeLast();
+}
+
+void PisarzJSON::KoniecObiektu() {
+    zamknij('}');
 }
 
 void PisarzJSON::PoczatekTablicy() {
@@ -33,9 +37,7 @@ void PisarzJSON::PoczatekTablicy() {
 }
 
 void PisarzJSON::KoniecTablicy() {
-    m_wynik += ']';
-    if (!m_pierwszy.isEmpty())
-        m_pierwszy.removeLast();
+    zamknij(']');
 }
 
 void PisarzJSON::Nazwa(const QString& nazwa) {

@@ -32,6 +32,7 @@ private:
     // A comma before every element of an array and every member of an object but the first.
     void przedWartoscia();
     void otworz(char znak);
+    void zamknij(char znak);
     void dopiszTekst(const QString& tekst);
 
     QByteArray m_wynik;
