@@ -157,6 +157,9 @@ QWidget* TFormImportCSV::zbudujStroneEksportu() {
     uklad->addWidget(new QLabel(QStringLiteral("Komunikacja z serwerem:"), strona));
     ListBoxLog = new QListWidget(strona);
     ListBoxLog->setObjectName(QStringLiteral("ListBoxLog"));
+    // One line per item: the list then lays out thousands of lines without measuring each, which
+    // otherwise made the log cost more than the requests of a large export.
+    ListBoxLog->setUniformItemSizes(true);
     uklad->addWidget(ListBoxLog, 1);
 
     connect(Button3, &QPushButton::clicked, this, &TFormImportCSV::Button3Click);
