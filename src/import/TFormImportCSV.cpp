@@ -73,7 +73,7 @@ TFormImportCSV::TFormImportCSV(QWidget* rodzic) : QDialog(rodzic) {
     StronaMonet = zbudujStroneMonet();
     StronaBiblioteki = zbudujStroneBiblioteki();
     StronaDomowa = zbudujStroneProgramu(NazwaProgramuDomowego());
-    StronaEksportu = new QWidget;
+    StronaEksportu = zbudujStroneEksportu();
     StronaSerii = zbudujStroneSerii();
     PageControl1->addTab(StronaCSV, QStringLiteral("Import z pliku CSV"));
     PageControl1->addTab(StronaMonet, QStringLiteral("Import z programu ") + NazwaProgramuMonet());
@@ -198,6 +198,8 @@ void TFormImportCSV::FormActivate() {
     }
     PageControl1->setTabVisible(PageControl1->indexOf(StronaEksportu), TrybOkna == 10);
     PageControl1->setTabVisible(PageControl1->indexOf(StronaSerii), TrybOkna == 20);
+    if (TrybOkna == 10)
+        przygotujStroneEksportu();
     if (TrybOkna == 20) {
         AdvFileNameEditBazaXML->UstawTekst(QString());
         AdvFileNameEditBazaXMLChange();

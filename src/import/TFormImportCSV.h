@@ -1,18 +1,25 @@
 #pragma once
 
 #include <QDialog>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 class PoleNazwyPliku;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 struct SzablonImportu;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class KWModulItem;
+class TObiektPX;
 
 // The sibling programs whose files the coin, home-library and household pages read.
 QString NazwaProgramuMonet();
@@ -72,6 +79,29 @@ public:
     void AdvFileNameEditBazaXMLChange();
     void ImportujBazeSerii();
 
+    // --- the online catalogue export page ---
+    void Button3Click();
+    void ButtonPrzerwijClick();
+    bool ZalogujDoSerwisu(bool logowac);
+    bool WyslijSzablonZbioru(const KWModulItem& modul);
+    // The hashes this run knows of the entry's photos and documents (one per file, "" for a
+    // file not on the server): what the entry's arrays list.
+    bool WyslijPlikiObiektu(TObiektPX& obiekt, QStringList& skrotyZdjec,
+                            QStringList& skrotyDokumentow);
+    QString WyslijPlikDoSerwisu(const QString& sciezka, const QString& nazwa);
+    bool WyslijObiekt(TObiektPX& obiekt);
+    void DopiszLog(const QString& linia);
+
+    // The account every copy of the program exports with, and the page where users sign up.
+    static QString KontoSerwisu();
+    QString AdresRejestracji() const;
+
+    QString HostSerwisu;
+    QString SciezkaSerwisu = QStringLiteral("/collection.php");
+    QString TokenSerwisu;
+    // The hashes, lower case, of the files the account holds: one look-up per file.
+    QSet<QString> PlikiNaSerwerze;
+
     QFrame* PanelTopTytul = nullptr;
     QLabel* PanelPanelTytul = nullptr;
     QTabWidget* PageControl1 = nullptr;
@@ -109,6 +139,18 @@ public:
     QLabel* LabelImportObiektowNum = nullptr;
     QLabel* LabelImportZdjecia = nullptr;
 
+    QListWidget* CheckListBoxZbiory = nullptr; // checkable items, each with its type's code
+    QLineEdit* AdvEdit1 = nullptr;
+    QLineEdit* AdvEdit2 = nullptr;
+    QLabel* LabelZalozKonto = nullptr;
+    QPushButton* Button3 = nullptr;
+    QLabel* LabelZb = nullptr;
+    QProgressBar* ProgressBarZb = nullptr;
+    QLabel* LabelOb = nullptr;
+    QProgressBar* ProgressBarOb = nullptr;
+    QPushButton* ButtonPrzerwij = nullptr;
+    QListWidget* ListBoxLog = nullptr;
+
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
     void closeEvent(QCloseEvent* zdarzenie) override;
@@ -116,6 +158,11 @@ protected:
 private:
     QWidget* zbudujStroneCSV();
     QWidget* zbudujStroneSerii();
+    QWidget* zbudujStroneEksportu();
+    // Fills the list of types and hides the progress of an export.
+    void przygotujStroneEksportu();
+    void pokazPostepEksportu(bool widoczny);
+    QByteArray atrybutyZbioruJson(const KWModulItem& modul) const;
     QWidget* zbudujStroneProgramu(const QString& nazwa);
     QWidget* zbudujStroneMonet();
     QWidget* zbudujStroneBiblioteki();
@@ -131,4 +178,7 @@ private:
     QList<int> celeKolumn() const;
 
     bool m_blokadaWierszy = false;
+    // "Przerwij" asks the running export to stop; TrwaEksport stays set until its loop returns,
+    // so that neither a second export nor closing can start inside it.
+    bool m_przerwijEksport = false;
 };

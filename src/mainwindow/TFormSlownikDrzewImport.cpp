@@ -12,6 +12,7 @@
 #include "platform/Interakcja.h"
 #include "platform/Klepsydra.h"
 #include "platform/gui/Dialogi.h"
+#include "platform/gui/TFormPytanie.h"
 
 #include <QAction>
 #include <QMenu>
@@ -103,6 +104,15 @@ void TFormSlownikDrzew::ImportDanych(int tag) {
     TFormImportCSV* dialog = m_okna.import;
     if (!dialog)
         return;
+    // The export sends what is saved: the entries' files must be in the store first.
+    if (tag == 10 && gBaza->CzyZmodyfikowana()) {
+        if (formPytanie().PytanieTakNie(
+                QStringLiteral("Przed eksportem należy zapisać dane! Czy zapisać dane?")))
+            ZapiszDaneZPytaniem(false, true);
+        if (gBaza->CzyZmodyfikowana())
+            return;
+        OdswiezTytul();
+    }
     dialog->UstawTrybOkna(tag, gJednaEdycja);
     WykonajDialog(*dialog);
     if (dialog->LiczbaZaimportowanych < 1 && !dialog->DodanoZbior)

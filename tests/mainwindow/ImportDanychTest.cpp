@@ -4,6 +4,8 @@
 #include "import/TFormImportCSV.h"
 
 #include <QAction>
+#include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -71,6 +73,64 @@ TEST_F(ImportDanych, PozycjeMenu) {
         EXPECT_TRUE(akcja->isVisible()) << tag;
         EXPECT_EQ(akcja->isEnabled(), dostepna) << tag;
     }
+}
+
+// The export sends what is saved: a modified catalogue is saved first, or nothing opens.
+struct PrzypadekEksportu {
+    const char* nazwa;
+    bool tak;              // the answer to the save question
+    bool zapisMozliwy;     // the data folder can be written
+    bool otwarty;          // the dialog opened in mode 10
+    int liczbaKomunikatow; // the failed save says so
+};
+
+class EksportZMenu : public ImportDanych,
+                     public ::testing::WithParamInterface<PrzypadekEksportu> {};
+
+TEST_P(EksportZMenu, AModifiedCatalogueIsSavedFirst) {
+    const PrzypadekEksportu& p = GetParam();
+    gFolderBazyDanych = katalog.filePath(QStringLiteral("dane/"));
+    QDir().mkpath(gFolderBazyDanych);
+    if (!p.zapisMozliwy)
+        QDir().mkpath(gFolderBazyDanych + QStringLiteral("baza.xml"));
+    gBaza->OznaczZmiany();
+    QString pytanie;
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"), [&](QDialog& d) {
+        pytanie = d.findChild<QLabel*>(QStringLiteral("LabelTekstPytania"))->text();
+        Kliknij(d, p.tak ? QStringLiteral("ButtonTak") : QStringLiteral("ButtonNie"));
+        return d.result();
+    });
+    bool otwarty = false;
+    if (p.otwarty)
+        dialogi->Dodaj(QStringLiteral("TFormImportCSV"), [&](QDialog&) {
+            otwarty = true;
+            EXPECT_EQ(import->TrybOkna, 10);
+            EXPECT_EQ(import->windowTitle(), QStringLiteral("Eksport danych"));
+            return int(QDialog::Rejected);
+        });
+    okno->ImportDanych(10);
+    EXPECT_EQ(pytanie, QStringLiteral("Przed eksportem należy zapisać dane! Czy zapisać dane?"));
+    EXPECT_EQ(otwarty, p.otwarty);
+    EXPECT_EQ(gBaza->CzyZmodyfikowana(), !p.otwarty);
+    EXPECT_EQ(interakcja->komunikaty.size(), p.liczbaKomunikatow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Odpowiedzi, EksportZMenu,
+                         ::testing::Values(PrzypadekEksportu{"Nie", false, true, false, 0},
+                                           PrzypadekEksportu{"ZapisNieudany", true, false, false,
+                                                             1},
+                                           PrzypadekEksportu{"Zapisano", true, true, true, 0}),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST_F(ImportDanych, AnUnmodifiedCatalogueOpensTheExportWithoutAQuestion) {
+    int otwarcia = 0;
+    dialogi->Dodaj(QStringLiteral("TFormImportCSV"), [&](QDialog&) {
+        ++otwarcia;
+        return int(QDialog::Rejected);
+    });
+    okno->ImportDanych(10);
+    EXPECT_EQ(otwarcia, 1);
+    EXPECT_FALSE(gBaza->CzyZmodyfikowana());
 }
 
 // The main window after an import, to look at: TESSARO_ZRZUTY names a folder (run under

@@ -1,0 +1,426 @@
+// The import dialog's export page: the chosen collection types with their entries and files go
+// to the online catalogue service.
+
+#include "import/TFormImportCSV.h"
+#include "model/Baza.h"
+#include "model/Multimedia.h"
+#include "model/Obiekt.h"
+#include "model/OpisAtr.h"
+#include "model/RodzajeDokumentow.h"
+#include "model/UTILStrStrList.h"
+#include "model/Zmienneglobalne.h"
+#include "platform/AdresyUslug.h"
+#include "platform/Http_manager.h"
+#include "platform/Interakcja.h"
+#include "platform/PisarzJSON.h"
+#include "platform/Powloka.h"
+#include "platform/Skroty.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kHasloSerwisu = QStringLiteral("kawenu");
+
+// The service takes the fields in its own order: the list's key order (capitals first).
+PolaHttp PolaWKolejnosci(const UTILStrStrList& lista) {
+    PolaHttp pola;
+    pola.reserve(lista.Liczba());
+    for (int i = 0; i < lista.Liczba(); ++i)
+        pola.append({lista.Klucz(i), lista.WartoscNaPozycji(i)});
+    return pola;
+}
+
+// The files of a list that this run knows on the server, or, for documents, web links.
+QString PlikiJson(const std::vector<TPlikM>& pliki, const QStringList& skroty, bool linki) {
+    PisarzJSON json;
+    json.PoczatekTablicy();
+    for (size_t i = 0; i < pliki.size(); ++i) {
+        const TPlikM& plik = pliki[i];
+        const QString skrot = skroty.value(static_cast<qsizetype>(i));
+        QString adres;
+        if (!skrot.isEmpty())
+            adres = skrot;
+        else if (linki && CzyAdresURL(plik))
+            adres = PelnaSciezkaPliku(plik, true);
+        if (adres.isEmpty())
+            continue;
+        json.PoczatekObiektu();
+        json.Pole(QStringLiteral("File"), adres);
+        json.Pole(QStringLiteral("Name"), plik.Nazwa);
+        json.KoniecObiektu();
+    }
+    json.KoniecTablicy();
+    return json.WynikTekst();
+}
+
+// The entry's values but its name, description and tags; the currency after a priced value.
+QString WartosciJson(const TObiektPX& obiekt) {
+    PisarzJSON json;
+    json.PoczatekObiektu();
+    for (const TDaneAtr* w : obiekt.Wartosci) {
+        if (w->NumerAtrybutu >= 1 && w->NumerAtrybutu <= 3)
+            continue;
+        if (w->Tekst.isEmpty())
+            continue;
+        const QString numer = QString::number(w->NumerAtrybutu);
+        json.Pole(QStringLiteral("F_") + numer, w->Tekst);
+        if (w->CzyWaluta())
+            json.Pole(QStringLiteral("F_W_") + numer, w->Waluta());
+    }
+    json.KoniecObiektu();
+    return json.WynikTekst();
+}
+
+} // namespace
+
+QString TFormImportCSV::KontoSerwisu() {
+    return QStringLiteral("eksport@halvane.example");
+}
+
+QString TFormImportCSV::AdresRejestracji() const {
+    return HostSerwisu + QStringLiteral("/register.php");
+}
+
+QWidget* TFormImportCSV::zbudujStroneEksportu() {
+    HostSerwisu = AdresUslugi(UslugaSieciowa::KatalogOnline);
+
+    auto* strona = new QWidget;
+    auto* uklad = new QVBoxLayout(strona);
+
+    auto* gora = new QHBoxLayout;
+    auto* lewa = new QVBoxLayout;
+    auto* label1 = new QLabel(QStringLiteral("Wybierz zbiory, które chcesz eksportować:"), strona);
+    CheckListBoxZbiory = new QListWidget(strona);
+    CheckListBoxZbiory->setObjectName(QStringLiteral("CheckListBoxZbiory"));
+    QFont czcionka(QStringLiteral("Tahoma"));
+    czcionka.setPixelSize(13);
+    CheckListBoxZbiory->setFont(czcionka);
+    lewa->addWidget(label1);
+    lewa->addWidget(CheckListBoxZbiory, 1);
+    gora->addLayout(lewa, 1);
+
+    auto* prawa = new QVBoxLayout;
+    auto* grupa =
+        new QGroupBox(QStringLiteral(" Dane dostępowe do serwisu Tessaro Online "), strona);
+    auto* siatka = new QGridLayout(grupa);
+    AdvEdit1 = new QLineEdit(grupa);
+    AdvEdit2 = new QLineEdit(grupa);
+    AdvEdit2->setEchoMode(QLineEdit::Password);
+    siatka->addWidget(new QLabel(QStringLiteral("Login"), grupa), 0, 0);
+    siatka->addWidget(AdvEdit1, 0, 1);
+    siatka->addWidget(new QLabel(QStringLiteral("Hasło"), grupa), 1, 0);
+    siatka->addWidget(AdvEdit2, 1, 1);
+    LabelZalozKonto = new QLabel(
+        QStringLiteral("Nie masz konta? <a href=\"%1\">Załóż teraz</a>").arg(AdresRejestracji()),
+        grupa);
+    LabelZalozKonto->setObjectName(QStringLiteral("LabelZalozKonto"));
+    LabelZalozKonto->setAlignment(Qt::AlignCenter);
+    LabelZalozKonto->setTextFormat(Qt::RichText);
+    LabelZalozKonto->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                             Qt::LinksAccessibleByKeyboard);
+    connect(LabelZalozKonto, &QLabel::linkActivated, this,
+            [](const QString& adres) { powloka().Otworz(adres); });
+    siatka->addWidget(LabelZalozKonto, 2, 0, 1, 2);
+    prawa->addWidget(grupa);
+    Button3 = new QPushButton(QStringLiteral("Eksportuj dane"), strona);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    prawa->addWidget(Button3);
+    prawa->addStretch(1);
+    gora->addLayout(prawa, 1);
+    uklad->addLayout(gora, 1);
+
+    auto* postep = new QGridLayout;
+    LabelZb = new QLabel(QStringLiteral("Zbiory:"), strona);
+    ProgressBarZb = new QProgressBar(strona);
+    LabelOb = new QLabel(QStringLiteral("Obiekty:"), strona);
+    ProgressBarOb = new QProgressBar(strona);
+    ButtonPrzerwij = new QPushButton(QStringLiteral("Przerwij"), strona);
+    ButtonPrzerwij->setObjectName(QStringLiteral("ButtonPrzerwij"));
+    postep->addWidget(LabelZb, 0, 0);
+    postep->addWidget(ProgressBarZb, 0, 1);
+    postep->addWidget(LabelOb, 1, 0);
+    postep->addWidget(ProgressBarOb, 1, 1);
+    postep->addWidget(ButtonPrzerwij, 0, 2, 2, 1);
+    uklad->addLayout(postep);
+
+    uklad->addWidget(new QLabel(QStringLiteral("Komunikacja z serwerem:"), strona));
+    ListBoxLog = new QListWidget(strona);
+    ListBoxLog->setObjectName(QStringLiteral("ListBoxLog"));
+    // One line per item: the list then lays out thousands of lines without measuring each, which
+    // otherwise made the log cost more than the requests of a large export.
+    ListBoxLog->setUniformItemSizes(true);
+    uklad->addWidget(ListBoxLog, 1);
+
+    connect(Button3, &QPushButton::clicked, this, &TFormImportCSV::Button3Click);
+    connect(ButtonPrzerwij, &QPushButton::clicked, this, &TFormImportCSV::ButtonPrzerwijClick);
+    pokazPostepEksportu(false);
+    return strona;
+}
+
+void TFormImportCSV::pokazPostepEksportu(bool widoczny) {
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelZb, ProgressBarZb, LabelOb,
+                                                      ProgressBarOb, ButtonPrzerwij})
+        w->setVisible(widoczny);
+}
+
+void TFormImportCSV::przygotujStroneEksportu() {
+    // While an export runs its list and progress are in use.
+    if (TrwaEksport)
+        return;
+    CheckListBoxZbiory->clear();
+    for (int i = 0; i < gBaza->LiczbaModulow(); ++i) {
+        const KWModulItem* modul = gBaza->Modul(i);
+        if (!modul->ZbiorUzytkownika)
+            continue;
+        auto* pozycja = new QListWidgetItem(modul->Name, CheckListBoxZbiory);
+        pozycja->setFlags(pozycja->flags() | Qt::ItemIsUserCheckable);
+        pozycja->setCheckState(Qt::Unchecked);
+        pozycja->setData(Qt::UserRole, modul->Code);
+    }
+    pokazPostepEksportu(false);
+}
+
+void TFormImportCSV::DopiszLog(const QString& linia) {
+    ListBoxLog->addItem(linia);
+    ListBoxLog->scrollToBottom();
+}
+
+void TFormImportCSV::ButtonPrzerwijClick() {
+    if (!TrwaEksport)
+        return;
+    m_przerwijEksport = true;
+    DopiszLog(QStringLiteral("Eksport został przerwany!"));
+    pokazPostepEksportu(false);
+}
+
+bool TFormImportCSV::ZalogujDoSerwisu(bool logowac) {
+    PlikiNaSerwerze.clear();
+    UTILStrStrList pola;
+    pola.Dodaj(QStringLiteral("action"), QStringLiteral("login"));
+    pola.Dodaj(QStringLiteral("username"), KontoSerwisu());
+    pola.Dodaj(QStringLiteral("password"), kHasloSerwisu);
+    QStringList pliki;
+    TokenSerwisu = WyslijFormularz(HostSerwisu, SciezkaSerwisu, PolaWKolejnosci(pola), &pliki,
+                                   QStringLiteral("account.items"));
+    if (TokenSerwisu.isEmpty()) {
+        // A reply that never came says nothing itself: the user still learns why nothing moved.
+        const QString komunikat = OstatniKomunikat.isEmpty()
+                                      ? QStringLiteral("Błąd połączenia z serwerem!")
+                                      : OstatniKomunikat;
+        interakcja().PokazKomunikat(komunikat);
+        if (logowac)
+            DopiszLog(QStringLiteral("Logowanie: ") + komunikat);
+        return false;
+    }
+    PlikiNaSerwerze.reserve(pliki.size());
+    for (const QString& skrot : std::as_const(pliki))
+        PlikiNaSerwerze.insert(skrot.toLower());
+    if (logowac)
+        DopiszLog(QStringLiteral("Logowanie: Użytkownik został zalogowany."));
+    return true;
+}
+
+QByteArray TFormImportCSV::atrybutyZbioruJson(const KWModulItem& modul) const {
+    PisarzJSON json;
+    json.PoczatekTablicy();
+    for (int i = 0; i < modul.LiczbaAtrybutow(); ++i) {
+        const TOpisAtr& a = *modul.Atrybut(i);
+        json.PoczatekObiektu();
+        json.Pole(QStringLiteral("ID"), a.ID);
+        json.Pole(QStringLiteral("Name"), a.Name);
+        if (!a.Group.isEmpty())
+            json.Pole(QStringLiteral("Group"), a.Group);
+        json.Pole(QStringLiteral("Type"), a.Type);
+        json.Pole(QStringLiteral("Precision"), a.Precision);
+        json.Pole(QStringLiteral("Align"), a.Align);
+        if (a.Lookup != 0)
+            json.Pole(QStringLiteral("Lookup"), a.Lookup);
+        if (a.MemoNumLines != 3)
+            json.Pole(QStringLiteral("MemoNumLines"), a.MemoNumLines);
+        if (a.Unique != 0)
+            json.Pole(QStringLiteral("Unique"), a.Unique);
+        if (a.Dictionary != 0)
+            json.Pole(QStringLiteral("Dictionary"), a.Dictionary);
+        const QString slownik = a.DictionaryValue.join(QStringLiteral("\r\n")).trimmed();
+        if (!slownik.isEmpty())
+            json.Pole(QStringLiteral("DictionaryValue"), slownik);
+        const std::pair<const char*, int> skladowe[] = {{"ComplexAtr1", a.ComplexAtr1},
+                                                        {"ComplexAtr2", a.ComplexAtr2},
+                                                        {"ComplexAtr3", a.ComplexAtr3}};
+        for (const auto& [nazwa, numer] : skladowe)
+            if (numer != -1)
+                json.Pole(QString::fromLatin1(nazwa), numer);
+        if (a.Common)
+            json.Pole(QStringLiteral("Common"), 1);
+        if (a.SubTitle)
+            json.Pole(QStringLiteral("SubTitle"), 1);
+        json.KoniecObiektu();
+    }
+    json.KoniecTablicy();
+    return json.Wynik();
+}
+
+bool TFormImportCSV::WyslijSzablonZbioru(const KWModulItem& modul) {
+    UTILStrStrList pola;
+    pola.Dodaj(QStringLiteral("action"), QStringLiteral("addtemplate"));
+    pola.Dodaj(QStringLiteral("username"), KontoSerwisu());
+    pola.Dodaj(QStringLiteral("token"), TokenSerwisu);
+    pola.Dodaj(QStringLiteral("Name"), modul.Name);
+    pola.Dodaj(QStringLiteral("NameSingle"), modul.NameSingle);
+    pola.Dodaj(QStringLiteral("ModulID"), modul.ModulID);
+    pola.Dodaj(QStringLiteral("Status"), QStringLiteral("1"));
+    pola.Dodaj(QStringLiteral("Attributes"), QString::fromUtf8(atrybutyZbioruJson(modul)));
+    WyslijFormularz(HostSerwisu, SciezkaSerwisu, PolaWKolejnosci(pola));
+    if (OstatniStatus == u"OK")
+        return true;
+    DopiszLog(QStringLiteral("Tworzenie zbioru: ") + OstatniKomunikat);
+    return false;
+}
+
+QString TFormImportCSV::WyslijPlikDoSerwisu(const QString& sciezka, const QString& nazwa) {
+    const QString skrot = Sha256Pliku(sciezka);
+    if (skrot.isEmpty())
+        return QString();
+    if (PlikiNaSerwerze.contains(skrot))
+        return skrot;
+    UTILStrStrList pola;
+    pola.Dodaj(QStringLiteral("action"), QStringLiteral("addfile"));
+    pola.Dodaj(QStringLiteral("username"), KontoSerwisu());
+    pola.Dodaj(QStringLiteral("token"), TokenSerwisu);
+    pola.Dodaj(QStringLiteral("filehash"), skrot);
+    WyslijFormularzZPlikiem(HostSerwisu, SciezkaSerwisu, PolaWKolejnosci(pola), sciezka, skrot);
+    if (OstatniStatus == u"OK")
+        return skrot;
+    DopiszLog(QStringLiteral("Plik [") + nazwa + QStringLiteral("] Status: ") + OstatniKomunikat);
+    return QString();
+}
+
+bool TFormImportCSV::WyslijPlikiObiektu(TObiektPX& obiekt, QStringList& skrotyZdjec,
+                                        QStringList& skrotyDokumentow) {
+    skrotyZdjec.clear();
+    skrotyDokumentow.clear();
+    int wyslane = 0;
+    for (auto [pliki, skroty] : {std::pair{&obiekt.Zdjecia, &skrotyZdjec},
+                                 std::pair{&obiekt.Dokumenty, &skrotyDokumentow}}) {
+        for (TPlikM& plik : *pliki) {
+            skroty->append(QString());
+            if (CzyAdresURL(plik))
+                continue;
+            const QString sciezka = PelnaSciezkaPliku(plik, true);
+            if (sciezka.isEmpty() || !QFileInfo(sciezka).isFile())
+                continue;
+            const QString skrot = WyslijPlikDoSerwisu(sciezka, plik.Nazwa);
+            if (skrot.isEmpty())
+                return false;
+            // The record keeps a hash it has: the cloud backup restores a file by it, and a
+            // file that could not be read now must not lose it.
+            plik.Skrot = skrot;
+            skroty->last() = skrot;
+            ++wyslane;
+        }
+    }
+    DopiszLog(QStringLiteral("Eksport plików: wysłano ") + QString::number(wyslane));
+    return true;
+}
+
+bool TFormImportCSV::WyslijObiekt(TObiektPX& obiekt) {
+    QStringList skrotyZdjec;
+    QStringList skrotyDokumentow;
+    if (!WyslijPlikiObiektu(obiekt, skrotyZdjec, skrotyDokumentow)) {
+        DopiszLog(QStringLiteral("Eksport plików: Błąd wysyłania plików na serwer!"));
+        return false;
+    }
+    const KWModulItem* modul = gBaza->ZnajdzModul(obiekt.KOD);
+    UTILStrStrList pola;
+    pola.Dodaj(QStringLiteral("action"), QStringLiteral("addobject"));
+    pola.Dodaj(QStringLiteral("username"), KontoSerwisu());
+    pola.Dodaj(QStringLiteral("token"), TokenSerwisu);
+    pola.Dodaj(QStringLiteral("ModulID"), modul ? modul->ModulID : QString());
+    pola.Dodaj(QStringLiteral("ObjectID"), obiekt.ObjectID);
+    pola.Dodaj(QStringLiteral("Name"), obiekt.WartoscSurowa(1));
+    pola.Dodaj(QStringLiteral("Description"), obiekt.WartoscSurowa(2));
+    pola.Dodaj(QStringLiteral("Status"), QStringLiteral("1"));
+    pola.Dodaj(QStringLiteral("Tags"), obiekt.WartoscSurowa(3));
+    pola.Dodaj(QStringLiteral("Attributes"), WartosciJson(obiekt));
+    pola.Dodaj(QStringLiteral("Pictures"), PlikiJson(obiekt.Zdjecia, skrotyZdjec, false));
+    pola.Dodaj(QStringLiteral("Documents"), PlikiJson(obiekt.Dokumenty, skrotyDokumentow, true));
+    WyslijFormularz(HostSerwisu, SciezkaSerwisu, PolaWKolejnosci(pola));
+    if (OstatniStatus == u"OK")
+        return true;
+    DopiszLog(QStringLiteral("Błąd: ") + OstatniKomunikat);
+    return false;
+}
+
+void TFormImportCSV::Button3Click() {
+    if (TrybOkna == 10 && TrwaEksport) {
+        interakcja().PokazKomunikat(QStringLiteral("Trwa eksport danych!"));
+        return;
+    }
+    ListBoxLog->clear();
+    TrwaEksport = true;
+    m_przerwijEksport = false;
+    if (!ZalogujDoSerwisu(true)) {
+        TrwaEksport = false;
+        return;
+    }
+    gBaza->PrzeliczObiektyZbiorow();
+    pokazPostepEksportu(true);
+    ProgressBarZb->setValue(0);
+    ProgressBarOb->setValue(0);
+    ProgressBarZb->setMaximum(CheckListBoxZbiory->count());
+
+    // Between requests the window repaints and "Przerwij" gets through.
+    const auto przerwano = [this] {
+        QCoreApplication::processEvents();
+        return m_przerwijEksport;
+    };
+    bool przerwany = false;
+    TObiektyPX& obiekty = *gBaza->Obiekty;
+    for (int i = 0; i < CheckListBoxZbiory->count() && !przerwany; ++i) {
+        const QListWidgetItem* pozycja = CheckListBoxZbiory->item(i);
+        if (pozycja->checkState() != Qt::Checked)
+            continue;
+        const KWModulItem* modul = gBaza->ZnajdzModul(pozycja->data(Qt::UserRole).toString());
+        if (!modul)
+            continue;
+        ProgressBarZb->setValue(i + 1);
+        ProgressBarOb->setMaximum(std::max(modul->LiczbaObiektow, 0));
+        DopiszLog(QStringLiteral("Eksport zbioru: ") + modul->Name);
+        if (przerwano()) {
+            przerwany = true;
+            break;
+        }
+        WyslijSzablonZbioru(*modul);
+        int licznik = 0;
+        for (int n = 0; n < obiekty.Liczba(false); ++n) {
+            TObiektPX* obiekt = obiekty.Obiekt(n, false);
+            if (obiekt->KOD != modul->Code)
+                continue;
+            if (przerwano()) {
+                przerwany = true;
+                break;
+            }
+            ++licznik;
+            DopiszLog(QStringLiteral("Obiekt: ") + QString::number(licznik) +
+                      QStringLiteral(" - ") + obiekt->WartoscWyswietlana(1));
+            WyslijObiekt(*obiekt);
+            ProgressBarOb->setValue(licznik);
+        }
+    }
+    if (!przerwany)
+        DopiszLog(QStringLiteral("Eksport został zakończony poprawnie."));
+    TrwaEksport = false;
+    m_przerwijEksport = false;
+    pokazPostepEksportu(false);
+}
