@@ -12,6 +12,7 @@
 #include "model/Zmienneglobalne.h"
 #include "platform/AdresyUslug.h"
 #include "platform/KlientHttp.h"
+#include "TestImportu.h"
 
 #include <QCryptographicHash>
 #include <QLabel>
@@ -37,15 +38,12 @@ QString Sha(const QByteArray& bajty) {
 
 } // namespace
 
-class EksportKatalogu : public ::testing::Test {
+class EksportKatalogu : public TestImportu {
 protected:
     static void SetUpTestSuite() { ZaufajTestowemuCA(); }
 
     void SetUp() override {
-        ResetujZmienneGlobalne();
-        ASSERT_TRUE(m_root.isValid());
-        gFolderMultimedia = m_root.filePath(QStringLiteral("Multimedia")) + u'/';
-        QDir().mkpath(gFolderMultimedia);
+        TestImportu::SetUp();
         qputenv(ZmiennaAdresuUslugi(UslugaSieciowa::KatalogOnline), serwis.Adres().toUtf8());
         klientHttp().UstawLimitCzasu(5000);
         ksiazki = DodajZbior(QStringLiteral("KS"), QStringLiteral("Książki"));
@@ -56,7 +54,7 @@ protected:
         qunsetenv(ZmiennaAdresuUslugi(UslugaSieciowa::KatalogOnline));
         klientHttp().UstawLimitCzasu(0);
         EXPECT_TRUE(serwis.bledy.isEmpty()) << serwis.bledy.join(u'\n').toStdString();
-        ResetujZmienneGlobalne();
+        TestImportu::TearDown();
     }
 
     KWModulItem* DodajZbior(const QString& kod, const QString& nazwa) {
@@ -101,7 +99,6 @@ protected:
                !dialog->ButtonPrzerwij->isHidden();
     }
 
-    QTemporaryDir m_root;
     SerwisKataloguTestowy serwis;
     ZainstalowaneSrodowiskoTestowe srodowisko;
     ZainstalowanaInterakcjaTestowa interakcja;

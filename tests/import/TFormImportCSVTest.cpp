@@ -1,4 +1,5 @@
 #include "import/TFormImportCSV.h"
+#include "TestImportu.h"
 
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/PlikiTestowe.h"
@@ -22,13 +23,10 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-class DialogImportu : public ::testing::Test {
+class DialogImportu : public TestImportu {
 protected:
     void SetUp() override {
-        ResetujZmienneGlobalne();
-        ASSERT_TRUE(m_root.isValid());
-        gFolderMultimedia = m_root.filePath(QStringLiteral("Multimedia")) + u'/';
-        QDir().mkpath(gFolderMultimedia);
+        TestImportu::SetUp();
         gAdresWWW = QStringLiteral("https://pomoc.invalid/");
         m_modul = DodajZbior(QStringLiteral("c_ksiazki"), QStringLiteral("Książki"));
         auto* opis = new TOpisAtr(-1, QStringLiteral("Cena"), 100);
@@ -39,7 +37,7 @@ protected:
     }
     void TearDown() override {
         m_dialog.reset();
-        ResetujZmienneGlobalne();
+        TestImportu::TearDown();
     }
 
     KWModulItem* DodajZbior(const QString& kod, const QString& nazwa) {
@@ -74,7 +72,6 @@ protected:
 
     QTreeWidgetItem* Wiersz(int i) const { return m_dialog->ListViewPola->topLevelItem(i); }
 
-    QTemporaryDir m_root;
     ZainstalowaneSrodowiskoTestowe m_srodowisko;
     ZainstalowanaInterakcjaTestowa m_interakcja;
     ZainstalowanaPowlokaTestowa m_powloka;
