@@ -151,7 +151,7 @@ QByteArray odpowiedzZeSkrotami() {
 }
 
 void nasz_logowanie(benchmark::State& stan) {
-    SerwisWWatku serwis(odpowiedzZeSkrotami());
+    SerwisWWatku serwis(odpowiedzZeSkrotami(), true);
     qputenv(ZmiennaAdresuUslugi(UslugaSieciowa::KatalogOnline), serwis.Adres().toUtf8());
     TFormImportCSV dialog;
     for (auto _ : stan)
@@ -161,7 +161,7 @@ void nasz_logowanie(benchmark::State& stan) {
 
 // The same request, and the reply read by Qt's JSON into a set.
 void bazowy_logowanie(benchmark::State& stan) {
-    SerwisWWatku serwis(odpowiedzZeSkrotami());
+    SerwisWWatku serwis(odpowiedzZeSkrotami(), true);
     const QString url = serwis.Adres() + QStringLiteral("/collection.php");
     const PolaHttp pola{
         {"action", "login"}, {"password", "kawenu"}, {"username", TFormImportCSV::KontoSerwisu()}};
