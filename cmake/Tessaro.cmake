@@ -10,7 +10,9 @@ function(tessaro_library name)
 endfunction()
 
 # One GoogleTest executable per library; every test case is registered with ctest on its own,
-# with the environment that every test needs (no display, sanitizer options).
+# with the environment that every test needs (no display, sanitizer options) and a time limit, so
+# that a test that hangs fails instead of holding up the whole run. The list of the environment
+# goes last: its items reach set_tests_properties one by one.
 function(tessaro_test name)
     cmake_parse_arguments(ARG "GUI" "DIR" "LINK" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
@@ -25,5 +27,5 @@ function(tessaro_test name)
         TESSARO_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "${TESSARO_TEST_ENV}")
+        PROPERTIES TIMEOUT 300 ENVIRONMENT "${TESSARO_TEST_ENV}")
 endfunction()
