@@ -6,5 +6,5 @@
 // of every allocation shows (the fast unwinder stops inside libcrypto, where our own leaks of
 // OpenSSL objects would stop too, so nothing broader may be suppressed).
 extern "C" const char* __asan_default_options() {
-    return "fast_unwind_on_malloc=0";
+    return TESSARO_ASAN_OPTIONS ":fast_unwind_on_malloc=0";
 }
