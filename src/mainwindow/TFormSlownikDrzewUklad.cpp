@@ -245,6 +245,7 @@ void TFormSlownikDrzew::zbudujMenu() {
     QAction* usun = edycja->addAction(QStringLiteral("Usuń"));
     usun->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     connect(usun, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnUsunOsobeClick);
+    dodajPoleceniaPodgladu(edycja, PodgladM, EdytujszablonPodgladM);
     dodajPoleceniaSzukania(edycja, true);
     QAction* edytorZbiorow = edycja->addAction(QStringLiteral("Edytor zbiorów..."));
     edytorZbiorow->setObjectName(QStringLiteral("Edytujtypyobiektw1"));
@@ -272,6 +273,15 @@ void TFormSlownikDrzew::zbudujMenu() {
     connect(Oprogramie1, &QAction::triggered, this, &TFormSlownikDrzew::Oprogramie1Click);
 }
 
+void TFormSlownikDrzew::dodajPoleceniaPodgladu(QMenu* menu, QAction*& podglad, QAction*& szablon) {
+    podglad = menu->addAction(QStringLiteral("Podgląd"));
+    connect(podglad, &QAction::triggered, this, &TFormSlownikDrzew::PodgladObiektu);
+    szablon = menu->addAction(QStringLiteral("Edytuj szablon [Podgląd]"));
+    connect(szablon, &QAction::triggered, this, &TFormSlownikDrzew::EdytujszablonPodgld1Click);
+    podglad->setEnabled(false);
+    szablon->setEnabled(false);
+}
+
 // The pop-up of the entry list, shown over the table and over the tiles alike.
 void TFormSlownikDrzew::zbudujMenuListy() {
     PopupMenuListy = new QMenu(this);
@@ -286,6 +296,7 @@ void TFormSlownikDrzew::zbudujMenuListy() {
     connect(kopia, &QAction::triggered, this, &TFormSlownikDrzew::Wstawjakonowy1Click);
     QAction* usun = PopupMenuListy->addAction(QStringLiteral("Usuń"));
     connect(usun, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnUsunOsobeClick);
+    dodajPoleceniaPodgladu(PopupMenuListy, PodgladP, EdytujszablonPodgladP);
     dodajPoleceniaSzukania(PopupMenuListy, false);
     PopupMenuListy->addSeparator();
     PrzeniesDoZbioruP = PopupMenuListy->addMenu(QStringLiteral("Przenieś do zbioru"));
