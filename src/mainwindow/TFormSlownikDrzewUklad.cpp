@@ -242,10 +242,10 @@ void TFormSlownikDrzew::zbudujMenu() {
     QAction* edytuj = edycja->addAction(QStringLiteral("Edytuj ..."));
     edytuj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(edytuj, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnEdytujDaneOsobyClick);
+    dodajPoleceniaPodgladu(edycja, PodgladM, EdytujszablonPodgladM);
     QAction* usun = edycja->addAction(QStringLiteral("Usuń"));
     usun->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     connect(usun, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnUsunOsobeClick);
-    dodajPoleceniaPodgladu(edycja, PodgladM, EdytujszablonPodgladM);
     dodajPoleceniaSzukania(edycja, true);
     QAction* edytorZbiorow = edycja->addAction(QStringLiteral("Edytor zbiorów..."));
     edytorZbiorow->setObjectName(QStringLiteral("Edytujtypyobiektw1"));
@@ -292,11 +292,11 @@ void TFormSlownikDrzew::zbudujMenuListy() {
     PopupMenuListy->addSeparator();
     QAction* edytuj = PopupMenuListy->addAction(QStringLiteral("Edytuj ..."));
     connect(edytuj, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnEdytujDaneOsobyClick);
+    dodajPoleceniaPodgladu(PopupMenuListy, PodgladP, EdytujszablonPodgladP);
     QAction* kopia = PopupMenuListy->addAction(QStringLiteral("Wstaw jako nowy ..."));
     connect(kopia, &QAction::triggered, this, &TFormSlownikDrzew::Wstawjakonowy1Click);
     QAction* usun = PopupMenuListy->addAction(QStringLiteral("Usuń"));
     connect(usun, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnUsunOsobeClick);
-    dodajPoleceniaPodgladu(PopupMenuListy, PodgladP, EdytujszablonPodgladP);
     dodajPoleceniaSzukania(PopupMenuListy, false);
     PopupMenuListy->addSeparator();
     PrzeniesDoZbioruP = PopupMenuListy->addMenu(QStringLiteral("Przenieś do zbioru"));

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -209,6 +210,17 @@ TEST_F(PanelSzczegolow, PreviewOffersToCreateItsSetAndEditsIt) {
     const auto wlaczone = [&](QAction* const(&akcje)[2]) {
         return akcje[0]->isEnabled() && akcje[1]->isEnabled();
     };
+
+    // Both menus have them right after "Edytuj ...".
+    for (QMenu* menu : {okno->findChild<QMenu*>(QStringLiteral("Edycja1")), okno->PopupMenuListy}) {
+        ASSERT_NE(menu, nullptr);
+        QStringList teksty;
+        for (const QAction* akcja : menu->actions())
+            teksty << akcja->text();
+        EXPECT_EQ(
+            teksty.mid(teksty.indexOf(QStringLiteral("Edytuj ...")) + 1, 2),
+            (QStringList{QStringLiteral("Podgląd"), QStringLiteral("Edytuj szablon [Podgląd]")}));
+    }
 
     // Nothing selected: nothing to preview or edit.
     zaznacz({});
