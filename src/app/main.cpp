@@ -3,6 +3,7 @@
 #include "editing/Malowanie.h"
 #include "editing/TEdytorObiektowForm.h"
 #include "editing/TFormDMonety.h"
+#include "editing/TFormEdycjaZestawu.h"
 #include "editing/TFormSkanuj.h"
 #include "editing/TFormSlownikWybor.h"
 #include "editing/TFormZestawyParametrow.h"
@@ -34,6 +35,8 @@ struct OknaStartowe {
     std::unique_ptr<TfrmPreview> podglad;
     std::unique_ptr<TFormCreateWydruk> wydruk;
     std::unique_ptr<TFormRaportListaObiektow> raport;
+    // The set editor of the report dialog's "Edytuj ..." and of both previews.
+    std::unique_ptr<TFormEdycjaZestawu> zestawy;
     std::unique_ptr<TFormDMonety> edytor;
     // A tool window of the editor: usable beside it while the editor blocks everything else.
     std::unique_ptr<TFormSkanuj> skan;
@@ -74,6 +77,8 @@ int main(int argc, char** argv) {
         okna.podglad = std::make_unique<TfrmPreview>();
         okna.wydruk = std::make_unique<TFormCreateWydruk>(*okna.podglad);
         okna.raport = std::make_unique<TFormRaportListaObiektow>();
+        okna.zestawy = std::make_unique<TFormEdycjaZestawu>(oknoGlowne.get());
+        okna.raport->UstawEdytorZestawow(okna.zestawy.get());
         okna.edytor = std::make_unique<TFormDMonety>();
         okna.edytor->UstawOknoGlowne(oknoGlowne.get());
         okna.edytor->UstawOknoRaportu(okna.raport.get());

@@ -379,25 +379,19 @@ void TFormDMonety::SpeedButton1Click() {
     OtworzLubPowiedz(gAdresWWW + QStringLiteral("help_item.pdf"));
 }
 
+void TFormDMonety::UstawOknoRaportu(TFormRaportListaObiektow* raport) {
+    m_raport = raport;
+    BitBtnPodglad->setEnabled(raport && raport->PodgladJednegoDostepny());
+}
+
 void TFormDMonety::PodgladObiektu() {
     if (!ZapytajOZapis(kPytanieZapisuFunkcji, false))
         return;
-    const KWModulItem* m = modul();
+    KWModulItem* m = modul() ? gBaza->ZnajdzModul(EdytowanyWpis->KOD) : nullptr;
     if (!m || !m_raport)
         return;
     // The attribute set is the one named as the button.
-    const QString zestaw = BitBtnPodglad->text();
-    if (m_raport->PodgladJednegoObiektu(*m, *EdytowanyWpis, EdytowanyWpis->ID, zestaw))
-        return;
-    if (interakcja().PytanieTakNieAnuluj(
-            QStringLiteral("Uwaga"),
-            QStringLiteral("Nie zdefiniowano zestawu atrybutów o nazwie [") + zestaw +
-                QStringLiteral("].\r\n\r\nCzy chcesz utworzyć taki "
-                               "zestaw?")) != OdpowiedzTNA::Tak)
-        return;
-    // The set is made in the attribute-set editor, which comes with its own part of the program;
-    // the preview is tried once more whatever it gives.
-    m_raport->PodgladJednegoObiektu(*m, *EdytowanyWpis, EdytowanyWpis->ID, zestaw);
+    m_raport->PodgladZZestawem(*m, *EdytowanyWpis, EdytowanyWpis->ID, BitBtnPodglad->text());
 }
 
 void TFormDMonety::BitBtnDrukujClick() {

@@ -44,7 +44,8 @@ public:
     // The main window, told when the editor moves to another entry and after a save.
     void UstawOknoGlowne(OknoGlowneEdytora* okno) { m_oknoGlowne = okno; }
     // The report dialog of "Podgląd" and "Drukuj"; without one they stop after the save question.
-    void UstawOknoRaportu(TFormRaportListaObiektow* raport) { m_raport = raport; }
+    // "Podgląd" is enabled while the dialog can show one entry.
+    void UstawOknoRaportu(TFormRaportListaObiektow* raport);
     // The dictionary picker of the dictionary buttons; without one they do nothing.
     void UstawOknoSlownika(TFormSlownikWybor* slownik) { m_slownik = slownik; }
     // The scan window of "Skanuj" (a tool window of this editor); without one "Skanuj" is

@@ -315,6 +315,10 @@ bool TFormEdycjaZestawu::UtworzZestawAtrybutow(KWModulItem* modul, const QString
     return UtworzZestawAtrybutow(nazwa);
 }
 
+int TFormEdycjaZestawu::PokazEdytorZestawow() {
+    return WykonajDialog(*this);
+}
+
 void TFormEdycjaZestawu::SpeedButton3Click() {
     QTreeWidgetItem* dostepny = ListViewPolaAll->currentItem();
     if (!dostepny || !dostepny->isSelected())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/EdytorZestawow.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -17,7 +19,7 @@ class TFormTekst;
 // attributes of the details pane, the previews and the reports. The caller opens it with
 // OtworzZestawyAtrybutow, shows it modally and afterwards reads BiezacyZestaw. Nothing reaches
 // the file before "Zapisz wprowadzone zmiany", "Nowy ...", "Zapisz jako ..." or "Usuń".
-class TFormEdycjaZestawu : public QDialog {
+class TFormEdycjaZestawu : public QDialog, public EdytorZestawow {
     Q_OBJECT
 public:
     explicit TFormEdycjaZestawu(QWidget* rodzic = nullptr);
@@ -25,11 +27,13 @@ public:
 
     // The flag is taken for the callers that pass it and means nothing here.
     void OtworzZestawyAtrybutow(std::uint8_t tryb, KWModulItem* modul, const QString& nazwa,
-                                int flaga = 1);
+                                int flaga = 1) override;
     // Makes sure the set exists in the file of ModulZestawu (of `modul`); false when the file
     // could not be written (shown).
     bool UtworzZestawAtrybutow(const QString& nazwa);
-    bool UtworzZestawAtrybutow(KWModulItem* modul, const QString& nazwa);
+    bool UtworzZestawAtrybutow(KWModulItem* modul, const QString& nazwa) override;
+    int PokazEdytorZestawow() override;
+    QString ZestawPoZamknieciu() const override { return BiezacyZestaw; }
     // Writes the set (empty, or the rows of the set list) and the list of names.
     bool ZapiszZestaw(const QString& nazwa, bool pusty);
 

@@ -146,6 +146,12 @@ public:
     void ButtonEdytujZestawClick();
     // A click on a link of the page.
     void CppWebBrowser1BeforeNavigate2(const QUrl& adres);
+    // "Podgląd": the preview of the first selected row's entry with the set named as the
+    // button; "Edytuj szablon [Podgląd]": that set in the set editor.
+    void PodgladObiektu();
+    void EdytujszablonPodgld1Click();
+    // The preview commands follow the selection and whether the report dialog can preview.
+    void WlaczPodglad(bool zaznaczono);
 
     // --- the entry commands (TFormSlownikDrzewPolecenia.cpp) ---
     void BitBtnNowaOsobaClick(int tag);
@@ -261,6 +267,11 @@ public:
     QWidget* PasekPrzyciskow = nullptr;
     QPushButton* ButtonPomoc = nullptr;
     QPushButton* ButtonPodglad = nullptr;
+    // "Podgląd" and "Edytuj szablon [Podgląd]" of "Edycja" (M) and of the list's pop-up (P).
+    QAction* PodgladM = nullptr;
+    QAction* PodgladP = nullptr;
+    QAction* EdytujszablonPodgladM = nullptr;
+    QAction* EdytujszablonPodgladP = nullptr;
     QPushButton* ButtonDodaj = nullptr;
     QPushButton* ButtonISBN = nullptr;
     QPushButton* ButtonEdytuj = nullptr;
@@ -334,6 +345,7 @@ private:
     // The search bar between the view buttons and "Usuń filtr (F10)", that button included.
     void zbudujPasekSzukania(QHBoxLayout* pasek);
     void dodajPoleceniaSzukania(QMenu* menu, bool zKlawiszem);
+    void dodajPoleceniaPodgladu(QMenu* menu, QAction*& podglad, QAction*& szablon);
     // Applies the entry list's active filter and shows the type it names.
     void zastosujFiltrListy();
     // Empties the search fields without starting a search; a pending one is dropped.

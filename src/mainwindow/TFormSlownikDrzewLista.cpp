@@ -338,6 +338,7 @@ void TFormSlownikDrzew::ListViewOsobySelectItem() {
         NumerWybranego = ModelListy->NumerWiersza(wiersz);
     ButtonUsun->setEnabled(wiersz >= 0);
     ButtonEdytuj->setEnabled(wiersz >= 0);
+    WlaczPodglad(wiersz >= 0);
     TimerSzczegolow.start();
 }
 

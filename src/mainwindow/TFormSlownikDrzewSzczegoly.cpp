@@ -8,6 +8,7 @@
 #include "model/Zmienneglobalne.h"
 #include "platform/Powloka.h"
 #include "platform/gui/Dialogi.h"
+#include "reports/TFormRaportListaObiektow.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -17,6 +18,12 @@ namespace {
 // Holding an arrow key moves the selection many times a second: the page is built once the
 // selection rests, for the row it ends on.
 constexpr int kZwlokaSzczegolowMs = 80;
+
+// The entry of that number and its type; the type is nullptr when either is missing.
+std::pair<const TObiektPX*, KWModulItem*> ObiektZeZbiorem(int numer) {
+    const TObiektPX* obiekt = numer >= 0 ? gBaza->Obiekty->ZnajdzObiekt(numer) : nullptr;
+    return {obiekt, obiekt ? gBaza->ZnajdzModul(obiekt->KOD) : nullptr};
+}
 } // namespace
 
 void TFormSlownikDrzew::UtworzSzczegoly() {
@@ -25,8 +32,8 @@ void TFormSlownikDrzew::UtworzSzczegoly() {
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(Szczegoly);
     Szczegoly->PasekZestawu->setEnabled(false);
-    // The preview works once the report dialog can show one entry.
     ButtonPodglad->setEnabled(false);
+    connect(ButtonPodglad, &QPushButton::clicked, this, &TFormSlownikDrzew::PodgladObiektu);
 
     TimerSzczegolow.setSingleShot(true);
     TimerSzczegolow.setInterval(kZwlokaSzczegolowMs);
@@ -52,9 +59,7 @@ QString TFormSlownikDrzew::GenerujSzczegoly(const QString& szablon, const QStrin
     if (!Szczegoly || PanelSzczegolow->isHidden() || gFolderRaporty.isEmpty())
         return QString();
     const QString sciezka = gFolderRaporty + nazwa + QStringLiteral(".html");
-    const TObiektPX* obiekt =
-        NumerWybranego >= 0 ? gBaza->Obiekty->ZnajdzObiekt(NumerWybranego) : nullptr;
-    KWModulItem* modul = obiekt ? gBaza->ZnajdzModul(obiekt->KOD) : nullptr;
+    const auto [obiekt, modul] = ObiektZeZbiorem(NumerWybranego);
     Szczegoly->PasekZestawu->setEnabled(modul != nullptr);
 
     DaneStronySzczegolow dane;
@@ -109,9 +114,7 @@ void TFormSlownikDrzew::AdvComboBoxSchematListaChange() {
 }
 
 void TFormSlownikDrzew::ButtonEdytujZestawClick() {
-    const TObiektPX* obiekt =
-        NumerWybranego >= 0 ? gBaza->Obiekty->ZnajdzObiekt(NumerWybranego) : nullptr;
-    KWModulItem* modul = obiekt ? gBaza->ZnajdzModul(obiekt->KOD) : nullptr;
+    KWModulItem* modul = ObiektZeZbiorem(NumerWybranego).second;
     if (!modul)
         return;
     if (!FormEdycjaZestawu)
@@ -128,4 +131,28 @@ void TFormSlownikDrzew::CppWebBrowser1BeforeNavigate2(const QUrl& adres) {
     // picture viewer, photos: each opens in the program the desktop gives it.
     if (cel.rodzaj != CelLinku::Nic)
         powloka().Otworz(cel.cel);
+}
+
+void TFormSlownikDrzew::WlaczPodglad(bool zaznaczono) {
+    // The preview works once the report dialog can show one entry.
+    const bool podglad = zaznaczono && m_okna.raport && m_okna.raport->PodgladJednegoDostepny();
+    for (QAction* a : {PodgladM, PodgladP})
+        a->setEnabled(podglad);
+    ButtonPodglad->setEnabled(podglad);
+    for (QAction* a : {EdytujszablonPodgladM, EdytujszablonPodgladP})
+        a->setEnabled(zaznaczono && m_okna.raport);
+}
+
+void TFormSlownikDrzew::PodgladObiektu() {
+    const auto [obiekt, modul] = ObiektZeZbiorem(NumerWybranegoWiersza());
+    if (!modul || !m_okna.raport)
+        return;
+    m_okna.raport->PodgladZZestawem(*modul, *obiekt, obiekt->ID, ButtonPodglad->text());
+}
+
+void TFormSlownikDrzew::EdytujszablonPodgld1Click() {
+    KWModulItem* modul = ObiektZeZbiorem(NumerWybranegoWiersza()).second;
+    if (!modul || !m_okna.raport)
+        return;
+    m_okna.raport->EdytujZestawPodgladu(*modul, ButtonPodglad->text());
 }

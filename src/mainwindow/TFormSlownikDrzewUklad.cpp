@@ -242,6 +242,7 @@ void TFormSlownikDrzew::zbudujMenu() {
     QAction* edytuj = edycja->addAction(QStringLiteral("Edytuj ..."));
     edytuj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(edytuj, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnEdytujDaneOsobyClick);
+    dodajPoleceniaPodgladu(edycja, PodgladM, EdytujszablonPodgladM);
     QAction* usun = edycja->addAction(QStringLiteral("Usuń"));
     usun->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     connect(usun, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnUsunOsobeClick);
@@ -272,6 +273,15 @@ void TFormSlownikDrzew::zbudujMenu() {
     connect(Oprogramie1, &QAction::triggered, this, &TFormSlownikDrzew::Oprogramie1Click);
 }
 
+void TFormSlownikDrzew::dodajPoleceniaPodgladu(QMenu* menu, QAction*& podglad, QAction*& szablon) {
+    podglad = menu->addAction(QStringLiteral("Podgląd"));
+    connect(podglad, &QAction::triggered, this, &TFormSlownikDrzew::PodgladObiektu);
+    szablon = menu->addAction(QStringLiteral("Edytuj szablon [Podgląd]"));
+    connect(szablon, &QAction::triggered, this, &TFormSlownikDrzew::EdytujszablonPodgld1Click);
+    podglad->setEnabled(false);
+    szablon->setEnabled(false);
+}
+
 // The pop-up of the entry list, shown over the table and over the tiles alike.
 void TFormSlownikDrzew::zbudujMenuListy() {
     PopupMenuListy = new QMenu(this);
@@ -282,6 +292,7 @@ void TFormSlownikDrzew::zbudujMenuListy() {
     PopupMenuListy->addSeparator();
     QAction* edytuj = PopupMenuListy->addAction(QStringLiteral("Edytuj ..."));
     connect(edytuj, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnEdytujDaneOsobyClick);
+    dodajPoleceniaPodgladu(PopupMenuListy, PodgladP, EdytujszablonPodgladP);
     QAction* kopia = PopupMenuListy->addAction(QStringLiteral("Wstaw jako nowy ..."));
     connect(kopia, &QAction::triggered, this, &TFormSlownikDrzew::Wstawjakonowy1Click);
     QAction* usun = PopupMenuListy->addAction(QStringLiteral("Usuń"));

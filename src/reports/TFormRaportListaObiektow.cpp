@@ -2,7 +2,9 @@
 
 #include "model/Baza.h"
 #include "model/Zmienneglobalne.h"
+#include "platform/Interakcja.h"
 #include "platform/PlikIni.h"
+#include "reports/EdytorZestawow.h"
 
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -63,6 +65,38 @@ bool TFormRaportListaObiektow::PodgladJednegoObiektu(const KWModulItem& modul,
     Q_UNUSED(numer);
     Q_UNUSED(zestaw);
     return false;
+}
+
+void TFormRaportListaObiektow::PodgladZZestawem(KWModulItem& modul, const TObiektPX& obiekt,
+                                                int numer, const QString& zestaw) {
+    if (PodgladJednegoObiektu(modul, obiekt, numer, zestaw))
+        return;
+    if (interakcja().PytanieTakNieAnuluj(
+            QStringLiteral("Uwaga"),
+            QStringLiteral("Nie zdefiniowano zestawu atrybutów o nazwie [") + zestaw +
+                QStringLiteral("].\r\n\r\nCzy chcesz utworzyć taki zestaw?")) != OdpowiedzTNA::Tak)
+        return;
+    EdytujZestawPodgladu(modul, zestaw);
+    // Whatever the editor ended with: a set left empty previews as empty.
+    PodgladJednegoObiektu(modul, obiekt, numer, zestaw);
+}
+
+void TFormRaportListaObiektow::EdytujZestawPodgladu(KWModulItem& modul, const QString& zestaw) {
+    if (!m_edytorZestawow)
+        return;
+    // A set that could not be written was shown as such; the editor still opens on the type.
+    m_edytorZestawow->UtworzZestawAtrybutow(&modul, zestaw);
+    m_edytorZestawow->OtworzZestawyAtrybutow(1, &modul, zestaw);
+    m_edytorZestawow->PokazEdytorZestawow();
+}
+
+QString TFormRaportListaObiektow::EdytujZestawy(const QString& zestaw) {
+    KWModulItem* modul = Zbior && gBaza ? gBaza->ZnajdzModul(Zbior->Code) : nullptr;
+    if (!m_edytorZestawow || !modul)
+        return zestaw;
+    m_edytorZestawow->OtworzZestawyAtrybutow(0, modul, zestaw);
+    m_edytorZestawow->PokazEdytorZestawow();
+    return m_edytorZestawow->ZestawPoZamknieciu();
 }
 
 bool TFormRaportListaObiektow::OpcjeRaportuSzczegolowego(PlikIni& plik, bool czytaj) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+class EdytorZestawow;
 class KWModulItem;
 class PlikIni;
 class QRadioButton;
@@ -48,6 +49,21 @@ public:
     // set of that name; false, showing nothing, when the type has no such set.
     virtual bool PodgladJednegoObiektu(const KWModulItem& modul, const TObiektPX& obiekt, int numer,
                                        const QString& zestaw);
+    // Whether PodgladJednegoObiektu can show anything; the windows enable their "Podgląd" by it.
+    virtual bool PodgladJednegoDostepny() const { return false; }
+
+    // The preview of one entry as the main window and the entry editor offer it: when the type
+    // has no set `zestaw`, the user may have it made and edited, and the preview is tried once
+    // more.
+    void PodgladZZestawem(KWModulItem& modul, const TObiektPX& obiekt, int numer,
+                          const QString& zestaw);
+    // Makes the set when the type has none of that name and opens the set editor on it.
+    void EdytujZestawPodgladu(KWModulItem& modul, const QString& zestaw);
+    // "Edytuj ...": the set editor on the sets of the type the dialog was opened for, starting
+    // at `zestaw`; returns the set it ended on (`zestaw` when there is nothing to edit).
+    QString EdytujZestawy(const QString& zestaw);
+
+    void UstawEdytorZestawow(EdytorZestawow* edytor) { m_edytorZestawow = edytor; }
 
     UstawieniaRaportuSzczegolowego Szczegoly;
     // The entry numbers chosen by the caller, filled before OtworzRaport.
@@ -60,4 +76,7 @@ public:
     QRadioButton* RadioButtonZbiorczyWszystko = nullptr;
     QRadioButton* RadioButtonZaznaczone = nullptr;
     QRadioButton* RadioButtonZbiorczeFiltr = nullptr;
+
+private:
+    EdytorZestawow* m_edytorZestawow = nullptr;
 };

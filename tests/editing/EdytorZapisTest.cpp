@@ -1,9 +1,13 @@
 // Saving an entry, the unique-value check, the rating, moving to the previous and next entry,
 // closing the editor with its question, and the preview and print of the entry.
 #include "TestEdytora.h"
+#include "editing/TFormEdycjaZestawu.h"
+#include "fakes_gui/RaportTestowy.h"
 #include "model/Duplikaty.h"
+#include "model/ZestawyAtrybutow.h"
 #include "reports/TFormRaportListaObiektow.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -355,25 +359,6 @@ TEST_F(EdytorZapis, HelpOpensTheItemHelpOnTheProductsSite) {
 }
 
 namespace {
-// The report dialog with the one-entry preview played by the test: it records each call and
-// answers as scripted (false when nothing is left).
-class RaportTestowy : public TFormRaportListaObiektow {
-public:
-    struct Wywolanie {
-        const KWModulItem* modul;
-        const TObiektPX* obiekt;
-        int numer;
-        QString zestaw;
-    };
-    bool PodgladJednegoObiektu(const KWModulItem& modul, const TObiektPX& obiekt, int numer,
-                               const QString& zestaw) override {
-        wywolania.push_back({&modul, &obiekt, numer, zestaw});
-        return !wyniki.isEmpty() && wyniki.takeFirst();
-    }
-    std::vector<Wywolanie> wywolania;
-    QList<bool> wyniki;
-};
-
 const QString kPytanieFunkcji =
     QStringLiteral("Aby skorzystać z tej funkcji należy zapisać dane. Czy zapisać dane?");
 const QString kBrakZestawu = QStringLiteral("Nie zdefiniowano zestawu atrybutów o nazwie "
@@ -433,10 +418,21 @@ TEST_F(EdytorZapis, PrintSavesFirstAndOpensTheDetailReportOfTheEntryAlone) {
 }
 
 TEST_F(EdytorZapis, PreviewShowsTheSetNamedAsItsButtonOrOffersToCreateIt) {
+    gFolderUstawienia = katalog.filePath(QStringLiteral("Ustawienia/"));
+    QDir().mkpath(gFolderUstawienia);
     KWModulItem* m = ZbiorKazdegoRodzaju();
     auto nowy = NowyObiekt(m->Code);
     RaportTestowy raport;
+    TFormEdycjaZestawu zestawy;
+    raport.UstawEdytorZestawow(&zestawy);
     forma->UstawOknoRaportu(&raport);
+    // The button follows whether the dialog can preview.
+    RaportTestowy gotowy;
+    gotowy.dostepny = true;
+    forma->UstawOknoRaportu(&gotowy);
+    EXPECT_TRUE(forma->BitBtnPodglad->isEnabled());
+    forma->UstawOknoRaportu(&raport);
+    EXPECT_FALSE(forma->BitBtnPodglad->isEnabled());
     Otworz(nowy.get(), true);
 
     // The set exists: the preview of the edited entry, which is not in the list yet.
@@ -449,12 +445,28 @@ TEST_F(EdytorZapis, PreviewShowsTheSetNamedAsItsButtonOrOffersToCreateIt) {
     EXPECT_EQ(raport.wywolania[0].zestaw, QStringLiteral("Podgląd"));
     EXPECT_TRUE(interakcja->pytania.isEmpty());
 
-    // No such set: the user is asked; No ends there, Yes tries the preview once more.
-    interakcja->odpowiedzi = {OdpowiedzTNA::Nie, OdpowiedzTNA::Tak};
+    // No such set and No: nothing is made or shown.
+    interakcja->odpowiedzi = {OdpowiedzTNA::Nie};
     forma->PodgladObiektu();
     EXPECT_EQ(raport.wywolania.size(), 2u);
+    EXPECT_FALSE(ZestawyAtrybutow(m->Code).MaSekcje(QStringLiteral("Podgląd")));
+    EXPECT_TRUE(dialogi->pokazane.isEmpty());
+
+    // Yes: the set is made, the editor opens on it for that one set, then the preview runs
+    // once more.
+    interakcja->odpowiedzi = {OdpowiedzTNA::Tak};
+    dialogi->Dodaj(QStringLiteral("TFormEdycjaZestawu"), [&](QDialog&) {
+        EXPECT_TRUE(ZestawyAtrybutow(m->Code).MaSekcje(QStringLiteral("Podgląd")));
+        EXPECT_EQ(zestawy.ModulZestawu, m);
+        EXPECT_EQ(zestawy.TrybOtwarcia, 1);
+        EXPECT_EQ(zestawy.AdvComboBoxSchemat->currentText(), QStringLiteral("Podgląd"));
+        EXPECT_EQ(raport.wywolania.size(), 3u);
+        return int(QDialog::Rejected);
+    });
     forma->PodgladObiektu();
-    EXPECT_EQ(raport.wywolania.size(), 4u);
+    EXPECT_EQ(dialogi->pokazane.size(), 1);
+    ASSERT_EQ(raport.wywolania.size(), 4u);
+    EXPECT_EQ(raport.wywolania[3].zestaw, QStringLiteral("Podgląd"));
     ASSERT_EQ(interakcja->pytania.size(), 2);
     EXPECT_EQ(interakcja->pytania[0].tytul, QStringLiteral("Uwaga"));
     EXPECT_EQ(interakcja->pytania[0].tekst, kBrakZestawu);
@@ -465,7 +477,7 @@ TEST_F(EdytorZapis, PreviewShowsTheSetNamedAsItsButtonOrOffersToCreateIt) {
     forma->PodgladObiektu();
     EXPECT_EQ(raport.wywolania.size(), 4u);
     EXPECT_EQ(interakcja->pytania.last().tekst, kPytanieFunkcji);
-    EXPECT_TRUE(dialogi->pokazane.isEmpty());
+    EXPECT_EQ(dialogi->pokazane.size(), 1);
 }
 
 TEST_F(EdytorZapis, TheReportDialogFreesTheScopeAgainForTheNextCaller) {

@@ -2,16 +2,19 @@
 #include "editing/TFormEdycjaZestawu.h"
 #include "fakes/PlikiTestowe.h"
 #include "fakes/PowlokaTestowa.h"
+#include "fakes_gui/RaportTestowy.h"
 #include "mainwindow/PrzegladarkaSzczegolow.h"
 #include "mainwindow/StronaSzczegolow.h"
 #include "model/Obiekty.h"
 #include "model/ZestawyAtrybutow.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -193,3 +196,82 @@ TEST_F(PanelSzczegolow, LinksOpenThroughTheShell) {
 }
 
 } // namespace
+
+TEST_F(PanelSzczegolow, PreviewOffersToCreateItsSetAndEditsIt) {
+    RaportTestowy raport;
+    TFormEdycjaZestawu zestawy;
+    raport.UstawEdytorZestawow(&zestawy);
+    okno->UstawOkna(OknaProgramu{&raport});
+    TObiektPX* a = dodajObiekt("MON", {{1, "Alfa"}});
+    dodajObiekt("MON", {{1, "Beta"}});
+    pokaz("MON");
+    QAction* const podglad[] = {okno->PodgladM, okno->PodgladP};
+    QAction* const szablon[] = {okno->EdytujszablonPodgladM, okno->EdytujszablonPodgladP};
+    const auto wlaczone = [&](QAction* const(&akcje)[2]) {
+        return akcje[0]->isEnabled() && akcje[1]->isEnabled();
+    };
+
+    // Both menus have them right after "Edytuj ...".
+    for (QMenu* menu : {okno->findChild<QMenu*>(QStringLiteral("Edycja1")), okno->PopupMenuListy}) {
+        ASSERT_NE(menu, nullptr);
+        QStringList teksty;
+        for (const QAction* akcja : menu->actions())
+            teksty << akcja->text();
+        EXPECT_EQ(
+            teksty.mid(teksty.indexOf(QStringLiteral("Edytuj ...")) + 1, 2),
+            (QStringList{QStringLiteral("Podgląd"), QStringLiteral("Edytuj szablon [Podgląd]")}));
+    }
+
+    // Nothing selected: nothing to preview or edit.
+    zaznacz({});
+    EXPECT_FALSE(okno->ButtonPodglad->isEnabled());
+    EXPECT_FALSE(podglad[0]->isEnabled() || podglad[1]->isEnabled());
+    EXPECT_FALSE(szablon[0]->isEnabled() || szablon[1]->isEnabled());
+    // A row selected: the set can be edited; the preview waits for a dialog that can show it.
+    zaznacz({1, 0});
+    EXPECT_TRUE(wlaczone(szablon));
+    EXPECT_FALSE(okno->ButtonPodglad->isEnabled());
+    EXPECT_FALSE(podglad[0]->isEnabled() || podglad[1]->isEnabled());
+    raport.dostepny = true;
+    zaznacz({0});
+    EXPECT_TRUE(okno->ButtonPodglad->isEnabled());
+    EXPECT_TRUE(wlaczone(podglad));
+    zaznacz({0, 1});
+
+    // No set "Podgląd" and No: nothing is made or shown.
+    interakcja->odpowiedzi = {OdpowiedzTNA::Nie};
+    okno->ButtonPodglad->click();
+    ASSERT_EQ(raport.wywolania.size(), 1u);
+    EXPECT_EQ(raport.wywolania[0].obiekt, a);
+    EXPECT_EQ(raport.wywolania[0].numer, a->ID);
+    EXPECT_EQ(raport.wywolania[0].modul, modul);
+    EXPECT_EQ(raport.wywolania[0].zestaw, QStringLiteral("Podgląd"));
+    ASSERT_EQ(interakcja->pytania.size(), 1);
+    EXPECT_EQ(interakcja->pytania[0].tytul, QStringLiteral("Uwaga"));
+    EXPECT_EQ(interakcja->pytania[0].tekst,
+              QStringLiteral("Nie zdefiniowano zestawu atrybutów o nazwie [Podgląd].\r\n\r\n"
+                             "Czy chcesz utworzyć taki zestaw?"));
+    EXPECT_FALSE(ZestawyAtrybutow(QStringLiteral("MON")).MaSekcje(QStringLiteral("Podgląd")));
+    EXPECT_TRUE(dialogi->pokazane.isEmpty());
+
+    // Yes: the set is made, the editor opens on it alone, and the preview runs once more.
+    const auto edytorNaPodgladzie = [&](QDialog&) {
+        EXPECT_TRUE(ZestawyAtrybutow(QStringLiteral("MON")).MaSekcje(QStringLiteral("Podgląd")));
+        EXPECT_EQ(zestawy.ModulZestawu, modul);
+        EXPECT_EQ(zestawy.TrybOtwarcia, 1);
+        EXPECT_EQ(zestawy.AdvComboBoxSchemat->currentText(), QStringLiteral("Podgląd"));
+        return int(QDialog::Rejected);
+    };
+    interakcja->odpowiedzi = {OdpowiedzTNA::Tak};
+    dialogi->Dodaj(QStringLiteral("TFormEdycjaZestawu"), edytorNaPodgladzie);
+    podglad[1]->trigger();
+    EXPECT_EQ(dialogi->pokazane.size(), 1);
+    EXPECT_EQ(raport.wywolania.size(), 3u);
+
+    // "Edytuj szablon [Podgląd]": the editor on the set, without a preview or a question.
+    dialogi->Dodaj(QStringLiteral("TFormEdycjaZestawu"), edytorNaPodgladzie);
+    szablon[0]->trigger();
+    EXPECT_EQ(dialogi->pokazane.size(), 2);
+    EXPECT_EQ(raport.wywolania.size(), 3u);
+    EXPECT_EQ(interakcja->pytania.size(), 2);
+}

@@ -325,3 +325,43 @@ TEST(RozpoznajLinkTest, OtherAddressesAreSortedOut) {
 }
 
 } // namespace
+
+// The whole page of a markable entry from the program's own template, as "details.html" holds
+// it. The golden file has the temporary folder as "@TMP@" (and "@TMP_URL@" where percent-encoded
+// in a link) and LF line ends; the file written has a byte order mark and CR LF.
+TEST_F(StronaSzczegolowTest, TheWholePageOfAMarkableEntryMatchesItsGoldenFile) {
+    obiekt->Zdjecia = {
+        {Zdjecie(QStringLiteral("awers.jpg"), Qt::red), QStringLiteral("Awers"), {}, {}},
+        {Zdjecie(QStringLiteral("rewers #2.jpg"), Qt::green), QStringLiteral("Rewers <2>"), {}, {}},
+        {Zdjecie(QStringLiteral("rant.jpg"), Qt::blue), QStringLiteral("Rant"), {}, {}}};
+    const QString istniejacy = m_tmp.filePath(QStringLiteral("Opis monety.pdf"));
+    ZapiszBajty(istniejacy, "%PDF");
+    obiekt->Dokumenty = {
+        {istniejacy, QStringLiteral("Opis"), {}, {}},
+        {m_tmp.filePath(QStringLiteral("zgubiony.pdf")), QStringLiteral("Zgubiony"), {}, {}},
+        {QStringLiteral("https://tessaro.example/m?x=1&y=2"), QStringLiteral("Strona"), {}, {}}};
+    DaneStronySzczegolow dane = Dane();
+    dane.szablon =
+        CzytajSzablon(QStringLiteral(TESSARO_FIXTURES "/../../resources/Reports/detail.html"));
+    ASSERT_FALSE(dane.szablon.isEmpty());
+    const QString plik = m_raporty + QStringLiteral("details.html");
+    ASSERT_TRUE(ZapiszStroneSzczegolow(plik, StronaSzczegolow(dane)));
+
+    QByteArray bajty = CzytajBajty(plik);
+    ASSERT_TRUE(bajty.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(bajty.count("\n"), bajty.count("\r\n"));
+    QString strona =
+        QString::fromUtf8(bajty.mid(3)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    strona.replace(QString::fromLatin1(QUrl::toPercentEncoding(m_tmp.path())),
+                   QStringLiteral("@TMP_URL@"));
+    strona.replace(m_tmp.path(), QStringLiteral("@TMP@"));
+    const QString wzorzec =
+        QString::fromUtf8(CzytajBajty(QStringLiteral(TESSARO_FIXTURES "/szczegoly/details.html")));
+    if (strona != wzorzec) {
+        // Left where the author of the golden file can compare it.
+        const QString obok = QDir::temp().filePath(QStringLiteral("tessaro-details-actual.html"));
+        ZapiszBajty(obok, strona.toUtf8());
+        ADD_FAILURE() << "details.html differs from its golden file; the page is in "
+                      << obok.toStdString();
+    }
+}
