@@ -111,7 +111,7 @@ TEST_F(TFormListaOsobGQTest, BladLiczbyPokazanyPrzezInterakcje) {
 }
 
 TEST_F(TFormListaOsobGQTest, WyborWieluIJednej) {
-    Pokaz(Plik("rodzina.kw8"), [&](QDialog& d) { Zaznacz({4, 0, 2}); });
+    Pokaz(Plik("rodzina.kw8"), [&](QDialog&) { Zaznacz({4, 0, 2}); });
     m_interakcja->komunikaty.clear();
     m_wykonawca->Dodaj("TFormListaOsobGQ", [&](QDialog&) {
         Zaznacz({4, 0, 2});

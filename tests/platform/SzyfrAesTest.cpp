@@ -45,7 +45,7 @@ TEST(SzyfrAesTest, OdrzucaZleDopelnienieIDlugosc) {
     EXPECT_FALSE(Odszyfruj(QByteArray(), 16, wynik));
     // A block alone, without the padding block its encryption added, decrypts to itself: a last
     // byte of 0 or above 16, or pad bytes that differ, are no padding.
-    for (const QByteArray blok :
+    for (const QByteArray& blok :
          {QByteArray("0123456789abcde\x00", 16), QByteArray("0123456789abcde\x11"),
           QByteArray("0123456789abc\x02\x03\x03")}) {
         EXPECT_FALSE(Odszyfruj(Szyfruj(blok).left(16), 16, wynik)) << blok.toHex().constData();

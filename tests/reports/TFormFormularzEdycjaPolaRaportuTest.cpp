@@ -36,9 +36,10 @@ TEST_P(PoleRaportuZastosuj, RefusesWhatCannotBeAColumnAndKeepsTheDialogOpen) {
         forma.LabeledEditSzerokosc->setText(p.szerokosc);
         Kliknij(d, QStringLiteral("ButtonZastosuj"));
         otwartePoZastosuj = d.isVisible();
-        if (!p.komunikat.isEmpty())
+        if (!p.komunikat.isEmpty()) {
             EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(),
                       std::string(p.kontrolkaZFokusem));
+        }
         return int(QDialog::Rejected);
     });
     TFormFormularzEdycjaPolaRaportu forma;
