@@ -1,5 +1,6 @@
 #include "editing/TFormDostosujKolumny.h"
 
+#include "editing/PrzesuwanieWierszy.h"
 #include "editing/Przyciski.h"
 #include "model/Baza.h"
 #include "model/Kolumny.h"
@@ -275,17 +276,8 @@ void TFormDostosujKolumny::SpeedButton2Click() {
 }
 
 void TFormDostosujKolumny::Przesun(int o) {
-    QTreeWidgetItem* wiersz = ListViewPola->currentItem();
-    if (!wiersz || !wiersz->isSelected())
-        return;
-    const int pozycja = ListViewPola->indexOfTopLevelItem(wiersz);
-    const int cel = pozycja + o;
-    if (cel < 0 || cel >= ListViewPola->topLevelItemCount())
-        return;
-    ListViewPola->insertTopLevelItem(cel, ListViewPola->takeTopLevelItem(pozycja));
-    ListViewPola->setCurrentItem(wiersz);
-    ListViewPola->setFocus();
-    SpeedButtonSave->setEnabled(true);
+    if (PrzesunBiezacyWiersz(ListViewPola, o))
+        SpeedButtonSave->setEnabled(true);
 }
 
 void TFormDostosujKolumny::SpeedButtonEdytujWpisClick() {

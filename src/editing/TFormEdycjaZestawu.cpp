@@ -1,5 +1,6 @@
 #include "editing/TFormEdycjaZestawu.h"
 
+#include "editing/PrzesuwanieWierszy.h"
 #include "editing/Przyciski.h"
 #include "model/ModulItem.h"
 #include "model/ZestawyAtrybutow.h"
@@ -364,25 +365,12 @@ void TFormEdycjaZestawu::ListViewPolaAllCompare() {
     ListViewPolaAll->addTopLevelItems(wiersze);
 }
 
-void TFormEdycjaZestawu::PrzesunWiersz(int o) {
-    QTreeWidgetItem* wiersz = ListViewPola->currentItem();
-    if (!wiersz || !wiersz->isSelected())
-        return;
-    const int pozycja = ListViewPola->indexOfTopLevelItem(wiersz);
-    const int cel = pozycja + o;
-    if (cel < 0 || cel >= ListViewPola->topLevelItemCount())
-        return;
-    ListViewPola->insertTopLevelItem(cel, ListViewPola->takeTopLevelItem(pozycja));
-    ListViewPola->setCurrentItem(wiersz);
-    ListViewPola->setFocus();
-}
-
 void TFormEdycjaZestawu::SpeedButtonGoraClick() {
-    PrzesunWiersz(-1);
+    PrzesunBiezacyWiersz(ListViewPola, -1);
 }
 
 void TFormEdycjaZestawu::SpeedButtonDolClick() {
-    PrzesunWiersz(1);
+    PrzesunBiezacyWiersz(ListViewPola, 1);
 }
 
 void TFormEdycjaZestawu::SpeedButtonEdytujWpisClick() {

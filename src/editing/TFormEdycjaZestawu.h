@@ -78,7 +78,6 @@ private:
     // Asks for a new name: empty when not accepted, empty or refused (with its message).
     QString NowaNazwa(const QString& tytul);
     void WypelnijListeNazw(const QString& wybrana);
-    void PrzesunWiersz(int o);
 
     QStringList m_nazwy;
     bool m_wypelnianie = false;
