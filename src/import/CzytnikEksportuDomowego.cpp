@@ -16,6 +16,8 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -82,7 +84,13 @@ public:
             const QString& poleId)
         : m_dm(dm), m_obiekty(*baza.Obiekty), m_kod(modul.Code), m_policzalny(modul.Countable > 0),
           m_folder(QFileInfo(plik).absolutePath()), m_poleId(poleId.toUtf8()),
-          m_pola(PolaZbioru(modul)), m_sesja(baza) {}
+          m_pola(PolaZbioru(modul)), m_baza(baza) {
+        // A record names its values by code: one look-up per attribute of the record instead of
+        // a search of the record for every definition.
+        for (size_t i = 0; i < m_pola.size(); ++i)
+            m_poKodzie.emplace(std::string_view(m_pola[i].kod.constData()), i);
+        m_wartosci.resize(m_pola.size());
+    }
 
     Wynik CzytajRekordy(WezelXML rekordy) {
         AtrybutySuroweXML atrybuty;
@@ -115,6 +123,10 @@ public:
                 plik.Nazwa = Utf8(nazwa);
             if (const char* sciezka = ZnajdzAtrybutSurowy(atrybuty, "File")) {
                 const QString zrodlo = Utf8(sciezka);
+                // Only a file to copy needs the index of the database's files by content: an
+                // export of web addresses alone does not pay for it.
+                if (!m_sesja && !CzySciezkaURL(zrodlo))
+                    m_sesja = std::make_unique<SesjaPlikow>(m_baza);
                 // A file that cannot be read keeps the path the export gave.
                 if (!DodajPlikDoMultimediow(plik, SciezkaZPlikuImportu(zrodlo, m_folder), false,
                                             true, false))
@@ -128,7 +140,8 @@ public:
                 continue;
             (zdjecia ? obiekt->Zdjecia : obiekt->Dokumenty).push_back(std::move(plik));
             // A later picture of the same content shares this file instead of another copy.
-            m_sesja.DodajOstatniPlik(obiekt, zdjecia);
+            if (m_sesja)
+                m_sesja->DodajOstatniPlik(obiekt, zdjecia);
         }
     }
 
@@ -142,8 +155,17 @@ private:
         auto obiekt = std::make_unique<TObiektPX>(&m_obiekty);
         obiekt->KOD = m_kod;
         obiekt->UstawNumer(numer, true);
-        for (const Pole& pole : m_pola) {
-            const char* surowa = ZnajdzAtrybutSurowy(atrybuty, pole.kod.constData());
+        std::fill(m_wartosci.begin(), m_wartosci.end(), nullptr);
+        for (const AtrybutSurowyXML& a : atrybuty) {
+            const auto [od, do_] = m_poKodzie.equal_range(std::string_view(a.nazwa));
+            for (auto it = od; it != do_; ++it)
+                if (!m_wartosci[it->second]) // the first of a repeated attribute, as a search finds
+                    m_wartosci[it->second] = a.wartosc;
+        }
+        // In the order of the definitions, as the type lists them.
+        for (size_t i = 0; i < m_pola.size(); ++i) {
+            const Pole& pole = m_pola[i];
+            const char* surowa = m_wartosci[i];
             if (!surowa)
                 continue;
             QString tekst = Utf8(surowa);
@@ -166,7 +188,6 @@ private:
             obiekt->IdZrodla = id;
         obiekt->BudujIndeks();
         TObiektPX* dodany = m_obiekty.Dodaj(std::move(obiekt));
-        m_sesja.Dodaj(dodany);
         ++m_dm.LiczbaDodanych;
         // The first record of an identifier takes its pictures and documents; a record without
         // a usable identifier takes none.
@@ -182,7 +203,11 @@ private:
     QString m_folder;
     QByteArray m_poleId;
     std::vector<Pole> m_pola;
-    SesjaPlikow m_sesja;
+    std::unordered_multimap<std::string_view, size_t> m_poKodzie;
+    std::vector<const char*> m_wartosci; // of the record being read, by definition
+    KWBaza& m_baza;
+    // Made at the first file to copy, after every record is in the list, so it holds them all.
+    std::unique_ptr<SesjaPlikow> m_sesja;
     QHash<int, TObiektPX*> m_poId;
     OknoPostepu m_postep;
     int m_pozycja = 0;

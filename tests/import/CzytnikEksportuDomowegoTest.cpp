@@ -1,5 +1,6 @@
 #include "import/CzytnikEksportuDomowego.h"
 
+#include "WpisyImportu.h"
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/PlikiTestowe.h"
 #include "fakes/SrodowiskoTestowe.h"
@@ -21,17 +22,6 @@
 namespace {
 
 const QString kFolder = QStringLiteral(TESSARO_FIXTURES "/xts/");
-
-QString Blad(const QString& plik) {
-    return QStringLiteral("Błędna struktura pliku XML [") + plik + u']';
-}
-
-std::map<int, QString> Wartosci(const TObiektPX& obiekt) {
-    std::map<int, QString> wynik;
-    for (int i = 0; i < obiekt.LiczbaWartosci(); ++i)
-        wynik[obiekt.Wartosc(i)->NumerAtrybutu] = obiekt.Wartosc(i)->Tekst;
-    return wynik;
-}
 
 class CzytnikEksportuDomowego : public ::testing::Test {
 protected:
@@ -82,7 +72,7 @@ TEST_F(CzytnikEksportuDomowego, KsiazkiRekordyWartosciIPliki) {
     ASSERT_EQ(Liczba(), 5);
     EXPECT_FALSE(gDM->XMLDocument.Korzen());
 
-    auto w = Wartosci(*Obiekt(0));
+    auto w = WartosciWpisu(*Obiekt(0));
     EXPECT_EQ(Obiekt(0)->KOD, QStringLiteral("im_ksiazki"));
     EXPECT_EQ(Obiekt(0)->ID, 41);
     EXPECT_EQ(w[2], QStringLiteral("K-001")) << "UID replaces the entry number";
@@ -99,14 +89,14 @@ TEST_F(CzytnikEksportuDomowego, KsiazkiRekordyWartosciIPliki) {
     EXPECT_EQ(w.count(1029), 0u);
     EXPECT_FALSE(Obiekt(0)->IndeksPelnotekstowy.isEmpty());
 
-    w = Wartosci(*Obiekt(1));
+    w = WartosciWpisu(*Obiekt(1));
     EXPECT_EQ(Obiekt(1)->ID, 42);
     EXPECT_EQ(w[2], QStringLiteral("42")) << "no UID: the entry number";
     EXPECT_EQ(w[5], QStringLiteral("0"));
     EXPECT_EQ(w[1029], QStringLiteral("N"));
     EXPECT_EQ(w[1027], QStringLiteral("Y"));
     EXPECT_EQ(w[10], QStringLiteral("15-03-2024")) << "today, by the test clock";
-    EXPECT_EQ(Wartosci(*Obiekt(2))[5], QStringLiteral("1"));
+    EXPECT_EQ(WartosciWpisu(*Obiekt(2))[5], QStringLiteral("1"));
     EXPECT_EQ(Obiekt(4)->ID, 45);
 
     // Pictures: the first of the two records of identifier 2 takes them; 99 and "x" are dropped.
@@ -215,7 +205,7 @@ TEST_F(CzytnikEksportuDomowego, KazdyModulCzytaSwojPlik) {
         EXPECT_TRUE(m_interakcja->komunikaty.isEmpty());
         EXPECT_EQ(gDM->LiczbaDodanych, p.liczba);
         ASSERT_EQ(Liczba(), p.liczba);
-        auto w = Wartosci(*Obiekt(0));
+        auto w = WartosciWpisu(*Obiekt(0));
         for (const auto& [numer, tekst] : p.wartosci) {
             if (QLatin1String(tekst) == u"-")
                 EXPECT_EQ(w.count(numer), 0u) << numer;
@@ -249,7 +239,7 @@ TEST_F(CzytnikEksportuDomowego, OdrzuconePliki) {
         m_interakcja->komunikaty.clear();
         const QString plik = kFolder + QLatin1String(nazwa);
         EXPECT_FALSE(Czytaj("ksiazki", plik));
-        EXPECT_EQ(m_interakcja->komunikaty, QStringList{Blad(plik)});
+        EXPECT_EQ(m_interakcja->komunikaty, QStringList{BladStrukturyXML(plik)});
         EXPECT_EQ(gDM->LiczbaDodanych, 0);
         EXPECT_EQ(Liczba(), 0);
         EXPECT_FALSE(gDM->XMLDocument.Korzen());
@@ -307,7 +297,7 @@ TEST_F(CzytnikEksportuDomowego, BrakNumeruZatrzymuje) {
     EXPECT_EQ(gDM->LiczbaDodanych, 1);
     EXPECT_EQ(Liczba(), 1);
     ASSERT_EQ(m_interakcja->komunikaty.size(), 1);
-    EXPECT_NE(m_interakcja->komunikaty[0], Blad(kFolder + QStringLiteral("filmy.xts")));
+    EXPECT_NE(m_interakcja->komunikaty[0], BladStrukturyXML(kFolder + QStringLiteral("filmy.xts")));
 }
 
 } // namespace
