@@ -2,6 +2,7 @@
 // each, about 30 attributes, no media) against a bare pugixml parse of the same bytes.
 #include "KatalogTymczasowy.h"
 #include "Para.h"
+#include "ParsowaniePugixml.h"
 #include "import/CzytnikStarejBazy.h"
 #include "import/SzablonImportu.h"
 #include "import/SzablonyProgramowSiostrzanych.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
-#include <pugixml.hpp>
 
 namespace {
 
@@ -88,16 +88,7 @@ void przygotuj() {
 }
 
 void bazowy(benchmark::State& stan) {
-    for (auto _ : stan) {
-        QFile f(plikMonet());
-        f.open(QIODevice::ReadOnly);
-        const QByteArray bajty = f.readAll();
-        pugi::xml_document dokument;
-        const pugi::xml_parse_result wynik = dokument.load_buffer(bajty.constData(), bajty.size());
-        if (!wynik)
-            stan.SkipWithError("pugixml nie wczytał pliku");
-        benchmark::DoNotOptimize(dokument.first_child());
-    }
+    ParsujPugixml(stan, plikMonet());
 }
 
 void nasz(benchmark::State& stan) {

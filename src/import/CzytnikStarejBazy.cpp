@@ -1,5 +1,6 @@
 #include "import/CzytnikStarejBazy.h"
 
+#include "import/AtrybutySurowe.h"
 #include "import/SciezkiImportu.h"
 #include "model/Baza.h"
 #include "model/DMModule.h"
@@ -14,7 +15,6 @@
 #include "platform/PostepWczytywania.h"
 
 #include <QFileInfo>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -25,13 +25,6 @@ QString BezOdstepow(QString tekst) {
     return tekst;
 }
 
-const char* Znajdz(const AtrybutySuroweXML& atrybuty, const char* nazwa) {
-    for (const AtrybutSurowyXML& a : atrybuty)
-        if (std::strcmp(a.nazwa, nazwa) == 0)
-            return a.wartosc;
-    return nullptr;
-}
-
 QString Utf8(const char* tekst) {
     return QString::fromUtf8(tekst);
 }
@@ -39,7 +32,7 @@ QString Utf8(const char* tekst) {
 // A whole number of the file: absent gives the default; a text that is no whole number breaks the
 // file's structure.
 bool Calkowita(const AtrybutySuroweXML& atrybuty, const char* nazwa, int domyslna, int& wynik) {
-    const char* tekst = Znajdz(atrybuty, nazwa);
+    const char* tekst = ZnajdzAtrybutSurowy(atrybuty, nazwa);
     if (!tekst) {
         wynik = domyslna;
         return true;
@@ -83,14 +76,14 @@ void UstawCene(TObiektPX& obiekt, int numer, const char* groszy) {
 
 void UstawTekst(TObiektPX& obiekt, int numer, const AtrybutySuroweXML& atrybuty,
                 const char* nazwa) {
-    if (const char* tekst = Znajdz(atrybuty, nazwa))
+    if (const char* tekst = ZnajdzAtrybutSurowy(atrybuty, nazwa))
         obiekt.UstawWartosc(numer, Utf8(tekst), true, 0);
 }
 
 void UstawWartosci(TObiektPX& obiekt, const std::vector<Pole>& pola,
                    const AtrybutySuroweXML& atrybuty) {
     for (const Pole& pole : pola) {
-        const char* surowa = Znajdz(atrybuty, pole.kod.constData());
+        const char* surowa = ZnajdzAtrybutSurowy(atrybuty, pole.kod.constData());
         if (!surowa)
             continue;
         const QString v = Utf8(surowa);
@@ -136,8 +129,10 @@ bool CzytajPliki(std::vector<TPlikM>& cel, const AtrybutySuroweXML& atrybuty, co
         return false;
     for (int i = 1; i <= liczba; ++i) {
         const QByteArray numer = QByteArray::number(i);
-        const char* nazwa = Znajdz(atrybuty, QByteArray(rdzen).append("N_").append(numer));
-        const char* sciezka = Znajdz(atrybuty, QByteArray(rdzen).append("P_").append(numer));
+        const char* nazwa =
+            ZnajdzAtrybutSurowy(atrybuty, QByteArray(rdzen).append("N_").append(numer));
+        const char* sciezka =
+            ZnajdzAtrybutSurowy(atrybuty, QByteArray(rdzen).append("P_").append(numer));
         if (!nazwa || !sciezka)
             return false;
         TPlikM plik;
@@ -146,7 +141,8 @@ bool CzytajPliki(std::vector<TPlikM>& cel, const AtrybutySuroweXML& atrybuty, co
         // A file that cannot be read or copied keeps the path the record gave.
         if (!DodajPlikDoMultimediow(plik, SciezkaZPlikuImportu(zrodlo, folder), false, true, false))
             plik.Sciezka = zrodlo;
-        if (const char* wydruk = Znajdz(atrybuty, QByteArray(rdzen).append("S_").append(numer)))
+        if (const char* wydruk =
+                ZnajdzAtrybutSurowy(atrybuty, QByteArray(rdzen).append("S_").append(numer)))
             plik.Wydruk = Utf8(wydruk);
         plik.UzupelnijSkrot(true);
         cel.push_back(std::move(plik));
@@ -174,7 +170,7 @@ public:
         auto obiekt = std::make_unique<TObiektPX>(&m_obiekty);
         obiekt->KOD = m_kod;
         obiekt->UstawNumer(numer, true);
-        if (const char* kod = Znajdz(atrybuty, "KOD"))
+        if (const char* kod = ZnajdzAtrybutSurowy(atrybuty, "KOD"))
             obiekt->KOD_I = Utf8(kod);
         UstawWartosci(*obiekt, m_pola, atrybuty);
         if (!CzytajPliki(obiekt->Zdjecia, atrybuty, "ZDJ", m_folder) ||
@@ -222,10 +218,10 @@ private:
             UstawTekst(*kopia, 1021, atrybuty, "Opis");
             UstawTekst(*kopia, 32, atrybuty, "ZakupData");
             UstawTekst(*kopia, 33, atrybuty, "ZakupMiejsce");
-            if (const char* cena = Znajdz(atrybuty, "ZakupCena"))
+            if (const char* cena = ZnajdzAtrybutSurowy(atrybuty, "ZakupCena"))
                 UstawCene(*kopia, 31, cena);
             if (status == 2) {
-                if (const char* cena = Znajdz(atrybuty, "SprzedazCena"))
+                if (const char* cena = ZnajdzAtrybutSurowy(atrybuty, "SprzedazCena"))
                     UstawCene(*kopia, 41, cena);
                 UstawTekst(*kopia, 42, atrybuty, "SprzedazData");
                 UstawTekst(*kopia, 43, atrybuty, "SprzedazMiejsce");
@@ -235,7 +231,7 @@ private:
             if (stopien < 0 || stopien > 4)
                 stopien = 0;
             const QByteArray wycena = "W_Stan" + QByteArray::number(stopien + 1);
-            if (const char* cena = Znajdz(atrybutyRekordu, wycena.constData()))
+            if (const char* cena = ZnajdzAtrybutSurowy(atrybutyRekordu, wycena.constData()))
                 UstawCene(*kopia, 21, cena);
             kopia->UstawWartosc(1019, StopienRzymski(stopien), true, 0);
             dodaj(std::move(kopia));

@@ -18,6 +18,11 @@ std::unique_ptr<KWModulItem> ZbudujZbiorZSzablonu(const SzablonImportu& szablon)
     modul->Buy = szablon.Buy;
     modul->Sell = szablon.Sell;
     modul->DodajAtrybutySystemowe(true);
+    // A feature the type does not have takes its attributes with it.
+    modul->UstawGrupeAtrybutow(szablon.Countable > 0, 1);
+    modul->UstawGrupeAtrybutow(szablon.Value > 0, 2);
+    modul->UstawGrupeAtrybutow(szablon.Buy > 0, 3);
+    modul->UstawGrupeAtrybutow(szablon.Sell > 0, 4);
     modul->OstatniNumerAtrybutu += szablon.PodniesienieNumeru;
 
     int pozycja = 2;

@@ -48,9 +48,6 @@ QString NazwaProgramuDomowego() {
 bool TrybProgramuSiostrzanego(int tryb) {
     return tryb >= 2 && tryb <= 4;
 }
-bool ImportNiedostepny(int tryb) {
-    return tryb == 4;
-}
 
 TFormImportCSV::TFormImportCSV(QWidget* rodzic) : QDialog(rodzic) {
     setObjectName(QStringLiteral("TFormImportCSV"));
@@ -72,7 +69,7 @@ TFormImportCSV::TFormImportCSV(QWidget* rodzic) : QDialog(rodzic) {
     StronaCSV = zbudujStroneCSV();
     StronaMonet = zbudujStroneMonet();
     StronaBiblioteki = zbudujStroneBiblioteki();
-    StronaDomowa = zbudujStroneProgramu(NazwaProgramuDomowego());
+    StronaDomowa = zbudujStroneDomowa();
     StronaEksportu = zbudujStroneEksportu();
     StronaSerii = zbudujStroneSerii();
     PageControl1->addTab(StronaCSV, QStringLiteral("Import z pliku CSV"));
@@ -107,18 +104,6 @@ TFormImportCSV::TFormImportCSV(QWidget* rodzic) : QDialog(rodzic) {
     connect(BitBtnImportuj, &QPushButton::clicked, this, &TFormImportCSV::BitBtnImportujClick);
     connect(SpeedButtonHelp, &QPushButton::clicked, this, &TFormImportCSV::SpeedButtonHelpClick);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormImportCSV::reject);
-}
-
-QWidget* TFormImportCSV::zbudujStroneProgramu(const QString& nazwa) {
-    auto* strona = new QWidget;
-    auto* uklad = new QVBoxLayout(strona);
-    auto* opis = new QLabel(
-        QStringLiteral("Import danych z programu %1 nie jest jeszcze dostępny.").arg(nazwa),
-        strona);
-    opis->setWordWrap(true);
-    uklad->addWidget(opis);
-    uklad->addStretch(1);
-    return strona;
 }
 
 QWidget* TFormImportCSV::stronaTrybu(int tryb) const {
@@ -204,13 +189,14 @@ void TFormImportCSV::FormActivate() {
         AdvFileNameEditBazaXML->UstawTekst(QString());
         AdvFileNameEditBazaXMLChange();
     } else {
-        BitBtnImportuj->setEnabled(!ImportNiedostepny(TrybOkna));
+        BitBtnImportuj->setEnabled(true);
     }
     // The sibling programs may have moved their files since the last opening.
     CzytajSciezkeBazy(gFolderProducenta + QStringLiteral("px/config_Monety.ini"),
                       AdvFileNameEditMonety);
     CzytajSciezkeBazy(gFolderProducenta + QStringLiteral("px/config_Ksiazki.ini"),
                       AdvFileNameEditKsiazki);
+    ustawOpisDomowy();
     ustawTytul();
     BitBtnImportuj->setVisible(TrybOkna != 10);
     SpeedButtonHelp->setEnabled(DokumentPomocy(TrybOkna) != nullptr);
@@ -231,7 +217,7 @@ void TFormImportCSV::PageControl1Change() {
         TrybOkna = tryb;
     SpeedButtonHelp->setEnabled(DokumentPomocy(TrybOkna) != nullptr);
     if (TrybOkna == 1 || TrybProgramuSiostrzanego(TrybOkna))
-        BitBtnImportuj->setEnabled(!ImportNiedostepny(TrybOkna));
+        BitBtnImportuj->setEnabled(true);
 }
 
 void TFormImportCSV::BitBtnImportujClick() {
@@ -242,6 +228,8 @@ void TFormImportCSV::BitBtnImportujClick() {
         ImportMonet();
     else if (strona == StronaBiblioteki)
         ImportBiblioteki();
+    else if (strona == StronaDomowa)
+        ImportModulowPX();
     else if (strona == StronaSerii)
         ImportujBazeSerii();
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class PoleNazwyPliku;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -14,6 +15,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+struct ModulProgramuDomowego;
 struct SzablonImportu;
 class QTabWidget;
 class QTreeWidget;
@@ -27,9 +29,8 @@ QString NazwaProgramuBiblioteki();
 QString NazwaProgramuDomowego();
 // The mode is one of those programs' pages (2..4).
 bool TrybProgramuSiostrzanego(int tryb);
-// The household program's reader is not part of this program yet: its page imports nothing and
-// its menu command stays disabled.
-bool ImportNiedostepny(int tryb);
+// The folder from which the household program's export files are read.
+QString FolderEksportuDomowego();
 
 // The one dialog through which every import of the program runs (and the export to the online
 // catalogue). The mode is the Tag of the menu command that opened it: 1 a CSV file, 2 the coin
@@ -74,6 +75,20 @@ public:
     // The sibling program's data file, as its INI file names it, into the field; "" when the INI
     // file is missing or unreadable.
     static void CzytajSciezkeBazy(const QString& plikIni, PoleNazwyPliku* pole);
+
+    // --- the household page ---
+    // Imports every ticked module, each to its end, in the order of the module table.
+    void ImportModulowPX();
+    void ImportKsiazek();
+    void ImportKontaktow();
+    void ImportSprzetu();
+    void ImportWydatkow();
+    void ImportPrzepisow();
+    void ImportMuzyki();
+    void ImportFilmow();
+    void ImportProgramow();
+    // True when the export file is there; else the user is told which module's file is missing.
+    bool SprawdzPlikEksportu(const QString& plik, const QString& nazwa);
 
     // --- the series page ---
     void AdvFileNameEditBazaXMLChange();
@@ -133,6 +148,16 @@ public:
     QRadioButton* RadioButtonZawszeJeden = nullptr;
     QRadioButton* RadioButtonNaStnie = nullptr;
 
+    QLabel* LabelDomowy = nullptr;
+    QCheckBox* CheckBoxK = nullptr;
+    QCheckBox* CheckBoxKo = nullptr;
+    QCheckBox* CheckBoxS = nullptr;
+    QCheckBox* CheckBoxW = nullptr;
+    QCheckBox* CheckBoxP = nullptr;
+    QCheckBox* CheckBoxM = nullptr;
+    QCheckBox* CheckBoxF = nullptr;
+    QCheckBox* CheckBoxPr = nullptr;
+
     PoleNazwyPliku* AdvFileNameEditBazaXML = nullptr;
     QLabel* LabelImportStatus = nullptr;
     QLabel* LabelImportZbioryNum = nullptr;
@@ -163,7 +188,10 @@ private:
     void przygotujStroneEksportu();
     void pokazPostepEksportu(bool widoczny);
     QByteArray atrybutyZbioruJson(const KWModulItem& modul) const;
-    QWidget* zbudujStroneProgramu(const QString& nazwa);
+    QWidget* zbudujStroneDomowa();
+    // The page's text names the folder the files are read from, which may change between runs.
+    void ustawOpisDomowy();
+    void importujModul(const ModulProgramuDomowego& modul);
     QWidget* zbudujStroneMonet();
     QWidget* zbudujStroneBiblioteki();
     // Finds or builds the page's type, reads the file into it and tells the user what came.

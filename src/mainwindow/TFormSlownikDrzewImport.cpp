@@ -44,7 +44,7 @@ void TFormSlownikDrzew::zbudujMenuImportu(QMenu* plik) {
     connect(importuj, &QMenu::aboutToShow, this, [this, akcje] {
         for (const auto& [akcja, tag] : akcje) {
             akcja->setVisible(tag == 1 || WidoczneImporty.contains(tag));
-            akcja->setEnabled(!ImportNiedostepny(tag) && m_okna.import != nullptr);
+            akcja->setEnabled(m_okna.import != nullptr);
         }
     });
     plik->addSeparator();

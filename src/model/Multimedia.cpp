@@ -233,6 +233,13 @@ void SesjaPlikow::Dodaj(TObiektPX* obiekt) {
     }
 }
 
+void SesjaPlikow::DodajOstatniPlik(TObiektPX* obiekt, bool zdjecie) {
+    const auto& lista = zdjecie ? obiekt->Zdjecia : obiekt->Dokumenty;
+    if (!lista.empty() && !lista.back().Skrot.isEmpty())
+        m_poSkrocie[lista.back().Skrot].append(
+            {obiekt, zdjecie, static_cast<int>(lista.size()) - 1});
+}
+
 const QVarLengthArray<SesjaPlikow::Odwolanie, 2>* SesjaPlikow::Rekordy(const QString& skrot) const {
     const auto it = m_poSkrocie.constFind(skrot);
     return it == m_poSkrocie.cend() ? nullptr : &*it;

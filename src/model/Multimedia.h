@@ -78,6 +78,8 @@ public:
     SesjaPlikow& operator=(const SesjaPlikow&) = delete;
 
     void Dodaj(TObiektPX* obiekt);
+    // The entry's last photo (or document), attached after the entry was added.
+    void DodajOstatniPlik(TObiektPX* obiekt, bool zdjecie);
     // The records with this hash, in list order (an entry's photos before its documents).
     struct Odwolanie {
         TObiektPX* obiekt;

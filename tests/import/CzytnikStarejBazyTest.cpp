@@ -1,6 +1,7 @@
 #include "import/CzytnikStarejBazy.h"
 #include "TestImportu.h"
 
+#include "WpisyImportu.h"
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/PlikiTestowe.h"
 #include "fakes/SrodowiskoTestowe.h"
@@ -22,18 +23,6 @@
 namespace {
 
 const QString kFolder = QStringLiteral(TESSARO_FIXTURES "/cz/");
-
-QString Blad(const QString& plik) {
-    return QStringLiteral("Błędna struktura pliku XML [") + plik + u']';
-}
-
-// Every value of the entry by attribute, in the entry's order.
-std::map<int, QString> Wartosci(const TObiektPX& obiekt) {
-    std::map<int, QString> wynik;
-    for (int i = 0; i < obiekt.LiczbaWartosci(); ++i)
-        wynik[obiekt.Wartosc(i)->NumerAtrybutu] = obiekt.Wartosc(i)->Tekst;
-    return wynik;
-}
 
 } // namespace
 
@@ -103,7 +92,7 @@ TEST_F(CzytnikStarejBazy, MonetyZdarzeniaWartosciIPliki) {
     const TObiektPX& kupno = *Obiekt(0);
     const TObiektPX& sprzedaz = *Obiekt(1);
     const TObiektPX& pozyczona = *Obiekt(2);
-    auto w = Wartosci(kupno);
+    auto w = WartosciWpisu(kupno);
     EXPECT_EQ(kupno.KOD, QStringLiteral("im_coin"));
     EXPECT_EQ(kupno.KOD_I, QStringLiteral("C1"));
     EXPECT_EQ(w[1], QStringLiteral("Złoty orzeł"));
@@ -142,7 +131,7 @@ TEST_F(CzytnikStarejBazy, MonetyZdarzeniaWartosciIPliki) {
     EXPECT_TRUE(kupno.Dokumenty.front().Wydruk.isEmpty());
 
     // A grade out of range is grade 0; only the sale event has sale data.
-    w = Wartosci(sprzedaz);
+    w = WartosciWpisu(sprzedaz);
     EXPECT_EQ(w[2], QStringLiteral("M-01"));
     EXPECT_EQ(w[5], QStringLiteral("1"));
     EXPECT_EQ(w[31], QStringLiteral("2500,00"));
@@ -155,7 +144,7 @@ TEST_F(CzytnikStarejBazy, MonetyZdarzeniaWartosciIPliki) {
     EXPECT_NE(sprzedaz.ID, kupno.ID);
     EXPECT_NE(sprzedaz.ObjectID, kupno.ObjectID);
 
-    w = Wartosci(pozyczona);
+    w = WartosciWpisu(pozyczona);
     EXPECT_EQ(w[1020], QStringLiteral("Y"));
     EXPECT_EQ(w[1019], QStringLiteral("V"));
     EXPECT_EQ(w[21], QStringLiteral("9,99"));
@@ -170,8 +159,8 @@ TEST_F(CzytnikStarejBazy, KodowaniaDajaTeSameTeksty) {
     ASSERT_EQ(Liczba(), 8);
     for (int i = 0; i < 4; ++i) {
         // Attribute 2 is the entry number where the record has no "UID".
-        auto a = Wartosci(*Obiekt(i));
-        auto b = Wartosci(*Obiekt(i + 4));
+        auto a = WartosciWpisu(*Obiekt(i));
+        auto b = WartosciWpisu(*Obiekt(i + 4));
         if (i > 1) {
             a.erase(2);
             b.erase(2);
@@ -179,7 +168,7 @@ TEST_F(CzytnikStarejBazy, KodowaniaDajaTeSameTeksty) {
         EXPECT_EQ(a, b) << i;
         EXPECT_EQ(Obiekt(i)->KOD_I, Obiekt(i + 4)->KOD_I);
     }
-    EXPECT_EQ(Wartosci(*Obiekt(4))[33], QStringLiteral("Giełda"));
+    EXPECT_EQ(WartosciWpisu(*Obiekt(4))[33], QStringLiteral("Giełda"));
 }
 
 struct PrzypadekRekordu {
@@ -204,7 +193,7 @@ TEST_P(RekordyStarejBazy, Wartosci) {
     EXPECT_EQ(gDM->LiczbaDodanych, p.liczba);
     if (p.liczba == 0)
         return;
-    auto w = Wartosci(*Obiekt(0));
+    auto w = WartosciWpisu(*Obiekt(0));
     for (const auto& [numer, tekst] : p.wartosci) {
         if (std::string_view(tekst) == "-")
             EXPECT_EQ(w.count(numer), 0u) << numer << " = " << w[numer].toStdString();
@@ -323,7 +312,7 @@ TEST_F(CzytnikStarejBazy, Bledy) {
         const int liczba = Liczba();
         m_interakcja->komunikaty.clear();
         EXPECT_FALSE(Czytaj(plik, true, 0));
-        EXPECT_EQ(m_interakcja->komunikaty, QStringList{Blad(plik)});
+        EXPECT_EQ(m_interakcja->komunikaty, QStringList{BladStrukturyXML(plik)});
         EXPECT_EQ(gDM->LiczbaDodanych, przed);
         EXPECT_EQ(Liczba(), liczba + przed);
     }
@@ -372,7 +361,7 @@ TEST_F(CzytnikStarejBazy, DefinicjeZbioruDecyduja) {
     modul->DodajAtrybut(std::move(wlasny));
     const int numer = modul->OstatniNumerAtrybutu;
     ASSERT_TRUE(Czytaj(Plik(true, R"(<Obiekt KOD="K9" Waluta="zł"/>)"), true, 1));
-    auto w = Wartosci(*Obiekt(0));
+    auto w = WartosciWpisu(*Obiekt(0));
     EXPECT_EQ(w.count(1009), 0u);
     EXPECT_EQ(w[numer], QStringLiteral("K9"));
     EXPECT_EQ(Obiekt(0)->KOD_I, QStringLiteral("K9"));
@@ -383,7 +372,7 @@ TEST_F(CzytnikStarejBazy, DefinicjeZbioruDecyduja) {
 TEST_F(CzytnikStarejBazy, Ksiazki) {
     ASSERT_TRUE(Czytaj(kFolder + QStringLiteral("ksiazki.lh"), false, 1));
     ASSERT_EQ(Liczba(), 2);
-    auto w = Wartosci(*Obiekt(0));
+    auto w = WartosciWpisu(*Obiekt(0));
     EXPECT_EQ(Obiekt(0)->KOD, QStringLiteral("im_book"));
     EXPECT_EQ(w[1], QStringLiteral("Pan Tadeusz"));
     EXPECT_EQ(w[2], QStringLiteral("K-1"));
@@ -395,7 +384,7 @@ TEST_F(CzytnikStarejBazy, Ksiazki) {
     EXPECT_EQ(w[1012], QStringLiteral("Paryż"));
     EXPECT_EQ(w[10], QStringLiteral("01-01-2010"));
     EXPECT_EQ(w[5], QStringLiteral("1"));
-    auto w2 = Wartosci(*Obiekt(1));
+    auto w2 = WartosciWpisu(*Obiekt(1));
     EXPECT_EQ(w2.count(5), 0u);
     EXPECT_EQ(w2[1033], QStringLiteral("T"));
     EXPECT_EQ(w2[1040], QStringLiteral("płyta"));

@@ -122,7 +122,8 @@ TEST_F(DialogImportu, ZmianaStronyZmieniaTryb) {
     Otworz(1, false);
     EXPECT_EQ(m_dialog->PanelPanelTytul->text(), QStringLiteral("Import z pliku CSV"));
     m_dialog->PageControl1->setCurrentWidget(m_dialog->StronaDomowa);
-    EXPECT_FALSE(m_dialog->BitBtnImportuj->isEnabled());
+    EXPECT_EQ(m_dialog->TrybOkna, 4);
+    EXPECT_TRUE(m_dialog->BitBtnImportuj->isEnabled());
     m_dialog->PageControl1->setCurrentWidget(m_dialog->StronaBiblioteki);
     EXPECT_EQ(m_dialog->TrybOkna, 3);
     EXPECT_TRUE(m_dialog->BitBtnImportuj->isEnabled());

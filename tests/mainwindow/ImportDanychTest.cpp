@@ -4,7 +4,9 @@
 #include "import/TFormImportCSV.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -60,14 +62,13 @@ TEST_F(ImportDanych, BezImportuNicSieNieZmienia) {
     EXPECT_EQ(widoczneNazwy(), QStringList{QStringLiteral("Lalka")});
 }
 
-// The general edition shows every import; the household reader, not in the program yet, stays
-// disabled.
+// The general edition shows and enables every import.
 TEST_F(ImportDanych, PozycjeMenu) {
     auto* menu = okno->findChild<QMenu*>(QStringLiteral("Importujdane1"));
     ASSERT_NE(menu, nullptr);
     emit menu->aboutToShow();
     for (const auto& [tag, dostepna] :
-         {std::pair{1, true}, {2, true}, {3, true}, {4, false}, {20, true}}) {
+         {std::pair{1, true}, {2, true}, {3, true}, {4, true}, {20, true}}) {
         auto* akcja = okno->findChild<QAction*>(QStringLiteral("ImportDanych%1").arg(tag));
         ASSERT_NE(akcja, nullptr) << tag;
         EXPECT_TRUE(akcja->isVisible()) << tag;
@@ -153,4 +154,47 @@ TEST_F(ImportDanych, ZrzutPoImporcie) {
     okno->show();
     okno->ImportDanych(1);
     EXPECT_TRUE(okno->grab().save(folder + QStringLiteral("/okno_po_imporcie.png")));
+}
+
+// The household program's eight exports: the tree gains the eight types and the books list shows
+// its entries with their pictures.
+TEST_F(ImportDanych, ProgramDomowyDodajeZbiory) {
+    const QString fixtures = QStringLiteral(TESSARO_FIXTURES "/xts/");
+    gFolderProducenta = katalog.filePath(QStringLiteral("Producent")) + u'/';
+    const QString eksport = FolderEksportuDomowego();
+    ASSERT_TRUE(QDir().mkpath(eksport + QStringLiteral("foto")));
+    ASSERT_TRUE(QDir().mkpath(eksport + QStringLiteral("dok")));
+    for (const char* plik :
+         {"ksiazki.xts", "kontakty.xts", "sprzet.xts", "wydatki.xts", "przepisy.xts", "muzyka.xts",
+          "filmy.xts", "programy.xts", "foto/okladka.png", "foto/zgubione.png", "foto/plyta.png",
+          "dok/opis.txt"})
+        ASSERT_TRUE(QFile::copy(fixtures + QLatin1String(plik), eksport + QLatin1String(plik)));
+    const QString zrzuty = qEnvironmentVariable("TESSARO_ZRZUTY");
+    dialogi->Dodaj(QStringLiteral("TFormImportCSV"), [&](QDialog& dialog) {
+        EXPECT_EQ(import->TrybOkna, 4);
+        for (QCheckBox* p : import->StronaDomowa->findChildren<QCheckBox*>())
+            p->setChecked(true);
+        if (!zrzuty.isEmpty()) {
+            EXPECT_TRUE(dialog.grab().save(zrzuty + QStringLiteral("/import_domowy.png")));
+        }
+        import->BitBtnImportuj->click();
+        return int(QDialog::Rejected);
+    });
+    okno->ImportDanych(4);
+    EXPECT_EQ(interakcja->komunikaty.size(), 8);
+    EXPECT_TRUE(gBaza->CzyZmodyfikowana());
+    for (const char* kod : {"im_ksiazki", "im_kontakty", "im_sprzet", "im_wydatki", "im_przepisy",
+                            "im_muzyka", "im_filmy", "im_programy"})
+        EXPECT_NE(okno->WezelZbioru(QLatin1String(kod)), nullptr) << kod;
+    pokaz(QStringLiteral("im_ksiazki"));
+    EXPECT_EQ(widoczneNazwy().value(0), QStringLiteral("Lalka"));
+    if (zrzuty.isEmpty())
+        return;
+    okno->PierwszaAktywacja = false; // shown without starting the program
+    okno->PanelGlowny->show();
+    okno->ObszarRoboczy->show();
+    okno->ObrazTla->hide();
+    okno->resize(1100, 650);
+    okno->show();
+    EXPECT_TRUE(okno->grab().save(zrzuty + QStringLiteral("/okno_po_imporcie_domowym.png")));
 }

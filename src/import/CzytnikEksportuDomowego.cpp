@@ -1,0 +1,275 @@
+#include "import/CzytnikEksportuDomowego.h"
+
+#include "import/AtrybutySurowe.h"
+#include "import/SciezkiImportu.h"
+#include "model/Baza.h"
+#include "model/DMModule.h"
+#include "model/Liczby.h"
+#include "model/ModulItem.h"
+#include "model/Multimedia.h"
+#include "model/Obiekt.h"
+#include "model/Obiekty.h"
+#include "model/Utilfunction.h"
+#include "platform/Interakcja.h"
+#include "platform/Klepsydra.h"
+#include "platform/PostepWczytywania.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+// Which root attribute fills the dictionary of which definition (by import code), per module.
+struct RegulaSlownika {
+    const char* slowo;
+    const char* kod;
+    const char* atrybutKorzenia;
+};
+constexpr RegulaSlownika kSlowniki[] = {
+    {"ksiazki", "Kategoria", "KAT"},    {"ksiazki", "oprawaksiazki", "OPR"},
+    {"kontakty", "TYTUL", "TYT"},       {"kontakty", "GRUPA", "GRU"},
+    {"sprzet", "GRUPASPRZETU", "KAT"},  {"muzyka", "Kategoria", "KAT"},
+    {"filmy", "Kategoria", "KAT"},      {"programy", "kategoria", "KAT"},
+    {"programy", "typlicencji", "LIC"},
+};
+
+QString Utf8(const char* tekst) {
+    return QString::fromUtf8(tekst);
+}
+
+// A record identifier of the file; false when absent or not a whole number.
+bool Identyfikator(const AtrybutySuroweXML& atrybuty, const char* nazwa, int& id) {
+    const char* tekst = ZnajdzAtrybutSurowy(atrybuty, nazwa);
+    return tekst && TekstNaLiczbeCalkowita(Utf8(tekst), id, 0);
+}
+
+// One definition the records may fill, looked up once for the whole file.
+struct Pole {
+    int numer;
+    QByteArray kod;
+    bool tn;
+};
+
+std::vector<Pole> PolaZbioru(const KWModulItem& modul) {
+    std::vector<Pole> pola;
+    for (const TOpisAtr* opis : modul.Atrybuty)
+        if (!opis->ImportCode.isEmpty())
+            pola.push_back({opis->ID, opis->ImportCode.toUtf8(), opis->CzyTN()});
+    return pola;
+}
+
+void UstawSlowniki(KWModulItem& modul, const QString& slowo, WezelXML korzen) {
+    for (const RegulaSlownika& r : kSlowniki) {
+        if (slowo != QLatin1String(r.slowo))
+            continue;
+        // A root without the attribute leaves the list as the template made it.
+        if (!korzen.MaAtrybut(QLatin1String(r.atrybutKorzenia)))
+            continue;
+        for (TOpisAtr* opis : modul.Atrybuty)
+            if (opis->ImportCode == QLatin1String(r.kod)) {
+                opis->UstawTekstSlownika(korzen.Atrybut(QLatin1String(r.atrybutKorzenia)));
+                break;
+            }
+    }
+}
+
+enum class Wynik { Dobrze, Struktura, BrakNumeru };
+
+class Czytnik {
+public:
+    Czytnik(TDM& dm, KWBaza& baza, const KWModulItem& modul, const QString& plik,
+            const QString& poleId)
+        : m_dm(dm), m_obiekty(*baza.Obiekty), m_kod(modul.Code), m_policzalny(modul.Countable > 0),
+          m_folder(QFileInfo(plik).absolutePath()), m_poleId(poleId.toUtf8()),
+          m_pola(PolaZbioru(modul)), m_baza(baza) {
+        // A record names its values by code: one look-up per attribute of the record instead of
+        // a search of the record for every definition.
+        for (size_t i = 0; i < m_pola.size(); ++i)
+            m_poKodzie.emplace(std::string_view(m_pola[i].kod.constData()), i);
+        m_wartosci.resize(m_pola.size());
+    }
+
+    Wynik CzytajRekordy(WezelXML rekordy) {
+        AtrybutySuroweXML atrybuty;
+        for (WezelXML rekord = rekordy.PierwszyElement(); rekord;
+             rekord = rekord.NastepnyElement()) {
+            if (++m_pozycja % 256 == 0)
+                m_postep.Postep(1, m_pozycja, m_suma);
+            if (rekord.Nazwa() != u"Item")
+                continue;
+            atrybuty.clear();
+            rekord.AtrybutySurowe(atrybuty);
+            if (!czytajRekord(atrybuty))
+                return Wynik::BrakNumeru;
+        }
+        return Wynik::Dobrze;
+    }
+
+    // Pictures (or documents) after all records: a file may list them before their records.
+    void CzytajPliki(WezelXML lista, bool zdjecia) {
+        AtrybutySuroweXML atrybuty;
+        for (WezelXML w = lista.PierwszyElement(); w; w = w.NastepnyElement()) {
+            if (++m_pozycja % 256 == 0)
+                m_postep.Postep(1, m_pozycja, m_suma);
+            if (w.Nazwa() != u"Item")
+                continue;
+            atrybuty.clear();
+            w.AtrybutySurowe(atrybuty);
+            TPlikM plik;
+            if (const char* nazwa = ZnajdzAtrybutSurowy(atrybuty, "Name"))
+                plik.Nazwa = Utf8(nazwa);
+            if (const char* sciezka = ZnajdzAtrybutSurowy(atrybuty, "File")) {
+                const QString zrodlo = Utf8(sciezka);
+                // Only a file to copy needs the index of the database's files by content: an
+                // export of web addresses alone does not pay for it.
+                if (!m_sesja && !CzySciezkaURL(zrodlo))
+                    m_sesja = std::make_unique<SesjaPlikow>(m_baza);
+                // A file that cannot be read keeps the path the export gave.
+                if (!DodajPlikDoMultimediow(plik, SciezkaZPlikuImportu(zrodlo, m_folder), false,
+                                            true, false))
+                    plik.Sciezka = zrodlo;
+            }
+            int id = 0;
+            if (!Identyfikator(atrybuty, "ID", id))
+                continue;
+            TObiektPX* obiekt = m_poId.value(id, nullptr);
+            if (!obiekt)
+                continue;
+            (zdjecia ? obiekt->Zdjecia : obiekt->Dokumenty).push_back(std::move(plik));
+            // A later picture of the same content shares this file instead of another copy.
+            if (m_sesja)
+                m_sesja->DodajOstatniPlik(obiekt, zdjecia);
+        }
+    }
+
+    void UstawSume(qsizetype suma) { m_suma = static_cast<int>(suma); }
+
+private:
+    bool czytajRekord(const AtrybutySuroweXML& atrybuty) {
+        const int numer = m_obiekty.NastepnyNumer();
+        if (numer == TObiektyPX::BrakNumeru)
+            return false;
+        auto obiekt = std::make_unique<TObiektPX>(&m_obiekty);
+        obiekt->KOD = m_kod;
+        obiekt->UstawNumer(numer, true);
+        std::fill(m_wartosci.begin(), m_wartosci.end(), nullptr);
+        for (const AtrybutSurowyXML& a : atrybuty) {
+            const auto [od, do_] = m_poKodzie.equal_range(std::string_view(a.nazwa));
+            for (auto it = od; it != do_; ++it)
+                if (!m_wartosci[it->second]) // the first of a repeated attribute, as a search finds
+                    m_wartosci[it->second] = a.wartosc;
+        }
+        // In the order of the definitions, as the type lists them.
+        for (size_t i = 0; i < m_pola.size(); ++i) {
+            const Pole& pole = m_pola[i];
+            const char* surowa = m_wartosci[i];
+            if (!surowa)
+                continue;
+            QString tekst = Utf8(surowa);
+            if (pole.tn && tekst == u"+")
+                tekst = QStringLiteral("Y");
+            else if (pole.tn && tekst == u"-")
+                tekst = QStringLiteral("N");
+            obiekt->UstawWartosc(pole.numer, tekst, true, 0);
+        }
+        if (m_policzalny) {
+            const char* naStanie = ZnajdzAtrybutSurowy(atrybuty, "nastanie");
+            const bool brak = naStanie && std::strcmp(naStanie, "-") == 0;
+            obiekt->UstawWartosc(5, brak ? QStringLiteral("0") : QStringLiteral("1"), true, 0);
+        }
+        if (!obiekt->ZnajdzWartosc(10))
+            obiekt->UstawWartosc(10, DataDzisiejsza(), false, 0);
+        int id = 0;
+        const bool maId = Identyfikator(atrybuty, m_poleId.constData(), id);
+        if (maId)
+            obiekt->IdZrodla = id;
+        obiekt->BudujIndeks();
+        TObiektPX* dodany = m_obiekty.Dodaj(std::move(obiekt));
+        ++m_dm.LiczbaDodanych;
+        // The first record of an identifier takes its pictures and documents; a record without
+        // a usable identifier takes none.
+        if (maId && !m_poId.contains(id))
+            m_poId.insert(id, dodany);
+        return true;
+    }
+
+    TDM& m_dm;
+    TObiektyPX& m_obiekty;
+    QString m_kod;
+    bool m_policzalny;
+    QString m_folder;
+    QByteArray m_poleId;
+    std::vector<Pole> m_pola;
+    std::unordered_multimap<std::string_view, size_t> m_poKodzie;
+    std::vector<const char*> m_wartosci; // of the record being read, by definition
+    KWBaza& m_baza;
+    // Made at the first file to copy, after every record is in the list, so it holds them all.
+    std::unique_ptr<SesjaPlikow> m_sesja;
+    QHash<int, TObiektPX*> m_poId;
+    OknoPostepu m_postep;
+    int m_pozycja = 0;
+    int m_suma = 0;
+};
+
+WezelXML Korzen(const DokumentXML& dokument) {
+    for (WezelXML w = dokument.WezelDokumentu().PierwszyElement(); w; w = w.NastepnyElement())
+        if (w.Nazwa() == u"DatabasePX")
+            return w;
+    return {};
+}
+
+Wynik Czytaj(TDM& dm, KWBaza& baza, KWModulItem& modul, const QString& plik, const QString& slowo,
+             const QString& poleId) {
+    TWaitCursor klepsydra;
+    if (!dm.XMLDocument.WczytajPlik(plik))
+        return Wynik::Struktura;
+    const WezelXML korzen = Korzen(dm.XMLDocument);
+    if (!korzen)
+        return Wynik::Struktura;
+    if (korzen.MaAtrybut(QStringLiteral("ID")) && korzen.Atrybut(QStringLiteral("ID")) != slowo)
+        return Wynik::Struktura;
+    UstawSlowniki(modul, slowo, korzen);
+
+    const WezelXML rekordy = korzen.Dziecko(QStringLiteral("Records"));
+    const WezelXML zdjecia = korzen.Dziecko(QStringLiteral("Pictures"));
+    const WezelXML dokumenty = korzen.Dziecko(QStringLiteral("Documents"));
+    Czytnik czytnik(dm, baza, modul, plik, poleId);
+    czytnik.UstawSume(rekordy.LiczbaDzieci() + zdjecia.LiczbaDzieci() + dokumenty.LiczbaDzieci());
+    if (rekordy && czytnik.CzytajRekordy(rekordy) == Wynik::BrakNumeru)
+        return Wynik::BrakNumeru;
+    if (zdjecia)
+        czytnik.CzytajPliki(zdjecia, true);
+    if (dokumenty)
+        czytnik.CzytajPliki(dokumenty, false);
+    return Wynik::Dobrze;
+}
+
+} // namespace
+
+bool ImportujBazeZewnetrzna(TDM& dm, KWBaza& baza, KWModulItem& modul, const QString& plik,
+                            const QString& slowo, const QString& poleId) {
+    dm.LiczbaDodanych = 0;
+    Wynik wynik = Wynik::Dobrze;
+    {
+        struct Sprzatanie {
+            DokumentXML& d;
+            ~Sprzatanie() { d.Wyczysc(); }
+        } sprzatanie{dm.XMLDocument};
+        wynik = Czytaj(dm, baza, modul, plik, slowo, poleId);
+    }
+    // The hourglass and the progress are gone before a message comes up.
+    switch (wynik) {
+    case Wynik::Dobrze:
+        return true;
+    case Wynik::Struktura:
+        interakcja().PokazKomunikat(QStringLiteral("Błędna struktura pliku XML [") + plik + u']');
+        return false;
+    case Wynik::BrakNumeru:
+        interakcja().PokazKomunikat(KomunikatBrakNumeru());
+        return false;
+    }
+    return false;
+}
