@@ -9,8 +9,6 @@
 #include "model/ModulItem.h"
 #include "model/Zmienneglobalne.h"
 
-#include <QDir>
-
 namespace {
 
 void czytajBajty(const QByteArray& bajty) {
@@ -23,17 +21,14 @@ void czytajBajty(const QByteArray& bajty) {
     if (plik.isEmpty())
         return;
     ResetujZmienneGlobalne();
-    gFolderMultimedia = fuzz::Katalog().filePath(QStringLiteral("Multimedia/"));
+    gFolderMultimedia = fuzz::PustyFolder(QStringLiteral("Multimedia"));
     KWModulItem* modul = gBaza->DodajModul(ZbudujZbiorZSzablonu(m.Szablon));
     ImportujBazeZewnetrzna(*gDM, *gBaza, *modul, plik, QString::fromLatin1(m.Slowo),
                            QString::fromLatin1(m.PoleId));
-    QDir(gFolderMultimedia).removeRecursively();
-    QDir().mkpath(gFolderMultimedia);
 }
 
 void przygotuj() {
     fuzz::UstawCichaInterakcje();
-    QDir().mkpath(fuzz::Katalog().filePath(QStringLiteral("Multimedia")));
 }
 
 } // namespace

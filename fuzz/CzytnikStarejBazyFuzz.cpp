@@ -10,8 +10,6 @@
 #include "model/DMModule.h"
 #include "model/Zmienneglobalne.h"
 
-#include <QDir>
-
 namespace {
 
 void czytajBajty(const QByteArray& bajty) {
@@ -24,18 +22,15 @@ void czytajBajty(const QByteArray& bajty) {
     if (plik.isEmpty())
         return;
     ResetujZmienneGlobalne();
-    gFolderMultimedia = fuzz::Katalog().filePath(QStringLiteral("Multimedia/"));
+    gFolderMultimedia = fuzz::PustyFolder(QStringLiteral("Multimedia"));
     bool dodano = false;
     KWModulItem* modul = ZbiorImportu(*gBaza, monety ? SzablonMonet() : SzablonKsiazek(), dodano);
     ImportujStaraBaze(*gDM, *gBaza, *modul, plik,
                       monety ? QStringLiteral("Monety") : QStringLiteral("Ksiazki"), monety, opcja);
-    QDir(gFolderMultimedia).removeRecursively();
-    QDir().mkpath(gFolderMultimedia);
 }
 
 void przygotuj() {
     fuzz::UstawCichaInterakcje();
-    QDir().mkpath(fuzz::Katalog().filePath(QStringLiteral("Multimedia")));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -36,6 +37,15 @@ inline QString ZapiszWejscie(const QString& nazwa, const QByteArray& bajty) {
     QFile f(sciezka);
     if (!f.open(QIODevice::WriteOnly) || f.write(bajty) != bajty.size())
         return {};
+    return sciezka;
+}
+
+// An empty folder of that name in Katalog(), with its trailing slash: what one input copies
+// into a media store is gone before the next input reads.
+inline QString PustyFolder(const QString& nazwa) {
+    const QString sciezka = Katalog().filePath(nazwa) + u'/';
+    QDir(sciezka).removeRecursively();
+    QDir().mkpath(sciezka);
     return sciezka;
 }
 

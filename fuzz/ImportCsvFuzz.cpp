@@ -8,8 +8,6 @@
 #include "model/Baza.h"
 #include "model/Zmienneglobalne.h"
 
-#include <QDir>
-
 namespace {
 
 void importujBajty(const QByteArray& bajty) {
@@ -17,7 +15,7 @@ void importujBajty(const QByteArray& bajty) {
     if (plik.isEmpty())
         return;
     ResetujZmienneGlobalne();
-    gFolderMultimedia = fuzz::Katalog().filePath(QStringLiteral("Multimedia/"));
+    gFolderMultimedia = fuzz::PustyFolder(QStringLiteral("Multimedia"));
     auto modul = std::make_unique<KWModulItem>(QStringLiteral("Zbiór"), QString(),
                                                QStringLiteral("c_zbior"));
     modul->DodajAtrybutySystemowe(true);
@@ -35,13 +33,10 @@ void importujBajty(const QByteArray& bajty) {
             zadanie.Cele << (i < 6 ? cele[i] : kCelBrak);
         ImportujCSV(*gBaza, zadanie);
     }
-    QDir(gFolderMultimedia).removeRecursively();
-    QDir().mkpath(gFolderMultimedia);
 }
 
 void przygotuj() {
     fuzz::UstawCichaInterakcje();
-    QDir().mkpath(fuzz::Katalog().filePath(QStringLiteral("Multimedia")));
 }
 
 } // namespace
