@@ -1,7 +1,7 @@
 #include "editing/TFormDostosujKolumny.h"
 
-#include "editing/PrzesuwanieWierszy.h"
 #include "editing/Przyciski.h"
+#include "editing/WierszePol.h"
 #include "model/Baza.h"
 #include "model/Kolumny.h"
 #include "model/ModulItem.h"
@@ -23,10 +23,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+using namespace WierszePol;
+
 namespace {
-constexpr int kNazwa = 0;
-constexpr int kSzerokosc = 1;
-constexpr int kNumer = 2;
 const QString kDomyslny = QStringLiteral("*");
 
 // "width,caption"; a value without a comma or without a number before it is width 100 with
@@ -281,29 +280,15 @@ void TFormDostosujKolumny::Przesun(int o) {
 }
 
 void TFormDostosujKolumny::SpeedButtonEdytujWpisClick() {
-    QTreeWidgetItem* wiersz = ListViewPola->currentItem();
-    if (!wiersz || !wiersz->isSelected())
-        return;
-    m_formularz->NazwaPola = wiersz->text(kNazwa);
-    m_formularz->SzerokoscPola = wiersz->text(kSzerokosc).toInt();
-    m_formularz->WczytajDanePola();
-    WykonajDialog(*m_formularz);
-    if (m_formularz->Wynik != 1)
-        return;
-    wiersz->setText(kNazwa, m_formularz->NazwaPola);
-    wiersz->setText(kSzerokosc, QString::number(m_formularz->SzerokoscPola));
-    SpeedButtonSave->setEnabled(true);
+    if (EdytujWierszPola(ListViewPola, *m_formularz))
+        SpeedButtonSave->setEnabled(true);
 }
 
 void TFormDostosujKolumny::SpeedButton5Click() {
-    QTreeWidgetItem* wiersz = ListViewPola->currentItem();
-    if (!wiersz || !wiersz->isSelected())
+    QTreeWidgetItem* wiersz = ZaznaczonyBiezacy(ListViewPola);
+    if (!wiersz)
         return;
-    const int pozycja = ListViewPola->indexOfTopLevelItem(wiersz);
-    delete ListViewPola->takeTopLevelItem(pozycja);
-    const int zostalo = ListViewPola->topLevelItemCount();
-    if (zostalo > 0)
-        ListViewPola->setCurrentItem(ListViewPola->topLevelItem(std::min(pozycja, zostalo - 1)));
+    delete WyjmijWiersz(ListViewPola, wiersz);
     SpeedButtonSave->setEnabled(true);
 }
 
@@ -340,8 +325,8 @@ void TFormDostosujKolumny::BitBtn2Click() {
 }
 
 void TFormDostosujKolumny::ListViewPolaSelectItem() {
-    QTreeWidgetItem* wiersz = ListViewPola->currentItem();
-    const bool zaznaczony = wiersz && wiersz->isSelected();
+    QTreeWidgetItem* wiersz = ZaznaczonyBiezacy(ListViewPola);
+    const bool zaznaczony = wiersz != nullptr;
     SpeedButtonEdytujWpis->setEnabled(zaznaczony);
     SpeedButton5->setEnabled(zaznaczony);
     SpeedButtonDol->setEnabled(zaznaczony);

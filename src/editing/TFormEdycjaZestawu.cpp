@@ -1,7 +1,7 @@
 #include "editing/TFormEdycjaZestawu.h"
 
-#include "editing/PrzesuwanieWierszy.h"
 #include "editing/Przyciski.h"
+#include "editing/WierszePol.h"
 #include "model/ModulItem.h"
 #include "model/ZestawyAtrybutow.h"
 #include "platform/Interakcja.h"
@@ -22,12 +22,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace {
-// Columns of both lists: the caption, the width and the attribute number.
-constexpr int kNazwa = 0;
-constexpr int kSzerokosc = 1;
-constexpr int kNumer = 2;
+using namespace WierszePol;
 
+namespace {
 const QString kDomyslny = QString::fromLatin1(ZestawyAtrybutow::kZestawDomyslny);
 
 QTreeWidget* NowaLista(QWidget* rodzic, const QString& nazwa, bool zSzerokoscia) {
@@ -321,30 +318,20 @@ int TFormEdycjaZestawu::PokazEdytorZestawow() {
 }
 
 void TFormEdycjaZestawu::SpeedButton3Click() {
-    QTreeWidgetItem* dostepny = ListViewPolaAll->currentItem();
-    if (!dostepny || !dostepny->isSelected())
+    QTreeWidgetItem* dostepny = ZaznaczonyBiezacy(ListViewPolaAll);
+    if (!dostepny)
         return;
-    const int pozycja = ListViewPolaAll->indexOfTopLevelItem(dostepny);
-    QTreeWidgetItem* wZestawie = ListViewPola->currentItem();
-    const int cel = wZestawie && wZestawie->isSelected()
-                        ? ListViewPola->indexOfTopLevelItem(wZestawie)
-                        : ListViewPola->topLevelItemCount();
-    ListViewPola->insertTopLevelItem(cel, ListViewPolaAll->takeTopLevelItem(pozycja));
-    const int zostalo = ListViewPolaAll->topLevelItemCount();
-    if (zostalo > 0)
-        ListViewPolaAll->setCurrentItem(
-            ListViewPolaAll->topLevelItem(std::min(pozycja, zostalo - 1)));
+    QTreeWidgetItem* wZestawie = ZaznaczonyBiezacy(ListViewPola);
+    const int cel = wZestawie ? ListViewPola->indexOfTopLevelItem(wZestawie)
+                              : ListViewPola->topLevelItemCount();
+    ListViewPola->insertTopLevelItem(cel, WyjmijWiersz(ListViewPolaAll, dostepny));
 }
 
 void TFormEdycjaZestawu::Powrot() {
-    QTreeWidgetItem* wiersz = ListViewPola->currentItem();
-    if (!wiersz || !wiersz->isSelected())
+    QTreeWidgetItem* wiersz = ZaznaczonyBiezacy(ListViewPola);
+    if (!wiersz)
         return;
-    const int pozycja = ListViewPola->indexOfTopLevelItem(wiersz);
-    ListViewPolaAll->addTopLevelItem(ListViewPola->takeTopLevelItem(pozycja));
-    const int zostalo = ListViewPola->topLevelItemCount();
-    if (zostalo > 0)
-        ListViewPola->setCurrentItem(ListViewPola->topLevelItem(std::min(pozycja, zostalo - 1)));
+    ListViewPolaAll->addTopLevelItem(WyjmijWiersz(ListViewPola, wiersz));
     ListViewPolaAllCompare();
 }
 
@@ -374,17 +361,7 @@ void TFormEdycjaZestawu::SpeedButtonDolClick() {
 }
 
 void TFormEdycjaZestawu::SpeedButtonEdytujWpisClick() {
-    QTreeWidgetItem* wiersz = ListViewPola->currentItem();
-    if (!wiersz || !wiersz->isSelected())
-        return;
-    m_formularz->NazwaPola = wiersz->text(kNazwa);
-    m_formularz->SzerokoscPola = wiersz->text(kSzerokosc).toInt();
-    m_formularz->WczytajDanePola();
-    WykonajDialog(*m_formularz);
-    if (m_formularz->Wynik != 1)
-        return;
-    wiersz->setText(kNazwa, m_formularz->NazwaPola);
-    wiersz->setText(kSzerokosc, QString::number(m_formularz->SzerokoscPola));
+    EdytujWierszPola(ListViewPola, *m_formularz);
 }
 
 void TFormEdycjaZestawu::ListViewPolaAllSelectItem(QTreeWidget* lista) {
