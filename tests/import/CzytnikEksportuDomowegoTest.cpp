@@ -1,5 +1,6 @@
 #include "import/CzytnikEksportuDomowego.h"
 
+#include "TestImportu.h"
 #include "WpisyImportu.h"
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/PlikiTestowe.h"
@@ -23,16 +24,8 @@ namespace {
 
 const QString kFolder = QStringLiteral(TESSARO_FIXTURES "/xts/");
 
-class CzytnikEksportuDomowego : public ::testing::Test {
+class CzytnikEksportuDomowego : public TestImportu {
 protected:
-    void SetUp() override {
-        ResetujZmienneGlobalne();
-        ASSERT_TRUE(m_root.isValid());
-        gFolderMultimedia = m_root.filePath(QStringLiteral("Multimedia")) + u'/';
-        ASSERT_TRUE(QDir().mkpath(gFolderMultimedia));
-    }
-    void TearDown() override { ResetujZmienneGlobalne(); }
-
     // Builds the module's type into the database and reads the file into it.
     bool Czytaj(const char* slowo, const QString& plik) {
         const ModulProgramuDomowego* m = ModulProgramuDomowegoSlowa(QString::fromLatin1(slowo));
@@ -55,7 +48,6 @@ protected:
         return static_cast<int>(QDir(gFolderMultimedia).entryList(QDir::Files).size());
     }
 
-    QTemporaryDir m_root;
     ZainstalowaneSrodowiskoTestowe m_srodowisko;
     ZainstalowanaInterakcjaTestowa m_interakcja;
     KWModulItem* m_modul = nullptr;

@@ -8,6 +8,7 @@
 #include "model/ModulItem.h"
 #include "model/Obiekty.h"
 #include "model/Zmienneglobalne.h"
+#include "TestImportu.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -27,13 +28,10 @@ QString Wstawiono(const char* nazwa, int liczba) {
            QStringLiteral("].\n\nLiczba dodanych wpisów: ") + QString::number(liczba);
 }
 
-class ImportProgramuDomowego : public ::testing::Test {
+class ImportProgramuDomowego : public TestImportu {
 protected:
     void SetUp() override {
-        ResetujZmienneGlobalne();
-        ASSERT_TRUE(m_root.isValid());
-        gFolderMultimedia = m_root.filePath(QStringLiteral("Multimedia")) + u'/';
-        ASSERT_TRUE(QDir().mkpath(gFolderMultimedia));
+        TestImportu::SetUp();
         gFolderProducenta = m_root.filePath(QStringLiteral("Producent")) + u'/';
         gAdresWWW = QStringLiteral("https://producent.invalid/");
         m_eksport = FolderEksportuDomowego();
@@ -44,7 +42,7 @@ protected:
     }
     void TearDown() override {
         m_dialog.reset();
-        ResetujZmienneGlobalne();
+        TestImportu::TearDown();
     }
 
     // The fixture (and the pictures it names) as the module's export file.
@@ -75,7 +73,6 @@ protected:
         return kody;
     }
 
-    QTemporaryDir m_root;
     QString m_eksport;
     ZainstalowaneSrodowiskoTestowe m_srodowisko;
     ZainstalowanaInterakcjaTestowa m_interakcja;
