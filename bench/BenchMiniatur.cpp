@@ -4,11 +4,11 @@
 // thumbnail needs. Their ratio is the price of the cache's own work: the digest of the path,
 // the time stamps and the written file.
 #include "Para.h"
+#include "StartBenchmarku.h"
 #include "ZdjecieTestowe.h"
 #include "editing/Miniaturyunit.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -63,12 +63,8 @@ void MiniaturyBazowe(benchmark::State& stan) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Pictures need no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    const auto aplikacja = StartBenchmarkuGui(argc, argv);
+    if (!aplikacja)
         return 1;
 
     QTemporaryDir folder;

@@ -4,12 +4,12 @@
 // "skan_300dpi": SkanerSane scanning 200 × 200 mm at 300 dpi of SANE's test backend into a PNM
 // file, against a bare sane_read loop of the same scan into memory.
 #include "Para.h"
+#include "StartBenchmarku.h"
 #include "editing/NarzedziaObrazu.h"
 #include "platform/SkanerSane.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -115,11 +115,8 @@ bool ZapiszKonfiguracjeSane(const QString& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    const auto aplikacja = StartBenchmarkuGui(argc, argv);
+    if (!aplikacja)
         return 1;
 
     QTemporaryDir folder;

@@ -8,6 +8,7 @@
 // - "zdjecia_raportu_200": 200 photos of 2000 × 1500 through ZmniejszZdjecie(150, 350) against a
 //   bare scaled decode and JPEG encode of each.
 #include "Para.h"
+#include "StartBenchmarku.h"
 #include "ZdjecieTestowe.h"
 #include "model/Zmienneglobalne.h"
 #include "reports/DokumentRaportu.h"
@@ -19,7 +20,6 @@
 #include "reports/UkladRaportu.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QPdfWriter>
@@ -157,11 +157,8 @@ void ZdjeciaBazowe(benchmark::State& stan) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    const auto aplikacja = StartBenchmarkuGui(argc, argv);
+    if (!aplikacja)
         return 1;
     QTemporaryDir folder;
     gFolder = folder.path();

@@ -4,6 +4,7 @@
 // files at that size with QImageReader, the least any page with those pictures needs. Their
 // ratio is the price of the page's own work: the JPEG copies written and the text.
 #include "Para.h"
+#include "StartBenchmarku.h"
 #include "ZdjecieTestowe.h"
 #include "mainwindow/StronaSzczegolow.h"
 #include "model/Baza.h"
@@ -12,7 +13,6 @@
 #include "model/Zmienneglobalne.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -77,12 +77,8 @@ bool ZapiszZdjecia(const QString& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Pictures need no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    const auto aplikacja = StartBenchmarkuGui(argc, argv);
+    if (!aplikacja)
         return 1;
 
     QTemporaryDir folder;
