@@ -6,7 +6,11 @@
 #include <QString>
 #include <memory>
 
+class ListaGrupRaportu;
 class QPrinter;
+class QProgressBar;
+class RaportStatystyka;
+class TObiektPX;
 class TfrmPreview;
 
 // The host of the rich-text reports: the one report document, the one printer of the program,
@@ -43,6 +47,18 @@ public:
     // The program's printer. Without any installed printer it is a PDF printer (1200 dpi, A4
     // portrait, no hardware margins) that prints only where an output file is set.
     QPrinter& Drukarka() const { return *m_drukarka; }
+
+    // The detail report of the first group into Dokument: a heading, the attribute table, the
+    // main photos, the documents and the photo list of every entry. In single-entry mode an
+    // entry number the list lacks means `obiekt` (an entry not yet in the list). The progress
+    // bar, when given, is shown while the document is built.
+    void RaportSzczegolowy(QProgressBar* pasek, const TObiektPX* obiekt,
+                           const RaportStatystyka& opis, const ListaGrupRaportu& grupy,
+                           bool jedenObiekt);
+    // The printable width of the printer's page inside the print margins, in screen pixels.
+    int SzerokoscDrukowania() const;
+    // Hands the print margins of the settings to the printer.
+    void UstawMarginesy();
 
     // Pictures (see ObrazyRaportu.h).
     QString ZmniejszZdjecieDoSzerokosci(const QString& zrodlo, int szerokosc, const QString& cel);
