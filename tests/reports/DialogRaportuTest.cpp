@@ -89,7 +89,9 @@ TEST_F(TestDialoguRaportu, ZestawyIWierszePolZPlikuSet) {
 }
 
 TEST_F(TestDialoguRaportu, OtwarcieUstawiaZbiorTrybIListyAtrybutow) {
+    gCSVEksportSeparator = 1;
     raport.OtworzRaport(true, QString(), QStringLiteral("MON"));
+    EXPECT_EQ(raport.SeparatorCSV, QStringLiteral(","));
     EXPECT_EQ(raport.windowTitle(), QStringLiteral("Raport lista"));
     EXPECT_EQ(raport.Zbior, monety);
     EXPECT_EQ(raport.LabeledEditZbiorName->text(), QStringLiteral("Monety"));
@@ -106,7 +108,9 @@ TEST_F(TestDialoguRaportu, OtwarcieUstawiaZbiorTrybIListyAtrybutow) {
     EXPECT_FALSE(raport.BitBtnPDF->isEnabled());
     EXPECT_FALSE(raport.BitBtnCSV->isEnabled());
 
+    gCSVEksportSeparator = 0;
     raport.OtworzRaport(false, QString(), QStringLiteral("KS"));
+    EXPECT_EQ(raport.SeparatorCSV, QStringLiteral(";"));
     EXPECT_EQ(raport.windowTitle(), QStringLiteral("Raport szczegóły"));
     EXPECT_TRUE(raport.BitBtnPDF->isEnabled());
     EXPECT_TRUE(raport.BitBtnRaportLista->isVisibleTo(&raport));

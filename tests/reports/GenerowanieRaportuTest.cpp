@@ -145,7 +145,11 @@ TEST_F(TestDialoguRaportu, GenerujPdfZapisujeIOtwieraPlikRaportu) {
     ASSERT_TRUE(QFileInfo::exists(plik));
     EXPECT_EQ(m_powloka->otwarte, QStringList{plik});
     EXPECT_TRUE(m_dialogi->pokazane.isEmpty());
+    // The dialog's bar followed the export's pages and is given back.
     EXPECT_FALSE(raport.ProgressBar1->isVisible());
+    EXPECT_EQ(m_podglad.PasekPostepu, nullptr);
+    EXPECT_GE(raport.ProgressBar1->maximum(), 1);
+    EXPECT_EQ(raport.ProgressBar1->value(), raport.ProgressBar1->maximum());
     const QString tekst = WynikNarzedzia(QStringLiteral("pdftotext"), {plik, QStringLiteral("-")});
     for (const char* nazwa : {"Dukat", "Talar", "Grosz"})
         EXPECT_TRUE(tekst.contains(QLatin1String(nazwa))) << nazwa;
