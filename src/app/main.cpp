@@ -76,7 +76,10 @@ int main(int argc, char** argv) {
         oknoGlowne = std::make_unique<TFormSlownikDrzew>();
         okna.podglad = std::make_unique<TfrmPreview>();
         okna.wydruk = std::make_unique<TFormCreateWydruk>(*okna.podglad);
-        okna.raport = std::make_unique<TFormRaportListaObiektow>();
+        // Modal over the main window, never above everything: the preview and the dialogs it
+        // opens must come over it.
+        okna.raport = std::make_unique<TFormRaportListaObiektow>(oknoGlowne.get());
+        okna.raport->UstawWydruk(okna.wydruk.get());
         okna.zestawy = std::make_unique<TFormEdycjaZestawu>(oknoGlowne.get());
         okna.raport->UstawEdytorZestawow(okna.zestawy.get());
         okna.edytor = std::make_unique<TFormDMonety>();
@@ -91,6 +94,7 @@ int main(int argc, char** argv) {
         okna.slowniki = std::make_unique<TFormZestawyParametrow>(oknoGlowne.get());
         okna.szukaj = std::make_unique<TFormSzukajOsoby>(oknoGlowne.get());
         okna.sortuj = std::make_unique<TFormSortujOsoby>(oknoGlowne.get());
+        okna.raport->UstawSortowanie(okna.sortuj.get());
         okna.import = std::make_unique<TFormImportCSV>(oknoGlowne.get());
         okna.kontoKopii = std::make_unique<TOKRightDlg>(oknoGlowne.get());
         okna.kopia = std::make_unique<TBackupOnlineForm>(okna.kontoKopii.get(), oknoGlowne.get());

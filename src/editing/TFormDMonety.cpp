@@ -204,8 +204,9 @@ QWidget* TFormDMonety::zbudujPasekDolny() {
          {SpeedButton1, SpeedButton2, BitBtn1, BitBtnPodglad, BitBtnDrukuj, BitBtnZapisz, BitBtn7})
         b->setMinimumSize(86, 28);
 
-    // The web picture search and the report windows come with their own parts of the program;
-    // until then their buttons stay disabled, as "Skanuj" stays without a scan window.
+    // The web picture search comes with its own part of the program; until then its button stays
+    // disabled, as "Skanuj" stays without a scan window and the report buttons without the report
+    // dialog (UstawOknoRaportu).
     SpeedButton2->setEnabled(false);
     BitBtn1->setEnabled(false);
     BitBtnPodglad->setEnabled(false);
@@ -382,6 +383,7 @@ void TFormDMonety::SpeedButton1Click() {
 void TFormDMonety::UstawOknoRaportu(TFormRaportListaObiektow* raport) {
     m_raport = raport;
     BitBtnPodglad->setEnabled(raport && raport->PodgladJednegoDostepny());
+    BitBtnDrukuj->setEnabled(raport != nullptr);
 }
 
 void TFormDMonety::PodgladObiektu() {

@@ -152,6 +152,10 @@ public:
     void EdytujszablonPodgld1Click();
     // The preview commands follow the selection and whether the report dialog can preview.
     void WlaczPodglad(bool zaznaczono);
+    // The report items, by their tag: 5 the detail report of the selected entry, 6 of its type
+    // (of the type shown when nothing is selected), 7 of every type; 3 the list report of that
+    // type, 2 of every type.
+    void Raportszczegowywybranapozycja1MClick(int tag);
 
     // --- the entry commands (TFormSlownikDrzewPolecenia.cpp) ---
     void BitBtnNowaOsobaClick(int tag);
@@ -321,6 +325,7 @@ public:
     QMenu* DodajM = nullptr;            // "Edycja" > "Dodaj"
     QMenu* DodajP = nullptr;            // the pop-up's "Dodaj"
     QMenu* PrzeniesDoZbioruP = nullptr; // the pop-up's "Przenieś do zbioru"
+    QMenu* RaportyP = nullptr;          // the pop-up's "Raporty i zestawienia"
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;

@@ -5,6 +5,7 @@
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "model/Baza.h"
 #include "model/Kolumny.h"
+#include "model/OpisAtr.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Interakcja.h"
 #include "platform/Klepsydra.h"

@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -302,6 +303,21 @@ void TFormSlownikDrzew::zbudujMenuListy() {
     PrzeniesDoZbioruP = PopupMenuListy->addMenu(QStringLiteral("Przenieś do zbioru"));
     PrzeniesDoZbioruP->setObjectName(QStringLiteral("PrzeniesDoZbioruP"));
     PopupMenuListy->addSeparator();
+    RaportyP = PopupMenuListy->addMenu(QStringLiteral("Raporty i zestawienia"));
+    RaportyP->setObjectName(QStringLiteral("RaportyP"));
+    const std::pair<int, const char*> raporty[] = {
+        {5, "Raport szczegółowy - wybrana pozycja"},
+        {6, "Raport szczegółowy [wybrany moduł]..."},
+        {7, "Raport szczegółowy [Wszystkie obiekty] ..."},
+        {3, "Lista obiektów [zbiór]"},
+        {2, "Lista obiektów [all]"},
+    };
+    for (const auto& [tag, tytul] : raporty) {
+        QAction* a = RaportyP->addAction(QString::fromUtf8(tytul));
+        a->setData(tag);
+        connect(a, &QAction::triggered, this,
+                [this, tag] { Raportszczegowywybranapozycja1MClick(tag); });
+    }
     QMenu* kolumny = PopupMenuListy->addMenu(QStringLiteral("Dostosuj kolumny"));
     kolumny->setObjectName(QStringLiteral("DostosujkolumnyP"));
     connect(kolumny, &QMenu::aboutToShow, this, [this, kolumny] { WypelnijMenuUkladow(kolumny); });

@@ -73,3 +73,11 @@ void TOpisAtr::UstawTekstSlownika(const QString& tekst) {
     if (!DictionaryValue.isEmpty() && DictionaryValue.last().isEmpty())
         DictionaryValue.removeLast();
 }
+
+int KodWyrownania(const TOpisAtr& opis) {
+    if (opis.Align == u"R")
+        return 3;
+    if (opis.Align == u"C")
+        return 2;
+    return 1;
+}

@@ -85,3 +85,7 @@ private:
     // Definitions are copied on purpose only, through Kopiuj.
     TOpisAtr& operator=(const TOpisAtr&) = default;
 };
+
+// The alignment code of an attribute's column or cell, as the list and the reports use it: 3 for
+// "R", 2 for "C", 1 for anything else.
+int KodWyrownania(const TOpisAtr& opis);

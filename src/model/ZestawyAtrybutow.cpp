@@ -6,9 +6,28 @@
 #include "platform/Lokalizacja.h"
 #include "platform/PlikIni.h"
 
+#include <algorithm>
+
 namespace {
 const QString kLista = QString::fromLatin1(ZestawyAtrybutow::kSekcjaListy);
 const QString kCount = QStringLiteral("Count");
+
+// "Count" as far as the section's keys back it: past its highest numbered key a hand-edited
+// count would only read defaults, and 2147483647 of them would never end.
+int liczbaWpisow(const PlikIni& plik, const QString& sekcja, const QStringList& przedrostki) {
+    int najwyzszy = 0;
+    for (const QString& klucz : plik.Klucze(sekcja)) {
+        for (const QString& przedrostek : przedrostki) {
+            if (!klucz.startsWith(przedrostek, Qt::CaseInsensitive))
+                continue;
+            bool liczba = false;
+            const int n = klucz.mid(przedrostek.size()).toInt(&liczba);
+            if (liczba && n > najwyzszy)
+                najwyzszy = n;
+        }
+    }
+    return std::min(plik.CzytajLiczbe(sekcja, kCount, 0), najwyzszy);
+}
 } // namespace
 
 ZestawyAtrybutow::ZestawyAtrybutow(const QString& kod)
@@ -22,7 +41,7 @@ const QString& ZestawyAtrybutow::Sciezka() const {
 
 QStringList ZestawyAtrybutow::NazwyZestawow() const {
     QStringList nazwy;
-    const int liczba = m_plik->CzytajLiczbe(kLista, kCount, 0);
+    const int liczba = liczbaWpisow(*m_plik, kLista, {QStringLiteral("Set_")});
     for (int i = 1; i <= liczba; ++i) {
         const QString nazwa = m_plik->CzytajTekst(kLista, QStringLiteral("Set_%1").arg(i));
         if (!nazwa.isEmpty())
@@ -37,7 +56,9 @@ bool ZestawyAtrybutow::MaSekcje(const QString& nazwa) const {
 
 QList<WpisZestawuAtrybutow> ZestawyAtrybutow::Wpisy(const QString& nazwa) const {
     QList<WpisZestawuAtrybutow> wpisy;
-    const int liczba = m_plik->CzytajLiczbe(nazwa, kCount, 0);
+    const int liczba =
+        liczbaWpisow(*m_plik, nazwa,
+                     {QStringLiteral("Name_"), QStringLiteral("Width_"), QStringLiteral("Code_")});
     for (int j = 1; j <= liczba; ++j) {
         WpisZestawuAtrybutow wpis;
         wpis.Nazwa = m_plik->CzytajTekst(nazwa, QStringLiteral("Name_%1").arg(j));

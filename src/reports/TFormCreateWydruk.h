@@ -55,6 +55,10 @@ public:
     void RaportSzczegolowy(QProgressBar* pasek, const TObiektPX* obiekt,
                            const RaportStatystyka& opis, const ListaGrupRaportu& grupy,
                            bool jedenObiekt);
+    // Writes the built document to that PDF file through the preview's export, laid out as the
+    // preview would for this printer, without showing the preview; `pasek` follows the pages.
+    // Opened when asked and written; false, the reason shown, when nothing was written.
+    bool RaportDoPDF(const QString& plik, bool otworz, QProgressBar* pasek = nullptr);
     // The printable width of the printer's page inside the print margins, in screen pixels.
     int SzerokoscDrukowania() const;
     // Hands the print margins of the settings to the printer.

@@ -1,13 +1,20 @@
 #include "reports/TFormRaportListaObiektow.h"
 
 #include "model/Baza.h"
+#include "model/ModulItem.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Interakcja.h"
 #include "platform/PlikIni.h"
 #include "reports/EdytorZestawow.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTreeWidget>
 #include <variant>
 
 namespace {
@@ -17,30 +24,86 @@ const QString kSekcja = QStringLiteral("RaportDetail");
 TFormRaportListaObiektow::TFormRaportListaObiektow(QWidget* rodzic) : QDialog(rodzic) {
     setObjectName(QStringLiteral("TFormRaportListaObiektow"));
     setWindowTitle(QStringLiteral("Raport lista"));
-    const auto zakres = [this](const QString& tekst, const char* nazwa) {
-        auto* przycisk = new QRadioButton(tekst, this);
-        przycisk->setObjectName(QLatin1String(nazwa));
-        return przycisk;
-    };
-    RadioButtonZbiorczyWszystko =
-        zakres(QStringLiteral("Wszystkie"), "RadioButtonZbiorczyWszystko");
-    RadioButtonZaznaczone = zakres(QStringLiteral("Zaznaczone"), "RadioButtonZaznaczone");
-    RadioButtonZbiorczeFiltr =
-        zakres(QStringLiteral("Pozycje spełniające warunki filtru"), "RadioButtonZbiorczeFiltr");
-    RadioButtonZbiorczeFiltr->setChecked(true);
-    auto* uklad = new QVBoxLayout(this);
-    for (QRadioButton* przycisk :
-         {RadioButtonZbiorczyWszystko, RadioButtonZaznaczone, RadioButtonZbiorczeFiltr})
-        uklad->addWidget(przycisk);
+    zbuduj();
+    pokazSzczegoly();
+}
+
+TFormRaportListaObiektow::~TFormRaportListaObiektow() = default;
+
+void TFormRaportListaObiektow::pokazSzczegoly() {
+    UstawieniaRaportuSzczegolowego& s = Szczegoly;
+    // An index the list does not have (a hand-edited file) is the list's default.
+    if (s.AdvComboBoxZdjecieGlowneForma < 0 || s.AdvComboBoxZdjecieGlowneForma > 2)
+        s.AdvComboBoxZdjecieGlowneForma = 1;
+    m_pokazywanie = true;
+    CheckBoxUzyjZZestawu->setChecked(s.CheckBoxUzyjZZestawu);
+    CheckBoxPokazAtrDwieKolumny->setChecked(s.CheckBoxPokazAtrDwieKolumny);
+    CheckBoxGenerujPodtytul->setChecked(s.CheckBoxGenerujPodtytul);
+    CheckBoxDrukujZdjecia->setChecked(s.CheckBoxDrukujZdjecia);
+    AdvComboBoxZdjecieGlowneForma->setCurrentIndex(s.AdvComboBoxZdjecieGlowneForma);
+    CheckBoxZdjecieGlowneMultiple->setChecked(s.CheckBoxZdjecieGlowneMultiple);
+    AdvEditImageMaxH->setValue(s.AdvEditImageMaxH);
+    CheckBoxDrukujDokumenty->setChecked(s.CheckBoxDrukujDokumenty);
+    CheckBoxDolaczNumer->setChecked(s.CheckBoxDolaczNumer);
+    CheckBoxNowaStrona->setChecked(s.CheckBoxNowaStrona);
+    CheckBoxPokazKrawedzie->setChecked(s.CheckBoxPokazKrawedzie);
+    m_pokazywanie = false;
+    CheckBoxUzyjZZestawuClick();
+    AdvComboBoxSchematListaChange();
+}
+
+void TFormRaportListaObiektow::pobierzSzczegoly() {
+    if (m_pokazywanie)
+        return;
+    UstawieniaRaportuSzczegolowego& s = Szczegoly;
+    s.CheckBoxUzyjZZestawu = CheckBoxUzyjZZestawu->isChecked();
+    s.CheckBoxPokazAtrDwieKolumny = CheckBoxPokazAtrDwieKolumny->isChecked();
+    s.CheckBoxGenerujPodtytul = CheckBoxGenerujPodtytul->isChecked();
+    s.CheckBoxDrukujZdjecia = CheckBoxDrukujZdjecia->isChecked();
+    s.AdvComboBoxZdjecieGlowneForma = AdvComboBoxZdjecieGlowneForma->currentIndex();
+    s.CheckBoxZdjecieGlowneMultiple = CheckBoxZdjecieGlowneMultiple->isChecked();
+    s.AdvEditImageMaxH = AdvEditImageMaxH->value();
+    s.CheckBoxDrukujDokumenty = CheckBoxDrukujDokumenty->isChecked();
+    s.CheckBoxDolaczNumer = CheckBoxDolaczNumer->isChecked();
+    s.CheckBoxNowaStrona = CheckBoxNowaStrona->isChecked();
+    s.CheckBoxPokazKrawedzie = CheckBoxPokazKrawedzie->isChecked();
 }
 
 void TFormRaportListaObiektow::OtworzRaport(bool trybListy, const QString& zestaw,
                                             const QString& kod) {
-    // The set is preselected once the dialog lists the attribute sets.
-    Q_UNUSED(zestaw);
+    SeparatorCSV = gCSVEksportSeparator == 1 ? QStringLiteral(",") : QStringLiteral(";");
     TrybListy = trybListy;
     setWindowTitle(trybListy ? QStringLiteral("Raport lista") : QStringLiteral("Raport szczegóły"));
-    Zbior = gBaza ? gBaza->ZnajdzModul(kod) : nullptr;
+    PanelTytulu->setVisible(trybListy);
+    PanelLista->setVisible(trybListy);
+    PanelSzczegoly->setVisible(!trybListy);
+    BitBtnCSV->setVisible(trybListy);
+    BitBtnRaportLista->setVisible(!trybListy);
+    // Enter starts the first visible of the two.
+    BitBtnRaportLista->setDefault(!trybListy);
+    BitBtnPDF->setDefault(trybListy);
+    BitBtnPDF->setEnabled(!trybListy || WyjsciaListyDostepne());
+    BitBtnCSV->setEnabled(WyjsciaListyDostepne());
+
+    const QSignalBlocker blokada(ComboBoxTypyObiektow);
+    ComboBoxTypyObiektow->clear();
+    Zbior = nullptr;
+    if (gBaza) {
+        for (int i = 0; i < gBaza->LiczbaModulow(); ++i) {
+            const KWModulItem* modul = gBaza->Modul(i);
+            ComboBoxTypyObiektow->addItem(modul->Name, modul->Code);
+            if (!Zbior && modul->Code == kod) {
+                Zbior = modul;
+                ComboBoxTypyObiektow->setCurrentIndex(i);
+            }
+        }
+    }
+    LabeledEditZbiorName->setText(Zbior ? Zbior->Name : QString());
+    ComboBoxTypyObiektow->setEnabled(false);
+    LabeledEditSortowanie->setText(gBaza ? gBaza->OpisSortowania() : QString());
+    LabeledEditSortowanie->setReadOnly(true);
+    pokazSzczegoly();
+    WypelnijZestawyRaportu(zestaw);
 }
 
 void TFormRaportListaObiektow::TrybZaznaczonych(bool zaznaczone) {
@@ -51,20 +114,28 @@ void TFormRaportListaObiektow::TrybZaznaczonych(bool zaznaczone) {
     RadioButtonZbiorczeFiltr->setEnabled(!zaznaczone);
     RadioButtonZbiorczyWszystko->setEnabled(!zaznaczone);
     // The running number means nothing for entries picked one by one.
-    if (zaznaczone)
+    if (zaznaczone) {
+        CheckBoxDolaczNumer->setChecked(false);
         Szczegoly.CheckBoxDolaczNumer = false;
+    }
 }
 
-bool TFormRaportListaObiektow::PodgladJednegoObiektu(const KWModulItem& modul,
-                                                     const TObiektPX& obiekt, int numer,
-                                                     const QString& zestaw) {
-    // The one-entry preview needs the report documents and the print preview; until they are
-    // there no attribute set can be shown.
-    Q_UNUSED(modul);
-    Q_UNUSED(obiekt);
-    Q_UNUSED(numer);
-    Q_UNUSED(zestaw);
-    return false;
+void TFormRaportListaObiektow::showEvent(QShowEvent* zdarzenie) {
+    QDialog::showEvent(zdarzenie);
+    FormActivate();
+}
+
+void TFormRaportListaObiektow::FormActivate() {
+    if (LabeledEditRaportName->isVisible() && LabeledEditRaportName->isEnabled())
+        LabeledEditRaportName->setFocus();
+    CheckBoxZdjecieGlowneMultiple->setEnabled(AdvComboBoxZdjecieGlowneForma->currentIndex() != 0);
+}
+
+void TFormRaportListaObiektow::CheckBoxUzyjZZestawuClick() {
+    const bool zestaw = CheckBoxUzyjZZestawu->isChecked();
+    ListViewPolaLista->setEnabled(zestaw);
+    AdvComboBoxSchematLista->setEnabled(zestaw);
+    ButtonEdytujZestaw->setEnabled(zestaw);
 }
 
 void TFormRaportListaObiektow::PodgladZZestawem(KWModulItem& modul, const TObiektPX& obiekt,
@@ -100,6 +171,13 @@ QString TFormRaportListaObiektow::EdytujZestawy(const QString& zestaw) {
 }
 
 bool TFormRaportListaObiektow::OpcjeRaportuSzczegolowego(PlikIni& plik, bool czytaj) {
+    const bool zapisano = przenies(plik, czytaj);
+    if (czytaj)
+        pokazSzczegoly();
+    return zapisano;
+}
+
+bool TFormRaportListaObiektow::przenies(PlikIni& plik, bool czytaj) {
     UstawieniaRaportuSzczegolowego& s = Szczegoly;
     struct Flaga {
         const char* klucz;

@@ -125,8 +125,10 @@ void TfrmPreview::UstawDokument(const DokumentRaportu* dokument,
     }
 }
 
-void TfrmPreview::UstawDokument(const DokumentRaportu* dokument) {
+void TfrmPreview::UstawDokument(const DokumentRaportu* dokument, QPrinter* drukarka) {
     Dokument = dokument;
+    if (drukarka)
+        m_drukarka = drukarka;
     // The export lays the document out as the report builders did: with the print margins.
     MarginesyEksportu = MarginesyZUstawien();
 }

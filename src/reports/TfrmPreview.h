@@ -28,8 +28,9 @@ public:
     // margins follow the print-margin settings from here on.
     void UstawDokument(const DokumentRaportu* dokument, std::shared_ptr<const UkladRaportu> uklad,
                        const GeometriaStrony& geometria, QPrinter* drukarka);
-    // For the detail report's PDF run without showing the window: the document alone.
-    void UstawDokument(const DokumentRaportu* dokument);
+    // For the detail report's PDF run without showing the window: the document alone, and the
+    // printer whose orientation the export follows (none: the one set last).
+    void UstawDokument(const DokumentRaportu* dokument, QPrinter* drukarka = nullptr);
 
     // The navigation buttons as their captions stand: "<" first, "<<" previous, ">>" next,
     // ">" last page.

@@ -374,6 +374,9 @@ TEST_F(EdytorZapis, PrintSavesFirstAndOpensTheDetailReportOfTheEntryAlone) {
     raport.Szczegoly.CheckBoxDolaczNumer = true;
     forma->UstawOknoRaportu(&raport);
     Otworz(a);
+    // With the report dialog both report buttons work.
+    EXPECT_TRUE(forma->BitBtnDrukuj->isEnabled());
+    EXPECT_TRUE(forma->BitBtnPodglad->isEnabled());
 
     // No and Cancel end the command; so does Yes when the save is refused.
     K<QLineEdit>(1)->setText(QStringLiteral("A1"));

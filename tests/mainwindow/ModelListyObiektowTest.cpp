@@ -4,6 +4,7 @@
 #include "model/Baza.h"
 #include "model/Filtr.h"
 #include "model/ObStat.h"
+#include "model/OpisAtr.h"
 #include "model/Zmienneglobalne.h"
 
 #include <QAbstractItemModelTester>
