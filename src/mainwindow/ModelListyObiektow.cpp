@@ -22,14 +22,6 @@ constexpr int kKolorNieparzystych = 0x00FDFFFF;
 
 } // namespace
 
-int KodWyrownania(const TOpisAtr& opis) {
-    if (opis.Align == u"R")
-        return 3;
-    if (opis.Align == u"C")
-        return 2;
-    return 1;
-}
-
 Qt::Alignment WyrownanieKodu(int kod) {
     switch (kod) {
     case 3:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/OpisAtr.h"
+
 #include <QAbstractTableModel>
 #include <QFont>
 #include <QIcon>
@@ -23,8 +25,6 @@ struct KolumnaListy {
     bool operator==(const KolumnaListy&) const = default;
 };
 
-// The alignment code of an attribute's column: 3 for "R", 2 for "C", 1 for anything else.
-int KodWyrownania(const TOpisAtr& opis);
 // The text alignment of a code: 1 left, 2 centred, 3 right (vertically centred).
 Qt::Alignment WyrownanieKodu(int kod);
 // The header image of a column: 14 ascending, 15 descending for the first sort key that sorts by

@@ -48,7 +48,9 @@ void TOpisAtr::UstawSlowniki(int lista, int slownik) {
     Dictionary = slownik;
 }
 
-void TOpisAtr::DomyslneWyrownanie() { Align = DomyslneWyrownanie(Type); }
+void TOpisAtr::DomyslneWyrownanie() {
+    Align = DomyslneWyrownanie(Type);
+}
 
 QString TOpisAtr::DomyslneWyrownanie(const QString& typ) {
     if (typ == u"TN")
@@ -72,4 +74,12 @@ void TOpisAtr::UstawTekstSlownika(const QString& tekst) {
     // A final line break ends the last value; it does not start an empty one.
     if (!DictionaryValue.isEmpty() && DictionaryValue.last().isEmpty())
         DictionaryValue.removeLast();
+}
+
+int KodWyrownania(const TOpisAtr& opis) {
+    if (opis.Align == u"R")
+        return 3;
+    if (opis.Align == u"C")
+        return 2;
+    return 1;
 }

@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 
 // One attribute definition of a collection type. The names of the stored fields are the keys
@@ -85,3 +84,6 @@ private:
     // Definitions are copied on purpose only, through Kopiuj.
     TOpisAtr& operator=(const TOpisAtr&) = default;
 };
+
+// The alignment code of an attribute's column: 3 for "R", 2 for "C", 1 for anything else.
+int KodWyrownania(const TOpisAtr& opis);
