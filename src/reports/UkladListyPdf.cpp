@@ -120,25 +120,44 @@ private:
         cel.push_back(std::move(e));
     }
 
-    // The text in the cell from `lewa` to `prawa` starting at `gora`; the y below its last line.
-    double TekstWKomorce(double lewa, double gora, double prawa, int rozmiar, const QString& tekst,
-                         int wyrownanie, bool pogrubiona, bool rysuj) {
-        const CzcionkaListyPdf czcionka = CzcionkaTekstuPdf(tekst, {kTahoma, rozmiar, pogrubiona});
-        const double wysokosc = m_miara.wysokoscLinii(czcionka);
+    // A cell's text broken into its lines, with where and in what it is drawn.
+    struct KomorkaUlozona {
+        double lewa = 0;
+        CzcionkaListyPdf czcionka;
+        double wysokoscLinii = 0;
+        std::vector<LiniaKomorkiPdf> linie;
+        double Wysokosc() const { return wysokoscLinii * static_cast<double>(linie.size()); }
+    };
+
+    KomorkaUlozona UlozTekst(double lewa, double prawa, int rozmiar, const QString& tekst,
+                             int wyrownanie, bool pogrubiona) const {
+        KomorkaUlozona k;
+        k.lewa = lewa;
+        k.czcionka = CzcionkaTekstuPdf(tekst, {kTahoma, rozmiar, pogrubiona});
+        k.wysokoscLinii = m_miara.wysokoscLinii(k.czcionka);
+        k.linie = LinieKomorkiPdf(tekst, prawa - lewa, wyrownanie, k.czcionka, m_miara);
+        return k;
+    }
+
+    // The lines from `gora` down; the y below the last one.
+    double Rysuj(const KomorkaUlozona& k, double gora) {
         double y = gora;
-        for (LiniaKomorkiPdf& linia :
-             LinieKomorkiPdf(tekst, prawa - lewa, wyrownanie, czcionka, m_miara)) {
-            if (rysuj) {
-                ElementListyPdf e;
-                e.x = lewa + linia.przesuniecie;
-                e.y = y;
-                e.tekst = std::move(linia.tekst);
-                e.czcionka = czcionka;
-                Elementy().push_back(std::move(e));
-            }
-            y += wysokosc;
+        for (const LiniaKomorkiPdf& linia : k.linie) {
+            ElementListyPdf e;
+            e.x = k.lewa + linia.przesuniecie;
+            e.y = y;
+            e.tekst = linia.tekst;
+            e.czcionka = k.czcionka;
+            Elementy().push_back(std::move(e));
+            y += k.wysokoscLinii;
         }
         return y;
+    }
+
+    // The text in the cell from `lewa` to `prawa` starting at `gora`; the y below its last line.
+    double TekstWKomorce(double lewa, double gora, double prawa, int rozmiar, const QString& tekst,
+                         int wyrownanie, bool pogrubiona) {
+        return Rysuj(UlozTekst(lewa, prawa, rozmiar, tekst, wyrownanie, pogrubiona), gora);
     }
 
     void NaglowekGrupy(const QString& klucz, int j) {
@@ -151,7 +170,7 @@ private:
                 NowaStrona();
         }
         const double dol =
-            TekstWKomorce(kMargines, m_y, kKrawedzTekstuNaglowka, 9, naglowek, 1, true, true);
+            TekstWKomorce(kMargines, m_y, kKrawedzTekstuNaglowka, 9, naglowek, 1, true);
         m_y = Cal(dol + kOdstepPoGrupie);
     }
 
@@ -159,8 +178,7 @@ private:
         double x = kMargines;
         double dol = m_y;
         for (const StatystykaItem& k : m_opis.Kolumny) {
-            dol = std::max(dol,
-                           TekstWKomorce(x, m_y, x + k.Szerokosc, 8, k.Naglowek, 2, false, true));
+            dol = std::max(dol, TekstWKomorce(x, m_y, x + k.Szerokosc, 8, k.Naglowek, 2, false));
             x += k.Szerokosc;
         }
         m_y = dol;
@@ -173,9 +191,12 @@ private:
         WierszNaglowkowKolumn();
     }
 
-    double KomorkiWiersza(const std::vector<KomorkaListyPdf>& komorki, int m, bool rysuj) {
+    // The row's cells broken once: a row is measured, perhaps measured again on a new page, and
+    // drawn, always with the same lines.
+    void UlozKomorki(const std::vector<KomorkaListyPdf>& komorki, int m,
+                     std::vector<KomorkaUlozona>& wynik) const {
+        wynik.clear();
         double x = kMargines;
-        double dol = m_y;
         size_t indeks = 0;
         for (const StatystykaItem& k : m_opis.Kolumny) {
             KomorkaListyPdf komorka;
@@ -184,12 +205,18 @@ private:
             } else if (indeks < komorki.size()) {
                 komorka = komorki[indeks++];
             }
-            dol = std::max(dol, TekstWKomorce(Cal(x + kWciecieLewe), m_y,
-                                              Cal(x + k.Szerokosc - kWcieciePrawe), 8,
-                                              komorka.tekst, komorka.wyrownanie, false, rysuj));
+            wynik.push_back(UlozTekst(Cal(x + kWciecieLewe), Cal(x + k.Szerokosc - kWcieciePrawe),
+                                      8, komorka.tekst, komorka.wyrownanie, false));
             x += k.Szerokosc;
         }
-        return dol;
+    }
+
+    // The bottom of the row at the current y: its tallest cell's, at least the row's top.
+    double DolWiersza(const std::vector<KomorkaUlozona>& komorki) const {
+        double wysokosc = 0;
+        for (const KomorkaUlozona& k : komorki)
+            wysokosc = std::max(wysokosc, k.Wysokosc());
+        return m_y + wysokosc;
     }
 
     void Wiersz(const std::vector<KomorkaListyPdf>& komorki, int m) {
@@ -200,10 +227,11 @@ private:
             NowaStronaWierszy();
             swiezaStrona = true;
         }
-        double dol = KomorkiWiersza(komorki, m, false);
+        UlozKomorki(komorki, m, m_komorki);
+        double dol = DolWiersza(m_komorki);
         if (dol > m_granica && !swiezaStrona) {
             NowaStronaWierszy();
-            dol = KomorkiWiersza(komorki, m, false);
+            dol = DolWiersza(m_komorki);
         }
         if (m_opis.KolorTlaWierszy != -1 && m % 2 == 1) {
             ElementListyPdf e;
@@ -216,7 +244,8 @@ private:
             e.kolor = static_cast<quint32>(m_opis.KolorTlaWierszy);
             Elementy().push_back(std::move(e));
         }
-        KomorkiWiersza(komorki, m, true);
+        for (const KomorkaUlozona& k : m_komorki)
+            Rysuj(k, m_y);
         const double gora = m_y;
         m_y = dol;
         const double y = Cal(m_y - kUniesienieLinii);
@@ -258,6 +287,7 @@ private:
     double m_granica = 0;
     double m_y = 0;
     UkladListyPdf m_wynik;
+    std::vector<KomorkaUlozona> m_komorki; // the row being placed, kept for its allocations
 };
 
 } // namespace
