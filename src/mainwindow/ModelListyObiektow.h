@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/OpisAtr.h"
+
 #include <QAbstractTableModel>
 #include <QFont>
 #include <QIcon>

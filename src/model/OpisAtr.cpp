@@ -48,7 +48,9 @@ void TOpisAtr::UstawSlowniki(int lista, int slownik) {
     Dictionary = slownik;
 }
 
-void TOpisAtr::DomyslneWyrownanie() { Align = DomyslneWyrownanie(Type); }
+void TOpisAtr::DomyslneWyrownanie() {
+    Align = DomyslneWyrownanie(Type);
+}
 
 QString TOpisAtr::DomyslneWyrownanie(const QString& typ) {
     if (typ == u"TN")

@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 
 // One attribute definition of a collection type. The names of the stored fields are the keys

@@ -26,6 +26,11 @@ QString Interakcja::WybierzPlikZapisu(const QString& tytul, const QString& sciez
         plik += QLatin1Char('.') + rozszerzenie;
     return plik;
 }
+QString Interakcja::WybierzPlikZapisuZFiltrem(const QString& tytul, const QString& sciezka,
+                                              const QString& filtr, const QString& rozszerzenie,
+                                              int&) {
+    return WybierzPlikZapisu(tytul, sciezka, filtr, rozszerzenie);
+}
 void Interakcja::PokazBlad(const QString& tytul, const QString& tekst) {
     PokazKomunikat(tytul + QStringLiteral(": ") + tekst);
 }

@@ -35,6 +35,11 @@ public:
     // asks before overwriting that name.
     virtual QString WybierzPlikZapisu(const QString& tytul, const QString& sciezka,
                                       const QString& filtr, const QString& rozszerzenie);
+    // The same with several filters, `indeksFiltra` (from 0) chosen when the dialog opens; on
+    // return it holds the filter the user left chosen, which may decide the file's format.
+    virtual QString WybierzPlikZapisuZFiltrem(const QString& tytul, const QString& sciezka,
+                                              const QString& filtr, const QString& rozszerzenie,
+                                              int& indeksFiltra);
     virtual QString WybierzFolder(const QString& tytul, const QString& folder);
     // A colour (0x00BBGGRR, red in the low byte); false when cancelled, the colour unchanged.
     virtual bool WybierzKolor(int& kolor);

@@ -64,6 +64,12 @@ public:
     // Hands the print margins of the settings to the printer.
     void UstawMarginesy();
 
+    // The list report of the groups (a heading before each one when grouped; portrait or
+    // landscape) written straight to the reports folder as "<title>.pdf", replacing a file of
+    // that name, and opened. False, the user told which file and why, when it was not written.
+    bool ListaDoPDF(const RaportStatystyka& opis, const ListaGrupRaportu& grupy, bool grupowanie,
+                    bool pionowo);
+
     // Pictures (see ObrazyRaportu.h).
     QString ZmniejszZdjecieDoSzerokosci(const QString& zrodlo, int szerokosc, const QString& cel);
     QString ZmniejszZdjecieRaportu(const QString& zrodlo, int maksSzerokosc, int maksWysokosc);

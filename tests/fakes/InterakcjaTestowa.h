@@ -68,6 +68,18 @@ public:
         return odpowiedz(plikiDoZapisu,
                          {QStringLiteral("WybierzPlikDoZapisu"), tytul, sciezka, filtr});
     }
+    // Recorded and answered as WybierzPlikDoZapisu; the filter chosen on return is the next of
+    // `filtryZapisu`, or the one preselected when the script names none.
+    QString WybierzPlikZapisuZFiltrem(const QString& tytul, const QString& sciezka,
+                                      const QString& filtr, const QString& rozszerzenie,
+                                      int& indeksFiltra) override {
+        filtryPoczatkowe << indeksFiltra;
+        const QString plik = Interakcja::WybierzPlikZapisuZFiltrem(tytul, sciezka, filtr,
+                                                                   rozszerzenie, indeksFiltra);
+        if (!filtryZapisu.isEmpty())
+            indeksFiltra = filtryZapisu.takeFirst();
+        return plik;
+    }
     QString WybierzFolder(const QString& tytul, const QString& folder) override {
         return odpowiedz(foldery, {QStringLiteral("WybierzFolder"), tytul, folder, {}});
     }
@@ -88,7 +100,7 @@ public:
     // How many scripted answers were not asked for.
     qsizetype NiewykorzystaneOdpowiedzi() const {
         return odpowiedzi.size() + wyboryPrzyciskow.size() + pliki.size() + listyPlikow.size() +
-               plikiDoZapisu.size() + foldery.size() + kolory.size();
+               plikiDoZapisu.size() + foldery.size() + kolory.size() + filtryZapisu.size();
     }
 
     // What the program showed.
@@ -99,6 +111,7 @@ public:
     QList<OknoPlikuTestowe> oknaPlikow;
     QList<int> koloryPoczatkowe;       // the colour each colour dialog started with
     QList<QStringList> przyciskiPytan; // the buttons of each question with buttons
+    QList<int> filtryPoczatkowe;       // the filter each filtered save dialog opened with
 
     // The script. An empty text (an empty list) answers a file dialog as cancelled; an empty
     // optional cancels the colour dialog.
@@ -109,6 +122,7 @@ public:
     QStringList plikiDoZapisu;
     QStringList foldery;
     QList<std::optional<int>> kolory;
+    QList<int> filtryZapisu; // the filter index the user leaves chosen in a filtered save dialog
 
 private:
     template <typename T> T odpowiedz(QList<T>& kolejka, const OknoPlikuTestowe& okno) {

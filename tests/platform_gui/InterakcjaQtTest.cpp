@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -120,4 +123,37 @@ TEST(InterakcjaQt, ColoursConvertWithRedInTheLowByte) {
     EXPECT_EQ(KolorQt(static_cast<int>(0xFF00000FU)), QColor(0x0F, 0, 0));
     // Any colour model reads back as its RGB value.
     EXPECT_EQ(KolorProgramu(QColor::fromHsv(0, 255, 255)), 0x000000FF);
+}
+
+TEST(InterakcjaQt, AFilteredSaveDialogStartsWithTheFilterAskedAndReturnsTheOneChosen) {
+    const QString filtry =
+        QStringLiteral("Plik CSV [Windows 1250] (*.csv);;Plik CSV [UTF-8] (*.csv)");
+    const QString folder = QDir::tempPath();
+    for (const int wybrany : {0, 1}) {
+        ZainstalowanyWykonawcaDialogowTestowy wykonawca;
+        wykonawca->Dodaj(QStringLiteral("QFileDialog"), [&](QDialog& dialog) {
+            auto& okno = static_cast<QFileDialog&>(dialog);
+            EXPECT_EQ(okno.acceptMode(), QFileDialog::AcceptSave);
+            EXPECT_EQ(okno.selectedNameFilter(), QStringLiteral("Plik CSV [UTF-8] (*.csv)"));
+            okno.selectNameFilter(okno.nameFilters().at(wybrany));
+            okno.selectFile(folder + QStringLiteral("/lista"));
+            return int(QDialog::Accepted);
+        });
+        int filtr = 1;
+        const QString plik = InterakcjaQt().WybierzPlikZapisuZFiltrem(
+            QStringLiteral("Zapisz"), folder + QStringLiteral("/lista"), filtry,
+            QStringLiteral("csv"), filtr);
+        EXPECT_EQ(filtr, wybrany);
+        EXPECT_EQ(QFileInfo(plik).fileName(), QStringLiteral("lista.csv"));
+    }
+    // Cancelled: no file, and the filter index as it was.
+    ZainstalowanyWykonawcaDialogowTestowy wykonawca;
+    wykonawca->Dodaj(QStringLiteral("QFileDialog"),
+                     [](QDialog&) { return int(QDialog::Rejected); });
+    int filtr = 1;
+    EXPECT_TRUE(InterakcjaQt()
+                    .WybierzPlikZapisuZFiltrem(QStringLiteral("Zapisz"), folder, filtry,
+                                               QStringLiteral("csv"), filtr)
+                    .isEmpty());
+    EXPECT_EQ(filtr, 1);
 }

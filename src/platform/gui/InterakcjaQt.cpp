@@ -28,8 +28,8 @@ QString TytulKomunikatow() {
 }
 
 void InterakcjaQt::PokazKomunikat(const QString& tekst) {
-    QMessageBox okno(QMessageBox::Information, TytulKomunikatow(), tekst,
-                     QMessageBox::Ok, aktywneOkno());
+    QMessageBox okno(QMessageBox::Information, TytulKomunikatow(), tekst, QMessageBox::Ok,
+                     aktywneOkno());
     WykonajDialog(okno);
 }
 
@@ -82,6 +82,23 @@ QString InterakcjaQt::WybierzPlikZapisu(const QString& tytul, const QString& sci
     okno.setOption(QFileDialog::ReadOnly, false);
     if (WykonajDialog(okno) != QDialog::Accepted || okno.selectedFiles().isEmpty())
         return {};
+    return okno.selectedFiles().constFirst();
+}
+
+QString InterakcjaQt::WybierzPlikZapisuZFiltrem(const QString& tytul, const QString& sciezka,
+                                                const QString& filtr, const QString& rozszerzenie,
+                                                int& indeksFiltra) {
+    QFileDialog okno(aktywneOkno(), tytul, sciezka, filtr);
+    okno.setAcceptMode(QFileDialog::AcceptSave);
+    okno.setDefaultSuffix(rozszerzenie);
+    okno.setOption(QFileDialog::ReadOnly, false);
+    const QStringList filtry = okno.nameFilters();
+    if (indeksFiltra >= 0 && indeksFiltra < filtry.size())
+        okno.selectNameFilter(filtry.at(indeksFiltra));
+    if (WykonajDialog(okno) != QDialog::Accepted || okno.selectedFiles().isEmpty())
+        return {};
+    // Two filters may read alike but for their label: the first equal text is the one chosen.
+    indeksFiltra = static_cast<int>(filtry.indexOf(okno.selectedNameFilter()));
     return okno.selectedFiles().constFirst();
 }
 

@@ -20,6 +20,9 @@ public:
                                 const QString& filtr) override;
     QString WybierzPlikZapisu(const QString& tytul, const QString& sciezka, const QString& filtr,
                               const QString& rozszerzenie) override;
+    QString WybierzPlikZapisuZFiltrem(const QString& tytul, const QString& sciezka,
+                                      const QString& filtr, const QString& rozszerzenie,
+                                      int& indeksFiltra) override;
     void PokazBlad(const QString& tytul, const QString& tekst) override;
     QString WybierzFolder(const QString& tytul, const QString& folder) override;
     bool WybierzKolor(int& kolor) override;

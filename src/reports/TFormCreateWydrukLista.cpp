@@ -1,0 +1,28 @@
+#include "model/Baza.h"
+#include "model/Zmienneglobalne.h"
+#include "platform/Interakcja.h"
+#include "platform/Klepsydra.h"
+#include "platform/Powloka.h"
+#include "reports/ListaPdf.h"
+#include "reports/RaportStatystyka.h"
+#include "reports/TFormCreateWydruk.h"
+
+#include <QDir>
+
+bool TFormCreateWydruk::ListaDoPDF(const RaportStatystyka& opis, const ListaGrupRaportu& grupy,
+                                   bool grupowanie, bool pionowo) {
+    const QString plik = PlikListyPdf(opis.Tytul);
+    QString blad;
+    bool zapisany = false;
+    {
+        TWaitCursor klepsydra;
+        QDir().mkpath(gFolderRaporty);
+        zapisany = gBaza && ZapiszListePdf(*gBaza, opis, grupy, grupowanie, pionowo, plik, &blad);
+    }
+    if (!zapisany) {
+        interakcja().PokazKomunikat(KomunikatZapisuPliku(plik, blad));
+        return false;
+    }
+    powloka().Otworz(plik);
+    return true;
+}
