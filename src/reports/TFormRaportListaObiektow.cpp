@@ -82,8 +82,6 @@ void TFormRaportListaObiektow::OtworzRaport(bool trybListy, const QString& zesta
     // Enter starts the first visible of the two.
     BitBtnRaportLista->setDefault(!trybListy);
     BitBtnPDF->setDefault(trybListy);
-    BitBtnPDF->setEnabled(!trybListy || WyjsciaListyDostepne());
-    BitBtnCSV->setEnabled(WyjsciaListyDostepne());
 
     const QSignalBlocker blokada(ComboBoxTypyObiektow);
     ComboBoxTypyObiektow->clear();

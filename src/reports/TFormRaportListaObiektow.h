@@ -104,6 +104,8 @@ public:
     void BitBtn1Click();    // "Drukarki"
     // "Podgląd" (tag 1) and "Generuj PDF" (tag 2).
     void BitBtnRaportListaClick(int tag);
+    // "Zapisz jako CSV".
+    void BitBtnCSVClick();
     void ComboBoxTypyObiektowChange();
 
     // The title the buttons give the report (and show in the title edit when automatic).
@@ -112,9 +114,6 @@ public:
     int SzerokoscPol() const;
     // The name of the detail report's PDF in the reports folder.
     static QString PlikPdfRaportu(const QString& tytul);
-    // Whether the list report's PDF and CSV outputs are there; until they are, their buttons
-    // stay disabled in list mode.
-    static bool WyjsciaListyDostepne() { return false; }
 
     UstawieniaRaportuSzczegolowego Szczegoly;
     // The entry numbers chosen by the caller, filled before OtworzRaport.
@@ -180,6 +179,8 @@ private:
     int numerAtrybutuTytulu() const;
     // The list report's outputs ("Generuj PDF" in list mode).
     void raportListy(const ListaGrupRaportu& grupy);
+    // The scope's radio buttons and the chosen entries into the description.
+    void ustawZakres();
     const KWModulItem* wybranyZbior() const;
 
     EdytorZestawow* m_edytorZestawow = nullptr;

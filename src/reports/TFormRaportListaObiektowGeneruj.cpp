@@ -8,6 +8,7 @@
 #include "model/Zmienneglobalne.h"
 #include "platform/Interakcja.h"
 #include "platform/Klepsydra.h"
+#include "reports/EksportCSV.h"
 #include "reports/TFormCreateWydruk.h"
 #include "reports/TFormRaportListaObiektow.h"
 
@@ -88,11 +89,8 @@ void TFormRaportListaObiektow::BitBtnRaportListaClick(int tag) {
     TWaitCursor klepsydra;
     if (m_wydruk)
         m_wydruk->TytulWydruku = tytul;
-    Raport.UstawWybrane(WybraneIdentyfikatory);
     Raport.Tytul = tytul;
-    Raport.ZakresWszystkie = RadioButtonZbiorczyWszystko->isChecked();
-    Raport.ZakresFiltr = RadioButtonZbiorczeFiltr->isChecked();
-    Raport.ZakresZaznaczone = RadioButtonZaznaczone->isChecked();
+    ustawZakres();
     Raport.NowaStrona = false;
     Raport.WszystkieAtrybuty = !CheckBoxUzyjZZestawu->isChecked();
     Raport.DwieKolumny = CheckBoxPokazAtrDwieKolumny->isChecked();
@@ -134,10 +132,44 @@ void TFormRaportListaObiektow::BitBtnRaportListaClick(int tag) {
     ProgressBar1->setVisible(false);
 }
 
-// The list report's outputs, the direct PDF and the CSV export, are not part of this dialog yet:
-// their buttons stay disabled in list mode (WyjsciaListyDostepne), so nothing reaches here.
+void TFormRaportListaObiektow::ustawZakres() {
+    Raport.UstawWybrane(WybraneIdentyfikatory);
+    Raport.ZakresWszystkie = RadioButtonZbiorczyWszystko->isChecked();
+    Raport.ZakresFiltr = RadioButtonZbiorczeFiltr->isChecked();
+    Raport.ZakresZaznaczone = RadioButtonZaznaczone->isChecked();
+}
+
 void TFormRaportListaObiektow::raportListy(const ListaGrupRaportu& grupy) {
-    Q_UNUSED(grupy);
+    if (!m_wydruk)
+        return;
+    m_wydruk->ListaDoPDF(Raport, grupy, AdvComboBoxGrupowanie->currentIndex() > 0,
+                         AdvComboBoxUklad->currentIndex() == 0);
+}
+
+void TFormRaportListaObiektow::BitBtnCSVClick() {
+    const KWModulItem* zbior = wybranyZbior();
+    if (!zbior || !gBaza)
+        return;
+    // The CSV file has a title of its own form: it names the file the save dialog suggests.
+    QString tytul = LabeledEditRaportName->text();
+    if (CheckBoxTytul->isChecked()) {
+        const TOpisAtr* grupowanie =
+            AdvComboBoxGrupowanie->currentIndex() > 0
+                ? zbior->ZnajdzAtrybut(AdvComboBoxGrupowanie->currentData().toInt())
+                : nullptr;
+        tytul = TytulListyCSV(zbior->Name, grupowanie);
+        LabeledEditRaportName->setText(tytul);
+    }
+    ParametryCSV parametry;
+    for (int i = 0; i < ListViewPolaLista->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* w = ListViewPolaLista->topLevelItem(i);
+        parametry.pola.push_back({w->text(0), w->text(2).toInt(), w->text(1).toInt()});
+    }
+    parametry.separator = SeparatorCSV;
+    parametry.dokumenty = gCSVEksportDokumenty;
+    parametry.zdjecia = gCSVEksportZdjec;
+    ustawZakres();
+    EksportujListeCSV(*gBaza->Obiekty, *zbior, Raport, parametry, tytul);
 }
 
 bool TFormRaportListaObiektow::PodgladJednegoObiektu(const KWModulItem& modul,

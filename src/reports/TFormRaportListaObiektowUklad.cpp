@@ -171,6 +171,7 @@ void TFormRaportListaObiektow::zbuduj() {
     connect(BitBtn1, &QPushButton::clicked, this, &TFormRaportListaObiektow::BitBtn1Click);
     connect(BitBtnRaportLista, &QPushButton::clicked, this, [this] { BitBtnRaportListaClick(1); });
     connect(BitBtnPDF, &QPushButton::clicked, this, [this] { BitBtnRaportListaClick(2); });
+    connect(BitBtnCSV, &QPushButton::clicked, this, &TFormRaportListaObiektow::BitBtnCSVClick);
     connect(Button2, &QPushButton::clicked, this, &TFormRaportListaObiektow::SortowanieZmien);
     connect(ButtonEdytujZestaw, &QPushButton::clicked, this,
             &TFormRaportListaObiektow::ButtonEdytujZestawClick);

@@ -104,9 +104,8 @@ TEST_F(TestDialoguRaportu, OtwarcieUstawiaZbiorTrybIListyAtrybutow) {
     EXPECT_TRUE(raport.BitBtnCSV->isVisibleTo(&raport));
     EXPECT_FALSE(raport.BitBtnRaportLista->isVisibleTo(&raport));
     EXPECT_FALSE(raport.PanelSzczegoly->isVisibleTo(&raport));
-    // The list outputs come later: disabled until then.
-    EXPECT_FALSE(raport.BitBtnPDF->isEnabled());
-    EXPECT_FALSE(raport.BitBtnCSV->isEnabled());
+    EXPECT_TRUE(raport.BitBtnPDF->isEnabled());
+    EXPECT_TRUE(raport.BitBtnCSV->isEnabled());
 
     gCSVEksportSeparator = 0;
     raport.OtworzRaport(false, QString(), QStringLiteral("KS"));

@@ -3,6 +3,7 @@
 #include "TestDialoguRaportu.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -153,6 +154,53 @@ TEST_F(TestDialoguRaportu, GenerujPdfZapisujeIOtwieraPlikRaportu) {
     const QString tekst = WynikNarzedzia(QStringLiteral("pdftotext"), {plik, QStringLiteral("-")});
     for (const char* nazwa : {"Dukat", "Talar", "Grosz"})
         EXPECT_TRUE(tekst.contains(QLatin1String(nazwa))) << nazwa;
+}
+
+// In list mode "Generuj PDF" writes the list report of the groups, in the layout chosen.
+TEST_F(TestDialoguRaportu, GenerujPdfListyZapisujeGrupyWUkladzie) {
+    DodajObiekt(QStringLiteral("MON"), QStringLiteral("Dukat"), QStringLiteral("Polska"));
+    DodajObiekt(QStringLiteral("MON"), QStringLiteral("Talar"), QStringLiteral("Czechy"));
+    raport.OtworzRaport(true, QString(), QStringLiteral("MON"));
+    raport.RadioButtonZbiorczyWszystko->setChecked(true);
+    raport.AdvComboBoxGrupowanie->setCurrentIndex(2); // "[Pochodzenie] Kraj"
+    raport.AdvComboBoxUklad->setCurrentIndex(1);      // "poziomy"
+    raport.BitBtnRaportListaClick(2);
+    const QString plik =
+        gFolderRaporty + QStringLiteral("Lista obiektów_ Monety grupowanie wg. pola [[Pochodzenie] "
+                                        "Kraj].pdf");
+    ASSERT_TRUE(QFileInfo::exists(plik));
+    EXPECT_EQ(m_powloka->otwarte, QStringList{plik});
+    const QString tekst = WynikNarzedzia(QStringLiteral("pdftotext"),
+                                         {QStringLiteral("-layout"), plik, QStringLiteral("-")});
+    EXPECT_LT(tekst.indexOf(QLatin1String("Czechy")), tekst.indexOf(QLatin1String("Polska")));
+    EXPECT_LT(tekst.indexOf(QLatin1String("Talar")), tekst.indexOf(QLatin1String("Dukat")));
+    const QString info = WynikNarzedzia(QStringLiteral("pdfinfo"), {plik});
+    EXPECT_TRUE(info.contains(QLatin1String("842 x 595 pts"))) << info.toStdString();
+}
+
+// "Zapisz jako CSV" writes the entries in scope with the field list's columns, in the encoding
+// of the chosen filter, and opens the file it wrote.
+TEST_F(TestDialoguRaportu, ZapiszJakoCsvZapisujeZakresIOtwieraPlik) {
+    DodajObiekt(QStringLiteral("MON"), QStringLiteral("Dukat"), QStringLiteral("Polska"));
+    DodajObiekt(QStringLiteral("MON"), QStringLiteral("Talar"), QStringLiteral("Czechy"));
+    DodajObiekt(QStringLiteral("KS"), QStringLiteral("Elementarz"));
+    gCSVEksportDokumenty = false;
+    gCSVEksportZdjec = false;
+    gCSVEksportSeparator = 0;
+    raport.OtworzRaport(true, QString(), QStringLiteral("MON"));
+    raport.RadioButtonZbiorczyWszystko->setChecked(true);
+    const QString plik = Sciezka(QStringLiteral("lista.csv"));
+    m_interakcja->plikiDoZapisu << plik;
+    raport.BitBtnCSV->click();
+    EXPECT_EQ(raport.LabeledEditRaportName->text(), QStringLiteral("Lista obiektów Monety"));
+    ASSERT_TRUE(QFileInfo::exists(plik));
+    EXPECT_EQ(m_powloka->otwarte, QStringList{plik});
+    EXPECT_EQ(m_interakcja->komunikaty, QStringList{QStringLiteral("Plik został utworzony")});
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBF\"Nazwa\";\"[Pochodzenie] Kraj\";\"Rok\"\r\n"
+                                      "\"Dukat\";\"Polska\";\"\"\r\n"
+                                      "\"Talar\";\"Czechy\";\"\"\r\n"));
 }
 
 TEST_F(TestDialoguRaportu, NieudanyZapisPdfNieOtwieraPliku) {
