@@ -5,8 +5,10 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class ListaGrupRaportu;
+struct GrupaZestawienia;
 class QPrinter;
 class QProgressBar;
 class RaportStatystyka;
@@ -55,6 +57,10 @@ public:
     void RaportSzczegolowy(QProgressBar* pasek, const TObiektPX* obiekt,
                            const RaportStatystyka& opis, const ListaGrupRaportu& grupy,
                            bool jedenObiekt);
+    // The statistics table of the sorted groups into Dokument, the printer turned to portrait
+    // (RaportZestawienie.cpp).
+    void RaportZestawienie(const RaportStatystyka& opis,
+                           const std::vector<GrupaZestawienia>& grupy);
     // The printable width of the printer's page inside the print margins, in screen pixels.
     int SzerokoscDrukowania() const;
     // Hands the print margins of the settings to the printer.
