@@ -13,8 +13,14 @@ int SzerokoscKolumnyZestawienia(qint32 kod);
 // purchase.
 QString TekstStopyZysku(double sprzedaz, double wartosc, double zakup);
 
+// The column widths: those of the codes, a number column widened to its widest text
+// (`najszersze`, per column), the name taking what the others leave of 600 (at least 100); a
+// table wider than `szerokoscStrony` (screen pixels, 0: no limit) shrinks to it.
+std::vector<int> SzerokosciZestawienia(const RaportStatystyka& opis,
+                                       const std::vector<QString>& najszersze, int szerokoscStrony);
+
 // The statistics into the document: the title, an empty line and one table of the groups in
 // their order, a header row and a "Razem" row (TFormCreateWydruk::RaportZestawienie is this with
-// the printer turned to portrait and its margins set).
+// the printer turned to portrait and its margins set, for the printer's printable width).
 void ZbudujZestawienie(DokumentRaportu& dokument, const RaportStatystyka& opis,
-                       const ListaZestawienia& grupy);
+                       const ListaZestawienia& grupy, int szerokoscStrony = 0);

@@ -313,7 +313,10 @@ TEST(RaportZestawienie, TabelaSzerokosciStyleKrawedzie) {
 
     const TabelaRaportu& t = TabelaZestawienia(d);
     EXPECT_EQ(t.wiersze.size(), 5u);
-    EXPECT_EQ(t.szerokosci, (std::vector<int>{20, 310, 42, 42, 68, 50, 68}));
+    DokumentRaportu bezGrup;
+    ZbudujZestawienie(bezGrup, opis, {});
+    EXPECT_EQ(TabelaZestawienia(bezGrup).szerokosci,
+              (std::vector<int>{20, 310, 42, 42, 68, 50, 68}));
     EXPECT_EQ(t.krawedz, 1);
     EXPECT_EQ(t.dopelnienie, 2);
     EXPECT_EQ(t.kolorKrawedzi, QColor(Qt::black));
@@ -346,6 +349,39 @@ TEST(RaportZestawienie, NazwaMaCoNajmniejStoPikseli) {
     DokumentRaportu d;
     ZbudujZestawienie(d, opis, {});
     EXPECT_EQ(TabelaZestawienia(d).szerokosci[1], 100);
+}
+
+TEST(RaportZestawienie, LiczbyNieLamaneTabelaNaSzerokoscStrony) {
+    const RaportStatystyka opis = Opis({{"Liczba wpisów", KodLiczbaWpisow}, {"Zakup", KodZakup}});
+    ListaZestawienia lista(120);
+    for (size_t i = 0; i < lista.size(); ++i) {
+        lista[i].Tekst = QStringLiteral("g%1").arg(i);
+        lista[i].Stat.Liczba = 1;
+        lista[i].Stat.Zakup = 0.5;
+    }
+    lista[7].Stat.Zakup = 123456789.25; // "123 456 789,25"
+    DokumentRaportu d;
+    ZbudujZestawienie(d, opis, lista);
+    const std::vector<int> szerokosci = TabelaZestawienia(d).szerokosci;
+    // Three-digit row numbers and a long amount widen their columns; the name gives way.
+    EXPECT_GT(szerokosci[0], 20);
+    EXPECT_EQ(szerokosci[2], 42);
+    EXPECT_GT(szerokosci[3], 68);
+    EXPECT_EQ(szerokosci[1], 600 - szerokosci[0] - szerokosci[2] - szerokosci[3]);
+
+    // Columns that would run off the page shrink to it, all of them.
+    RaportStatystyka szeroki = Opis({});
+    for (int i = 0; i < 12; ++i)
+        szeroki.DodajKolumneZestawienia(QStringLiteral("Cena %1").arg(i), 1000 + i);
+    DokumentRaportu naStrone;
+    ZbudujZestawienie(naStrone, szeroki, {}, 640);
+    const std::vector<int> zwezone = TabelaZestawienia(naStrone).szerokosci;
+    int razem = 0;
+    for (int s : zwezone)
+        razem += s;
+    EXPECT_LE(razem, 640);
+    EXPECT_GT(razem, 620);
+    EXPECT_LT(zwezone[2], 68);
 }
 
 TEST(RaportZestawienie, PustyZakresNaglowekIRazemZZerami) {
