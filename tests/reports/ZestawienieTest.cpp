@@ -185,6 +185,31 @@ TEST_F(Zestawienie, TylkoWpisyZakresuIZbioru) {
     k.dodaj({{k.kraj, "A", 0}}, QStringLiteral("INN"));
     EXPECT_EQ(Zbierz(Opis({}, true), k.kraj).at(0).Stat.Liczba, 2);
     EXPECT_EQ(Zbierz(Opis({}, false), k.kraj).at(0).Stat.Liczba, 1);
+    const TObiektPX* wybrany = k.dodaj({{k.kraj, "B", 0}});
+    RaportStatystyka zaznaczone = Opis({}, false);
+    zaznaczone.ZakresFiltr = false;
+    zaznaczone.ZakresZaznaczone = true;
+    zaznaczone.UstawWybrane({wybrany->ID});
+    const ListaZestawienia lista = Zbierz(zaznaczone, k.kraj);
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].Tekst, QStringLiteral("B"));
+    EXPECT_EQ(lista[0].Stat.NumeryObiektow, std::vector<qint32>{wybrany->ID});
+}
+
+TEST_F(Zestawienie, StopaBezZakupuSortujeSieJakZero) {
+    k.dodaj({{k.kraj, "strata", 0}, {5, "1", 0}, {31, "10", 0}, {21, "5", 0}});
+    k.dodaj({{k.kraj, "bez zakupu", 0}, {5, "1", 0}, {21, "5", 0}});
+    k.dodaj({{k.kraj, "zysk", 0}, {5, "1", 0}, {31, "10", 0}, {21, "11", 0}});
+    const RaportStatystyka opis = Opis({{"Stopa zysku", KodStopaZysku}});
+    ListaZestawienia lista = Zbierz(opis, k.kraj);
+    SortujZestawienie(lista, KodStopaZysku, 0);
+    EXPECT_EQ(Teksty(lista), (QStringList{"strata", "bez zakupu", "zysk"}));
+    DokumentRaportu d;
+    ZbudujZestawienie(d, opis, lista);
+    const TabelaRaportu& t = TabelaZestawienia(d);
+    EXPECT_EQ(TekstKomorki(t, 1, 2), QStringLiteral("-50,00"));
+    EXPECT_EQ(TekstKomorki(t, 2, 2), QStringLiteral("n/d"));
+    EXPECT_EQ(TekstKomorki(t, 3, 2), QStringLiteral("10,00"));
 }
 
 // Three groups whose order differs for every column code.
