@@ -20,6 +20,7 @@
 #include "platform/gui/TFormWczytywanieDanych.h"
 #include "reports/TFormCreateWydruk.h"
 #include "reports/TFormRaportListaObiektow.h"
+#include "reports/TFormRaportStatystykaMonety.h"
 #include "reports/TFormSortujOsoby.h"
 #include "reports/TfrmPreview.h"
 
@@ -35,6 +36,8 @@ struct OknaStartowe {
     std::unique_ptr<TfrmPreview> podglad;
     std::unique_ptr<TFormCreateWydruk> wydruk;
     std::unique_ptr<TFormRaportListaObiektow> raport;
+    // Modal over the main window, as the report dialog.
+    std::unique_ptr<TFormRaportStatystykaMonety> statystyka;
     // The set editor of the report dialog's "Edytuj ..." and of both previews.
     std::unique_ptr<TFormEdycjaZestawu> zestawy;
     std::unique_ptr<TFormDMonety> edytor;
@@ -80,6 +83,8 @@ int main(int argc, char** argv) {
         // opens must come over it.
         okna.raport = std::make_unique<TFormRaportListaObiektow>(oknoGlowne.get());
         okna.raport->UstawWydruk(okna.wydruk.get());
+        okna.statystyka =
+            std::make_unique<TFormRaportStatystykaMonety>(okna.wydruk.get(), oknoGlowne.get());
         okna.zestawy = std::make_unique<TFormEdycjaZestawu>(oknoGlowne.get());
         okna.raport->UstawEdytorZestawow(okna.zestawy.get());
         okna.edytor = std::make_unique<TFormDMonety>();
@@ -101,7 +106,7 @@ int main(int argc, char** argv) {
         oknoGlowne->UstawOkna(OknaProgramu{okna.raport.get(), okna.wydruk.get(), okna.edytor.get(),
                                            okna.edytorZbiorow.get(), okna.slowniki.get(),
                                            okna.szukaj.get(), okna.sortuj.get(), okna.import.get(),
-                                           okna.kopia.get()});
+                                           okna.kopia.get(), okna.statystyka.get()});
         UstawMalarzaZdjec([](QImage& obraz, const QString& plik) {
             QPainter p(&obraz);
             RysujPodgladZdjecia(p, obraz.rect(), 15, true, plik, 0x00FFFFFF, false, true, true);

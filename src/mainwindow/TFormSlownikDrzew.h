@@ -37,6 +37,7 @@ class TFormCreateWydruk;
 class TFormImportCSV;
 class TFormDodawanieMonet;
 class TFormRaportListaObiektow;
+class TFormRaportStatystykaMonety;
 class TBackupOnlineForm;
 struct TPlikM;
 class TEdytorObiektowForm;
@@ -67,6 +68,7 @@ struct OknaProgramu {
     TFormSortujOsoby* sortuj = nullptr;
     TFormImportCSV* import = nullptr;
     TBackupOnlineForm* kopia = nullptr;
+    TFormRaportStatystykaMonety* statystyka = nullptr;
 };
 
 // The main window: the collection tree, the entry list or its tiles, the details pane and the
@@ -90,6 +92,9 @@ public:
     bool FormClose();
     void ZamknijMClick();
     void Oprogramie1Click();
+    // "Statystyka ...": the statistics dialog for the selected rows (in list order) and the type
+    // shown; nothing without the dialog.
+    void Statystyka1Click();
     // A command that needs the program to start again closes the window with these set.
     void ZamknijZRestartem(bool zKontrolaMediow);
 
@@ -315,6 +320,8 @@ public:
     QAction* ZapiszM = nullptr;
     QAction* ZamknijM = nullptr;
     QAction* Oprogramie1 = nullptr;
+    QAction* Statystyka1 = nullptr;
+    QAction* StatystykaP = nullptr;
     QAction* PenakopiadanychchmuraHalvanekopiaonline1 = nullptr;
     QAction* plikdanychzpenejkopiidanych1 = nullptr;
     QAction* plikimultimedialnezpenejkopiionline1 = nullptr;
@@ -340,6 +347,10 @@ private:
     void UstawOstatniZestaw(KWModulItem& modul, const QString& nazwa);
     void zbudujMenu();
     void zbudujMenuListy();
+    // "Wydruk" and the list pop-up's "Raporty i zestawienia" with the statistics command
+    // (TFormSlownikDrzewStatystyka.cpp).
+    void zbudujMenuWydruku();
+    void ustawPolecenieStatystyki();
     // The File menu's "Importuj dane" (TFormSlownikDrzewImport.cpp).
     void zbudujMenuImportu(QMenu* plik);
     TFormDodawanieMonet* m_dodawanieMonet = nullptr;

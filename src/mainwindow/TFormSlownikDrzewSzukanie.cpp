@@ -99,6 +99,7 @@ void TFormSlownikDrzew::dodajPoleceniaSzukania(QMenu* menu, bool zKlawiszem) {
 
 void TFormSlownikDrzew::UstawOkna(const OknaProgramu& okna) {
     m_okna = okna;
+    ustawPolecenieStatystyki();
     if (m_okna.szukaj)
         m_okna.szukaj->UstawPolecenia([this] { ZastosujFiltrWyszukiwania(); },
                                       [this] { ZapiszFiltry(); });

@@ -268,6 +268,7 @@ void TFormSlownikDrzew::zbudujMenu() {
     }
     connect(LabelTytul, &QLabel::linkActivated, this, [this] { PokazMenuZbiorow(false); });
 
+    zbudujMenuWydruku();
     QMenu* pomoc = menuBar()->addMenu(QStringLiteral("P&omoc"));
     Oprogramie1 = pomoc->addAction(QStringLiteral("O programie"));
     Oprogramie1->setObjectName(QStringLiteral("Oprogramie1"));

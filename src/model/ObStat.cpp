@@ -15,3 +15,8 @@ void TObStat::DodajDoSumy(int atrybut, double kwota) {
     }
     SumyCen[static_cast<size_t>(it - AtrybutyCen.cbegin())] += kwota;
 }
+
+double TObStat::SumaAtrybutu(int atrybut) const {
+    const auto it = std::find(AtrybutyCen.cbegin(), AtrybutyCen.cend(), atrybut);
+    return it == AtrybutyCen.cend() ? 0.0 : SumyCen[static_cast<size_t>(it - AtrybutyCen.cbegin())];
+}

@@ -11,6 +11,8 @@ struct TObStat {
     // Adds the amount to the sum of the price attribute, the attribute taking the next position
     // when the group meets it for the first time.
     void DodajDoSumy(int atrybut, double kwota);
+    // The group's sum of the price attribute; 0 when none of its entries had a value of it.
+    double SumaAtrybutu(int atrybut) const;
 
     QString Nazwa;
     // Copies (attribute 5) of the group's entries: wider than one entry's quantity, which alone

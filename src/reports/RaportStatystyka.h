@@ -29,6 +29,15 @@ public:
     int LiczbaKolumn() const { return static_cast<int>(Kolumny.size()); }
     StatystykaItem Kolumna(int indeks) const { return Kolumny.at(static_cast<size_t>(indeks)); }
 
+    // The columns of the statistics: a caption and a code each (NaglowkiKolumn, KodyKolumn).
+    void DodajKolumneZestawienia(const QString& naglowek, qint32 kod) {
+        NaglowkiKolumn.push_back(naglowek);
+        KodyKolumn.push_back(kod);
+    }
+    int LiczbaKolumnZestawienia() const { return static_cast<int>(KodyKolumn.size()); }
+    QString NaglowekKolumny(int indeks) const { return NaglowkiKolumn.at(size_t(indeks)); }
+    qint32 KodKolumny(int indeks) const { return KodyKolumn.at(size_t(indeks)); }
+
     // The entries of the scope "Zaznaczone", in the caller's order.
     void UstawWybrane(std::vector<qint32> numery);
     const std::vector<qint32>& WybraneObiekty() const { return m_wybrane; }

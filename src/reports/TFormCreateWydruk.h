@@ -5,8 +5,10 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class ListaGrupRaportu;
+struct GrupaZestawienia;
 class QPrinter;
 class QProgressBar;
 class RaportStatystyka;
@@ -59,6 +61,10 @@ public:
     // preview would for this printer, without showing the preview; `pasek` follows the pages.
     // Opened when asked and written; false, the reason shown, when nothing was written.
     bool RaportDoPDF(const QString& plik, bool otworz, QProgressBar* pasek = nullptr);
+    // The statistics table of the sorted groups into Dokument, the printer turned to portrait
+    // (RaportZestawienie.cpp).
+    void RaportZestawienie(const RaportStatystyka& opis,
+                           const std::vector<GrupaZestawienia>& grupy);
     // The printable width of the printer's page inside the print margins, in screen pixels.
     int SzerokoscDrukowania() const;
     // Hands the print margins of the settings to the printer.

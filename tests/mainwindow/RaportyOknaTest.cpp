@@ -31,13 +31,13 @@ TEST_F(RaportyOkna, PozycjeMenuOtwierajaDialogDlaZaznaczenia) {
         numery.push_back(dodajObiekt(QLatin1String(kod))->ID);
     pokaz(QStringLiteral("ALL"));
 
-    // The pop-up holds the five items with their tags.
+    // The pop-up holds the five items with their tags, then the statistics.
     const QMenu* menu = okno->RaportyP;
     ASSERT_NE(menu, nullptr);
     QList<int> tagi;
     for (const QAction* a : menu->actions())
         tagi << a->data().toInt();
-    EXPECT_EQ(tagi, (QList<int>{5, 6, 7, 3, 2}));
+    EXPECT_EQ(tagi, (QList<int>{5, 6, 7, 3, 2, 0}));
 
     const PrzypadekRaportu przypadki[] = {
         {5, {1, 2}, false, "KS", {1}, true},
