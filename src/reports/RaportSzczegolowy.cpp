@@ -227,7 +227,11 @@ private:
             ZdjecieGlowne(*glowne, 0, wpis.Zdjecia[0], szerokosc);
             pokazane = 1;
             if (zdjec > 1 && m_raport.DwaZdjecia) {
-                // At the left the second one goes below the first, in the same cell.
+                // At the left the second one goes below the first, in the same cell, in a
+                // paragraph of its own: two pictures wrapped in one line box stood apart.
+                if (m_zLewej && !glowne->Komorka(0, 0).tresc.Pusta())
+                    glowne->Komorka(0, 0).tresc.DodajAkapit(QString(), StylNormalny,
+                                                            AkapitCentered);
                 ZdjecieGlowne(*glowne, m_naGorze ? 1 : 0, wpis.Zdjecia[1], szerokosc);
                 pokazane = 2;
             }

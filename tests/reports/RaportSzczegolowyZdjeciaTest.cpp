@@ -147,6 +147,26 @@ TEST_F(TestSzczegolow, ZdjeciaZLewejZawszeJednaKolumnaAtrybutow) {
     }
 }
 
+TEST_F(TestSzczegolow, DrugieZdjecieZLewejWeWlasnymAkapicie) {
+    TObiektPX* w = Wpis(QStringLiteral("M"), {{101, "a"}});
+    DodajZdjecie(w, QSize(400, 300));
+    DodajZdjecie(w, QSize(300, 400));
+    RaportStatystyka opis = Opis();
+    opis.FormaZdjecGlownych = 1;
+    opis.DwaZdjecia = true;
+    Buduj(opis, {w});
+    const TrescRaportu& komorka = Tabele(D())[0]->Komorka(0, 0).tresc;
+    ASSERT_EQ(komorka.Elementy().size(), 2u);
+    for (const ElementRaportu& e : komorka.Elementy()) {
+        const auto& akapit = std::get<AkapitRaportu>(e.wartosc);
+        EXPECT_EQ(akapit.styl, AkapitCentered);
+        EXPECT_EQ(
+            std::count_if(akapit.tresc.begin(), akapit.tresc.end(),
+                          [](const auto& c) { return std::holds_alternative<ObrazRaportu>(c); }),
+            1);
+    }
+}
+
 TEST_F(TestSzczegolow, NieczytelneZdjecieToPustaKomorkaBezKomunikatu) {
     TObiektPX* w = Wpis(QStringLiteral("M"), {{101, "a"}});
     QFile zly(gFolderMultimedia + QStringLiteral("zly.jpg"));
