@@ -41,3 +41,9 @@ int TabelaRaportu::DodajWiersz() {
     wiersze.emplace_back(szerokosci.size());
     return int(wiersze.size()) - 1;
 }
+
+void TrescRaportu::UstawStylAkapitow(int stylAkapitu) {
+    for (ElementRaportu& element : m_elementy)
+        if (auto* a = std::get_if<AkapitRaportu>(&element.wartosc))
+            a->styl = stylAkapitu;
+}

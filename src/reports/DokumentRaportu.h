@@ -55,6 +55,8 @@ public:
     }
     bool Pusta() const { return m_elementy.empty(); }
     void Wyczysc() { m_elementy.clear(); }
+    // Every paragraph of this container (not of nested tables) takes that paragraph style.
+    void UstawStylAkapitow(int stylAkapitu);
 
 private:
     AkapitRaportu& akapit(int stylAkapitu);
@@ -77,9 +79,12 @@ struct KomorkaRaportu {
 };
 
 struct TabelaRaportu {
-    std::vector<int> szerokosci; // fixed column widths, screen pixels
-    int dopelnienie = 2;         // padding inside the cells
-    int krawedz = 0;             // border width; 0 shows no lines
+    std::vector<int> szerokosci;              // fixed column widths, screen pixels
+    int dopelnienie = 2;                      // padding inside the cells: left and right
+    int dopelnieniePionowe = -1;              // top and bottom; -1: as dopelnienie
+    Qt::Alignment wyrownanie = Qt::AlignLeft; // of the table between the margins
+    QString nazwa;                            // the builder's name of the table, never shown
+    int krawedz = 0;                          // border width; 0 shows no lines
     QColor kolorKrawedzi = Qt::black;
     std::vector<std::vector<KomorkaRaportu>> wiersze;
 
@@ -92,6 +97,9 @@ struct TabelaRaportu {
     // Appends an empty row and gives its number.
     int DodajWiersz();
     int Kolumny() const { return int(szerokosci.size()); }
+    int DopelnienieGora() const {
+        return dopelnieniePionowe < 0 ? dopelnienie : dopelnieniePionowe;
+    }
 };
 
 struct ElementRaportu {

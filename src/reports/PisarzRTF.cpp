@@ -208,11 +208,19 @@ private:
         return true;
     }
 
+    static QByteArray Wyrownanie(const TabelaRaportu& t) {
+        return t.wyrownanie & Qt::AlignHCenter ? "\\trqc"
+               : t.wyrownanie & Qt::AlignRight ? "\\trqr"
+                                               : "";
+    }
+
     QByteArray Wiersz(const TabelaRaportu& t, int wiersz) const {
         QByteArray w = "\\trowd\\trgaph" + QByteArray::number(t.dopelnienie * kTwipyNaPiksel) +
                        "\\trpaddl" + QByteArray::number(t.dopelnienie * kTwipyNaPiksel) +
                        "\\trpaddr" + QByteArray::number(t.dopelnienie * kTwipyNaPiksel) +
-                       "\\trpaddfl3\\trpaddfr3";
+                       "\\trpaddt" + QByteArray::number(t.DopelnienieGora() * kTwipyNaPiksel) +
+                       "\\trpaddb" + QByteArray::number(t.DopelnienieGora() * kTwipyNaPiksel) +
+                       "\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3" + Wyrownanie(t);
         int x = 0;
         for (int k = 0; k < t.Kolumny(); ++k) {
             const KrawedzieKomorki& kr = t.Komorka(wiersz, k).krawedzie;

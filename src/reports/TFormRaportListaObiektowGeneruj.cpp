@@ -126,6 +126,10 @@ void TFormRaportListaObiektow::BitBtnRaportListaClick(int tag) {
         }
         return;
     }
+    // The builder leaves the document empty when the margins leave no room; the preview says
+    // why, the PDF run must say it itself.
+    if (!m_wydruk->SprawdzMarginesy())
+        return;
     m_wydruk->RaportSzczegolowy(ProgressBar1, nullptr, Raport, grupy, false);
     ProgressBar1->setVisible(true);
     m_wydruk->RaportDoPDF(PlikPdfRaportu(tytul), true, ProgressBar1);

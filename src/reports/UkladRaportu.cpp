@@ -110,7 +110,7 @@ private:
                                                  : QTextFrameFormat::BorderStyle_None);
         format.setBorderCollapse(true);
         format.setMargin(0);
-        format.setAlignment(Qt::AlignLeft);
+        format.setAlignment(tabela.wyrownanie & Qt::AlignHorizontal_Mask);
         QTextTable* t = kursor.insertTable(wiersze, kolumny, format);
         for (int w = 0; w < wiersze; ++w) {
             for (int k = 0; k < kolumny; ++k) {
@@ -125,6 +125,10 @@ private:
                 fk.setRightBorder(bok(komorka.krawedzie.prawa));
                 fk.setBottomBorder(bok(komorka.krawedzie.dolna));
                 fk.setBorderBrush(tabela.kolorKrawedzi);
+                fk.setLeftPadding(tabela.dopelnienie);
+                fk.setRightPadding(tabela.dopelnienie);
+                fk.setTopPadding(tabela.DopelnienieGora());
+                fk.setBottomPadding(tabela.DopelnienieGora());
                 fk.setVerticalAlignment(
                     komorka.pionowo & Qt::AlignVCenter  ? QTextCharFormat::AlignMiddle
                     : komorka.pionowo & Qt::AlignBottom ? QTextCharFormat::AlignBottom

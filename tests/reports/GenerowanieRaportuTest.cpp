@@ -203,6 +203,19 @@ TEST_F(TestDialoguRaportu, ZapiszJakoCsvZapisujeZakresIOtwieraPlik) {
                                       "\"Talar\";\"Czechy\";\"\"\r\n"));
 }
 
+// Margins that leave no room: the PDF run says so once and writes nothing.
+TEST_F(TestDialoguRaportu, ZaDuzeMarginesyPdfToKomunikatBezPliku) {
+    DodajObiekt(QStringLiteral("MON"), QStringLiteral("Dukat"));
+    gMarginL = 150; // the fixture sets them again for every test
+    gMarginR = 150;
+    raport.OtworzRaport(false, QString(), QStringLiteral("MON"));
+    raport.RadioButtonZbiorczyWszystko->setChecked(true);
+    raport.BitBtnRaportListaClick(2);
+    EXPECT_EQ(m_interakcja->komunikaty.size(), 1);
+    EXPECT_TRUE(m_powloka->otwarte.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(gFolderRaporty + QStringLiteral("Lista obiektów_ Monety.pdf")));
+}
+
 TEST_F(TestDialoguRaportu, NieudanyZapisPdfNieOtwieraPliku) {
     DodajObiekt(QStringLiteral("MON"), QStringLiteral("Dukat"));
     // The reports folder is a file: nothing can be written under it.
