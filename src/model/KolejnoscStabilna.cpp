@@ -1,9 +1,13 @@
 #include "model/KolejnoscStabilna.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <numeric>
+#include <optional>
 
 namespace {
 
@@ -52,9 +56,40 @@ std::vector<int> kolejnosc(std::vector<Para> pary) {
     return wynik;
 }
 
+// The keys standing in order already, either way, as after the list was sorted by them: the
+// stable order asked is then the list as it stands, or its runs of equal keys taken from the
+// last to the first, each run in the order it has.
+std::optional<std::vector<int>> kolejnoscUlozonych(const std::vector<qint64>& klucze,
+                                                   bool malejaco) {
+    const auto ulozone = [&](auto przed) {
+        return std::adjacent_find(klucze.begin(), klucze.end(), przed) == klucze.end();
+    };
+    const bool rosnace = ulozone(std::greater<qint64>());
+    if (!rosnace && !ulozone(std::less<qint64>()))
+        return std::nullopt;
+    std::vector<int> wynik(klucze.size());
+    if (rosnace != malejaco) {
+        std::iota(wynik.begin(), wynik.end(), 0);
+        return wynik;
+    }
+    size_t doKonca = klucze.size();
+    size_t cel = 0;
+    while (doKonca > 0) {
+        size_t od = doKonca - 1;
+        while (od > 0 && klucze[od - 1] == klucze[doKonca - 1])
+            --od;
+        for (size_t i = od; i < doKonca; ++i)
+            wynik[cel++] = static_cast<int>(i);
+        doKonca = od;
+    }
+    return wynik;
+}
+
 } // namespace
 
 std::vector<int> KolejnoscStabilna(const std::vector<qint64>& klucze, bool malejaco) {
+    if (auto ulozonych = kolejnoscUlozonych(klucze, malejaco))
+        return std::move(*ulozonych);
     std::vector<Para> pary(klucze.size());
     constexpr std::uint64_t kZnak = std::uint64_t{1} << 63;
     for (size_t i = 0; i < klucze.size(); ++i) {

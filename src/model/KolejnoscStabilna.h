@@ -5,8 +5,8 @@
 
 // Orders whole-number keys the way std::stable_sort would (equal keys keep the order they had),
 // by their digits rather than by comparing pairs: the list of 100 000 entries is put in order in
-// a few linear passes, a header click costs about as much in either direction, and keys that
-// arrive nearly sorted cost no more than random ones.
+// a few linear passes. Keys that stand in order already, either way, as when a header is
+// clicked again, are answered in one pass.
 
 // The positions 0..n-1 of the keys in ascending order of the keys; of equal keys the earlier
 // position comes first. With `malejaco` descending, equal keys still in the order they had.

@@ -89,6 +89,8 @@ public:
 
     // The first value of the number, nullptr when there is none.
     TDaneAtr* Znajdz(int numer) const {
+        if (!mozeMiec(numer)) // an entry lacks many of its type's values
+            return nullptr;
         for (TDaneAtr& w : m_elementy)
             if (w.NumerAtrybutu == numer)
                 return &w;
@@ -108,14 +110,19 @@ public:
     }
 
 private:
-    // A value found where a hint points is the first of its number unless two values may share
-    // it; a bit per number modulo 256 tells which may, at no cost to adding a value.
+    // A bit per number modulo 256 of the numbers held: a clear bit says a number is not held at
+    // all, and a value found where a hint points is the first of its number unless two values
+    // may share it. It costs adding a value nothing.
+    static std::uint64_t maska(int numer) {
+        return std::uint64_t{1} << (static_cast<unsigned>(numer) % 64u);
+    }
+    std::uint64_t& slowo(int numer) { return m_numery[(static_cast<unsigned>(numer) & 255u) / 64]; }
+    bool mozeMiec(int numer) const {
+        return (m_numery[(static_cast<unsigned>(numer) & 255u) / 64] & maska(numer)) != 0;
+    }
     void oznacz(int numer) {
-        const auto bit = static_cast<unsigned>(numer) & 255u;
-        std::uint64_t& slowo = m_numery[bit / 64];
-        const std::uint64_t maska = std::uint64_t{1} << (bit % 64);
-        m_powtorzenia = m_powtorzenia || (slowo & maska) != 0;
-        slowo |= maska;
+        m_powtorzenia = m_powtorzenia || mozeMiec(numer);
+        slowo(numer) |= maska(numer);
     }
 
     // Mutable as the pointers handed out by a const entry always were writable.

@@ -75,12 +75,25 @@ QString surowa(const TObiektPX& obiekt, int numer, int& wskazowka) {
     return wartosc ? wartosc->Tekst : QString();
 }
 
-double kluczRzeczywisty(const TObiektPX& obiekt, const TOpisAtr& opis, int numer, int& wskazowka) {
+// The exchange rates read once for a run over many prices (each rate is a text to read).
+struct Kursy {
+    Kursy() {
+        for (int i = 0; i < 6; ++i)
+            kurs[i] = KursWaluty(i);
+    }
+    double operator[](int waluta) const { return waluta >= 0 && waluta < 6 ? kurs[waluta] : 1.0; }
+    double kurs[6];
+};
+
+double kluczRzeczywisty(const TObiektPX& obiekt, const TOpisAtr& opis, int numer, int& wskazowka,
+                        const Kursy& kursy) {
     if (opis.CzyPRICE()) {
-        // In the home currency, so that 3 in a currency worth 4 sorts as 12.
+        // In the home currency, so that 3 in a currency worth 4 sorts as 12: as KwotaWgKursu.
         const TDaneAtr* wartosc = obiekt.Wartosci.Znajdz(numer, wskazowka);
-        return wartosc ? KwotaWgKursu(wartosc->Tekst, wartosc->IndeksWaluty, kNieczytelna)
-                       : kNieczytelna;
+        double kwota = 0.0;
+        if (!wartosc || !TekstNaLiczbe(wartosc->Tekst, kwota, true))
+            return kNieczytelna;
+        return kwota * kursy[wartosc->IndeksWaluty];
     }
     const QString tekst = surowa(obiekt, numer, wskazowka);
     if (tekst.isEmpty())
@@ -195,8 +208,9 @@ std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TO
         break;
     case Rodzaj::Rzeczywista: {
         std::vector<double> wartosci(n);
+        const Kursy kursy;
         kazdy([&](size_t i, int& wskazowka) {
-            wartosci[i] = kluczRzeczywisty(*obiekty[i], opis, numer, wskazowka);
+            wartosci[i] = kluczRzeczywisty(*obiekty[i], opis, numer, wskazowka, kursy);
             if (std::isnan(wartosci[i])) // an odd exchange rate; "<" must stay an order
                 wartosci[i] = kNieczytelna;
         });
@@ -284,10 +298,12 @@ int TObiektPX::Porownaj(const TObiektPX& inny, int numer, bool malejaco) const {
     int wynik = 0;
     int wskazowka = 0;
     switch (rodzajKlucza(*opis)) {
-    case Rodzaj::Rzeczywista:
-        wynik = PorownajRzeczywiste(kluczRzeczywisty(*this, *opis, numer, wskazowka),
-                                    kluczRzeczywisty(inny, *opis, numer, wskazowka));
+    case Rodzaj::Rzeczywista: {
+        const Kursy kursy;
+        wynik = PorownajRzeczywiste(kluczRzeczywisty(*this, *opis, numer, wskazowka, kursy),
+                                    kluczRzeczywisty(inny, *opis, numer, wskazowka, kursy));
         break;
+    }
     case Rodzaj::Calkowita:
         wynik = znak(kluczCalkowity(*this, *opis, numer, wskazowka),
                      kluczCalkowity(inny, *opis, numer, wskazowka));

@@ -41,9 +41,23 @@ TEST(KolejnoscStabilna, WholeNumbersInTheOrderOfAStableSortBothWays) {
     std::vector<qint64> dni(3000); // days, and the two marks of a missing or unreadable value
     for (qint64& k : dni)
         k = los() % 10 == 0 ? (los() % 2 ? -99999999 : -999999999) : 700000 + los() % 40000;
+    std::vector<qint64> rosnace = powtarzane; // in order already, with long runs of ties
+    std::sort(rosnace.begin(), rosnace.end());
+    const std::vector<qint64> malejace(rosnace.rbegin(), rosnace.rend());
     const std::vector<std::vector<qint64>> przypadki = {
-        {},           {42},       {3, 1, 2, 1, 3}, {kMax, kMin, 0, -1, 1, kMin, kMax, 0},
-        {5, 5, 5, 5}, powtarzane, rozrzucone,      dni,
+        {},
+        {42},
+        {3, 1, 2, 1, 3},
+        {kMax, kMin, 0, -1, 1, kMin, kMax, 0},
+        {5, 5, 5, 5},
+        {1, 2, 2, 3, 3, 3},
+        {3, 3, 2, 1, 1},
+        {1, 2, 2, 1},
+        powtarzane,
+        rozrzucone,
+        dni,
+        rosnace,
+        malejace,
     };
     for (const std::vector<qint64>& klucze : przypadki)
         for (const bool malejaco : {false, true})
