@@ -6,6 +6,11 @@
 
 class TObiektPX;
 class TOpisAtr;
+struct TDaneAtr;
+
+// The display text of a value found already, by its attribute's definition for the entry's type
+// (nullptr: none, the stored text). Not for composites, which are made of other values.
+QString TekstWartosci(const TDaneAtr& wartosc, const TOpisAtr* opis);
 
 // The display texts of one attribute over many entries, as a search, a grouping or a sort takes
 // them: the attribute's definition is looked up once per collection type met rather than once
@@ -26,5 +31,6 @@ private:
     QString m_kod; // of the last entry asked for, with its definition
     const TOpisAtr* m_opis = nullptr;
     bool m_jest = false;
+    int m_wskazowka = 0; // where the value stood in the entry before
     QVarLengthArray<std::pair<QString, const TOpisAtr*>, 8> m_typy;
 };

@@ -1,5 +1,7 @@
 #include "model/Liczby.h"
 
+#include "model/KolejnoscStabilna.h"
+
 #include <QVarLengthArray>
 #include <algorithm>
 #include <bit>
@@ -339,19 +341,17 @@ int PorownajRzeczywiste(double a, double b) {
 
 std::vector<qint64> RangiLiczb(const std::vector<double>& liczby) {
     const size_t n = liczby.size();
-    std::vector<size_t> kolejnosc(n);
-    std::iota(kolejnosc.begin(), kolejnosc.end(), size_t{0});
-    std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
-                     [&](size_t a, size_t b) { return liczby[a] < liczby[b]; });
+    const std::vector<int> kolejnosc = KolejnoscStabilna(liczby);
     std::vector<qint64> rangi(n);
     qint64 ranga = 0;
-    double pierwsza = n ? liczby[kolejnosc.front()] : 0.0;
-    for (size_t i : kolejnosc) {
-        if (PorownajRzeczywiste(pierwsza, liczby[i]) != 0) {
+    double pierwsza = n ? liczby[static_cast<size_t>(kolejnosc.front())] : 0.0;
+    for (const int i : kolejnosc) {
+        const size_t j = static_cast<size_t>(i);
+        if (PorownajRzeczywiste(pierwsza, liczby[j]) != 0) {
             ++ranga;
-            pierwsza = liczby[i];
+            pierwsza = liczby[j];
         }
-        rangi[i] = ranga;
+        rangi[j] = ranga;
     }
     return rangi;
 }

@@ -26,8 +26,9 @@ void TObiektPX::UstawNumer(int numer, bool takzeJakoID) {
 void TObiektPX::UstawWartosc(int numer, const QString& tekst, bool zastap, int waluta) {
     TDaneAtr* wartosc = zastap ? ZnajdzWartosc(numer) : nullptr;
     if (!wartosc) {
-        wartosc = Wartosci.Dodaj(TDaneAtr());
-        wartosc->NumerAtrybutu = numer;
+        TDaneAtr nowa;
+        nowa.NumerAtrybutu = numer;
+        wartosc = Wartosci.Dodaj(std::move(nowa));
     }
     wartosc->Tekst = tekst;
     wartosc->UstawWalute(waluta);
@@ -42,10 +43,7 @@ void TObiektPX::UsunWartosci() {
 }
 
 TDaneAtr* TObiektPX::ZnajdzWartosc(int numer) const {
-    for (TDaneAtr* wartosc : Wartosci)
-        if (wartosc->NumerAtrybutu == numer)
-            return wartosc;
-    return nullptr;
+    return Wartosci.Znajdz(numer);
 }
 
 bool TObiektPX::Widoczny(bool sprawdzTyp) const {

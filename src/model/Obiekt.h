@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,6 +20,8 @@ struct TDaneAtr {
     bool CzyWaluta() const { return IndeksWaluty > 0; }
 
     int IndeksWaluty = 0; // 0 the home currency
+    // Set before the value is added to an entry and not changed in place: the entry's values
+    // keep a summary of their numbers.
     int NumerAtrybutu = -2;
     QString Tekst;
 };
@@ -62,22 +66,69 @@ public:
     Iterator end() const { return Iterator(m_elementy.data() + m_elementy.size()); }
 
     TDaneAtr* Dodaj(TDaneAtr wartosc) {
+        oznacz(wartosc.NumerAtrybutu);
         m_elementy.push_back(std::move(wartosc));
         return &m_elementy.back();
     }
     TDaneAtr* Dodaj(std::unique_ptr<TDaneAtr> wartosc) { return Dodaj(std::move(*wartosc)); }
-    void Wyczysc() { m_elementy.clear(); }
+    void Wyczysc() {
+        m_elementy.clear();
+        m_numery = {};
+        m_powtorzenia = false;
+    }
     // Removes the values the predicate picks, keeping the order of the rest. An entry already in
     // the list must then tell it (ZmienionoWartosci), as any other direct change of its values.
-    template <typename Warunek>
-    void UsunGdy(Warunek warunek) {
+    template <typename Warunek> void UsunGdy(Warunek warunek) {
         std::erase_if(m_elementy, [&](const TDaneAtr& w) { return warunek(&w); });
+        m_numery = {};
+        m_powtorzenia = false;
+        for (const TDaneAtr& w : m_elementy)
+            oznacz(w.NumerAtrybutu);
     }
     void Rezerwuj(int liczba) { m_elementy.reserve(static_cast<size_t>(std::max(0, liczba))); }
 
+    // The first value of the number, nullptr when there is none.
+    TDaneAtr* Znajdz(int numer) const {
+        if (!mozeMiec(numer)) // an entry lacks many of its type's values
+            return nullptr;
+        for (TDaneAtr& w : m_elementy)
+            if (w.NumerAtrybutu == numer)
+                return &w;
+        return nullptr;
+    }
+    // The same for a run over many entries: `wskazowka` is where the number stood in the entry
+    // before (entries of a type hold their values in one order), so that most entries are
+    // answered without walking their values. It is updated for the next entry.
+    TDaneAtr* Znajdz(int numer, int& wskazowka) const {
+        const auto h = static_cast<size_t>(wskazowka);
+        if (!m_powtorzenia && h < m_elementy.size() && m_elementy[h].NumerAtrybutu == numer)
+            return &m_elementy[h];
+        TDaneAtr* wynik = Znajdz(numer);
+        if (wynik)
+            wskazowka = static_cast<int>(wynik - m_elementy.data());
+        return wynik;
+    }
+
 private:
+    // A bit per number modulo 256 of the numbers held: a clear bit says a number is not held at
+    // all, and a value found where a hint points is the first of its number unless two values
+    // may share it. It costs adding a value nothing.
+    static std::uint64_t maska(int numer) {
+        return std::uint64_t{1} << (static_cast<unsigned>(numer) % 64u);
+    }
+    std::uint64_t& slowo(int numer) { return m_numery[(static_cast<unsigned>(numer) & 255u) / 64]; }
+    bool mozeMiec(int numer) const {
+        return (m_numery[(static_cast<unsigned>(numer) & 255u) / 64] & maska(numer)) != 0;
+    }
+    void oznacz(int numer) {
+        m_powtorzenia = m_powtorzenia || mozeMiec(numer);
+        slowo(numer) |= maska(numer);
+    }
+
     // Mutable as the pointers handed out by a const entry always were writable.
     mutable std::vector<TDaneAtr> m_elementy;
+    std::array<std::uint64_t, 4> m_numery{};
+    bool m_powtorzenia = false; // some two values may have one number
 };
 
 // The constant of a filter condition read once in every form a comparison may take (text,

@@ -2,6 +2,7 @@
 
 #include "model/ListaWlasna.h"
 #include "model/Obiekt.h"
+#include "platform/Rownolegle.h"
 
 #include <algorithm>
 
@@ -29,18 +30,73 @@ void PamiecKluczy::Zapamietaj(int numer, const QString& podpis, std::vector<qint
     m_klucze.push_back({numer, podpis, wersjaWartosci(numer), std::move(rangi)});
 }
 
+namespace {
+
+// Where each entry's code text lies and how long it is: a text the entries hold stays put while
+// the list is checked, so that one address and length are one code. Read on several threads:
+// the entries lie scattered in memory, and reading 100 000 of them one after another is the
+// dearest part of the check.
+struct AdresKodu {
+    const QChar* dane;
+    qsizetype dlugosc;
+    bool operator==(const AdresKodu&) const = default;
+};
+
+AdresKodu adresKodu(const QString& kod) {
+    return {kod.constData(), kod.size()};
+}
+
+std::vector<AdresKodu> adresyKodow(const std::vector<const TObiektPX*>& obiekty) {
+    std::vector<AdresKodu> adresy(obiekty.size());
+    RownolegleOdcinki(
+        static_cast<qsizetype>(obiekty.size()), 10000, [&](qsizetype od, qsizetype doKonca) {
+            for (auto i = static_cast<size_t>(od); i < static_cast<size_t>(doKonca); ++i)
+                adresy[i] = adresKodu(obiekty[i]->KOD);
+        });
+    return adresy;
+}
+
+} // namespace
+
 void PamiecKluczy::Sprawdz(quint64 wersjaListy, const std::vector<const TObiektPX*>& obiekty,
                            bool typy) {
     bool aktualne = wersjaListy == m_wersjaListy && m_kody.size() == obiekty.size();
-    for (size_t i = 0; typy && aktualne && i < obiekty.size(); ++i)
-        aktualne = obiekty[i]->KOD == m_kody[i];
+    if (typy && aktualne) {
+        // Entries of a type mostly share its code's text; another text of the same code is the
+        // same type.
+        const std::vector<AdresKodu> adresy = adresyKodow(obiekty);
+        for (size_t i = 0; aktualne && i < obiekty.size(); ++i) {
+            const QString& kod = m_typy[m_kody[i]];
+            aktualne = adresy[i] == adresKodu(kod) || obiekty[i]->KOD == kod;
+        }
+    }
     if (aktualne)
         return;
     m_klucze.clear();
-    m_kody.clear();
-    m_kody.reserve(obiekty.size());
-    for (const TObiektPX* obiekt : obiekty)
-        m_kody.push_back(obiekt->KOD);
+    m_kody.assign(obiekty.size(), 0);
+    m_typy.clear();
+    const std::vector<AdresKodu> adresy = adresyKodow(obiekty);
+    // The texts met so far with their types: nearly every entry is told by its text's address.
+    std::vector<std::pair<AdresKodu, quint32>> znane;
+    for (size_t i = 0; i < obiekty.size(); ++i) {
+        if (i > 0 && adresy[i] == adresy[i - 1]) {
+            m_kody[i] = m_kody[i - 1];
+            continue;
+        }
+        const auto znany = std::find_if(znane.begin(), znane.end(),
+                                        [&](const auto& z) { return z.first == adresy[i]; });
+        if (znany != znane.end()) {
+            m_kody[i] = znany->second;
+            continue;
+        }
+        const QString& kod = obiekty[i]->KOD;
+        const auto typ =
+            static_cast<size_t>(std::find(m_typy.begin(), m_typy.end(), kod) - m_typy.begin());
+        if (typ == m_typy.size())
+            m_typy.push_back(kod);
+        m_kody[i] = static_cast<quint32>(typ);
+        znane.emplace_back(adresy[i], m_kody[i]);
+    }
     m_wersjaListy = wersjaListy;
 }
 
@@ -49,9 +105,9 @@ void PamiecKluczy::Przestaw(const std::vector<int>& kolejnosc, quint64 nowaWersj
         Wyczysc();
         return;
     }
-    std::vector<QString> kody(kolejnosc.size());
+    std::vector<quint32> kody(kolejnosc.size());
     for (size_t i = 0; i < kolejnosc.size(); ++i)
-        kody[i] = std::move(m_kody[static_cast<size_t>(kolejnosc[i])]);
+        kody[i] = m_kody[static_cast<size_t>(kolejnosc[i])];
     m_kody = std::move(kody);
     std::vector<qint64> rangi(kolejnosc.size());
     for (Klucz& klucz : m_klucze) {
@@ -75,5 +131,6 @@ void PamiecKluczy::ZmienionoWartosci(int numer) {
 void PamiecKluczy::Wyczysc() {
     m_klucze.clear();
     m_kody.clear();
+    m_typy.clear();
     m_wersjaListy = 0;
 }

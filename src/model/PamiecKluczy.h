@@ -40,8 +40,11 @@ private:
     };
     quint64 wersjaWartosci(int numer) const;
 
-    quint64 m_wersjaListy = 0;   // no list has version 0
-    std::vector<QString> m_kody; // each entry's type when the keys were made, in list order
+    quint64 m_wersjaListy = 0; // no list has version 0
+    // Each entry's type when the keys were made, in list order, as a position in m_typy: a copy
+    // of every entry's code would cost a load of 100 000 entries two atomic counts each.
+    std::vector<quint32> m_kody;
+    std::vector<QString> m_typy;
     std::vector<Klucz> m_klucze;
     QHash<int, quint64> m_wersjeWartosci;
     quint64 m_wersjaWszystkich = 0;

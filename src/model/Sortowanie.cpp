@@ -1,6 +1,7 @@
 // Comparing entries, sorting the entry list, the sort keys kept per collection type and the text
 // that describes the sort.
 #include "model/Baza.h"
+#include "model/KolejnoscStabilna.h"
 #include "model/KolumnaWyswietlana.h"
 #include "model/Liczby.h"
 #include "model/PamiecKluczy.h"
@@ -66,30 +67,51 @@ Rodzaj rodzajKlucza(const TOpisAtr& opis) {
     return Rodzaj::Tekst;
 }
 
-double kluczRzeczywisty(const TObiektPX& obiekt, const TOpisAtr& opis, int numer) {
-    if (opis.CzyPRICE()) {
-        // In the home currency, so that 3 in a currency worth 4 sorts as 12.
-        const TDaneAtr* wartosc = obiekt.ZnajdzWartosc(numer);
-        return wartosc ? KwotaWgKursu(wartosc->Tekst, wartosc->IndeksWaluty, kNieczytelna)
-                       : kNieczytelna;
-    }
-    const QString surowa = obiekt.WartoscSurowa(numer);
-    if (surowa.isEmpty())
-        return kPusta;
-    double liczba = 0.0;
-    return TekstNaLiczbe(surowa, liczba, true) ? liczba : kNieczytelna;
+// The stored text as WartoscSurowa gives it; `wskazowka` as in WartosciObiektu::Znajdz.
+QString surowa(const TObiektPX& obiekt, int numer, int& wskazowka) {
+    if (numer == 6 || numer == 7 || numer == 8)
+        return obiekt.WartoscSurowa(numer);
+    const TDaneAtr* wartosc = obiekt.Wartosci.Znajdz(numer, wskazowka);
+    return wartosc ? wartosc->Tekst : QString();
 }
 
-qint64 kluczCalkowity(const TObiektPX& obiekt, const TOpisAtr& opis, int numer) {
-    const QString surowa = obiekt.WartoscSurowa(numer);
+// The exchange rates read once for a run over many prices (each rate is a text to read).
+struct Kursy {
+    Kursy() {
+        for (int i = 0; i < 6; ++i)
+            kurs[i] = KursWaluty(i);
+    }
+    double operator[](int waluta) const { return waluta >= 0 && waluta < 6 ? kurs[waluta] : 1.0; }
+    double kurs[6];
+};
+
+double kluczRzeczywisty(const TObiektPX& obiekt, const TOpisAtr& opis, int numer, int& wskazowka,
+                        const Kursy& kursy) {
+    if (opis.CzyPRICE()) {
+        // In the home currency, so that 3 in a currency worth 4 sorts as 12: as KwotaWgKursu.
+        const TDaneAtr* wartosc = obiekt.Wartosci.Znajdz(numer, wskazowka);
+        double kwota = 0.0;
+        if (!wartosc || !TekstNaLiczbe(wartosc->Tekst, kwota, true))
+            return kNieczytelna;
+        return kwota * kursy[wartosc->IndeksWaluty];
+    }
+    const QString tekst = surowa(obiekt, numer, wskazowka);
+    if (tekst.isEmpty())
+        return kPusta;
+    double liczba = 0.0;
+    return TekstNaLiczbe(tekst, liczba, true) ? liczba : kNieczytelna;
+}
+
+qint64 kluczCalkowity(const TObiektPX& obiekt, const TOpisAtr& opis, int numer, int& wskazowka) {
+    const QString tekst = surowa(obiekt, numer, wskazowka);
     if (opis.CzyTN()) // "Y" and "N" alike: set or not
-        return surowa.isEmpty() ? 0 : 1;
+        return tekst.isEmpty() ? 0 : 1;
     if (opis.CzyDATE())
-        return DataCzesciowaNaDzien(surowa);
-    if (surowa.isEmpty())
+        return DataCzesciowaNaDzien(tekst);
+    if (tekst.isEmpty())
         return kPusta;
     int liczba = 0;
-    return czytajCalkowita(surowa, liczba) ? liczba : kNieczytelna;
+    return czytajCalkowita(tekst, liczba) ? liczba : kNieczytelna;
 }
 
 int znak(qint64 a, qint64 b) {
@@ -166,10 +188,12 @@ std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TO
                           int numer, bool rownolegle) {
     const size_t n = obiekty.size();
     std::vector<qint64> wynik(n);
-    const auto kazdy = [&](const std::function<void(size_t)>& praca) {
+    // Each run keeps its own hint where the value stood in the entry before.
+    const auto kazdy = [&](const std::function<void(size_t, int&)>& praca) {
         const auto odcinek = [&](qsizetype od, qsizetype doKonca) {
+            int wskazowka = 0;
             for (auto i = static_cast<size_t>(od); i < static_cast<size_t>(doKonca); ++i)
-                praca(i);
+                praca(i, wskazowka);
         };
         if (rownolegle)
             RownolegleOdcinki(static_cast<qsizetype>(n), 5000, odcinek);
@@ -178,12 +202,15 @@ std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TO
     };
     switch (rodzajKlucza(opis)) {
     case Rodzaj::Calkowita:
-        kazdy([&](size_t i) { wynik[i] = kluczCalkowity(*obiekty[i], opis, numer); });
+        kazdy([&](size_t i, int& wskazowka) {
+            wynik[i] = kluczCalkowity(*obiekty[i], opis, numer, wskazowka);
+        });
         break;
     case Rodzaj::Rzeczywista: {
         std::vector<double> wartosci(n);
-        kazdy([&](size_t i) {
-            wartosci[i] = kluczRzeczywisty(*obiekty[i], opis, numer);
+        const Kursy kursy;
+        kazdy([&](size_t i, int& wskazowka) {
+            wartosci[i] = kluczRzeczywisty(*obiekty[i], opis, numer, wskazowka, kursy);
             if (std::isnan(wartosci[i])) // an odd exchange rate; "<" must stay an order
                 wartosci[i] = kNieczytelna;
         });
@@ -204,12 +231,11 @@ std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TO
                     it = poKodzie.insert(kod.constData(), gBaza->AtrybutZbioru(kod, numer));
                 definicje[i] = it.value();
             }
-            kazdy([&](size_t i) {
-                const TDaneAtr* wartosc = obiekty[i]->ZnajdzWartosc(numer);
+            kazdy([&](size_t i, int& wskazowka) {
+                const TDaneAtr* wartosc = obiekty[i]->Wartosci.Znajdz(numer, wskazowka);
                 if (!wartosc)
                     return;
-                wyswietlane[i] = definicje[i] ? obiekty[i]->WartoscWyswietlana(numer, definicje[i])
-                                              : wartosc->Tekst;
+                wyswietlane[i] = TekstWartosci(*wartosc, definicje[i]);
             });
         } else {
             KolumnaWyswietlana kolumna(numer);
@@ -270,13 +296,17 @@ int TObiektPX::Porownaj(const TObiektPX& inny, int numer, bool malejaco) const {
     if (!opis)
         return 0;
     int wynik = 0;
+    int wskazowka = 0;
     switch (rodzajKlucza(*opis)) {
-    case Rodzaj::Rzeczywista:
-        wynik = PorownajRzeczywiste(kluczRzeczywisty(*this, *opis, numer),
-                                    kluczRzeczywisty(inny, *opis, numer));
+    case Rodzaj::Rzeczywista: {
+        const Kursy kursy;
+        wynik = PorownajRzeczywiste(kluczRzeczywisty(*this, *opis, numer, wskazowka, kursy),
+                                    kluczRzeczywisty(inny, *opis, numer, wskazowka, kursy));
         break;
+    }
     case Rodzaj::Calkowita:
-        wynik = znak(kluczCalkowity(*this, *opis, numer), kluczCalkowity(inny, *opis, numer));
+        wynik = znak(kluczCalkowity(*this, *opis, numer, wskazowka),
+                     kluczCalkowity(inny, *opis, numer, wskazowka));
         break;
     case Rodzaj::Tekst:
         wynik = PorownajTeksty(WartoscWyswietlana(numer), inny.WartoscWyswietlana(numer));
@@ -349,46 +379,43 @@ void TObiektyPX::Sortuj() {
             std::vector<const TObiektPX*> obiekty(Lista.begin(), Lista.end());
             m_kluczeSortowania->Sprawdz(Lista.Wersja(), obiekty, m_sprawdzTypy);
             m_sprawdzTypy = false;
-            std::vector<std::array<qint64, 3>> klucze(obiekty.size());
+            // The ranks kept from an earlier sort are read in place; new ones are kept after
+            // the sort, as keeping them may move the kept ones.
+            std::vector<const std::vector<qint64>*> klucze(aktywne.size());
+            std::vector<std::vector<qint64>> nowe(aktywne.size());
+            std::vector<QString> podpisy(aktywne.size());
             for (size_t k = 0; k < aktywne.size(); ++k) {
                 const int numer = aktywne[k].numer;
-                const QString podpis = podpisKluczy(*gBaza, numer);
-                const std::vector<qint64>* r =
-                    podpis.isEmpty() ? nullptr : m_kluczeSortowania->Rangi(numer, podpis);
-                std::vector<qint64> nowe;
-                if (!r) {
-                    nowe = rangi(obiekty, *aktywne[k].opis, numer, !podpis.isEmpty());
-                    r = &nowe;
+                podpisy[k] = podpisKluczy(*gBaza, numer);
+                klucze[k] =
+                    podpisy[k].isEmpty() ? nullptr : m_kluczeSortowania->Rangi(numer, podpisy[k]);
+                if (!klucze[k]) {
+                    nowe[k] = rangi(obiekty, *aktywne[k].opis, numer, !podpisy[k].isEmpty());
+                    klucze[k] = &nowe[k];
                 }
-                for (size_t i = 0; i < obiekty.size(); ++i)
-                    klucze[i][k] = (*r)[i];
-                if (!nowe.empty() && !podpis.isEmpty())
-                    m_kluczeSortowania->Zapamietaj(numer, podpis, std::move(nowe));
             }
-            std::vector<int> kolejnosc(obiekty.size());
-            if (aktywne.size() == 1) {
-                // The usual header click: keys and positions side by side sort fastest.
-                std::vector<std::pair<qint64, int>> pary(obiekty.size());
-                for (size_t i = 0; i < obiekty.size(); ++i)
-                    pary[i] = {klucze[i][0], static_cast<int>(i)};
-                const bool malejaco = aktywne[0].malejaco;
-                std::stable_sort(pary.begin(), pary.end(),
-                                 [malejaco](const auto& a, const auto& b) {
-                                     return malejaco ? a.first > b.first : a.first < b.first;
-                                 });
-                for (size_t i = 0; i < pary.size(); ++i)
-                    kolejnosc[i] = pary[i].second;
-            } else {
-                std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
-                std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](int a, int b) {
-                    const auto& ka = klucze[static_cast<size_t>(a)];
-                    const auto& kb = klucze[static_cast<size_t>(b)];
-                    for (size_t k = 0; k < aktywne.size(); ++k)
-                        if (ka[k] != kb[k])
-                            return aktywne[k].malejaco ? ka[k] > kb[k] : ka[k] < kb[k];
-                    return false;
-                });
+            // A stable sort by each key in turn, the last key first, orders by all of them with
+            // ties left in list order: the same order as one stable sort comparing the keys.
+            std::vector<int> kolejnosc;
+            for (size_t k = aktywne.size(); k-- > 0;) {
+                if (kolejnosc.empty()) {
+                    kolejnosc = KolejnoscStabilna(*klucze[k], aktywne[k].malejaco);
+                    continue;
+                }
+                std::vector<qint64> wedlugKolejnosci(kolejnosc.size());
+                for (size_t i = 0; i < kolejnosc.size(); ++i)
+                    wedlugKolejnosci[i] = (*klucze[k])[static_cast<size_t>(kolejnosc[i])];
+                const std::vector<int> dalsza =
+                    KolejnoscStabilna(wedlugKolejnosci, aktywne[k].malejaco);
+                std::vector<int> zlozona(dalsza.size());
+                for (size_t i = 0; i < dalsza.size(); ++i)
+                    zlozona[i] = kolejnosc[static_cast<size_t>(dalsza[i])];
+                kolejnosc = std::move(zlozona);
             }
+            for (size_t k = 0; k < aktywne.size(); ++k)
+                if (klucze[k] == &nowe[k] && !podpisy[k].isEmpty())
+                    m_kluczeSortowania->Zapamietaj(aktywne[k].numer, podpisy[k],
+                                                   std::move(nowe[k]));
             Lista.UlozWedlug(kolejnosc);
             m_kluczeSortowania->Przestaw(kolejnosc, Lista.Wersja());
         }

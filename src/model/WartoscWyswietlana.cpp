@@ -57,8 +57,10 @@ QString wedlugTypu(const TDaneAtr& wartosc, const TOpisAtr& opis) {
 }
 
 // `opisZnany`: `opis` is the definition of the attribute for the entry's type, even when null.
+// `wskazowka`: a run's hint where the value stood (WartosciObiektu::Znajdz), or nullptr.
 QString wyswietlana(const TObiektPX& obiekt, int numer, const TOpisAtr* opis, bool opisZnany,
-                    int przekazywany, int glebokosc, Rozwijanie& rozwijanie) {
+                    int przekazywany, int glebokosc, Rozwijanie& rozwijanie,
+                    int* wskazowka = nullptr) {
     if (numer == -1)
         return QString();
     if (glebokosc > kMaksGlebokosc)
@@ -88,15 +90,18 @@ QString wyswietlana(const TObiektPX& obiekt, int numer, const TOpisAtr* opis, bo
         return tekst;
     }
 
-    const TDaneAtr* wartosc = obiekt.ZnajdzWartosc(numer);
+    const TDaneAtr* wartosc =
+        wskazowka ? obiekt.Wartosci.Znajdz(numer, *wskazowka) : obiekt.ZnajdzWartosc(numer);
     if (!wartosc)
         return QString();
-    if (!opis)
-        return wartosc->Tekst;
-    return wedlugTypu(*wartosc, *opis);
+    return TekstWartosci(*wartosc, opis);
 }
 
 } // namespace
+
+QString TekstWartosci(const TDaneAtr& wartosc, const TOpisAtr* opis) {
+    return opis ? wedlugTypu(wartosc, *opis) : wartosc.Tekst;
+}
 
 QString TObiektPX::WartoscWyswietlana(int numer, const TOpisAtr* opis, int przekazywany,
                                       int glebokosc) const {
@@ -106,7 +111,8 @@ QString TObiektPX::WartoscWyswietlana(int numer, const TOpisAtr* opis, int przek
 
 QString KolumnaWyswietlana::Tekst(const TObiektPX& obiekt) {
     Rozwijanie rozwijanie;
-    return wyswietlana(obiekt, m_numer, definicja(obiekt.KOD), true, 0, 0, rozwijanie);
+    return wyswietlana(obiekt, m_numer, definicja(obiekt.KOD), true, 0, 0, rozwijanie,
+                       &m_wskazowka);
 }
 
 const TOpisAtr* KolumnaWyswietlana::definicja(const QString& kod) {

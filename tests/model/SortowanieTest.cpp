@@ -491,6 +491,15 @@ TEST_F(Sortowanie, EveryChangeOfAKeyReachesTheNextSort) {
              gBaza->Obiekty->ZmienionoWidocznosc();
          },
          {"b", "a", "c"}},
+        {"an entry's own code text rewritten in place to another type",
+         [](Scena& s) {
+             s.a->UstawWartosc(s.tekst, QStringLiteral("Y"), true);
+             s.a->KOD = QString::fromLatin1("MON"); // a text no other entry shares
+             gBaza->Obiekty->Sortuj();
+             s.a->KOD.replace(0, 3, s.inny->Code);
+             gBaza->Obiekty->ZmienionoWidocznosc();
+         },
+         {"b", "a", "c"}},
         {"the definition changed in place",
          [](Scena& s) {
              for (auto [obiekt, liczba] : {std::pair{s.a, "10"}, {s.b, "9"}, {s.c, "100"}})

@@ -196,3 +196,32 @@ TEST_F(WartoscWyswietlana, AColumnGivesEveryEntryTheTextOfItsOwnType) {
     EXPECT_EQ(kolumna.Tekst(*obiekty[1]), QStringLiteral("12 341"));
     EXPECT_EQ(kolumna.Tekst(*obiekty[3]), QStringLiteral("12343"));
 }
+
+// A column run takes where the value stood in the entry before as a hint: entries that hold
+// their values in other orders, lack the value, or hold its number twice (the first counts) must
+// get their own text all the same.
+TEST_F(WartoscWyswietlana, AColumnFindsValuesWhereverEachEntryHoldsThem) {
+    TOpisAtr* cena = DodajAtrybut(modul, QStringLiteral("PRICE"));
+    TOpisAtr* tekst = DodajAtrybut(modul, QStringLiteral("TEXT"));
+    TObiektPX* odwrotnie = DodajObiekt(QStringLiteral("MON"));
+    TObiektPX* bezCeny = DodajObiekt(QStringLiteral("MON"));
+    TObiektPX* dwieCeny = DodajObiekt(QStringLiteral("MON"));
+    obiekt->UstawWartosc(tekst->ID, QStringLiteral("t0"), true);
+    obiekt->UstawWartosc(cena->ID, QStringLiteral("10"), true);
+    odwrotnie->UstawWartosc(cena->ID, QStringLiteral("11"), true);
+    odwrotnie->UstawWartosc(tekst->ID, QStringLiteral("t1"), true);
+    bezCeny->UstawWartosc(tekst->ID, QStringLiteral("t2"), true);
+    dwieCeny->UstawWartosc(tekst->ID, QStringLiteral("t3"), true);
+    dwieCeny->UstawWartosc(cena->ID, QStringLiteral("13"), true);
+    dwieCeny->UstawWartosc(cena->ID, QStringLiteral("99"), false);
+    // Its second price stands where the price stood in the entry before it.
+    dwieCeny->Wartosci.UsunGdy([&](const TDaneAtr* w) { return w->Tekst == u"t3"; });
+    const std::vector<TObiektPX*> kolejne = {obiekt, dwieCeny, odwrotnie, bezCeny, obiekt};
+    KolumnaWyswietlana kolumna(cena->ID);
+    QStringList teksty;
+    for (const TObiektPX* o : kolejne)
+        teksty << kolumna.Tekst(*o);
+    EXPECT_EQ(teksty,
+              (QStringList{QStringLiteral("10,00 PLN"), QStringLiteral("13,00 PLN"),
+                           QStringLiteral("11,00 PLN"), QString(), QStringLiteral("10,00 PLN")}));
+}
