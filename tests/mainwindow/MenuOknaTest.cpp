@@ -377,3 +377,48 @@ TEST_F(MenuOkna, PoleceniaPomocy) {
 }
 
 } // namespace
+
+namespace {
+
+// Every menu of the menu bar and the list's pop-up with its submenus, with an entry selected, to
+// look at: TESSARO_ZRZUTY names a folder (run under xvfb-run for real fonts and style).
+TEST_F(MenuOkna, ZrzutyMenu) {
+    const QString folder = qEnvironmentVariable("TESSARO_ZRZUTY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TESSARO_ZRZUTY nie wskazuje folderu";
+    okno->OstatnieFoldery = {QStringLiteral("/home/jan/Kolekcja & inne/"), gFolderDanych};
+    okno->PierwszaAktywacja = false;
+    okno->PanelGlowny->show();
+    okno->ObszarRoboczy->show();
+    okno->resize(1000, 600);
+    pokaz(QStringLiteral("ALL"));
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    zaznacz({1});
+    const auto zrzut = [&](QMenu* m, const QString& nazwa, QPoint gdzie) {
+        m->popup(gdzie);
+        QTest::qWait(50);
+        EXPECT_TRUE(m->grab().save(folder + u'/' + nazwa + QStringLiteral(".png")));
+        return m;
+    };
+    for (QAction* a : okno->menuBar()->actions()) {
+        QMenu* m = a->menu();
+        const QString nazwa = QStringLiteral("menu_") + m->objectName();
+        zrzut(m, nazwa, okno->mapToGlobal(QPoint(10, 30)));
+        for (QAction* b : m->actions())
+            if (b->menu() && b->isEnabled())
+                zrzut(b->menu(), nazwa + u'_' + b->menu()->objectName(),
+                      okno->mapToGlobal(QPoint(300, 30)))
+                    ->close();
+        m->close();
+    }
+    QMenu* p =
+        zrzut(okno->PopupMenuListy, QStringLiteral("popup"), okno->mapToGlobal(QPoint(300, 100)));
+    for (QMenu* s : {okno->DodajP, okno->PrzeniesDoZbioruP, okno->RaportyP})
+        zrzut(s, QStringLiteral("popup_") + s->objectName(), okno->mapToGlobal(QPoint(500, 100)))
+            ->close();
+    p->close();
+    EXPECT_TRUE(okno->grab().save(folder + QStringLiteral("/okno.png")));
+}
+
+} // namespace
