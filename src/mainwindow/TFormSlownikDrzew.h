@@ -1,12 +1,15 @@
 #pragma once
 
 #include "editing/OknoGlowneEdytora.h"
+#include "model/KsiazkaZSieci.h"
 #include "model/UTILStrStrList.h"
 
 #include <QMainWindow>
 #include <QSize>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
+#include <optional>
 
 class GroupItem;
 class KWBaza;
@@ -14,6 +17,7 @@ class KWModulItem;
 class QAction;
 class QComboBox;
 class QHBoxLayout;
+class QKeyEvent;
 class QLineEdit;
 class QLabel;
 class QListView;
@@ -56,6 +60,8 @@ QString NazwaZbioruZLiczba(const KWModulItem& modul, bool zLiczba);
 int SzerokoscDaty(const QTableView& lista);
 // The names of a grouping's attributes joined by " | ".
 QString TekstGrupowania(const KWBaza& baza, const GroupItem& grupowanie);
+// The name of the collection type with that code, "" when there is none.
+QString NazwaZbioru(const KWBaza& baza, const QString& kod);
 
 // The windows of other parts the main window hands work to; any may be missing in tests.
 struct OknaProgramu {
@@ -69,6 +75,9 @@ struct OknaProgramu {
     TFormImportCSV* import = nullptr;
     TBackupOnlineForm* kopia = nullptr;
     TFormRaportStatystykaMonety* statystyka = nullptr;
+    // The book lookup by ISBN: the book found, nothing when the lookup was cancelled or found
+    // none.
+    std::function<std::optional<ZnalezionaKsiazka>()> wyszukajKsiazke;
 };
 
 // The main window: the collection tree, the entry list or its tiles, the details pane and the
@@ -190,9 +199,28 @@ public:
     void Zaznaczwszystkiepozycjenalicie1Click();
     // Enter in the list (Qt::Key_Return or Qt::Key_Enter) edits the selected entry.
     void ListViewOsobyKeyDown(int klawisz);
-    // The submenus of the collection types ("Dodaj" of "Edycja" and of the list's pop-up,
-    // "Przenieś do zbioru"), made again each time a menu holding them opens.
-    void WypelnijMenuZbiorow();
+    // The states of the menus that follow the selection and the catalogue, set each time
+    // "Edycja", "Wydruk" or the list's pop-up opens: the entry commands, the report items'
+    // captions and visibility, and the submenus of the collection types ("Dodaj" of "Edycja"
+    // and of the pop-up, "Przenieś do zbioru").
+    void SprawdzMenu();
+    // "Plik" opening: the recently used data folders other than the current one.
+    void Drzewa1Click();
+    // "Odśwież" (F5): the list refilled, the entry shown in the details kept.
+    void OdswiezListe();
+    void Pokaszczegy1Click();
+    void PokapanelFoldery1Click();
+    // Either splitter moved: the details width is kept, the tiles fit the new width.
+    void AdvSplitter2Moved();
+    // The keys the window takes before its focused widget; true for a key taken.
+    bool FormShortCut(const QKeyEvent& klawisz);
+    // F1 in any window of the program: the help pages in the browser.
+    void ApplicationEvents1ShortCut();
+    void Pomoc2Click();
+    void SpeedButton1Click();
+    // "ISBN": a book found by its ISBN becomes an entry of the book type shown (or the entry
+    // that has that ISBN already is selected).
+    void SpeedButtonISBNClick();
     // The main window is the window the user works in (or no window of the program is).
     bool CzyAktywne() const;
     // The entry of the first selected row, -1 when none.
@@ -317,6 +345,22 @@ public:
     QMenu* PopupMenuFiltry = nullptr;
     QMenu* PopupMenuTypyObiektow = nullptr; // the collection types to add or to switch to
     QAction* EdytorZbiorowM = nullptr;
+    // The entry commands of "Edycja" (M) and of the list's pop-up (P).
+    QAction* EdytujM = nullptr;
+    QAction* EdytujP = nullptr;
+    QAction* WstawjakonowyM = nullptr;
+    QAction* WstawjakonowyP = nullptr;
+    QAction* UsunM = nullptr;
+    QAction* UsunP = nullptr;
+    QAction* SlownikiM = nullptr;
+    QAction* Znajdzdjcie1 = nullptr;
+    QAction* OdswiezM = nullptr;
+    QAction* Pokaszczegy1 = nullptr;
+    QAction* PokapanelFoldery1 = nullptr;
+    QAction* Pomoc2 = nullptr;
+    QMenu* OstatnieFolderyM = nullptr;
+    // Items of windows this program does not have yet: they stand disabled.
+    QList<QAction*> PoleceniaBezOkna;
     QAction* ZapiszM = nullptr;
     QAction* ZamknijM = nullptr;
     QAction* Oprogramie1 = nullptr;
@@ -347,6 +391,16 @@ private:
     void UstawOstatniZestaw(KWModulItem& modul, const QString& nazwa);
     void zbudujMenu();
     void zbudujMenuListy();
+    // "Widok", "Ustawienia", "Narzędzia" and "Pomoc" (TFormSlownikDrzewMenu.cpp).
+    void zbudujMenuWidoku();
+    void zbudujMenuKoncowe();
+    // The report item of that tag (both the pop-up's and "Wydruk"'s).
+    QAction* pozycjaRaportu(int tag) const;
+    // Every item that hands work to another window is enabled exactly while it has that window.
+    void ustawPoleceniaOkien();
+    // The item "Edytor zbiorów..." of a submenu.
+    void dodajEdytorZbiorow(QMenu* menu);
+    QAction* dodajBezOkna(QMenu* menu, const QString& podpis);
     // "Wydruk" and the list pop-up's "Raporty i zestawienia" with the statistics command
     // (TFormSlownikDrzewStatystyka.cpp).
     void zbudujMenuWydruku();

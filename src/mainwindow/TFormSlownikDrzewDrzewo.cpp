@@ -107,6 +107,8 @@ void TFormSlownikDrzew::zbudujDrzewo() {
     Usungrupe1 = grupuj->addAction(QStringLiteral("Usuń grupę"));
     Odswiezgrupe1 = grupuj->addAction(QStringLiteral("Odśwież grupę"));
     PopupMenuStrukturaDrzewo->addSeparator();
+    dodajEdytorZbiorow(PopupMenuStrukturaDrzewo);
+    PopupMenuStrukturaDrzewo->addSeparator();
     Odwiewszystkiegrupy1 =
         PopupMenuStrukturaDrzewo->addAction(QStringLiteral("Odśwież wszystkie grupy"));
     for (QAction* a : {Dodajnowagrupe1, Usungrupe1, Odswiezgrupe1})

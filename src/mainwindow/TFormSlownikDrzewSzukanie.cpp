@@ -92,6 +92,9 @@ void TFormSlownikDrzew::dodajPoleceniaSzukania(QMenu* menu, bool zKlawiszem) {
         wyszukaj->setObjectName(QStringLiteral("WyszukajM"));
         wyszukaj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
         sortuj->setObjectName(QStringLiteral("SortujM"));
+    } else {
+        wyszukaj->setObjectName(QStringLiteral("WyszukajP"));
+        sortuj->setObjectName(QStringLiteral("SortujP"));
     }
     connect(wyszukaj, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnWyszukajOsobyClick);
     connect(sortuj, &QAction::triggered, this, &TFormSlownikDrzew::SortujOsoby);
@@ -99,7 +102,7 @@ void TFormSlownikDrzew::dodajPoleceniaSzukania(QMenu* menu, bool zKlawiszem) {
 
 void TFormSlownikDrzew::UstawOkna(const OknaProgramu& okna) {
     m_okna = okna;
-    ustawPolecenieStatystyki();
+    ustawPoleceniaOkien();
     if (m_okna.szukaj)
         m_okna.szukaj->UstawPolecenia([this] { ZastosujFiltrWyszukiwania(); },
                                       [this] { ZapiszFiltry(); });

@@ -213,10 +213,18 @@ void TFormSlownikDrzew::zbudujUklad() {
 
 void TFormSlownikDrzew::zbudujMenu() {
     QMenu* plik = menuBar()->addMenu(QStringLiteral("&Plik"));
+    plik->setObjectName(QStringLiteral("Drzewa1"));
+    connect(plik, &QMenu::aboutToShow, this, &TFormSlownikDrzew::Drzewa1Click);
+    // The only Ctrl+S of the window: two actions sharing a key would both stay silent.
     ZapiszM = plik->addAction(QStringLiteral("Zapisz"));
     ZapiszM->setObjectName(QStringLiteral("ZapiszM"));
     ZapiszM->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(ZapiszM, &QAction::triggered, this, &TFormSlownikDrzew::ZapiszMClick);
+    plik->addSeparator();
+    dodajBezOkna(plik, QStringLiteral("Zmień katalog do przechowywania danych..."))
+        ->setObjectName(QStringLiteral("Zmiekatalog1"));
+    OstatnieFolderyM = plik->addMenu(QStringLiteral("Ostatnio używane katalogi"));
+    OstatnieFolderyM->setObjectName(QStringLiteral("Ostatniouywanekatalogi1"));
     plik->addSeparator();
     zbudujMenuImportu(plik);
     QMenu* administracja = plik->addMenu(QStringLiteral("Adminstracja"));
@@ -227,8 +235,9 @@ void TFormSlownikDrzew::zbudujMenu() {
                        "porządkowa, zaczynając od wartości 100 001)"));
     numery->setObjectName(QStringLiteral("ResetujzawartopolaID1"));
     connect(numery, &QAction::triggered, this, &TFormSlownikDrzew::ResetujzawartopolaID1Click);
+    administracja->insertAction(UsuzbdneplikiwfolderzeMultimedia1, numery);
     plik->addSeparator();
-    ZamknijM = plik->addAction(QStringLiteral("Zamknij"));
+    ZamknijM = plik->addAction(QStringLiteral("Z&amknij"));
     ZamknijM->setObjectName(QStringLiteral("ZamknijM"));
     connect(ZamknijM, &QAction::triggered, this, &TFormSlownikDrzew::ZamknijMClick);
 
@@ -236,43 +245,46 @@ void TFormSlownikDrzew::zbudujMenu() {
     edycja->setObjectName(QStringLiteral("Edycja1"));
     DodajM = edycja->addMenu(QStringLiteral("Dodaj"));
     DodajM->setObjectName(QStringLiteral("DodajM"));
-    connect(edycja, &QMenu::aboutToShow, this, &TFormSlownikDrzew::WypelnijMenuZbiorow);
-    QAction* kopia = edycja->addAction(QStringLiteral("Wstaw jako nowy ..."));
-    kopia->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D));
-    connect(kopia, &QAction::triggered, this, &TFormSlownikDrzew::Wstawjakonowy1Click);
-    QAction* edytuj = edycja->addAction(QStringLiteral("Edytuj ..."));
-    edytuj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    connect(edytuj, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnEdytujDaneOsobyClick);
+    connect(edycja, &QMenu::aboutToShow, this, &TFormSlownikDrzew::SprawdzMenu);
+    edycja->addSeparator();
+    WstawjakonowyM = edycja->addAction(QStringLiteral("Wstaw jako nowy ..."));
+    WstawjakonowyM->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D));
+    connect(WstawjakonowyM, &QAction::triggered, this, &TFormSlownikDrzew::Wstawjakonowy1Click);
+    EdytujM = edycja->addAction(QStringLiteral("Edytuj ..."));
+    EdytujM->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(EdytujM, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnEdytujDaneOsobyClick);
     dodajPoleceniaPodgladu(edycja, PodgladM, EdytujszablonPodgladM);
-    QAction* usun = edycja->addAction(QStringLiteral("Usuń"));
-    usun->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
-    connect(usun, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnUsunOsobeClick);
+    UsunM = edycja->addAction(QStringLiteral("Usuń"));
+    UsunM->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    connect(UsunM, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnUsunOsobeClick);
+    edycja->addSeparator();
+    dodajEdytorZbiorow(edycja);
+    edycja->addSeparator();
     dodajPoleceniaSzukania(edycja, true);
-    QAction* edytorZbiorow = edycja->addAction(QStringLiteral("Edytor zbiorów..."));
-    edytorZbiorow->setObjectName(QStringLiteral("Edytujtypyobiektw1"));
-    connect(edytorZbiorow, &QAction::triggered, this, &TFormSlownikDrzew::Edytujtypyobiektw1Click);
-    QAction* slowniki = edycja->addAction(QStringLiteral("Słowniki ..."));
-    slowniki->setObjectName(QStringLiteral("Usugi1"));
-    connect(slowniki, &QAction::triggered, this, &TFormSlownikDrzew::Usugi1Click);
+    edycja->addSeparator();
+    SlownikiM = edycja->addAction(QStringLiteral("Słowniki ..."));
+    SlownikiM->setObjectName(QStringLiteral("Usugi1"));
+    connect(SlownikiM, &QAction::triggered, this, &TFormSlownikDrzew::Usugi1Click);
 
     zbudujMenuListy();
+    zbudujMenuWidoku();
 
     PopupMenuTypyObiektow = new QMenu(this);
     PopupMenuTypyObiektow->setObjectName(QStringLiteral("PopupMenuTypyObiektow"));
     for (auto [przycisk, polecenie] :
          {std::pair{ButtonDodaj, &TFormSlownikDrzew::SpeedButtonDodajClick},
           {ButtonEdytuj, &TFormSlownikDrzew::BitBtnEdytujDaneOsobyClick},
-          {ButtonUsun, &TFormSlownikDrzew::BitBtnUsunOsobeClick}}) {
+          {ButtonUsun, &TFormSlownikDrzew::BitBtnUsunOsobeClick},
+          {ButtonPomoc, &TFormSlownikDrzew::SpeedButton1Click}}) {
         przycisk->setEnabled(true);
         connect(przycisk, &QPushButton::clicked, this, polecenie);
     }
+    connect(ButtonISBN, &QPushButton::clicked, this, &TFormSlownikDrzew::SpeedButtonISBNClick);
     connect(LabelTytul, &QLabel::linkActivated, this, [this] { PokazMenuZbiorow(false); });
 
     zbudujMenuWydruku();
-    QMenu* pomoc = menuBar()->addMenu(QStringLiteral("P&omoc"));
-    Oprogramie1 = pomoc->addAction(QStringLiteral("O programie"));
-    Oprogramie1->setObjectName(QStringLiteral("Oprogramie1"));
-    connect(Oprogramie1, &QAction::triggered, this, &TFormSlownikDrzew::Oprogramie1Click);
+    zbudujMenuKoncowe();
+    ustawPoleceniaOkien();
 }
 
 void TFormSlownikDrzew::dodajPoleceniaPodgladu(QMenu* menu, QAction*& podglad, QAction*& szablon) {
@@ -288,21 +300,25 @@ void TFormSlownikDrzew::dodajPoleceniaPodgladu(QMenu* menu, QAction*& podglad, Q
 void TFormSlownikDrzew::zbudujMenuListy() {
     PopupMenuListy = new QMenu(this);
     PopupMenuListy->setObjectName(QStringLiteral("PopupMenuListy"));
-    connect(PopupMenuListy, &QMenu::aboutToShow, this, &TFormSlownikDrzew::WypelnijMenuZbiorow);
+    connect(PopupMenuListy, &QMenu::aboutToShow, this, &TFormSlownikDrzew::SprawdzMenu);
     DodajP = PopupMenuListy->addMenu(QStringLiteral("Dodaj"));
     DodajP->setObjectName(QStringLiteral("DodajP"));
     PopupMenuListy->addSeparator();
-    QAction* edytuj = PopupMenuListy->addAction(QStringLiteral("Edytuj ..."));
-    connect(edytuj, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnEdytujDaneOsobyClick);
+    EdytujP = PopupMenuListy->addAction(QStringLiteral("Edytuj ..."));
+    connect(EdytujP, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnEdytujDaneOsobyClick);
     dodajPoleceniaPodgladu(PopupMenuListy, PodgladP, EdytujszablonPodgladP);
-    QAction* kopia = PopupMenuListy->addAction(QStringLiteral("Wstaw jako nowy ..."));
-    connect(kopia, &QAction::triggered, this, &TFormSlownikDrzew::Wstawjakonowy1Click);
-    QAction* usun = PopupMenuListy->addAction(QStringLiteral("Usuń"));
-    connect(usun, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnUsunOsobeClick);
-    dodajPoleceniaSzukania(PopupMenuListy, false);
+    WstawjakonowyP = PopupMenuListy->addAction(QStringLiteral("Wstaw jako nowy ..."));
+    connect(WstawjakonowyP, &QAction::triggered, this, &TFormSlownikDrzew::Wstawjakonowy1Click);
+    UsunP = PopupMenuListy->addAction(QStringLiteral("Usuń"));
+    connect(UsunP, &QAction::triggered, this, &TFormSlownikDrzew::BitBtnUsunOsobeClick);
     PopupMenuListy->addSeparator();
     PrzeniesDoZbioruP = PopupMenuListy->addMenu(QStringLiteral("Przenieś do zbioru"));
     PrzeniesDoZbioruP->setObjectName(QStringLiteral("PrzeniesDoZbioruP"));
+    PopupMenuListy->addSeparator();
+    dodajPoleceniaSzukania(PopupMenuListy, false);
+    PopupMenuListy->addSeparator();
+    Znajdzdjcie1 = dodajBezOkna(PopupMenuListy, QStringLiteral("Znajdź zdjęcie..."));
+    Znajdzdjcie1->setObjectName(QStringLiteral("Znajdzdjcie1"));
     PopupMenuListy->addSeparator();
     RaportyP = PopupMenuListy->addMenu(QStringLiteral("Raporty i zestawienia"));
     RaportyP->setObjectName(QStringLiteral("RaportyP"));
@@ -316,12 +332,18 @@ void TFormSlownikDrzew::zbudujMenuListy() {
     for (const auto& [tag, tytul] : raporty) {
         QAction* a = RaportyP->addAction(QString::fromUtf8(tytul));
         a->setData(tag);
+        a->setObjectName(QStringLiteral("Raport%1").arg(tag));
         connect(a, &QAction::triggered, this,
                 [this, tag] { Raportszczegowywybranapozycja1MClick(tag); });
     }
+    PopupMenuListy->addSeparator();
     QMenu* kolumny = PopupMenuListy->addMenu(QStringLiteral("Dostosuj kolumny"));
     kolumny->setObjectName(QStringLiteral("DostosujkolumnyP"));
     connect(kolumny, &QMenu::aboutToShow, this, [this, kolumny] { WypelnijMenuUkladow(kolumny); });
+    QAction* odswiez = PopupMenuListy->addAction(QStringLiteral("Odśwież listę"));
+    odswiez->setObjectName(QStringLiteral("Odswieliste1"));
+    connect(odswiez, &QAction::triggered, this, &TFormSlownikDrzew::OdswiezListe);
+    PopupMenuListy->addSeparator();
     QMenu* wyroznij = PopupMenuListy->addMenu(QStringLiteral("Wyróżnij"));
     wyroznij->setObjectName(QStringLiteral("Wyrnij1"));
     connect(wyroznij->addAction(QStringLiteral("Wybrany")), &QAction::triggered, this,
@@ -343,34 +365,5 @@ void TFormSlownikDrzew::zbudujMenuListy() {
         connect(widok, &QWidget::customContextMenuRequested, this, [this, widok](QPoint miejsce) {
             PopupMenuListy->popup(widok->viewport()->mapToGlobal(miejsce));
         });
-    }
-}
-
-void TFormSlownikDrzew::WypelnijMenuZbiorow() {
-    // A type's name is shown as it is written: "&" is no accelerator here.
-    const auto podpis = [](QString tekst) {
-        return tekst.replace(u'&', QStringLiteral("&&"));
-    };
-    // The entries of one type can be moved to every other type: the type of the selected
-    // entry, else the type shown, is offered disabled.
-    QString kod = gBaza->KodZbioru;
-    const int numer = NumerWybranegoWiersza();
-    if (const TObiektPX* obiekt = numer < 0 ? nullptr : gBaza->Obiekty->ZnajdzObiekt(numer))
-        kod = obiekt->KOD;
-    for (QMenu* menu : {DodajM, DodajP, PrzeniesDoZbioruP})
-        menu->clear();
-    for (int i = 0; i < gBaza->LiczbaModulow(); ++i) {
-        const KWModulItem* modul = gBaza->Modul(i);
-        if (!modul->ZbiorUzytkownika)
-            continue;
-        for (QMenu* menu : {DodajM, DodajP}) {
-            QAction* pozycja = menu->addAction(podpis(modul->NameSingle));
-            pozycja->setData(i);
-            connect(pozycja, &QAction::triggered, this, [this, i] { BitBtnNowaOsobaClick(i); });
-        }
-        QAction* cel = PrzeniesDoZbioruP->addAction(podpis(modul->Name));
-        cel->setData(i);
-        cel->setEnabled(modul->Code != kod);
-        connect(cel, &QAction::triggered, this, [this, i] { PrzeniescDoZbioru(i); });
     }
 }

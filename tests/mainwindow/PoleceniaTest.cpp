@@ -370,7 +370,8 @@ TEST_F(Polecenia, TheTypeSubmenusFollowTheCatalogueAndTheSelection) {
     pokaz(QStringLiteral("ALL"));
     zaznacz({4}); // the book
     otworz(okno->PopupMenuListy);
-    EXPECT_EQ(podpisy(okno->DodajP), (QStringList{"MON", "KS"}));
+    // The type editor closes each "Dodaj" submenu, after a separator (disabled: no editor here).
+    EXPECT_EQ(podpisy(okno->DodajP), (QStringList{"MON", "KS", "", "Edytor zbiorów... (wył.)"}));
     EXPECT_EQ(podpisy(okno->PrzeniesDoZbioruP), (QStringList{"MON (zbiór)", "KS (zbiór) (wył.)"}));
     EXPECT_EQ(okno->PrzeniesDoZbioruP->actions().at(1)->data().toInt(),
               gBaza->IndeksModulu(QStringLiteral("KS")));
@@ -380,7 +381,8 @@ TEST_F(Polecenia, TheTypeSubmenusFollowTheCatalogueAndTheSelection) {
     pokaz(QStringLiteral("MON"));
     zaznacz({});
     otworz(okno->findChild<QMenu*>(QStringLiteral("Edycja1")));
-    EXPECT_EQ(podpisy(okno->DodajM), (QStringList{"MON", "KS", "Listy && karty"}));
+    EXPECT_EQ(podpisy(okno->DodajM),
+              (QStringList{"MON", "KS", "Listy && karty", "", "Edytor zbiorów... (wył.)"}));
     otworz(okno->PopupMenuListy);
     EXPECT_EQ(okno->PrzeniesDoZbioruP->actions().first()->isEnabled(), false);
 }
