@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <QUrl>
+#include <unordered_map>
 
 namespace {
 
@@ -57,10 +58,10 @@ public:
                 if (!pierwszy)
                     kursor.insertBlock();
                 kursor.setBlockFormat(FormatAkapitu(*akapit));
-                kursor.setBlockCharFormat(FormatZnakow(0));
+                kursor.setBlockCharFormat(znaki(0));
                 for (const auto& czesc : akapit->tresc) {
                     if (const auto* f = std::get_if<FragmentRaportu>(&czesc))
-                        kursor.insertText(f->tekst, FormatZnakow(f->styl));
+                        kursor.insertText(f->tekst, znaki(f->styl));
                     else
                         wstawObraz(kursor, std::get<ObrazRaportu>(czesc));
                 }
@@ -76,6 +77,15 @@ public:
     }
 
 private:
+    // A report has a few text styles and many thousands of runs: each style's font is resolved
+    // once.
+    const QTextCharFormat& znaki(int styl) {
+        auto it = m_znaki.find(styl);
+        if (it == m_znaki.end())
+            it = m_znaki.emplace(styl, FormatZnakow(styl)).first;
+        return it->second;
+    }
+
     void wstawObraz(QTextCursor& kursor, const ObrazRaportu& obraz) {
         const QString nazwa = QStringLiteral("obraz:%1").arg(++m_obrazy);
         m_dokument.addResource(QTextDocument::ImageResource, QUrl(nazwa),
@@ -144,6 +154,7 @@ private:
 
     QTextDocument& m_dokument;
     int m_obrazy = 0;
+    std::unordered_map<int, QTextCharFormat> m_znaki;
 };
 
 } // namespace
@@ -155,17 +166,18 @@ UkladRaportu::UkladRaportu(const DokumentRaportu& dokument, QSize obszarDruku)
     d.setDocumentMargin(0);
     d.setDefaultFont(CzcionkaStylu(StylTekstuWg(0)));
     d.setUndoRedoEnabled(false);
-    // Built before the document has a layout: a live layout would lay every table out again
-    // with each cell filled.
+    // The layout is made and given its device and page while the document is still empty:
+    // making it, and each change of its page afterwards, lays the whole document out again, and
+    // a long table is laid out in one step however large it is.
+    d.documentLayout()->setPaintDevice(&UrzadzenieUkladu());
+    d.setPageSize(QSizeF(obszarDruku));
     QTextCursor kursor(&d);
-    // One edit for the whole build: each insertTable on its own ends an edit, and ending an
-    // edit after a table scans every frame of the document again, so a report of many tables
-    // was built in time growing with the square of its entries.
+    // One edit for the whole build, so the layout hears of one change and lays the document out
+    // once: each insertTable on its own ends an edit, and ending an edit after a table scans
+    // every frame of the document again (and lays out what was changed).
     kursor.beginEditBlock();
     Budowniczy(d).Wstaw(kursor, dokument);
     kursor.endEditBlock();
-    d.documentLayout()->setPaintDevice(&UrzadzenieUkladu());
-    d.setPageSize(QSizeF(obszarDruku));
     m_stron = dokument.Pusta() ? 0 : d.pageCount();
 }
 

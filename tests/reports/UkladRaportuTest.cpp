@@ -2,8 +2,12 @@
 
 #include "PomocnicyRaportow.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
+#include <map>
+#include <vector>
 
 namespace {
 const QSize kObszarA4(641, 971); // A4 with 20 mm margins
@@ -100,4 +104,132 @@ TEST(UkladRaportu, DlugiDokumentZZagniezdzonymiTabelamiRysujeKazdaStroneOsobno) 
         EXPECT_GE(gora, kObszarA4.height());
         EXPECT_LT(dol, 2 * kObszarA4.height());
     }
+}
+
+namespace {
+
+// A paint device that keeps the texts drawn on it with their places, to read a page's text and
+// where it stands without rasterising it.
+class ZapisTekstow : public QPaintDevice {
+public:
+    struct Tekst {
+        QString tekst;
+        QPointF miejsce;
+    };
+
+    ZapisTekstow(QSize rozmiar) : m_rozmiar(rozmiar), m_silnik(this) {}
+    QPaintEngine* paintEngine() const override { return &m_silnik; }
+    const std::vector<Tekst>& Teksty() const { return m_teksty; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth:
+            return m_rozmiar.width();
+        case PdmHeight:
+            return m_rozmiar.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Silnik : public QPaintEngine {
+    public:
+        explicit Silnik(ZapisTekstow* urzadzenie)
+            : QPaintEngine(AllFeatures), m_urzadzenie(urzadzenie) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& stan) override {
+            if (stan.state() & DirtyTransform)
+                m_przeksztalcenie = stan.transform();
+        }
+        // Lines and borders are not recorded; the defaults would call one another.
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& element) override {
+            m_urzadzenie->m_teksty.push_back({element.text(), m_przeksztalcenie.map(p)});
+        }
+        Type type() const override { return User; }
+
+    private:
+        ZapisTekstow* m_urzadzenie;
+        QTransform m_przeksztalcenie;
+    };
+
+    QSize m_rozmiar;
+    mutable Silnik m_silnik;
+    std::vector<Tekst> m_teksty;
+};
+
+} // namespace
+
+// One long table over many pages: each page draws whole rows of its own, every row comes exactly
+// once, in order, and a row of two lines never has its lines on two pages.
+TEST(UkladRaportu, DlugaTabelaDajeKazdyWierszRazIWCalosci) {
+    constexpr int kWierszy = 400;
+    const QSize obszar(641, 500);
+    DokumentRaportu d;
+    d.DodajAkapit(QStringLiteral("Nagłówek"), 2, 0);
+    TabelaRaportu& t = d.DodajTabele({120, 300, 120}, kWierszy);
+    t.krawedz = 1;
+    for (int w = 0; w < kWierszy; ++w) {
+        t.Komorka(w, 0).tresc.DodajAkapit(QStringLiteral("L%1").arg(w), 0, 0);
+        KomorkaRaportu& srodek = t.Komorka(w, 1);
+        srodek.tresc.DodajAkapit(QStringLiteral("A%1").arg(w), 0, 0);
+        // Every seventh row is taller, so the page ends fall at unlike places.
+        if (w % 7 == 3)
+            srodek.tresc.DodajAkapit(QStringLiteral("B%1").arg(w), 0, 0);
+        t.Komorka(w, 2).pionowo = Qt::AlignVCenter;
+        t.Komorka(w, 2).tresc.DodajAkapit(QStringLiteral("P%1").arg(w), 0, 0);
+    }
+    d.DodajAkapit(QStringLiteral("Stopka"), 0, 0);
+
+    const UkladRaportu uklad(d, obszar);
+    ASSERT_GT(uklad.LiczbaStron(), 5);
+    std::map<QString, int> strona; // each text and its page
+    std::vector<QString> kolejnosc;
+    for (int s = 0; s < uklad.LiczbaStron(); ++s) {
+        ZapisTekstow zapis(obszar);
+        {
+            QPainter p(&zapis);
+            uklad.RysujStrone(p, s);
+        }
+        for (const auto& [tekst, miejsce] : zapis.Teksty()) {
+            SCOPED_TRACE(tekst.toStdString());
+            EXPECT_TRUE(strona.emplace(tekst, s).second) << "drawn twice";
+            EXPECT_GE(miejsce.y(), 0);
+            EXPECT_LE(miejsce.y(), obszar.height());
+            if (tekst.startsWith('L'))
+                kolejnosc.push_back(tekst);
+        }
+    }
+    ASSERT_EQ(kolejnosc.size(), size_t(kWierszy));
+    for (int w = 0; w < kWierszy; ++w) {
+        SCOPED_TRACE(w);
+        const QString n = QString::number(w);
+        EXPECT_EQ(kolejnosc[size_t(w)], "L" + n);
+        ASSERT_TRUE(strona.count("A" + n) && strona.count("P" + n));
+        EXPECT_EQ(strona["A" + n], strona["L" + n]);
+        EXPECT_EQ(strona["P" + n], strona["L" + n]);
+        if (w % 7 == 3) {
+            EXPECT_EQ(strona["B" + n], strona["L" + n]);
+        }
+    }
+    EXPECT_EQ(strona["Nagłówek"], 0);
+    EXPECT_EQ(strona["Stopka"], uklad.LiczbaStron() - 1);
 }
