@@ -8,6 +8,7 @@
 // - "zdjecia_raportu_200": 200 photos of 2000 × 1500 through ZmniejszZdjecie(150, 350) against a
 //   bare scaled decode and JPEG encode of each.
 #include "Para.h"
+#include "RysunekBazowy.h"
 #include "StartBenchmarku.h"
 #include "ZdjecieTestowe.h"
 #include "model/Zmienneglobalne.h"
@@ -21,8 +22,6 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -73,29 +72,19 @@ void PdfNasz(benchmark::State& stan) {
 
 void PdfBazowy(benchmark::State& stan) {
     for (auto _ : stan) {
-        QPdfWriter pdf(gFolder + "/bazowy.pdf");
-        pdf.setResolution(96);
-        QPainter p(&pdf);
-        QFont czcionka(QStringLiteral("DejaVu Sans"));
-        czcionka.setPixelSize(12);
-        p.setFont(czcionka);
-        int y = 76;
-        const auto linia = [&](const QString& tekst, int x) {
-            if (y > 1040) {
-                pdf.newPage();
-                y = 76;
-            }
-            p.drawText(x, y, tekst);
-        };
+        RysunekBazowy pdf(gFolder + "/bazowy.pdf");
         for (int i = 1; i <= 10000; ++i) {
-            linia(Naglowek(i), 76);
-            y += 18;
-            linia(Podtytul(i), 76);
-            y += 18;
+            pdf.NowaLinia();
+            pdf.Tekst(76, Naglowek(i));
+            pdf.Dalej(18);
+            pdf.NowaLinia();
+            pdf.Tekst(76, Podtytul(i));
+            pdf.Dalej(18);
             for (int w = 0; w < kWierszy; ++w) {
-                linia(Etykieta(w), 76);
-                p.drawText(226, y, Wartosc(i, w));
-                y += 16;
+                pdf.NowaLinia();
+                pdf.Tekst(76, Etykieta(w));
+                pdf.Tekst(226, Wartosc(i, w));
+                pdf.Dalej(16);
             }
         }
     }

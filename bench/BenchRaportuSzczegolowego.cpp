@@ -3,6 +3,7 @@
 // as a PDF, against bare QPdfWriter drawing of the same texts line by line.
 #include "GeneratorKatalogu.h"
 #include "Para.h"
+#include "RysunekBazowy.h"
 #include "model/Baza.h"
 #include "model/Obiekty.h"
 #include "model/Zmienneglobalne.h"
@@ -14,8 +15,6 @@
 #include "reports/TfrmPreview.h"
 
 #include <QApplication>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -75,20 +74,11 @@ void Nasz(benchmark::State& stan, TFormCreateWydruk& host) {
 
 void Bazowy(benchmark::State& stan, const QStringList& teksty) {
     for (auto _ : stan) {
-        QPdfWriter pdf(gFolder + "/bazowy.pdf");
-        pdf.setResolution(96);
-        QPainter p(&pdf);
-        QFont czcionka(QStringLiteral("DejaVu Sans"));
-        czcionka.setPixelSize(12);
-        p.setFont(czcionka);
-        int y = 76;
+        RysunekBazowy pdf(gFolder + "/bazowy.pdf");
         for (const QString& tekst : teksty) {
-            if (y > 1040) {
-                pdf.newPage();
-                y = 76;
-            }
-            p.drawText(76, y, tekst);
-            y += 16;
+            pdf.NowaLinia();
+            pdf.Tekst(76, tekst);
+            pdf.Dalej(16);
         }
     }
 }

@@ -7,6 +7,7 @@
 //   bare QPdfWriter drawing of the same cell texts row by row.
 #include "GeneratorKatalogu.h"
 #include "Para.h"
+#include "RysunekBazowy.h"
 #include "StartBenchmarku.h"
 #include "model/Baza.h"
 #include "model/KolumnaWyswietlana.h"
@@ -21,8 +22,6 @@
 #include "reports/RaportZestawienie.h"
 #include "reports/Zestawienie.h"
 
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -121,22 +120,13 @@ void PdfBazowy(benchmark::State& stan) {
     const ListaZestawienia lista = Grupy(5000);
     const int x[] = {76, 96, 240, 282, 324, 392, 460, 528, 578};
     for (auto _ : stan) {
-        QPdfWriter pdf(gFolder + "/bazowy.pdf");
-        pdf.setResolution(96);
-        QPainter p(&pdf);
-        QFont czcionka(QStringLiteral("DejaVu Sans"));
-        czcionka.setPixelSize(12);
-        p.setFont(czcionka);
-        int y = 76;
+        RysunekBazowy pdf(gFolder + "/bazowy.pdf");
         for (size_t i = 0; i < lista.size(); ++i) {
-            if (y > 1040) {
-                pdf.newPage();
-                y = 76;
-            }
+            pdf.NowaLinia();
             const QStringList komorki = Wiersz(lista[i], int(i) + 1);
             for (int k = 0; k < komorki.size(); ++k)
-                p.drawText(x[k], y, komorki[k]);
-            y += 18;
+                pdf.Tekst(x[k], komorki[k]);
+            pdf.Dalej(18);
         }
     }
 }
