@@ -9,7 +9,7 @@
 #include "platform/Kodowanie.h"
 #include "platform/PlikAtomowy.h"
 #include "platform/Powloka.h"
-#include "reports/ListaPdf.h"
+#include "reports/EksportPdf.h"
 
 #include <algorithm>
 

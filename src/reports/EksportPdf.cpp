@@ -1,5 +1,7 @@
 #include "reports/EksportPdf.h"
 
+#include "model/Utilfunction.h"
+#include "model/Zmienneglobalne.h"
 #include "platform/PlikAtomowy.h"
 #include "reports/GeometriaStrony.h"
 #include "reports/StopkaRaportu.h"
@@ -54,4 +56,22 @@ bool ZapiszPdfRaportu(const DokumentRaportu& dokument, const GeometriaPdf& geome
         painter.end();
     }
     return ZapiszPlikAtomowo(plik, bufor.data(), blad);
+}
+
+QString PlikRaportuPdf(const QString& tytul) {
+    QString nazwa = BezpiecznaNazwaPliku(tytul);
+    if (nazwa.isEmpty())
+        nazwa = QStringLiteral("Raport");
+    const QString rozszerzenie = QStringLiteral(".pdf");
+    const qsizetype limit = 255 - rozszerzenie.toUtf8().size();
+    while (nazwa.toUtf8().size() > limit) {
+        nazwa.chop(1);
+        if (!nazwa.isEmpty() && nazwa.back().isHighSurrogate())
+            nazwa.chop(1);
+    }
+    return gFolderRaporty + nazwa + rozszerzenie;
+}
+
+QString KomunikatZapisuPliku(const QString& plik, const QString& powod) {
+    return QStringLiteral("Nie można zapisać pliku „%1”: %2").arg(plik, powod);
 }

@@ -15,3 +15,11 @@ using PostepEksportu = std::function<void(int, int)>;
 bool ZapiszPdfRaportu(const DokumentRaportu& dokument, const GeometriaPdf& geometria,
                       const QString& tytulProgramu, const QString& plik, QString* blad,
                       const PostepEksportu& postep = {});
+
+// A report's PDF in the reports folder: the title made safe, "Raport" for an empty one (".pdf"
+// alone would be a hidden file), the name cut on whole characters to the 255 bytes a file name
+// may take.
+QString PlikRaportuPdf(const QString& tytul);
+
+// What the user is told when a report file could not be written.
+QString KomunikatZapisuPliku(const QString& plik, const QString& powod);

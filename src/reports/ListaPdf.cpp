@@ -206,21 +206,3 @@ QString StopkaListyPdf(const QString& tytulBazy) {
     return QStringLiteral("Wydruk z programu ") + tytulBazy + QStringLiteral(" | ") +
            kAdresProducenta;
 }
-
-QString PlikListyPdf(const QString& tytul) {
-    QString nazwa = BezpiecznaNazwaPliku(tytul);
-    if (nazwa.isEmpty())
-        nazwa = QStringLiteral("Raport");
-    const QString rozszerzenie = QStringLiteral(".pdf");
-    const qsizetype limit = 255 - rozszerzenie.toUtf8().size();
-    while (nazwa.toUtf8().size() > limit) {
-        nazwa.chop(1);
-        if (!nazwa.isEmpty() && nazwa.back().isHighSurrogate())
-            nazwa.chop(1);
-    }
-    return gFolderRaporty + nazwa + rozszerzenie;
-}
-
-QString KomunikatZapisuPliku(const QString& plik, const QString& powod) {
-    return QStringLiteral("Nie można zapisać pliku „%1”: %2").arg(plik, powod);
-}

@@ -31,10 +31,3 @@ bool ZapiszUkladListyPdf(const UkladListyPdf& uklad, const QString& tytul, const
 
 // "Wydruk z programu <title> | <maker's address>" at the foot of every page.
 QString StopkaListyPdf(const QString& tytulBazy);
-
-// The report's file in the reports folder: the title made safe, "Raport" for an empty one, the
-// name cut to the 255 bytes a file name may take.
-QString PlikListyPdf(const QString& tytul);
-
-// What the user is told when a report file could not be written.
-QString KomunikatZapisuPliku(const QString& plik, const QString& powod);

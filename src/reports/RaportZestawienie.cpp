@@ -6,6 +6,7 @@
 #include "reports/RaportStatystyka.h"
 #include "reports/StyleRaportu.h"
 #include "reports/TFormCreateWydruk.h"
+#include "reports/UkladRaportu.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -94,13 +95,7 @@ std::vector<int> SzerokosciZestawienia(const RaportStatystyka& opis,
     std::vector<int> szerokosci(size_t(kolumn), 0);
     // The fonts of the styles may be wider than those the widths were made for: a number never
     // breaks into lines (a row number "10" would read "1" above "0").
-    static const QImage urzadzenie = [] {
-        QImage o(1, 1, QImage::Format_RGB32);
-        o.setDotsPerMeterX(3780);
-        o.setDotsPerMeterY(3780);
-        return o;
-    }();
-    const QFontMetricsF miara(CzcionkaStylu(StylTekstuWg(StylNormalny)), &urzadzenie);
+    const QFontMetricsF miara(CzcionkaStylu(StylTekstuWg(StylNormalny)), &UrzadzenieUkladu());
     int inne = 0;
     for (int k = 0; k < kolumn; ++k) {
         const qint32 kod = opis.KodKolumny(k);

@@ -3,6 +3,7 @@
 #include "platform/Interakcja.h"
 #include "platform/Klepsydra.h"
 #include "platform/Powloka.h"
+#include "reports/EksportPdf.h"
 #include "reports/ListaPdf.h"
 #include "reports/RaportStatystyka.h"
 #include "reports/TFormCreateWydruk.h"
@@ -11,7 +12,7 @@
 
 bool TFormCreateWydruk::ListaDoPDF(const RaportStatystyka& opis, const ListaGrupRaportu& grupy,
                                    bool grupowanie, bool pionowo) {
-    const QString plik = PlikListyPdf(opis.Tytul);
+    const QString plik = PlikRaportuPdf(opis.Tytul);
     QString blad;
     bool zapisany = false;
     {

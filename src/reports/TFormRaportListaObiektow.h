@@ -112,8 +112,6 @@ public:
     QString TytulRaportu();
     // The width hint of the detail report: 30 and the widths of the field list.
     int SzerokoscPol() const;
-    // The name of the detail report's PDF in the reports folder.
-    static QString PlikPdfRaportu(const QString& tytul);
 
     UstawieniaRaportuSzczegolowego Szczegoly;
     // The entry numbers chosen by the caller, filled before OtworzRaport.

@@ -9,6 +9,7 @@
 #include "platform/Interakcja.h"
 #include "platform/Klepsydra.h"
 #include "reports/EksportCSV.h"
+#include "reports/EksportPdf.h"
 #include "reports/TFormCreateWydruk.h"
 #include "reports/TFormRaportListaObiektow.h"
 
@@ -23,25 +24,8 @@
 namespace {
 
 const QString kBrakObiektow = QStringLiteral("Brak obiektów spełniających wybrane warunki!");
-// The longest file name the file systems take, in bytes.
-constexpr int kMaksNazwaPliku = 255;
 
 } // namespace
-
-QString TFormRaportListaObiektow::PlikPdfRaportu(const QString& tytul) {
-    QString nazwa = BezpiecznaNazwaPliku(tytul);
-    // ".pdf" alone would be a hidden file.
-    if (nazwa.isEmpty())
-        nazwa = QStringLiteral("Raport");
-    const QString rozszerzenie = QStringLiteral(".pdf");
-    // Cut whole characters (a surrogate pair stays together) until the name fits.
-    while ((nazwa + rozszerzenie).toUtf8().size() > kMaksNazwaPliku) {
-        nazwa.chop(1);
-        if (!nazwa.isEmpty() && nazwa.back().isHighSurrogate())
-            nazwa.chop(1);
-    }
-    return gFolderRaporty + nazwa + rozszerzenie;
-}
 
 QString TFormRaportListaObiektow::TytulRaportu() {
     const KWModulItem* zbior = wybranyZbior();
@@ -132,7 +116,7 @@ void TFormRaportListaObiektow::BitBtnRaportListaClick(int tag) {
         return;
     m_wydruk->RaportSzczegolowy(ProgressBar1, nullptr, Raport, grupy, false);
     ProgressBar1->setVisible(true);
-    m_wydruk->RaportDoPDF(PlikPdfRaportu(tytul), true, ProgressBar1);
+    m_wydruk->RaportDoPDF(PlikRaportuPdf(tytul), true, ProgressBar1);
     ProgressBar1->setVisible(false);
 }
 

@@ -29,10 +29,6 @@ namespace {
 const QString kCalaStrona = QStringLiteral("Cała strona");
 const QString kSzerokoscStrony = QStringLiteral("Szerokość strony");
 
-QString KomunikatZapisu(const QString& plik, const QString& powod) {
-    return QStringLiteral("Nie można zapisać pliku „%1”: %2").arg(plik, powod);
-}
-
 } // namespace
 
 TfrmPreview::TfrmPreview(QWidget* rodzic) : QDialog(rodzic) {
@@ -252,7 +248,7 @@ void TfrmPreview::Button7Click() {
     if (rozszerzenie == QLatin1String(".RTF") || rozszerzenie == QLatin1String(".DOC")) {
         QString blad;
         if (!ZapiszPlikAtomowo(plik, ZapiszRTF(*Dokument), &blad)) {
-            interakcja().PokazKomunikat(KomunikatZapisu(plik, blad));
+            interakcja().PokazKomunikat(KomunikatZapisuPliku(plik, blad));
             return;
         }
         powloka().Otworz(plik);
@@ -286,7 +282,7 @@ bool TfrmPreview::EksportujDoPDF(const QString& plik, bool otworz) {
     }
     QString blad;
     if (!ZapiszPdfRaportu(*Dokument, geometria, NazwaProgramu, plik, &blad, postep)) {
-        interakcja().PokazKomunikat(KomunikatZapisu(plik, blad));
+        interakcja().PokazKomunikat(KomunikatZapisuPliku(plik, blad));
         return false;
     }
     if (otworz)

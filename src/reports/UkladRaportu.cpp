@@ -13,9 +13,6 @@
 #include <QUrl>
 #include <unordered_map>
 
-namespace {
-
-// The layout is made for this device: 96 dots per inch, whatever the screen or the printer.
 QImage& UrzadzenieUkladu() {
     static QImage obraz = [] {
         QImage o(1, 1, QImage::Format_RGB32);
@@ -25,6 +22,8 @@ QImage& UrzadzenieUkladu() {
     }();
     return obraz;
 }
+
+namespace {
 
 QTextCharFormat FormatZnakow(int styl) {
     const StylTekstuRaportu& s = StylTekstuWg(styl);

@@ -4,8 +4,13 @@
 #include <memory>
 
 class DokumentRaportu;
+class QImage;
 class QPainter;
 class QTextDocument;
+
+// The device reports are laid out and measured on: 96 dots per inch, whatever the screen or the
+// printer.
+QImage& UrzadzenieUkladu();
 
 // A report document laid out for a print area once, in one pass, and drawn page by page. The
 // same layout serves the preview, the printer and the PDF, so all three show the same pages.

@@ -3,6 +3,7 @@
 #include "TestDialoguRaportu.h"
 #include "platform/PlikIni.h"
 #include "reports/EdytorZestawow.h"
+#include "reports/EksportPdf.h"
 #include "reports/TFormSortujOsoby.h"
 
 #include <QCheckBox>
@@ -212,10 +213,8 @@ TEST_F(TestDialoguRaportu, NazwaPlikuPdfZTytulu) {
         {QString(300, QChar(u'ą')), QString(125, QChar(u'ą')) + ".pdf"},
     };
     for (const auto& p : przypadki) {
-        EXPECT_EQ(TFormRaportListaObiektow::PlikPdfRaportu(p.tytul), gFolderRaporty + p.plik);
-        EXPECT_LE(
-            QFileInfo(TFormRaportListaObiektow::PlikPdfRaportu(p.tytul)).fileName().toUtf8().size(),
-            255);
+        EXPECT_EQ(PlikRaportuPdf(p.tytul), gFolderRaporty + p.plik);
+        EXPECT_LE(QFileInfo(PlikRaportuPdf(p.tytul)).fileName().toUtf8().size(), 255);
     }
 }
 

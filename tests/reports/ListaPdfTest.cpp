@@ -3,6 +3,7 @@
 #include "KatalogListy.h"
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/PowlokaTestowa.h"
+#include "reports/EksportPdf.h"
 #include "reports/StopkaRaportu.h"
 #include "reports/TFormCreateWydruk.h"
 #include "reports/TfrmPreview.h"
@@ -168,7 +169,7 @@ TEST_F(TestListyPdf, GrupyWObuUkladachIChinskiTekst) {
     m_raport.Tytul = QStringLiteral("Lista obiektów: Monety grupowanie wg. pola [Opis]");
     for (const bool pionowo : {true, false}) {
         ASSERT_TRUE(m_wydruk.ListaDoPDF(m_raport, Grupy(m_opis->ID), true, pionowo));
-        const QString pdf = PlikListyPdf(m_raport.Tytul);
+        const QString pdf = PlikRaportuPdf(m_raport.Tytul);
         EXPECT_TRUE(
             PolePdfinfo(pdf, QStringLiteral("Page size"))
                 .startsWith(pionowo ? QStringLiteral("595 x 842") : QStringLiteral("842 x 595")));
@@ -184,7 +185,7 @@ TEST_F(TestListyPdf, GrupyWObuUkladachIChinskiTekst) {
     }
     EXPECT_EQ(m_powloka->otwarte.size(), 2);
     // The Chinese text has a font of its own in the file.
-    EXPECT_GE(WynikNarzedzia(QStringLiteral("pdffonts"), {PlikListyPdf(m_raport.Tytul)})
+    EXPECT_GE(WynikNarzedzia(QStringLiteral("pdffonts"), {PlikRaportuPdf(m_raport.Tytul)})
                   .split('\n', Qt::SkipEmptyParts)
                   .size(),
               2 + 2);
@@ -198,7 +199,8 @@ TEST_F(TestListyPdf, SzerokaTabelaPoziomaMaStroneZKolumn) {
     m_raport.DodajKolumne({QStringLiteral("Opis"), m_opis->ID, 300});
     m_raport.Tytul = QStringLiteral("Szeroka");
     ASSERT_TRUE(m_wydruk.ListaDoPDF(m_raport, Grupy(), false, false));
-    const QString rozmiar = PolePdfinfo(PlikListyPdf(m_raport.Tytul), QStringLiteral("Page size"));
+    const QString rozmiar =
+        PolePdfinfo(PlikRaportuPdf(m_raport.Tytul), QStringLiteral("Page size"));
     const QStringList wymiary = rozmiar.split(' ');
     ASSERT_GE(wymiary.size(), 3) << rozmiar.toStdString();
     EXPECT_NEAR(wymiary[0].toDouble(), 1012, 1);
@@ -216,24 +218,24 @@ TEST_F(TestListyPdf, NazwaPlikuZTytulu) {
         {QStringLiteral("\"?*"), QStringLiteral("___.pdf")},
     };
     for (const Przypadek& p : przypadki)
-        EXPECT_EQ(PlikListyPdf(p.tytul), gFolderRaporty + p.nazwa) << p.tytul.toStdString();
+        EXPECT_EQ(PlikRaportuPdf(p.tytul), gFolderRaporty + p.nazwa) << p.tytul.toStdString();
     // A long title is cut to a name of 255 bytes, never inside a letter.
-    const QString dlugi =
-        PlikListyPdf(QStringLiteral("ż").repeated(200) + QStringLiteral("\U0001F600").repeated(10));
+    const QString dlugi = PlikRaportuPdf(QStringLiteral("ż").repeated(200) +
+                                         QStringLiteral("\U0001F600").repeated(10));
     const QString nazwa = QFileInfo(dlugi).fileName();
     EXPECT_LE(nazwa.toUtf8().size(), 255);
     EXPECT_GE(nazwa.toUtf8().size(), 250);
     EXPECT_TRUE(nazwa.endsWith(QStringLiteral(".pdf")));
     EXPECT_EQ(QString::fromUtf8(nazwa.toUtf8()), nazwa);
     const QString z_emoji =
-        PlikListyPdf(QStringLiteral("a").repeated(250) + QStringLiteral("\U0001F600"));
+        PlikRaportuPdf(QStringLiteral("a").repeated(250) + QStringLiteral("\U0001F600"));
     EXPECT_FALSE(QFileInfo(z_emoji).fileName().chopped(4).back().isHighSurrogate());
 }
 
 TEST_F(TestListyPdf, IstniejacyPlikZastapionyBezPytania) {
     DodajObiekt(QStringLiteral("Grosz"));
     m_raport.Tytul = QStringLiteral("Monety");
-    const QString pdf = PlikListyPdf(m_raport.Tytul);
+    const QString pdf = PlikRaportuPdf(m_raport.Tytul);
     {
         QFile stary(pdf);
         ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
