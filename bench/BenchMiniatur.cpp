@@ -45,18 +45,9 @@ void MiniaturyNasze(benchmark::State& stan) {
 }
 
 void MiniaturyBazowe(benchmark::State& stan) {
-    for (auto _ : stan) {
-        for (const QString& zdjecie : gZdjecia) {
-            QImageReader czytnik(zdjecie);
-            czytnik.setScaledSize(kRozmiarMiniatury);
-            const QImage obraz = czytnik.read();
-            if (obraz.isNull()) {
-                stan.SkipWithError("no picture decoded");
-                return;
-            }
-            benchmark::DoNotOptimize(obraz.constBits());
-        }
-    }
+    for (auto _ : stan)
+        if (!DekodujZmniejszone(stan, gZdjecia, kRozmiarMiniatury))
+            return;
     stan.SetItemsProcessed(stan.iterations() * gZdjecia.size());
 }
 

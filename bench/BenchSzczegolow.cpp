@@ -47,18 +47,9 @@ void StronaNasza(benchmark::State& stan) {
 }
 
 void StronaBazowa(benchmark::State& stan) {
-    for (auto _ : stan) {
-        for (const QString& zdjecie : gZdjecia) {
-            QImageReader czytnik(zdjecie);
-            czytnik.setScaledSize(kRozmiarNaStronie);
-            const QImage obraz = czytnik.read();
-            if (obraz.isNull()) {
-                stan.SkipWithError("no picture decoded");
-                return;
-            }
-            benchmark::DoNotOptimize(obraz.constBits());
-        }
-    }
+    for (auto _ : stan)
+        if (!DekodujZmniejszone(stan, gZdjecia, kRozmiarNaStronie))
+            return;
 }
 
 // The photos at camera size: the test picture drawn larger, each one its own JPEG.

@@ -6,10 +6,12 @@
 
 #include <QDir>
 #include <QFont>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <benchmark/benchmark.h>
 #include <cmath>
 
 QImage ZdjecieTestowe(int numer) {
@@ -81,5 +83,19 @@ bool DolaczZdjecia(const QString& folderMultimediow,
             plik.Skrot = skroty.at(k % kLiczbaZdjec);
             ++k;
         }
+    return true;
+}
+
+bool DekodujZmniejszone(benchmark::State& stan, const QStringList& zdjecia, QSize rozmiar) {
+    for (const QString& zdjecie : zdjecia) {
+        QImageReader czytnik(zdjecie);
+        czytnik.setScaledSize(rozmiar);
+        const QImage obraz = czytnik.read();
+        if (obraz.isNull()) {
+            stan.SkipWithError("no picture decoded");
+            return false;
+        }
+        benchmark::DoNotOptimize(obraz.constBits());
+    }
     return true;
 }

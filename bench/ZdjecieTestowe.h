@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <functional>
 
+namespace benchmark {
+class State;
+}
+
 // The size of a camera's photo, as the pictures benchmarks decode it.
 inline const QSize kRozmiarZdjeciaTestowego(2000, 1500);
 
@@ -22,3 +26,7 @@ QStringList ZapiszZdjeciaTestowe(const QString& folder, int liczba);
 // have stored. False when a picture cannot be written.
 bool DolaczZdjecia(const QString& folderMultimediow,
                    const std::function<QImage(int numer)>& zdjecie);
+
+// The bare work of the picture benchmarks: each file decoded straight to that size. False, the
+// benchmark told why, when a picture cannot be decoded.
+bool DekodujZmniejszone(benchmark::State& stan, const QStringList& zdjecia, QSize rozmiar);
