@@ -190,11 +190,5 @@ TEST_F(ImportDanych, ProgramDomowyDodajeZbiory) {
     EXPECT_EQ(widoczneNazwy().value(0), QStringLiteral("Lalka"));
     if (zrzuty.isEmpty())
         return;
-    okno->PierwszaAktywacja = false; // shown without starting the program
-    okno->PanelGlowny->show();
-    okno->ObszarRoboczy->show();
-    okno->ObrazTla->hide();
-    okno->resize(1100, 650);
-    okno->show();
-    EXPECT_TRUE(okno->grab().save(zrzuty + QStringLiteral("/okno_po_imporcie_domowym.png")));
+    EXPECT_TRUE(zapiszZrzutOkna(zrzuty + QStringLiteral("/okno_po_imporcie_domowym.png")));
 }

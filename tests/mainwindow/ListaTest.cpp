@@ -155,11 +155,7 @@ TEST_F(Lista, TheDetailsFollowTheRowTheUserSelects) {
 }
 
 TEST_F(Lista, TheViewButtonsSwitchBetweenTheTableAndTheTilesKeepingTheEntry) {
-    okno->PierwszaAktywacja = false; // shown without starting the program
-    okno->PanelGlowny->show();
-    okno->ObszarRoboczy->show();
-    okno->resize(1100, 700);
-    okno->show();
+    pokazOkno({1100, 700});
     okno->ZaznaczObiekt(100006);
     EXPECT_EQ(okno->StosListy->currentWidget(), okno->ListViewOsoby);
     EXPECT_TRUE(okno->SBLVLista->isChecked());

@@ -248,10 +248,7 @@ TEST_F(MenuOkna, KlawiszeOkna) {
     pokaz(QStringLiteral("KS"));
     // Delete needs the list to have the focus of the active window (the window's start-up work
     // is not wanted here).
-    okno->PierwszaAktywacja = false;
-    okno->PanelGlowny->show();
-    okno->ObszarRoboczy->show();
-    okno->show();
+    pokazOkno();
     okno->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
     const PrzypadekKlawisza przypadki[] = {
@@ -324,11 +321,7 @@ TEST_F(MenuOkna, CtrlSZapisujeINieSortuje) {
 
 TEST_F(MenuOkna, PrzelacznikiPaneli) {
     pokaz(QStringLiteral("KS"));
-    okno->PanelGlowny->show();
-    okno->ObszarRoboczy->show();
-    okno->resize(1000, 600);
-    okno->PierwszaAktywacja = false;
-    okno->show();
+    pokazOkno({1000, 600});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
     okno->Pokaszczegy1->trigger();
     EXPECT_FALSE(okno->Pokaszczegy1->isChecked());
@@ -387,12 +380,8 @@ TEST_F(MenuOkna, ZrzutyMenu) {
     if (folder.isEmpty())
         GTEST_SKIP() << "TESSARO_ZRZUTY nie wskazuje folderu";
     okno->OstatnieFoldery = {QStringLiteral("/home/jan/Kolekcja & inne/"), gFolderDanych};
-    okno->PierwszaAktywacja = false;
-    okno->PanelGlowny->show();
-    okno->ObszarRoboczy->show();
-    okno->resize(1000, 600);
     pokaz(QStringLiteral("ALL"));
-    okno->show();
+    pokazOkno({1000, 600});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
     zaznacz({1});
     const auto zrzut = [&](QMenu* m, const QString& nazwa, QPoint gdzie) {

@@ -116,13 +116,7 @@ TEST_F(MonetyZListy, Zrzuty) {
         okno->ImportDanych(2);
     }
     pokaz(QStringLiteral("im_coin"));
-    okno->PierwszaAktywacja = false; // shown without starting the program
-    okno->PanelGlowny->show();
-    okno->ObszarRoboczy->show();
-    okno->ObrazTla->hide();
-    okno->resize(1100, 650);
-    okno->show();
-    EXPECT_TRUE(okno->grab().save(folder + QStringLiteral("/lista_monet_po_imporcie.png")));
+    EXPECT_TRUE(zapiszZrzutOkna(folder + QStringLiteral("/lista_monet_po_imporcie.png")));
     dialogi->Dodaj(QStringLiteral("TFormDodawanieMonet"), [&](QDialog& d) {
         auto& dialog = static_cast<TFormDodawanieMonet&>(d);
         dialog.ListViewOsoby->topLevelItem(1)->setSelected(true);

@@ -11,6 +11,7 @@
 #include "model/Zmienneglobalne.h"
 
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -103,6 +104,23 @@ protected:
         for (int i = 0; i < gBaza->Obiekty->Liczba(true); ++i)
             nazwy << gBaza->Obiekty->Obiekt(i, true)->WartoscSurowa(1);
         return nazwy;
+    }
+
+    // The window shown with its panes, as after start-up, without the start-up work; an invalid
+    // size keeps the window's own.
+    void pokazOkno(QSize rozmiar = {}) {
+        okno->PierwszaAktywacja = false;
+        okno->PanelGlowny->show();
+        okno->ObszarRoboczy->show();
+        if (rozmiar.isValid())
+            okno->resize(rozmiar);
+        okno->show();
+    }
+    // The window grabbed as the user sees it after start-up.
+    bool zapiszZrzutOkna(const QString& plik) {
+        okno->ObrazTla->hide();
+        pokazOkno({1100, 650});
+        return okno->grab().save(plik);
     }
 
     QItemSelectionModel* zaznaczenie() const { return okno->ListViewOsoby->selectionModel(); }

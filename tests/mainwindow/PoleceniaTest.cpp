@@ -425,11 +425,7 @@ TEST_F(Polecenia, TheMainMenuReachesAddCopyAndRenumber) {
 // Enter and a double click on a row edit the entry, in the table and on the tiles; Ctrl+A in the
 // list is the pop-up's select all, which leaves the details on the entry they show.
 TEST_F(Polecenia, EnterDoubleClickAndCtrlAInTheList) {
-    okno->PierwszaAktywacja = false; // shown without starting the program
-    okno->PanelGlowny->show();
-    okno->ObszarRoboczy->show();
-    okno->resize(1100, 700);
-    okno->show();
+    pokazOkno({1100, 700});
     for (int tryb : {0, 1}) {
         SCOPED_TRACE(tryb);
         gListViewAsKafelki = tryb;
