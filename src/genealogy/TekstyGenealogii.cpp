@@ -1,5 +1,7 @@
 #include "genealogy/TekstyGenealogii.h"
 
+#include "model/Utilfunction.h"
+
 #include <limits>
 
 namespace {
@@ -99,19 +101,7 @@ QStringList RozdzielListe(const QString& tekst) {
     while (i < n) {
         QString pozycja;
         if (tekst.at(i) == u'"') {
-            ++i;
-            while (i < n) {
-                if (tekst.at(i) == u'"') {
-                    if (i + 1 < n && tekst.at(i + 1) == u'"') {
-                        pozycja += u'"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                pozycja += tekst.at(i++);
-            }
+            pozycja = CzytajWCudzyslowie(tekst, i);
         } else {
             const qsizetype start = i;
             while (i < n && !Bialy(tekst.at(i)) && tekst.at(i) != u',')

@@ -4,6 +4,7 @@
 #include "model/Liczby.h"
 #include "model/Obiekt.h"
 #include "model/Obiekty.h"
+#include "model/Utilfunction.h"
 
 #include <QFile>
 #include <QSet>
@@ -35,19 +36,7 @@ QStringList PodzielLinieMonety(const QString& linia) {
     while (i < n) {
         QString pole;
         if (linia.at(i) == u'"') {
-            ++i;
-            while (i < n) {
-                if (linia.at(i) == u'"') {
-                    if (i + 1 < n && linia.at(i + 1) == u'"') {
-                        pole += u'"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                pole += linia.at(i++);
-            }
+            pole = CzytajWCudzyslowie(linia, i);
         } else {
             const qsizetype poczatek = i;
             while (i < n && linia.at(i) != u';' && !Odstep(linia.at(i)))

@@ -5,14 +5,14 @@
 #include "platform/Skroty.h"
 #include "platform/Srodowisko.h"
 
-#include <QDateTime>
 #include <QDate>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QUuid>
 
 QString NowyGuid(bool bezNawiasow) {
-    const QString guid = QUuid::createUuid().toString(bezNawiasow ? QUuid::WithoutBraces
-                                                                  : QUuid::WithBraces);
+    const QString guid =
+        QUuid::createUuid().toString(bezNawiasow ? QUuid::WithoutBraces : QUuid::WithBraces);
     return guid.toUpper();
 }
 
@@ -43,7 +43,9 @@ int dzienDaty(int rok, int miesiac, int dzien) {
 }
 } // namespace
 
-QString BezpiecznaNazwaPliku(const QString& tekst) { return zastap(tekst, u"\\/:*?\"<>|"); }
+QString BezpiecznaNazwaPliku(const QString& tekst) {
+    return zastap(tekst, u"\\/:*?\"<>|");
+}
 
 QString OczyscNazwePliku(const QString& tekst, bool maleLitery) {
     QString wynik = przytnijSterujace(tekst);
@@ -104,7 +106,9 @@ int DataCzesciowaNaDzien(const QString& tekst) {
     }
 }
 
-bool PoprawnyDzien(int dzien) { return dzien != BrakDnia; }
+bool PoprawnyDzien(int dzien) {
+    return dzien != BrakDnia;
+}
 
 QString TekstNaHTML(const QString& tekst) {
     // Values such as "<1 g" or "A&B" must show as written, never turn into markup.
@@ -146,6 +150,25 @@ void PodzielPola(const QString& linia, QChar separator, QStringList& pola) {
     pola.append(pole);
 }
 
+QString CzytajWCudzyslowie(QStringView tekst, qsizetype& i) {
+    QString pole;
+    const qsizetype n = tekst.size();
+    ++i;
+    while (i < n) {
+        if (tekst.at(i) == u'"') {
+            if (i + 1 < n && tekst.at(i + 1) == u'"') {
+                pole += u'"';
+                i += 2;
+                continue;
+            }
+            ++i;
+            break;
+        }
+        pole += tekst.at(i++);
+    }
+    return pole;
+}
+
 QString WielkaPierwszaLitera(const QString& tekst, bool wielka) {
     if (!wielka || tekst.isEmpty())
         return tekst;
@@ -173,7 +196,9 @@ double RozmiarPlikuWMegabajtach(const QString& sciezka) {
     return RozmiarPlikuWKilobajtach(sciezka, wysoki, niski) / 1024.0;
 }
 
-bool CzySciezkaURL(const QString& sciezka) { return CzyAdresInternetowy(sciezka); }
+bool CzySciezkaURL(const QString& sciezka) {
+    return CzyAdresInternetowy(sciezka);
+}
 
 bool EdycjaZPowiazaniemOsob() {
     // No edition carries this code: the person pages stay hidden everywhere.

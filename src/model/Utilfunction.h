@@ -22,8 +22,7 @@ bool PoprawnaNazwaPliku(const QString& tekst, bool maleLitery);
 
 // The second text alone when the first is empty after trimming; the first alone when the second
 // is empty; else the trimmed first, the separator and the second (never trimmed).
-QString PolaczZSeparatorem(const QString& pierwszy, const QString& drugi,
-                           const QString& separator);
+QString PolaczZSeparatorem(const QString& pierwszy, const QString& drugi, const QString& separator);
 
 // The day number (days since 30-12-1899) of "yyyy", "MM-yyyy" or "dd-MM-yyyy"; a year counts as
 // its 1 January, a month as its first day. -999999 when the text is no such date.
@@ -38,6 +37,10 @@ QString TekstNaHTML(const QString& tekst);
 // Splits one line of a delimited file into its fields (double quotes may enclose a field; two
 // of them inside stand for one). `pola` is emptied first.
 void PodzielPola(const QString& linia, QChar separator, QStringList& pola);
+
+// The field that the double quote at `i` opens, up to its closing quote (two quotes inside stand
+// for one); `i` is left past the closing quote, or at the end of a text that never closes it.
+QString CzytajWCudzyslowie(QStringView tekst, qsizetype& i);
 
 // The first character upper-cased (Polish rules) when `wielka` is set.
 QString WielkaPierwszaLitera(const QString& tekst, bool wielka);
