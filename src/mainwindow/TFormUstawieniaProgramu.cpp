@@ -209,6 +209,13 @@ void TFormUstawieniaProgramu::zbudujUstawienia() {
     siatka->addWidget(PanelRamkaLine, 3, 1);
     siatka->addWidget(PaintBoxPodglad, 0, 4, 4, 1, Qt::AlignCenter);
     siatka->setColumnStretch(3, 1);
+    // The frame's colours come and go with the style: their place stays, so nothing jumps.
+    for (QWidget* w : QList<QWidget*>{PanelRamkaBack, PanelRamkaBackTo, PanelRamkaLine,
+                                      LabelRamkaBack, LabelRamkaLine}) {
+        QSizePolicy zasady = w->sizePolicy();
+        zasady.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(zasady);
+    }
 
     QGroupBox* lista = grupa(QStringLiteral(" Widok Lista "), TabUstawienia);
     ComboBoxCzcionka = new QComboBox(lista);

@@ -2,6 +2,8 @@
 #include "editing/TFormDMonety.h"
 #include "fakes/PowlokaTestowa.h"
 #include "mainwindow/PanelKoloru.h"
+#include "mainwindow/TFormEdycjaNarzedzia.h"
+#include "mainwindow/TFormKonfiguratorNarzedzi.h"
 #include "mainwindow/TFormUstawieniaProgramu.h"
 
 #include <QCheckBox>
@@ -401,4 +403,54 @@ TEST_F(UstawieniaProgramu, TheFontIsChosenIgnoringCaseElseNone) {
     dialog->CheckBoxKopia->click();
     dialog->BitBtnZapisz->click();
     EXPECT_EQ(gListyCzcionka, u"Brak takiej czcionki");
+}
+
+// Pictures of the dialogs for a person to look at, into the folder TESSARO_ZRZUTY names.
+TEST_F(UstawieniaProgramu, ZrzutyOkien) {
+    const QString folder = qEnvironmentVariable("TESSARO_ZRZUTY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TESSARO_ZRZUTY nie wskazuje folderu";
+    const auto zrzut = [&](QWidget& w, const QString& nazwa) {
+        QTest::qWait(30);
+        EXPECT_TRUE(w.grab().save(folder + u'/' + nazwa + QStringLiteral(".png")));
+    };
+    // The values a first run reads.
+    gRamkaColorText = 0xFFFFFF;
+    gBackColor = 0xFFFFFF;
+    gRamkaColorBack = 0x9F6B00;
+    gRamkaColorBackTo = 0xFFCD9B;
+    gRamkaColorLine = 0x6B6B6B;
+    gMarginL = gMarginR = 15;
+    gMarginT = gMarginB = 20;
+    gWaluta = QStringLiteral("PLN");
+    gWalutaEUR = QStringLiteral("4,30");
+    gListyCzcionka = QFontDatabase::families().value(0);
+    otworz(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    zrzut(*dialog, QStringLiteral("ustawienia_ogolne"));
+    dialog->PageControl->setCurrentWidget(dialog->TabWaluty);
+    zrzut(*dialog, QStringLiteral("ustawienia_waluty"));
+    dialog->PageControl->setCurrentWidget(dialog->TabUstawienia);
+    for (int styl = 0; styl < 5; ++styl) {
+        dialog->AdvComboBoxKsztaltRamki->setCurrentIndex(styl);
+        zrzut(*dialog, QStringLiteral("ustawienia_ramka_%1").arg(styl));
+    }
+    interakcja->odpowiedzi << OdpowiedzTNA::Nie;
+    dialog->close();
+    otworz(10);
+    zrzut(*dialog, QStringLiteral("ustawienia_folder"));
+    dialog->close();
+
+    gTytulProgramu = QStringLiteral("Tessaro");
+    gAdresSklepu = QStringLiteral("https://sklep.example/tessaro");
+    TFormKonfiguratorNarzedzi konfigurator;
+    konfigurator.show();
+    konfigurator.ListViewTools->setCurrentItem(konfigurator.ListViewTools->topLevelItem(0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&konfigurator));
+    zrzut(konfigurator, QStringLiteral("narzedzia"));
+    konfigurator.Edycja->Nazwa = QStringLiteral("Gimp");
+    konfigurator.Edycja->Sciezka = QStringLiteral("/usr/bin/gimp");
+    konfigurator.Edycja->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(konfigurator.Edycja));
+    zrzut(*konfigurator.Edycja, QStringLiteral("narzedzia_edycja"));
 }
