@@ -298,3 +298,21 @@ TEST_F(NarzedziaOkna, TheToolsAreInTheFileBeforeTheRestartStarts) {
     konfigurator.reset();
     EXPECT_FALSE(QFile::exists(gPlikKonfiguracji));
 }
+
+TEST_F(NarzedziaOkna, TheMenuFollowsTheConfiguratorOnceItCloses) {
+    zapiszPlik(QStringLiteral("[Tools]\nToolsCount=1\nTN_1=A\nTP_1=a\n"));
+    utworz();
+    QAction* konfiguruj = okno->menuBar()->findChild<QAction*>(QStringLiteral("Konfiguruj1"));
+    ASSERT_NE(konfiguruj, nullptr);
+    EXPECT_TRUE(konfiguruj->isEnabled());
+    dialogi->Dodaj(QStringLiteral("TFormKonfiguratorNarzedzi"), [this](QDialog& d) {
+        edytujWEdytorze(QStringLiteral("B"), QStringLiteral("b"));
+        Kliknij(d, QStringLiteral("BitBtnDodaj"));
+        // Nothing changes in the menu while the configurator is open.
+        EXPECT_EQ(podpisyMenu(), QStringList{"A"});
+        Kliknij(d, QStringLiteral("BitBtn4"));
+        return d.result();
+    });
+    konfiguruj->trigger();
+    EXPECT_EQ(podpisyMenu(), QStringList({"A", "B"}));
+}

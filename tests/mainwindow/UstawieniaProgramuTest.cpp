@@ -323,8 +323,10 @@ TEST_F(UstawieniaProgramu, AMissingFramePictureFallsBackToTheRectangularFrame) {
     ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("IMG")));
     ASSERT_TRUE(QFile::copy(kZasoby + QStringLiteral("IMG/bottom_1.png"),
                             program.filePath(QStringLiteral("IMG/bottom_1.png"))));
-    // The ".jpg" stands in for a missing ".png".
-    QImage(20, 10, QImage::Format_RGB32).save(program.filePath(QStringLiteral("IMG/bottom_3.jpg")));
+    // The ".jpg" stands in for a missing ".png"; only its being there counts here.
+    QFile jpg(program.filePath(QStringLiteral("IMG/bottom_3.jpg")));
+    ASSERT_TRUE(jpg.open(QIODevice::WriteOnly));
+    jpg.close();
     gFolderProgramu = program.path() + u'/';
     otworz();
     dialog->PageControl->setCurrentWidget(dialog->TabUstawienia);
