@@ -9,8 +9,10 @@
 #include "editing/TFormZestawyParametrow.h"
 #include "genealogy/gui/TFormListaOsobGQ.h"
 #include "import/TFormImportCSV.h"
+#include "mainwindow/TFormKonfiguratorNarzedzi.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "mainwindow/TFormSzukajOsoby.h"
+#include "mainwindow/TFormUstawieniaProgramu.h"
 #include "online/TBackupOnlineForm.h"
 #include "online/TOKRightDlg.h"
 #include "platform/Interakcja.h"
@@ -54,6 +56,9 @@ struct OknaStartowe {
     std::unique_ptr<TBackupOnlineForm> kopia;
     // Ready for a caller that links entries to persons of a genealogy file; no command opens it.
     std::unique_ptr<TFormListaOsobGQ> osobyGenealogii;
+    // Made after the main window: they read the settings and the tools it has read.
+    std::unique_ptr<TFormUstawieniaProgramu> ustawienia;
+    std::unique_ptr<TFormKonfiguratorNarzedzi> narzedzia;
 };
 
 // A failure while the windows are made ends the program, with the reason shown when there is
@@ -103,10 +108,15 @@ int main(int argc, char** argv) {
         okna.import = std::make_unique<TFormImportCSV>(oknoGlowne.get());
         okna.kontoKopii = std::make_unique<TOKRightDlg>(oknoGlowne.get());
         okna.kopia = std::make_unique<TBackupOnlineForm>(okna.kontoKopii.get(), oknoGlowne.get());
-        oknoGlowne->UstawOkna(OknaProgramu{okna.raport.get(), okna.wydruk.get(), okna.edytor.get(),
-                                           okna.edytorZbiorow.get(), okna.slowniki.get(),
-                                           okna.szukaj.get(), okna.sortuj.get(), okna.import.get(),
-                                           okna.kopia.get(), okna.statystyka.get()});
+        okna.ustawienia = std::make_unique<TFormUstawieniaProgramu>(oknoGlowne.get());
+        okna.narzedzia = std::make_unique<TFormKonfiguratorNarzedzi>(oknoGlowne.get());
+        OknaProgramu oknaProgramu{okna.raport.get(),        okna.wydruk.get(),   okna.edytor.get(),
+                                  okna.edytorZbiorow.get(), okna.slowniki.get(), okna.szukaj.get(),
+                                  okna.sortuj.get(),        okna.import.get(),   okna.kopia.get(),
+                                  okna.statystyka.get()};
+        oknaProgramu.ustawienia = okna.ustawienia.get();
+        oknaProgramu.narzedzia = okna.narzedzia.get();
+        oknoGlowne->UstawOkna(oknaProgramu);
         UstawMalarzaZdjec([](QImage& obraz, const QString& plik) {
             QPainter p(&obraz);
             RysujPodgladZdjecia(p, obraz.rect(), 15, true, plik, 0x00FFFFFF, false, true, true);

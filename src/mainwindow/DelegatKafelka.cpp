@@ -19,17 +19,6 @@ QRect prostokat(int lewa, int gora, int prawa, int dol) {
     return QRect(lewa, gora, prawa - lewa, gora <= dol ? dol - gora : 0);
 }
 
-// The picture of a band style (0 to 2) in the program folder, "" when it has none.
-QString obrazPaska(const QString& folderProgramu, int styl) {
-    const QString podstawa =
-        folderProgramu + QStringLiteral("IMG/bottom_") + QString::number(styl + 1);
-    for (const QString& obraz :
-         {podstawa + QStringLiteral(".png"), podstawa + QStringLiteral(".jpg")})
-        if (QFileInfo(obraz).isFile())
-            return obraz;
-    return {};
-}
-
 // The name over the band: centred both ways, wrapped at word boundaries into as many lines as
 // the height holds, the last line cut with an ellipsis when the text goes on.
 void rysujPodpis(QPainter& p, const QRect& r, QString tekst, int kolor, const QFont& czcionka) {
@@ -69,6 +58,18 @@ void rysujPodpis(QPainter& p, const QRect& r, QString tekst, int kolor, const QF
 }
 
 } // namespace
+
+QString ObrazPaska(const QString& folderProgramu, int styl, QString* brakujacy) {
+    const QString podstawa =
+        folderProgramu + QStringLiteral("IMG/bottom_") + QString::number(styl + 1);
+    const QString jpg = podstawa + QStringLiteral(".jpg");
+    for (const QString& obraz : {podstawa + QStringLiteral(".png"), jpg})
+        if (QFileInfo(obraz).isFile())
+            return obraz;
+    if (brakujacy)
+        *brakujacy = jpg;
+    return {};
+}
 
 QSize OdstepyKafelkow(int szerokoscListy, int szerokoscKafelka, int wysokoscKafelka, int odstep) {
     const int u = szerokoscListy - 17 - 1;
@@ -117,7 +118,7 @@ void DelegatKafelka::rysujPasek(QPainter& p, const QRect& pasek) const {
         if (styl != m_stylPaska || gFolderProgramu != m_folderPaska) {
             m_stylPaska = styl;
             m_folderPaska = gFolderProgramu;
-            m_obrazPaska = obrazPaska(m_folderPaska, styl);
+            m_obrazPaska = ObrazPaska(m_folderPaska, styl);
         }
         if (!m_obrazPaska.isEmpty()) {
             RysujMiniature(p, pasek, 0, false, m_obrazPaska, m_kolorTla, false,

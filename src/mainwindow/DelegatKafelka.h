@@ -13,6 +13,10 @@
 QSize OdstepyKafelkow(int szerokoscListy, int szerokoscKafelka = 200, int wysokoscKafelka = 200,
                       int odstep = 4);
 
+// The picture of a band style (0 to 2) in the program folder: the ".png", else the ".jpg"; ""
+// when it has neither, with the ".jpg" path (the name the user is told) in `brakujacy`.
+QString ObrazPaska(const QString& folderProgramu, int styl, QString* brakujacy = nullptr);
+
 // Where the parts of one tile go, worked out without painting.
 struct UkladKafelka {
     // One picture: its box and the margin it is fitted in with. Two pictures: the left and the

@@ -1,5 +1,6 @@
 #include "mainwindow/PlikKonfiguracji.h"
 
+#include "mainwindow/TFormKonfiguratorNarzedzi.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/PlikIni.h"
 #include "platform/Srodowisko.h"
@@ -132,7 +133,8 @@ void WczytajOpcjeRaportu(TFormRaportListaObiektow& raport) {
 }
 
 bool ZapiszUstawienia(const QStringList& ostatnieFoldery, int szerokoscSzczegolow,
-                      TFormRaportListaObiektow* raport, QString& blad) {
+                      TFormRaportListaObiektow* raport, const TFormKonfiguratorNarzedzi* narzedzia,
+                      QString& blad) {
     gSzczegolySzerokosc = szerokoscSzczegolow;
     PlikIni plik(gPlikKonfiguracji);
     plik.UstawPrywatny(true);
@@ -153,6 +155,10 @@ bool ZapiszUstawienia(const QStringList& ostatnieFoldery, int szerokoscSzczegolo
                          TekstFolderow(ostatnieFoldery));
         if (raport)
             raport->OpcjeRaportuSzczegolowego(plik, false);
+        // With the rest of the file, before a restart can start the next instance, which reads
+        // the tools when it starts.
+        if (narzedzia)
+            narzedzia->ZapiszNarzedzia(plik);
         zapisano = partia.Zakoncz();
     }
     if (!zapisano)

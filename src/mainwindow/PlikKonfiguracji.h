@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class TFormKonfiguratorNarzedzi;
 class TFormRaportListaObiektow;
 
 // "config.ini": the user's settings of the edition, read once at start-up into the settings
@@ -22,10 +23,12 @@ void WczytajUstawienia(QStringList& ostatnieFoldery);
 // the settings are read, so it gets them on the main window's first activation.
 void WczytajOpcjeRaportu(TFormRaportListaObiektow& raport);
 
-// Writes the variables back, with the width the details panel has now and the detail-report
-// options. False, with the reason in `blad`, when the file could not be written.
+// Writes the variables back, with the width the details panel has now, the detail-report
+// options and the external tools, in one write. False, with the reason in `blad`, when the file
+// could not be written.
 bool ZapiszUstawienia(const QStringList& ostatnieFoldery, int szerokoscSzczegolow,
-                      TFormRaportListaObiektow* raport, QString& blad);
+                      TFormRaportListaObiektow* raport, const TFormKonfiguratorNarzedzi* narzedzia,
+                      QString& blad);
 
 // Records a data root for the next start ("ProgramDataRoot_New"); false when it could not be
 // written.

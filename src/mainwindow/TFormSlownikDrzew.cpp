@@ -96,7 +96,7 @@ bool TFormSlownikDrzew::ZapiszUstawienia() {
     const int szerokosc = PanelSzczegolow && PanelSzczegolow->isVisible() ? PanelSzczegolow->width()
                                                                           : gSzczegolySzerokosc;
     if (::ZapiszUstawienia(OstatnieFoldery, szerokosc > 0 ? szerokosc : gSzczegolySzerokosc,
-                           m_okna.raport, blad))
+                           m_okna.raport, m_okna.narzedzia, blad))
         return true;
     // Said once: closing must never become impossible because the settings cannot be kept.
     if (!m_bladUstawienPokazany) {
@@ -122,12 +122,7 @@ void TFormSlownikDrzew::showEvent(QShowEvent* zdarzenie) {
 void TFormSlownikDrzew::FormActivate() {
     if (!PierwszaAktywacja)
         return;
-    if (!gListyCzcionka.isEmpty())
-        for (QWidget* widok : QList<QWidget*>{ListViewOsoby, ListViewKafelki, TreeViewStruktura}) {
-            QFont czcionka = widok->font();
-            czcionka.setFamily(gListyCzcionka);
-            widok->setFont(czcionka);
-        }
+    UstawCzcionkeListy();
     UstawStylNaglowka(ListViewOsoby);
     gBaza->NazwyKierunkow = TFormSortujOsoby::NazwyKierunkow();
     ComboBoxWyszukajSposob->setCurrentIndex(PoprawnyTrybWyszukiwania(gDomyslnyTypWyszukiwania));
@@ -187,6 +182,7 @@ void TFormSlownikDrzew::FormActivate() {
     }
     if (m_okna.raport)
         WczytajOpcjeRaportu(*m_okna.raport);
+    ZbudujMenuNarzedzi();
     showMaximized();
     Timer1.start();
 }

@@ -48,6 +48,8 @@ class TEdytorObiektowForm;
 class TFormZestawyParametrow;
 class TFormSortujOsoby;
 class TFormSzukajOsoby;
+class TFormUstawieniaProgramu;
+class TFormKonfiguratorNarzedzi;
 
 // The main window's design minimum, capped by the screen when shown.
 inline constexpr QSize kMinimalnyRozmiar(700, 550);
@@ -78,6 +80,8 @@ struct OknaProgramu {
     // The book lookup by ISBN: the book found, nothing when the lookup was cancelled or found
     // none.
     std::function<std::optional<ZnalezionaKsiazka>()> wyszukajKsiazke;
+    TFormUstawieniaProgramu* ustawienia = nullptr;
+    TFormKonfiguratorNarzedzi* narzedzia = nullptr;
 };
 
 // The main window: the collection tree, the entry list or its tiles, the details pane and the
@@ -111,6 +115,15 @@ public:
     // False when the file could not be written; the reason has been shown.
     bool ZapiszUstawienia();
     void ZmienFolderDanych(const QString& nowyFolder);
+    // "Ustawienia programu ...", "Zmień katalog do przechowywania danych..." and "Konfiguracja
+    // narzędzi..." (TFormSlownikDrzewUstawienia.cpp).
+    void Opcjeprogramu1Click();
+    void Zmiefolder1Click();
+    void Konfiguruj1Click();
+    // The font of the list and the tree is gListyCzcionka (none: they keep theirs).
+    void UstawCzcionkeListy();
+    // The submenu "Narzędzia" of the menu "Narzędzia" from the tools configurator.
+    void ZbudujMenuNarzedzi();
 
     // --- opening and saving ---
     bool WczytajZapiszDane(bool wczytaj, bool scalanie);
@@ -401,6 +414,8 @@ private:
     // The item "Edytor zbiorów..." of a submenu.
     void dodajEdytorZbiorow(QMenu* menu);
     QAction* dodajBezOkna(QMenu* menu, const QString& podpis);
+    // The items of the settings dialog and the tools configurator follow those windows.
+    void ustawPoleceniaUstawien();
     // "Wydruk" and the list pop-up's "Raporty i zestawienia" with the statistics command
     // (TFormSlownikDrzewStatystyka.cpp).
     void zbudujMenuWydruku();

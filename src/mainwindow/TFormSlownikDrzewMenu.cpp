@@ -125,18 +125,20 @@ void TFormSlownikDrzew::zbudujMenuKoncowe() {
 
     QMenu* ustawienia = menuBar()->addMenu(QStringLiteral("&Ustawienia"));
     ustawienia->setObjectName(QStringLiteral("Ustawienia1"));
-    dodajBezOkna(ustawienia, QStringLiteral("Ustawienia programu ..."))
-        ->setObjectName(QStringLiteral("Opcjeprogramu1"));
+    QAction* opcje = ustawienia->addAction(QStringLiteral("Ustawienia programu ..."));
+    opcje->setObjectName(QStringLiteral("Opcjeprogramu1"));
+    connect(opcje, &QAction::triggered, this, &TFormSlownikDrzew::Opcjeprogramu1Click);
 
     QMenu* narzedzia = menuBar()->addMenu(QStringLiteral("&Narzędzia"));
     narzedzia->setObjectName(QStringLiteral("Narzdzia1"));
     QMenu* zewnetrzne = narzedzia->addMenu(QStringLiteral("Narzędzia"));
     zewnetrzne->setObjectName(QStringLiteral("Narzdzia2"));
-    zewnetrzne->setEnabled(false);
-    PoleceniaBezOkna.append(zewnetrzne->menuAction());
+    // Shown once the tools are known (ZbudujMenuNarzedzi).
+    zewnetrzne->menuAction()->setVisible(false);
     narzedzia->addSeparator();
-    dodajBezOkna(narzedzia, QStringLiteral("Konfiguracja narzędzi..."))
-        ->setObjectName(QStringLiteral("Konfiguruj1"));
+    QAction* konfiguruj = narzedzia->addAction(QStringLiteral("Konfiguracja narzędzi..."));
+    konfiguruj->setObjectName(QStringLiteral("Konfiguruj1"));
+    connect(konfiguruj, &QAction::triggered, this, &TFormSlownikDrzew::Konfiguruj1Click);
 
     QMenu* pomoc = menuBar()->addMenu(QStringLiteral("P&omoc"));
     pomoc->setObjectName(QStringLiteral("Pomoc1"));
@@ -171,6 +173,7 @@ void TFormSlownikDrzew::ustawPoleceniaOkien() {
                 a->setEnabled(m_okna.raport != nullptr);
     for (QAction* a : PoleceniaBezOkna)
         a->setEnabled(false);
+    ustawPoleceniaUstawien();
     if (ButtonISBN)
         ButtonISBN->setEnabled(bool(m_okna.wyszukajKsiazke));
     ustawPolecenieStatystyki();

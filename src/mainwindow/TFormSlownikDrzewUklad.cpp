@@ -221,8 +221,10 @@ void TFormSlownikDrzew::zbudujMenu() {
     ZapiszM->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(ZapiszM, &QAction::triggered, this, &TFormSlownikDrzew::ZapiszMClick);
     plik->addSeparator();
-    dodajBezOkna(plik, QStringLiteral("Zmień katalog do przechowywania danych..."))
-        ->setObjectName(QStringLiteral("Zmiekatalog1"));
+    QAction* zmienFolder =
+        plik->addAction(QStringLiteral("Zmień katalog do przechowywania danych..."));
+    zmienFolder->setObjectName(QStringLiteral("Zmiekatalog1"));
+    connect(zmienFolder, &QAction::triggered, this, &TFormSlownikDrzew::Zmiefolder1Click);
     OstatnieFolderyM = plik->addMenu(QStringLiteral("Ostatnio używane katalogi"));
     OstatnieFolderyM->setObjectName(QStringLiteral("Ostatniouywanekatalogi1"));
     plik->addSeparator();

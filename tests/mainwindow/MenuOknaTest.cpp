@@ -5,7 +5,9 @@
 #include "editing/TFormDMonety.h"
 #include "editing/TFormZestawyParametrow.h"
 #include "fakes/PowlokaTestowa.h"
+#include "mainwindow/TFormKonfiguratorNarzedzi.h"
 #include "mainwindow/TFormSzukajOsoby.h"
+#include "mainwindow/TFormUstawieniaProgramu.h"
 #include "reports/TFormRaportListaObiektow.h"
 #include "reports/TFormRaportStatystykaMonety.h"
 #include "reports/TFormSortujOsoby.h"
@@ -173,7 +175,8 @@ TEST_F(MenuOkna, PoleceniaBezOkienNieczynne) {
     emit okno->PopupMenuListy->aboutToShow();
     const char* const przekazane[] = {
         "Edytujtypyobiektw1", "Usugi1",      "WyszukajM", "SortujM", "WyszukajP", "SortujP",
-        "Statystyka1",        "StatystykaP", "Raport6",   "Raport7", "Raport5"};
+        "Statystyka1",        "StatystykaP", "Raport6",   "Raport7", "Raport5",   "Opcjeprogramu1",
+        "Zmiekatalog1",       "Konfiguruj1"};
     for (const char* nazwa : przekazane) {
         QAction* a = akcja(nazwa);
         ASSERT_NE(a, nullptr) << nazwa;
@@ -199,6 +202,10 @@ TEST_F(MenuOkna, PoleceniaBezOkienNieczynne) {
     okna.szukaj = &szukaj;
     okna.sortuj = &sortuj;
     okna.statystyka = &statystyka;
+    TFormUstawieniaProgramu ustawienia;
+    TFormKonfiguratorNarzedzi narzedzia;
+    okna.ustawienia = &ustawienia;
+    okna.narzedzia = &narzedzia;
     okno->UstawOkna(okna);
     okno->SprawdzMenu();
     for (const char* nazwa : przekazane)
@@ -210,9 +217,7 @@ TEST_F(MenuOkna, PoleceniaBezOkienNieczynne) {
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
         bezOkna << a->text();
     }
-    EXPECT_EQ(bezOkna,
-              QStringList({"Zmień katalog do przechowywania danych...", "Znajdź zdjęcie...",
-                           "Ustawienia programu ...", "Narzędzia", "Konfiguracja narzędzi..."}));
+    EXPECT_EQ(bezOkna, QStringList({"Znajdź zdjęcie..."}));
     okno->UstawOkna(OknaProgramu());
 }
 

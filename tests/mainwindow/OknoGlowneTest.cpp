@@ -199,7 +199,8 @@ TEST_F(OknoGlowne, FirstStartDefaultsAndTheSettingsRoundTrip) {
     gRamkaStyle = 4;
     gPlikKW = QStringLiteral("/home/jan/rodzina.kw8");
     QString blad;
-    ASSERT_TRUE(ZapiszUstawienia(o->OstatnieFoldery, 432, nullptr, blad)) << blad.toStdString();
+    ASSERT_TRUE(ZapiszUstawienia(o->OstatnieFoldery, 432, nullptr, nullptr, blad))
+        << blad.toStdString();
     const auto inni = QFileDevice::ReadGroup | QFileDevice::ReadOther;
     EXPECT_EQ(QFile::permissions(gPlikKonfiguracji) & inni, QFileDevice::Permissions());
 
@@ -786,7 +787,8 @@ TEST_F(OknoGlowne, AFreshSettingsFileListsItsKeysInWritingOrder) {
     auto o = okno(QStringLiteral("Tessaro"));
     TFormRaportListaObiektow raport;
     QString blad;
-    ASSERT_TRUE(ZapiszUstawienia(o->OstatnieFoldery, 500, &raport, blad)) << blad.toStdString();
+    ASSERT_TRUE(ZapiszUstawienia(o->OstatnieFoldery, 500, &raport, nullptr, blad))
+        << blad.toStdString();
     const PlikIni plik(gPlikKonfiguracji);
     EXPECT_EQ(plik.Sekcje(),
               (QStringList{"Ogolne", "Ustawienia", "Baza", "Foldery", "RaportDetail"}));

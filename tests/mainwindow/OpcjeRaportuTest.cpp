@@ -116,7 +116,7 @@ TEST_F(OpcjeRaportu, TheOptionsGoThroughTheSettingsAndComeBack) {
     for (const Opcja& o : kOpcje)
         ustaw(raport.Szczegoly, o, o.inna);
     QString blad;
-    ASSERT_TRUE(ZapiszUstawienia({}, 500, &raport, blad)) << blad.toStdString();
+    ASSERT_TRUE(ZapiszUstawienia({}, 500, &raport, nullptr, blad)) << blad.toStdString();
 
     TFormRaportListaObiektow nastepny;
     PlikIni ini(gPlikKonfiguracji);
