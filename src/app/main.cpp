@@ -12,6 +12,7 @@
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "mainwindow/TFormSzukajOsoby.h"
 #include "online/TBackupOnlineForm.h"
+#include "online/TFormEisbn.h"
 #include "online/TOKRightDlg.h"
 #include "platform/Interakcja.h"
 #include "platform/PostepWczytywania.h"
@@ -52,6 +53,7 @@ struct OknaStartowe {
     std::unique_ptr<TFormImportCSV> import;
     std::unique_ptr<TOKRightDlg> kontoKopii;
     std::unique_ptr<TBackupOnlineForm> kopia;
+    std::unique_ptr<TFormEisbn> eisbn;
     // Ready for a caller that links entries to persons of a genealogy file; no command opens it.
     std::unique_ptr<TFormListaOsobGQ> osobyGenealogii;
 };
@@ -103,10 +105,13 @@ int main(int argc, char** argv) {
         okna.import = std::make_unique<TFormImportCSV>(oknoGlowne.get());
         okna.kontoKopii = std::make_unique<TOKRightDlg>(oknoGlowne.get());
         okna.kopia = std::make_unique<TBackupOnlineForm>(okna.kontoKopii.get(), oknoGlowne.get());
+        okna.eisbn = std::make_unique<TFormEisbn>(oknoGlowne.get());
         oknoGlowne->UstawOkna(OknaProgramu{okna.raport.get(), okna.wydruk.get(), okna.edytor.get(),
                                            okna.edytorZbiorow.get(), okna.slowniki.get(),
                                            okna.szukaj.get(), okna.sortuj.get(), okna.import.get(),
-                                           okna.kopia.get(), okna.statystyka.get()});
+                                           okna.kopia.get(), okna.statystyka.get(), [&okna] {
+                                               return okna.eisbn->WyszukajKsiazke();
+                                           }});
         UstawMalarzaZdjec([](QImage& obraz, const QString& plik) {
             QPainter p(&obraz);
             RysujPodgladZdjecia(p, obraz.rect(), 15, true, plik, 0x00FFFFFF, false, true, true);

@@ -47,6 +47,14 @@ bool BrakWyniku(UslugaSieciowa usluga, const QString& isbn, const QString& poNaw
     return false;
 }
 
+// Every value of one lookup goes into the record with the lookup's first-only flag.
+struct Zapis {
+    bool tylkoPierwsza;
+    void operator()(const char* klucz, const QString& wartosc) const {
+        DaneKsiazkiIsbn().DodajWartosc(tylkoPierwsza, QLatin1String(klucz), wartosc);
+    }
+};
+
 bool Znaleziona() {
     DaneKsiazkiIsbn().Znaleziono = true;
     return true;
@@ -85,9 +93,7 @@ QString Tekst(const WezelXML& w, QStringView sciezka) {
 
 void CzytajOnix(const WezelXML& produkt, bool imiePierwsze, bool tylkoPierwsza) {
     isbnFields& dane = DaneKsiazkiIsbn();
-    const auto dodaj = [&](const char* klucz, const QString& wartosc) {
-        dane.DodajWartosc(tylkoPierwsza, QLatin1String(klucz), wartosc);
-    };
+    const Zapis dodaj{tylkoPierwsza};
     const QList<WezelXML> opisy = Dzieci(produkt, u"DescriptiveDetail");
     const QList<WezelXML> wydania = Dzieci(produkt, u"PublishingDetail");
     for (const WezelXML& opis : opisy)
@@ -179,8 +185,7 @@ bool PobierzDaneEIsbn(const QString& isbn, bool imiePierwsze, bool tylkoPierwsza
         produkt = Dziecko(dokument.Korzen(), u"Product");
     if (!produkt)
         return BrakWyniku(UslugaSieciowa::Eisbn, isbn, QStringLiteral("] dla ISBN:   "));
-    isbnFields& dane = DaneKsiazkiIsbn();
-    dane.DodajWartosc(tylkoPierwsza, QStringLiteral("ISBN"), isbn);
+    Zapis{tylkoPierwsza}("ISBN", isbn);
     CzytajOnix(produkt, imiePierwsze, tylkoPierwsza);
     return Znaleziona();
 }
@@ -201,9 +206,7 @@ bool PobierzDaneOpenLibrary(const QString& isbn, bool imiePierwsze, bool tylkoPi
         TekstJson(ksiazka, QStringLiteral("url")).isEmpty())
         return BrakWyniku(UslugaSieciowa::OpenLibrary, isbn, QStringLiteral("] dla ISBN: "));
     isbnFields& dane = DaneKsiazkiIsbn();
-    const auto dodaj = [&](const char* klucz, const QString& wartosc) {
-        dane.DodajWartosc(tylkoPierwsza, QLatin1String(klucz), wartosc);
-    };
+    const Zapis dodaj{tylkoPierwsza};
     dodaj("ISBN", isbn);
     dodaj("Tytul", TekstJson(ksiazka, QStringLiteral("title")));
     QString autorzy;
@@ -244,10 +247,7 @@ bool PobierzDaneBN(const QString& isbn, bool imiePierwsze, bool tylkoPierwsza) {
         RozmiarTablicyJson(json.object(), QStringLiteral("bibs")) == 0)
         return BrakWyniku(UslugaSieciowa::BibliotekaNarodowa, isbn, QStringLiteral("] dla ISBN: "));
     const QJsonValue opis = WartoscJson(json.object(), QStringLiteral("bibs[0]"));
-    isbnFields& dane = DaneKsiazkiIsbn();
-    const auto dodaj = [&](const char* klucz, const QString& wartosc) {
-        dane.DodajWartosc(tylkoPierwsza, QLatin1String(klucz), wartosc);
-    };
+    const Zapis dodaj{tylkoPierwsza};
     dodaj("ISBN", isbn);
     const QString tytul = TekstJson(opis, QStringLiteral("title"));
     const qsizetype ukosnik = tytul.indexOf(u'/');

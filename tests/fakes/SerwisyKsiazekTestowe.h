@@ -3,8 +3,10 @@
 #include "fakes/SerwerHttpTestowy.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <map>
 
 // The three book services on one HTTPS server on 127.0.0.1: each answers an ISBN (the query
@@ -43,3 +45,12 @@ public:
 private:
     OdpowiedzSerweraTestowego Obsluz(const OdebraneZadanieHttp& z);
 };
+
+#ifdef TESSARO_FIXTURES
+// A reply written by hand, from tests/fixtures/isbn/.
+inline QByteArray FiksturaIsbn(const char* nazwa) {
+    QFile plik(QStringLiteral(TESSARO_FIXTURES "/isbn/") + QLatin1String(nazwa));
+    EXPECT_TRUE(plik.open(QIODevice::ReadOnly)) << nazwa;
+    return plik.readAll();
+}
+#endif

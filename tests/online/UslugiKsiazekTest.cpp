@@ -13,12 +13,6 @@
 
 namespace {
 
-QByteArray Fikstura(const char* nazwa) {
-    QFile plik(QStringLiteral(TESSARO_FIXTURES "/isbn/") + QLatin1String(nazwa));
-    EXPECT_TRUE(plik.open(QIODevice::ReadOnly)) << nazwa;
-    return plik.readAll();
-}
-
 const QString kIsbn = QStringLiteral("978-83-240-1234-5");
 
 class UslugiKsiazekTest : public ::testing::Test {
@@ -44,7 +38,7 @@ protected:
 };
 
 TEST_F(UslugiKsiazekTest, OnixPelnegoProduktu) {
-    serwis.eisbn[kIsbn] = Fikstura("onix_pelny.xml");
+    serwis.eisbn[kIsbn] = FiksturaIsbn("onix_pelny.xml");
     for (const bool imiePierwsze : {true, false}) {
         SCOPED_TRACE(imiePierwsze);
         dane().Wyczysc();
@@ -76,8 +70,8 @@ TEST_F(UslugiKsiazekTest, OnixPelnegoProduktu) {
 }
 
 TEST_F(UslugiKsiazekTest, OnixPrzestrzenNazwIPrefiks) {
-    serwis.eisbn[QStringLiteral("1111111111")] = Fikstura("onix_przestrzen.xml");
-    serwis.eisbn[QStringLiteral("2222222222")] = Fikstura("onix_prefiks.xml");
+    serwis.eisbn[QStringLiteral("1111111111")] = FiksturaIsbn("onix_przestrzen.xml");
+    serwis.eisbn[QStringLiteral("2222222222")] = FiksturaIsbn("onix_prefiks.xml");
     ASSERT_TRUE(PobierzDaneEIsbn(QStringLiteral("1111111111"), true, false));
     EXPECT_EQ(W("Tytul"), u"Tytuł w przestrzeni nazw");
     EXPECT_EQ(W("Autor"), u"Jan Wierzba");
@@ -95,8 +89,8 @@ TEST_F(UslugiKsiazekTest, OnixBezKsiazki) {
         QByteArray tresc;
     };
     const Przypadek przypadki[] = {
-        {"bez Product", Fikstura("onix_bez_produktu.xml")},
-        {"zepsuty XML", Fikstura("onix_zepsuty.xml")},
+        {"bez Product", FiksturaIsbn("onix_bez_produktu.xml")},
+        {"zepsuty XML", FiksturaIsbn("onix_zepsuty.xml")},
         {"pusta odpowiedz", QByteArray()},
     };
     for (const Przypadek& p : przypadki) {
@@ -113,7 +107,7 @@ TEST_F(UslugiKsiazekTest, OnixBezKsiazki) {
 }
 
 TEST_F(UslugiKsiazekTest, OpenLibraryPelna) {
-    serwis.openLibrary[kIsbn] = Fikstura("openlibrary_pelny.json");
+    serwis.openLibrary[kIsbn] = FiksturaIsbn("openlibrary_pelny.json");
     ASSERT_TRUE(PobierzDaneOpenLibrary(kIsbn, false, false));
     EXPECT_TRUE(dane().Znaleziono);
     EXPECT_EQ(W("ISBN"), kIsbn);
@@ -143,7 +137,7 @@ TEST_F(UslugiKsiazekTest, OpenLibraryPrzypadkiBrzegowe) {
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.fikstura);
-        serwis.openLibrary[kIsbn] = Fikstura(p.fikstura);
+        serwis.openLibrary[kIsbn] = FiksturaIsbn(p.fikstura);
         dane().Wyczysc();
         EXPECT_EQ(PobierzDaneOpenLibrary(kIsbn, false, false), p.znaleziona);
         EXPECT_EQ(W("LiczbaStron"), QLatin1String(p.strony));
@@ -186,8 +180,8 @@ TEST_F(UslugiKsiazekTest, RokZDatyOpenLibrary) {
 }
 
 TEST_F(UslugiKsiazekTest, BibliotekaNarodowa) {
-    serwis.bn[QStringLiteral("1111111111")] = Fikstura("bn_z_ukosnikiem.json");
-    serwis.bn[QStringLiteral("2222222222")] = Fikstura("bn_bez_ukosnika.json");
+    serwis.bn[QStringLiteral("1111111111")] = FiksturaIsbn("bn_z_ukosnikiem.json");
+    serwis.bn[QStringLiteral("2222222222")] = FiksturaIsbn("bn_bez_ukosnika.json");
     ASSERT_TRUE(PobierzDaneBN(QStringLiteral("1111111111"), false, false));
     EXPECT_EQ(W("Tytul"), u"Ogród");
     EXPECT_EQ(W("TytulOrg"), u"Jan Wierzba ; przekład Ewa Klon.");
@@ -207,7 +201,7 @@ TEST_F(UslugiKsiazekTest, BibliotekaNarodowa) {
     // No record at all is no book, nor a reply that is not JSON.
     for (const char* fikstura : {"bn_pusty.json", "bn_nie_json.txt"}) {
         SCOPED_TRACE(fikstura);
-        serwis.bn[kIsbn] = Fikstura(fikstura);
+        serwis.bn[kIsbn] = FiksturaIsbn(fikstura);
         dane().Wyczysc();
         EXPECT_FALSE(PobierzDaneBN(kIsbn, false, false));
         EXPECT_FALSE(dane().Znaleziono);
@@ -247,7 +241,7 @@ TEST_F(UslugiKsiazekTest, NiepowodzeniaPolaczenia) {
         {"cisza", {.opoznienieMs = 3000}},
     };
     klientHttp().UstawLimitCzasu(500);
-    serwis.bn[kIsbn] = Fikstura("bn_bez_ukosnika.json");
+    serwis.bn[kIsbn] = FiksturaIsbn("bn_bez_ukosnika.json");
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
         serwis.awarie[SerwisyKsiazekTestowe::SciezkaBN] = p.awaria;
@@ -276,9 +270,9 @@ TEST_F(UslugiKsiazekTest, OdrzuconyPort) {
 }
 
 TEST_F(UslugiKsiazekTest, SekwencjaEisbnPotemOpenLibraryTylkoPuste) {
-    serwis.eisbn[kIsbn] = Fikstura("onix_przestrzen.xml"); // no cover, no pages
-    serwis.openLibrary[kIsbn] = Fikstura("openlibrary_pelny.json");
-    serwis.bn[kIsbn] = Fikstura("bn_bez_ukosnika.json");
+    serwis.eisbn[kIsbn] = FiksturaIsbn("onix_przestrzen.xml"); // no cover, no pages
+    serwis.openLibrary[kIsbn] = FiksturaIsbn("openlibrary_pelny.json");
+    serwis.bn[kIsbn] = FiksturaIsbn("bn_bez_ukosnika.json");
     dane().TekstBledu = QStringLiteral("stary");
     ASSERT_TRUE(WyszukajKsiazkeWSerwisach(kIsbn, false));
     EXPECT_EQ(W("Tytul"), u"Tytuł w przestrzeni nazw");
@@ -291,7 +285,7 @@ TEST_F(UslugiKsiazekTest, SekwencjaEisbnPotemOpenLibraryTylkoPuste) {
     EXPECT_EQ(serwis.cele.size(), 2); // the national library not asked
 
     // An e-ISBN front cover keeps Open Library's out.
-    serwis.eisbn[kIsbn] = Fikstura("onix_pelny.xml");
+    serwis.eisbn[kIsbn] = FiksturaIsbn("onix_pelny.xml");
     serwis.cele.clear();
     ASSERT_TRUE(WyszukajKsiazkeWSerwisach(kIsbn, true));
     EXPECT_EQ(W("Tytul"), u"Zielnik & ogród; Zielnik miejski");
@@ -301,8 +295,8 @@ TEST_F(UslugiKsiazekTest, SekwencjaEisbnPotemOpenLibraryTylkoPuste) {
 }
 
 TEST_F(UslugiKsiazekTest, SekwencjaOpenLibraryBezEisbn) {
-    serwis.openLibrary[kIsbn] = Fikstura("openlibrary_pelny.json");
-    serwis.bn[kIsbn] = Fikstura("bn_bez_ukosnika.json");
+    serwis.openLibrary[kIsbn] = FiksturaIsbn("openlibrary_pelny.json");
+    serwis.bn[kIsbn] = FiksturaIsbn("bn_bez_ukosnika.json");
     ASSERT_TRUE(WyszukajKsiazkeWSerwisach(kIsbn, false));
     EXPECT_EQ(W("Tytul"), u"Zielnik z Open Library");
     EXPECT_EQ(serwis.cele.size(), 2);
@@ -311,8 +305,8 @@ TEST_F(UslugiKsiazekTest, SekwencjaOpenLibraryBezEisbn) {
 TEST_F(UslugiKsiazekTest, SekwencjaBibliotekaPoDwochPorazkach) {
     // e-ISBN's cover and values of a failed step must not leak into the national library's book.
     serwis.awarie[SerwisyKsiazekTestowe::SciezkaEisbn] = {.status = 500};
-    serwis.openLibrary[kIsbn] = Fikstura("openlibrary_pusty_url.json");
-    serwis.bn[kIsbn] = Fikstura("bn_z_ukosnikiem.json");
+    serwis.openLibrary[kIsbn] = FiksturaIsbn("openlibrary_pusty_url.json");
+    serwis.bn[kIsbn] = FiksturaIsbn("bn_z_ukosnikiem.json");
     ASSERT_TRUE(WyszukajKsiazkeWSerwisach(kIsbn, false));
     EXPECT_EQ(W("Tytul"), u"Ogród");
     EXPECT_EQ(W("ISBN"), kIsbn);

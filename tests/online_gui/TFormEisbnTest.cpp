@@ -27,12 +27,6 @@
 
 namespace {
 
-QByteArray Fikstura(const char* nazwa) {
-    QFile plik(QStringLiteral(TESSARO_FIXTURES "/isbn/") + QLatin1String(nazwa));
-    EXPECT_TRUE(plik.open(QIODevice::ReadOnly)) << nazwa;
-    return plik.readAll();
-}
-
 // A cover as a picture server would send it: a JPEG larger than the page shows it.
 QByteArray Okladka(QColor kolor, int szerokosc = 300, int wysokosc = 450) {
     QImage obraz(szerokosc, wysokosc, QImage::Format_RGB32);
@@ -184,7 +178,7 @@ TEST_F(TFormEisbnTest, SprawdzanieDlugosci) {
 }
 
 TEST_F(TFormEisbnTest, ZlaDlugoscNieZmieniaStronyAleCzysciRekord) {
-    serwis.eisbn[kIsbn] = Fikstura("onix_przestrzen.xml");
+    serwis.eisbn[kIsbn] = FiksturaIsbn("onix_przestrzen.xml");
     Pokaz();
     Szukaj(kIsbn);
     ASSERT_TRUE(okno->BitBtnWstawDane->isEnabled());
@@ -197,7 +191,7 @@ TEST_F(TFormEisbnTest, ZlaDlugoscNieZmieniaStronyAleCzysciRekord) {
 }
 
 TEST_F(TFormEisbnTest, EnterSzukaINieZamyka) {
-    serwis.eisbn[kIsbn] = Fikstura("onix_przestrzen.xml");
+    serwis.eisbn[kIsbn] = FiksturaIsbn("onix_przestrzen.xml");
     Pokaz();
     okno->AdvEditISBN->setFocus();
     QTest::keyClicks(okno->AdvEditISBN, kIsbn);
@@ -233,8 +227,8 @@ TEST_F(TFormEisbnTest, WszystkieZawodzaKomunikatIZacheta) {
 }
 
 TEST_F(TFormEisbnTest, ZnalezionaKsiazkaZOkladkaIWstawienie) {
-    serwis.eisbn[kIsbn] = Fikstura("onix_pelny.xml");
-    serwis.openLibrary[kIsbn] = Fikstura("openlibrary_pelny.json");
+    serwis.eisbn[kIsbn] = FiksturaIsbn("onix_pelny.xml");
+    serwis.openLibrary[kIsbn] = FiksturaIsbn("openlibrary_pelny.json");
     std::optional<ZnalezionaKsiazka> ksiazka;
     dialogi->Dodaj("TFormEisbn", [&](QDialog& d) {
         auto& dlg = static_cast<TFormEisbn&>(d);
@@ -269,8 +263,8 @@ TEST_F(TFormEisbnTest, ZnalezionaKsiazkaZOkladkaIWstawienie) {
 }
 
 TEST_F(TFormEisbnTest, WartosciEisbnUzupelnioneZOpenLibrary) {
-    serwis.eisbn[kIsbn] = Fikstura("onix_przestrzen.xml");
-    serwis.openLibrary[kIsbn] = Fikstura("openlibrary_pelny.json");
+    serwis.eisbn[kIsbn] = FiksturaIsbn("onix_przestrzen.xml");
+    serwis.openLibrary[kIsbn] = FiksturaIsbn("openlibrary_pelny.json");
     Pokaz();
     Szukaj(kIsbn);
     const QString tekst = okno->WebBrowser1->toPlainText();
@@ -323,7 +317,7 @@ TEST_F(TFormEisbnTest, OpcjaKolejnosciZachowanaPoAnuluj) {
 }
 
 TEST_F(TFormEisbnTest, ImiePierwszeZOpcji) {
-    serwis.eisbn[kIsbn] = Fikstura("onix_przestrzen.xml");
+    serwis.eisbn[kIsbn] = FiksturaIsbn("onix_przestrzen.xml");
     gISBNImiePierwsze = true;
     Pokaz();
     Szukaj(kIsbn);
