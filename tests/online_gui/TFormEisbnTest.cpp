@@ -262,6 +262,37 @@ TEST_F(TFormEisbnTest, ZnalezionaKsiazkaZOkladkaIWstawienie) {
     EXPECT_EQ(ksiazka->pola[1].wartosc, u"Zielnik & ogród; Zielnik miejski");
 }
 
+TEST_F(TFormEisbnTest, OkladkaKtoraNiePrzyszla) {
+    struct Przypadek {
+        const char* opis;
+        OdpowiedzSerweraTestowego odpowiedz;
+    };
+    const Przypadek przypadki[] = {
+        {"404", {.status = 404, .tresc = "Not found"}},
+        {"nie obraz", {.tresc = "<html>to nie okladka</html>"}},
+        {"zerwane", {.zamknijBezOdpowiedzi = true}},
+    };
+    serwis.eisbn[kIsbn] = FiksturaIsbn("onix_pelny.xml");
+    Pokaz();
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        // Each case is a new picture server: the view keeps a cover it already holds.
+        serwis.awarie.clear();
+        serwis.awarie["/okladki/przod.jpg"] = p.odpowiedz;
+        okno->WebBrowser1->UstawOkladke(QUrl(), QImage());
+        Szukaj(kIsbn);
+        EXPECT_TRUE(interakcja->komunikaty.isEmpty());
+        EXPECT_TRUE(okno->BitBtnWstawDane->isEnabled());
+        EXPECT_EQ(ZapisanaStrona(), Strona(DaneKsiazkiIsbn().TabelaHTML()));
+        EXPECT_TRUE(okno->WebBrowser1->toPlainText().contains(QStringLiteral("Zielnik miejski")));
+        const QUrl przod(serwis.Adres() + QStringLiteral("/okladki/przod.jpg"));
+        EXPECT_TRUE(okno->WebBrowser1->document()
+                        ->resource(QTextDocument::ImageResource, przod)
+                        .value<QImage>()
+                        .isNull());
+    }
+}
+
 TEST_F(TFormEisbnTest, WartosciEisbnUzupelnioneZOpenLibrary) {
     serwis.eisbn[kIsbn] = FiksturaIsbn("onix_przestrzen.xml");
     serwis.openLibrary[kIsbn] = FiksturaIsbn("openlibrary_pelny.json");
