@@ -14,6 +14,7 @@
 #include "mainwindow/TFormSzukajOsoby.h"
 #include "mainwindow/TFormUstawieniaProgramu.h"
 #include "online/TBackupOnlineForm.h"
+#include "online/TFormEisbn.h"
 #include "online/TOKRightDlg.h"
 #include "platform/Interakcja.h"
 #include "platform/PostepWczytywania.h"
@@ -54,6 +55,7 @@ struct OknaStartowe {
     std::unique_ptr<TFormImportCSV> import;
     std::unique_ptr<TOKRightDlg> kontoKopii;
     std::unique_ptr<TBackupOnlineForm> kopia;
+    std::unique_ptr<TFormEisbn> eisbn;
     // Ready for a caller that links entries to persons of a genealogy file; no command opens it.
     std::unique_ptr<TFormListaOsobGQ> osobyGenealogii;
     // Made after the main window: they read the settings and the tools it has read.
@@ -108,12 +110,14 @@ int main(int argc, char** argv) {
         okna.import = std::make_unique<TFormImportCSV>(oknoGlowne.get());
         okna.kontoKopii = std::make_unique<TOKRightDlg>(oknoGlowne.get());
         okna.kopia = std::make_unique<TBackupOnlineForm>(okna.kontoKopii.get(), oknoGlowne.get());
+        okna.eisbn = std::make_unique<TFormEisbn>(oknoGlowne.get());
         okna.ustawienia = std::make_unique<TFormUstawieniaProgramu>(oknoGlowne.get());
         okna.narzedzia = std::make_unique<TFormKonfiguratorNarzedzi>(oknoGlowne.get());
         OknaProgramu oknaProgramu{okna.raport.get(),        okna.wydruk.get(),   okna.edytor.get(),
                                   okna.edytorZbiorow.get(), okna.slowniki.get(), okna.szukaj.get(),
                                   okna.sortuj.get(),        okna.import.get(),   okna.kopia.get(),
                                   okna.statystyka.get()};
+        oknaProgramu.wyszukajKsiazke = [&okna] { return okna.eisbn->WyszukajKsiazke(); };
         oknaProgramu.ustawienia = okna.ustawienia.get();
         oknaProgramu.narzedzia = okna.narzedzia.get();
         oknoGlowne->UstawOkna(oknaProgramu);

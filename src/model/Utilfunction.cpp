@@ -110,6 +110,10 @@ bool PoprawnyDzien(int dzien) {
     return dzien != BrakDnia;
 }
 
+QString PrzytnijSterujace(const QString& tekst) {
+    return przytnijSterujace(tekst);
+}
+
 QString TekstNaHTML(const QString& tekst) {
     // Values such as "<1 g" or "A&B" must show as written, never turn into markup.
     QString wynik = tekst.toHtmlEscaped();

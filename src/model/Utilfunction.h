@@ -30,6 +30,9 @@ constexpr int BrakDnia = -999999;
 int DataCzesciowaNaDzien(const QString& tekst);
 bool PoprawnyDzien(int dzien);
 
+// The text without the blanks and control characters at its ends.
+QString PrzytnijSterujace(const QString& tekst);
+
 // The text as a piece of HTML: the characters that mean markup escaped, line breaks as "<BR>",
 // pairs of blanks as "&nbsp;".
 QString TekstNaHTML(const QString& tekst);

@@ -1,0 +1,282 @@
+#include "online/UslugiKsiazek.h"
+
+#include "model/Utilfunction.h"
+#include "online/isbnFields.h"
+#include "platform/AdresyUslug.h"
+#include "platform/DokumentXML.h"
+#include "platform/Klepsydra.h"
+#include "platform/KlientHttp.h"
+#include "platform/SciezkaJson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace {
+
+QString Host(UslugaSieciowa usluga) {
+    return QUrl(AdresUslugi(usluga)).host();
+}
+
+// The ISBN as the user typed it, as one query value: a "#", "&", "+" or blank must not cut or
+// change the query. Dashes and digits go as they are.
+QString WIsbnZapytaniu(const QString& isbn) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(isbn));
+}
+
+// Steps common to the three services: the hourglass, the ISBN kept, the request. False with the
+// connection message when no 2xx reply came.
+bool Zapytaj(UslugaSieciowa usluga, const QString& isbn, const QString& sciezka,
+             QByteArray& tresc) {
+    DaneKsiazkiIsbn().ISBN = isbn;
+    const OdpowiedzHttp odp = klientHttp().Pobierz(AdresUslugi(usluga) + sciezka);
+    if (!odp.ok) {
+        DaneKsiazkiIsbn().TekstBledu =
+            QStringLiteral("Nie można połączyć się z serwerem [") + Host(usluga) + u']';
+        return false;
+    }
+    tresc = odp.tresc;
+    return true;
+}
+
+bool BrakWyniku(UslugaSieciowa usluga, const QString& isbn, const QString& poNawiasie) {
+    DaneKsiazkiIsbn().TekstBledu =
+        QStringLiteral("Brak wyniku [") + Host(usluga) + poNawiasie + isbn;
+    return false;
+}
+
+// Every value of one lookup goes into the record with the lookup's first-only flag.
+struct Zapis {
+    bool tylkoPierwsza;
+    void operator()(const char* klucz, const QString& wartosc) const {
+        DaneKsiazkiIsbn().DodajWartosc(tylkoPierwsza, QLatin1String(klucz), wartosc);
+    }
+};
+
+bool Znaleziona() {
+    DaneKsiazkiIsbn().Znaleziono = true;
+    return true;
+}
+
+// ONIX 3.0 by local names: the real service declares the default namespace, another may use a
+// prefix; both name the same elements.
+QString NazwaLokalna(const WezelXML& w) {
+    const QString nazwa = w.Nazwa();
+    const qsizetype dwukropek = nazwa.indexOf(u':');
+    return dwukropek < 0 ? nazwa : nazwa.mid(dwukropek + 1);
+}
+
+QList<WezelXML> Dzieci(const WezelXML& w, QStringView nazwa) {
+    QList<WezelXML> wynik;
+    for (WezelXML d = w.PierwszyElement(); d; d = d.NastepnyElement())
+        if (NazwaLokalna(d) == nazwa)
+            wynik.append(d);
+    return wynik;
+}
+
+WezelXML Dziecko(const WezelXML& w, QStringView nazwa) {
+    for (WezelXML d = w.PierwszyElement(); d; d = d.NastepnyElement())
+        if (NazwaLokalna(d) == nazwa)
+            return d;
+    return WezelXML();
+}
+
+// The text at a path of local names separated by "/"; "" when any step is missing.
+QString Tekst(const WezelXML& w, QStringView sciezka) {
+    WezelXML biezacy = w;
+    for (QStringView krok : sciezka.split(u'/'))
+        biezacy = Dziecko(biezacy, krok);
+    return biezacy.Tekst();
+}
+
+void CzytajOnix(const WezelXML& produkt, bool imiePierwsze, bool tylkoPierwsza) {
+    isbnFields& dane = DaneKsiazkiIsbn();
+    const Zapis dodaj{tylkoPierwsza};
+    const QList<WezelXML> opisy = Dzieci(produkt, u"DescriptiveDetail");
+    const QList<WezelXML> wydania = Dzieci(produkt, u"PublishingDetail");
+    for (const WezelXML& opis : opisy)
+        for (const WezelXML& tytul : Dzieci(opis, u"TitleDetail")) {
+            const QString typ = Tekst(tytul, u"TitleType");
+            if (typ == u"01") {
+                dodaj("Tytul", Tekst(tytul, u"TitleElement/TitleText"));
+                dodaj("Podtytul", Tekst(tytul, u"TitleElement/Subtitle"));
+            } else if (typ == u"03") {
+                dodaj("TytulOrg", Tekst(tytul, u"TitleElement/TitleText"));
+            }
+        }
+    for (const WezelXML& opis : opisy)
+        for (const WezelXML& tworca : Dzieci(opis, u"Contributor")) {
+            QString osoba = Tekst(tworca, u"PersonName");
+            if (osoba.isEmpty())
+                osoba = OdwrocImieNazwisko(imiePierwsze, Tekst(tworca, u"PersonNameInverted"));
+            const QString rola = Tekst(tworca, u"ContributorRole");
+            if (rola == u"A01") {
+                dodaj("Autor", osoba);
+            } else if (rola == u"B06") {
+                dodaj("Tlumacz", osoba);
+                dodaj("TlumaczJezyk", Tekst(tworca, u"FromLanguage"));
+            }
+        }
+    for (const WezelXML& opis : opisy)
+        for (const WezelXML& jezyk : Dzieci(opis, u"Language"))
+            if (Tekst(jezyk, u"LanguageRole") == u"01")
+                dodaj("Jezyk", Tekst(jezyk, u"LanguageCode"));
+    for (const WezelXML& opis : opisy)
+        for (const WezelXML& zakres : Dzieci(opis, u"Extent"))
+            if (Tekst(zakres, u"ExtentType") == u"00")
+                dodaj("LiczbaStron", Tekst(zakres, u"ExtentValue"));
+    for (const WezelXML& wydanie : wydania)
+        dodaj("Wydawca", Tekst(wydanie, u"Imprint/ImprintName"));
+    for (const WezelXML& wydanie : wydania)
+        dodaj("MiejsceWydania", Tekst(wydanie, u"CityOfPublication"));
+    for (const WezelXML& opis : opisy)
+        dodaj("NrWydania", Tekst(opis, u"EditionNumber"));
+    for (const WezelXML& wydanie : wydania)
+        for (const WezelXML& data : Dzieci(wydanie, u"PublishingDate"))
+            if (Tekst(data, u"PublishingDateRole") == u"01")
+                dodaj("RokWydania", Tekst(data, u"Date").left(4));
+    if (!opisy.isEmpty()) {
+        const WezelXML seria = Dziecko(opisy.first(), u"Collection");
+        dodaj("Seria", Tekst(seria, u"TitleDetail/TitleElement/TitleText"));
+        dodaj("SeriaNumer", Tekst(seria, u"TitleDetail/TitleElement/PartNumber"));
+    }
+    for (const WezelXML& dodatki : Dzieci(produkt, u"CollateralDetail"))
+        for (const WezelXML& zasob : Dzieci(dodatki, u"SupportingResource")) {
+            const QString link = Tekst(zasob, u"ResourceVersion/ResourceLink").trimmed();
+            if (Tekst(zasob, u"ResourceMode") != u"03" || !AdresOkladki(link))
+                continue;
+            const QString rodzaj = Tekst(zasob, u"ResourceContentType");
+            if (rodzaj == u"01")
+                dane.OkladkaPrzod = link;
+            else if (rodzaj == u"02")
+                dane.OkladkaTyl = link;
+        }
+}
+
+// The year of a free-form date: its last four characters when they are digits ("June 2004"),
+// else the last run of exactly four digits ("2004-05-01"), else nothing.
+QString RokZDaty(const QString& data) {
+    if (data.size() <= 3)
+        return QString();
+    const QString koniec = data.right(4);
+    static const QRegularExpression kCztery(QStringLiteral("^[0-9]{4}$"));
+    if (kCztery.match(koniec).hasMatch())
+        return koniec;
+    static const QRegularExpression kRok(QStringLiteral("(?<![0-9])[0-9]{4}(?![0-9])"));
+    QString rok;
+    for (auto it = kRok.globalMatch(data); it.hasNext();)
+        rok = it.next().captured();
+    return rok;
+}
+
+} // namespace
+
+bool PobierzDaneEIsbn(const QString& isbn, bool imiePierwsze, bool tylkoPierwsza) {
+    UTILfunTWaitCursor klepsydra;
+    QByteArray tresc;
+    if (!Zapytaj(UslugaSieciowa::Eisbn, isbn,
+                 QStringLiteral("/IsbnWeb/api.xml?isbn=") + WIsbnZapytaniu(isbn), tresc))
+        return false;
+    DokumentXML dokument;
+    WezelXML produkt;
+    if (dokument.WczytajBajty(tresc))
+        produkt = Dziecko(dokument.Korzen(), u"Product");
+    if (!produkt)
+        return BrakWyniku(UslugaSieciowa::Eisbn, isbn, QStringLiteral("] dla ISBN:   "));
+    Zapis{tylkoPierwsza}("ISBN", isbn);
+    CzytajOnix(produkt, imiePierwsze, tylkoPierwsza);
+    return Znaleziona();
+}
+
+bool PobierzDaneOpenLibrary(const QString& isbn, bool imiePierwsze, bool tylkoPierwsza) {
+    Q_UNUSED(imiePierwsze);
+    UTILfunTWaitCursor klepsydra;
+    QByteArray tresc;
+    if (!Zapytaj(UslugaSieciowa::OpenLibrary, isbn,
+                 QStringLiteral("/api/books?bibkeys=ISBN:") + WIsbnZapytaniu(isbn) +
+                     QStringLiteral("&jscmd=data&format=json"),
+                 tresc))
+        return false;
+    QJsonParseError blad;
+    const QJsonDocument json = QJsonDocument::fromJson(tresc, &blad);
+    const QJsonValue ksiazka = json.object().value(QStringLiteral("ISBN:") + isbn);
+    if (blad.error != QJsonParseError::NoError ||
+        TekstJson(ksiazka, QStringLiteral("url")).isEmpty())
+        return BrakWyniku(UslugaSieciowa::OpenLibrary, isbn, QStringLiteral("] dla ISBN: "));
+    isbnFields& dane = DaneKsiazkiIsbn();
+    const Zapis dodaj{tylkoPierwsza};
+    dodaj("ISBN", isbn);
+    dodaj("Tytul", TekstJson(ksiazka, QStringLiteral("title")));
+    QString autorzy;
+    for (int i = 0; i < RozmiarTablicyJson(ksiazka, QStringLiteral("authors")); ++i)
+        autorzy = PolaczZSeparatorem(autorzy,
+                                     TekstJson(ksiazka, QStringLiteral("authors[%1].name").arg(i)),
+                                     QStringLiteral("; "));
+    dodaj("Autor", autorzy);
+    const int strony = TekstJson(ksiazka, QStringLiteral("number_of_pages")).toInt();
+    if (strony > 0)
+        dodaj("LiczbaStron", QString::number(strony));
+    dodaj("RokWydania", RokZDaty(TekstJson(ksiazka, QStringLiteral("publish_date"))));
+    dodaj("Wydawca", TekstJson(ksiazka, QStringLiteral("publishers[0].name")));
+    dodaj("MiejsceWydania", TekstJson(ksiazka, QStringLiteral("publish_places[0].name")));
+    if (dane.OkladkaPrzod.isEmpty())
+        for (const char* rozmiar : {"large", "medium", "small"}) {
+            const QString adres =
+                TekstJson(ksiazka, QStringLiteral("cover.") + QLatin1String(rozmiar)).trimmed();
+            if (AdresOkladki(adres)) {
+                dane.OkladkaPrzod = adres;
+                break;
+            }
+        }
+    return Znaleziona();
+}
+
+bool PobierzDaneBN(const QString& isbn, bool imiePierwsze, bool tylkoPierwsza) {
+    Q_UNUSED(imiePierwsze);
+    UTILfunTWaitCursor klepsydra;
+    QByteArray tresc;
+    if (!Zapytaj(UslugaSieciowa::BibliotekaNarodowa, isbn,
+                 QStringLiteral("/api/networks/bibs.json?isbnIssn=") + WIsbnZapytaniu(isbn), tresc))
+        return false;
+    QJsonParseError blad;
+    const QJsonDocument json = QJsonDocument::fromJson(tresc, &blad);
+    // A reply with no record is no book: an entry holding only the ISBN helps nobody.
+    if (blad.error != QJsonParseError::NoError ||
+        RozmiarTablicyJson(json.object(), QStringLiteral("bibs")) == 0)
+        return BrakWyniku(UslugaSieciowa::BibliotekaNarodowa, isbn, QStringLiteral("] dla ISBN: "));
+    const QJsonValue opis = WartoscJson(json.object(), QStringLiteral("bibs[0]"));
+    const Zapis dodaj{tylkoPierwsza};
+    dodaj("ISBN", isbn);
+    const QString tytul = TekstJson(opis, QStringLiteral("title"));
+    const qsizetype ukosnik = tytul.indexOf(u'/');
+    if (ukosnik >= 0) {
+        dodaj("Tytul", tytul.left(ukosnik).trimmed());
+        dodaj("TytulOrg", tytul.mid(ukosnik + 1).trimmed().left(1000));
+    } else {
+        dodaj("Tytul", tytul.trimmed());
+    }
+    dodaj("Jezyk", TekstJson(opis, QStringLiteral("language")));
+    dodaj("Wydawca", TekstJson(opis, QStringLiteral("publisher")));
+    dodaj("MiejsceWydania", TekstJson(opis, QStringLiteral("placeOfPublication")));
+    dodaj("RokWydania", TekstJson(opis, QStringLiteral("publicationYear")));
+    dodaj("Autor", TekstJson(opis, QStringLiteral("author")));
+    return Znaleziona();
+}
+
+bool WyszukajKsiazkeWSerwisach(const QString& isbn, bool imiePierwsze) {
+    isbnFields& dane = DaneKsiazkiIsbn();
+    dane.Wyczysc();
+    const bool eisbn = PobierzDaneEIsbn(isbn, imiePierwsze, false);
+    const bool openLibrary = PobierzDaneOpenLibrary(isbn, imiePierwsze, eisbn);
+    if (eisbn || openLibrary)
+        return true;
+    dane.Wyczysc();
+    return PobierzDaneBN(isbn, imiePierwsze, false);
+}
+
+QString HostySerwisowKsiazek() {
+    return Host(UslugaSieciowa::Eisbn) + QStringLiteral(", ") + Host(UslugaSieciowa::OpenLibrary) +
+           QStringLiteral(" i ") + Host(UslugaSieciowa::BibliotekaNarodowa);
+}
