@@ -4,9 +4,11 @@
 #include "editing/TEdytorObiektowForm.h"
 #include "editing/TFormDMonety.h"
 #include "editing/TFormEdycjaZestawu.h"
+#include "editing/TFormPwiekszenie.h"
 #include "editing/TFormSkanuj.h"
 #include "editing/TFormSlownikWybor.h"
 #include "editing/TFormZestawyParametrow.h"
+#include "editing/TFormZnajdzZdjecie.h"
 #include "genealogy/gui/TFormListaOsobGQ.h"
 #include "import/TFormImportCSV.h"
 #include "mainwindow/TFormSlownikDrzew.h"
@@ -54,6 +56,10 @@ struct OknaStartowe {
     std::unique_ptr<TBackupOnlineForm> kopia;
     // Ready for a caller that links entries to persons of a genealogy file; no command opens it.
     std::unique_ptr<TFormListaOsobGQ> osobyGenealogii;
+    // Shown over the editor or the main window, whose children they become: made after both,
+    // so that they go first.
+    std::unique_ptr<TFormZnajdzZdjecie> znajdzZdjecie;
+    std::unique_ptr<TFormPwiekszenie> przegladarka;
 };
 
 // A failure while the windows are made ends the program, with the reason shown when there is
@@ -103,10 +109,17 @@ int main(int argc, char** argv) {
         okna.import = std::make_unique<TFormImportCSV>(oknoGlowne.get());
         okna.kontoKopii = std::make_unique<TOKRightDlg>(oknoGlowne.get());
         okna.kopia = std::make_unique<TBackupOnlineForm>(okna.kontoKopii.get(), oknoGlowne.get());
-        oknoGlowne->UstawOkna(OknaProgramu{okna.raport.get(), okna.wydruk.get(), okna.edytor.get(),
-                                           okna.edytorZbiorow.get(), okna.slowniki.get(),
-                                           okna.szukaj.get(), okna.sortuj.get(), okna.import.get(),
-                                           okna.kopia.get(), okna.statystyka.get()});
+        okna.znajdzZdjecie = std::make_unique<TFormZnajdzZdjecie>();
+        okna.edytor->UstawOknoZnajdzZdjecie(okna.znajdzZdjecie.get());
+        okna.przegladarka = std::make_unique<TFormPwiekszenie>();
+        okna.edytor->UstawPrzegladarke(okna.przegladarka.get());
+        OknaProgramu oknaProgramu{okna.raport.get(),        okna.wydruk.get(),   okna.edytor.get(),
+                                  okna.edytorZbiorow.get(), okna.slowniki.get(), okna.szukaj.get(),
+                                  okna.sortuj.get(),        okna.import.get(),   okna.kopia.get(),
+                                  okna.statystyka.get()};
+        oknaProgramu.znajdzZdjecie = okna.znajdzZdjecie.get();
+        oknaProgramu.przegladarka = okna.przegladarka.get();
+        oknoGlowne->UstawOkna(oknaProgramu);
         UstawMalarzaZdjec([](QImage& obraz, const QString& plik) {
             QPainter p(&obraz);
             RysujPodgladZdjecia(p, obraz.rect(), 15, true, plik, 0x00FFFFFF, false, true, true);

@@ -173,6 +173,8 @@ void TFormSlownikDrzew::ustawPoleceniaOkien() {
         a->setEnabled(false);
     if (ButtonISBN)
         ButtonISBN->setEnabled(bool(m_okna.wyszukajKsiazke));
+    if (Znajdzdjcie1)
+        Znajdzdjcie1->setEnabled(m_okna.znajdzZdjecie != nullptr);
     ustawPolecenieStatystyki();
 }
 

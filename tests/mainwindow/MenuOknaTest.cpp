@@ -4,6 +4,7 @@
 #include "editing/TEdytorObiektowForm.h"
 #include "editing/TFormDMonety.h"
 #include "editing/TFormZestawyParametrow.h"
+#include "editing/TFormZnajdzZdjecie.h"
 #include "fakes/PowlokaTestowa.h"
 #include "mainwindow/TFormSzukajOsoby.h"
 #include "reports/TFormRaportListaObiektow.h"
@@ -173,7 +174,7 @@ TEST_F(MenuOkna, PoleceniaBezOkienNieczynne) {
     emit okno->PopupMenuListy->aboutToShow();
     const char* const przekazane[] = {
         "Edytujtypyobiektw1", "Usugi1",      "WyszukajM", "SortujM", "WyszukajP", "SortujP",
-        "Statystyka1",        "StatystykaP", "Raport6",   "Raport7", "Raport5"};
+        "Statystyka1",        "StatystykaP", "Raport6",   "Raport7", "Raport5",   "Znajdzdjcie1"};
     for (const char* nazwa : przekazane) {
         QAction* a = akcja(nazwa);
         ASSERT_NE(a, nullptr) << nazwa;
@@ -199,6 +200,8 @@ TEST_F(MenuOkna, PoleceniaBezOkienNieczynne) {
     okna.szukaj = &szukaj;
     okna.sortuj = &sortuj;
     okna.statystyka = &statystyka;
+    TFormZnajdzZdjecie znajdzZdjecie;
+    okna.znajdzZdjecie = &znajdzZdjecie;
     okno->UstawOkna(okna);
     okno->SprawdzMenu();
     for (const char* nazwa : przekazane)
@@ -211,8 +214,8 @@ TEST_F(MenuOkna, PoleceniaBezOkienNieczynne) {
         bezOkna << a->text();
     }
     EXPECT_EQ(bezOkna,
-              QStringList({"Zmień katalog do przechowywania danych...", "Znajdź zdjęcie...",
-                           "Ustawienia programu ...", "Narzędzia", "Konfiguracja narzędzi..."}));
+              QStringList({"Zmień katalog do przechowywania danych...", "Ustawienia programu ...",
+                           "Narzędzia", "Konfiguracja narzędzi..."}));
     okno->UstawOkna(OknaProgramu());
 }
 
