@@ -69,7 +69,7 @@ TEST_F(TestEdytora, ZrzutyPowiekszenia) {
     przegladarka->ButtonUp->click();
     zapisz(*przegladarka, QStringLiteral("powiekszenie_2_rog"));
 
-    const QPointF start(400, 300);
+    const QPointF start(150, 120);
     przegladarka->MyszWcisnieta(start);
     przegladarka->MyszRuch(start + QPointF(250, 150));
     przegladarka->MyszPuszczona();
