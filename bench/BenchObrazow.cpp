@@ -158,14 +158,21 @@ void DekodowanieBazowe(benchmark::State& stan) {
     }
 }
 
+// A picture of that size lit from one corner to the other.
+QImage Gradient(QSize rozmiar, QColor od, QColor doKoloru) {
+    QImage obraz(rozmiar, QImage::Format_RGB32);
+    QPainter p(&obraz);
+    QLinearGradient gradient(0, 0, rozmiar.width(), rozmiar.height());
+    gradient.setColorAt(0, od);
+    gradient.setColorAt(1, doKoloru);
+    p.fillRect(obraz.rect(), gradient);
+    return obraz;
+}
+
 // A camera's photo: soft light, a disc and fine stripes for the decoder to work through.
 bool ZapiszZdjecie(const QString& plik) {
-    QImage zdjecie(6000, 4000, QImage::Format_RGB32);
+    QImage zdjecie = Gradient({6000, 4000}, QColor(90, 120, 160), QColor(230, 200, 150));
     QPainter p(&zdjecie);
-    QLinearGradient gradient(0, 0, 6000, 4000);
-    gradient.setColorAt(0, QColor(90, 120, 160));
-    gradient.setColorAt(1, QColor(230, 200, 150));
-    p.fillRect(zdjecie.rect(), gradient);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(QColor(200, 170, 60));
     p.setPen(QPen(QColor(60, 40, 20), 12));
@@ -178,12 +185,8 @@ bool ZapiszZdjecie(const QString& plik) {
 }
 
 bool ZapiszStrone(const QString& plik) {
-    QImage strona(4960, 7016, QImage::Format_RGB32);
+    QImage strona = Gradient({4960, 7016}, QColor(250, 245, 230), QColor(180, 200, 230));
     QPainter p(&strona);
-    QLinearGradient gradient(0, 0, 4960, 7016);
-    gradient.setColorAt(0, QColor(250, 245, 230));
-    gradient.setColorAt(1, QColor(180, 200, 230));
-    p.fillRect(strona.rect(), gradient);
     p.setPen(QPen(Qt::black, 6));
     for (int y = 400; y < 6600; y += 120)
         p.drawLine(400, y, 4560 - (y % 7) * 300, y);
