@@ -168,8 +168,6 @@ void TFormZnajdzZdjecie::WstawZdjecie() {
         interakcja().PokazKomunikat(QStringLiteral("Nie można zapisać zdjęcia ze schowka."));
         return;
     }
-    // One copied picture is inserted once.
-    schowek->clear(QClipboard::Clipboard);
     TPlikM zdjecie;
     zdjecie.Nazwa = QStringLiteral("Zdjęcie");
     if (!DodajPlikDoMultimediow(zdjecie, jpg, false, true, false)) {
@@ -178,6 +176,8 @@ void TFormZnajdzZdjecie::WstawZdjecie() {
                                                    "zostało dodane."));
         return;
     }
+    // One copied picture is inserted once; one that could not be taken stays for another try.
+    schowek->clear(QClipboard::Clipboard);
     m_zdjecia->push_back(std::move(zdjecie));
     WstawionoZdjecie = true;
     interakcja().PokazKomunikat(QStringLiteral("Zdjęcie zostało wstawione."));

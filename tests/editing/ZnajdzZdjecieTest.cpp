@@ -173,6 +173,19 @@ TEST_F(ZnajdzZdjecie, NieudanyZapisNieWstawiaStaregoPliku) {
     EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
 }
 
+TEST_F(ZnajdzZdjecie, BezMagazynuMultimediowNicNieWstawia) {
+    // The media folder lies under a file: nothing can be copied into it.
+    gFolderMultimedia = Plik(QStringLiteral("plik")) + QStringLiteral("/Multimedia/");
+    okno->UstawFrazeWyszukiwania(QStringLiteral("Moneta"), &zdjecia, false);
+    SkopiujObraz({16, 16});
+    okno->WstawZdjecie();
+    EXPECT_TRUE(zdjecia.empty());
+    EXPECT_FALSE(okno->WstawionoZdjecie);
+    ASSERT_EQ(interakcja->komunikaty.size(), 1);
+    EXPECT_TRUE(interakcja->komunikaty[0].startsWith(u"Nie można skopiować pliku:"));
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
+}
+
 // The editor's "Szukaj": the phrase from the focused value, the picture into the working copy.
 class SzukajWEdytorze : public ZnajdzZdjecie {
 protected:
