@@ -4,9 +4,11 @@
 #include "editing/TEdytorObiektowForm.h"
 #include "editing/TFormDMonety.h"
 #include "editing/TFormEdycjaZestawu.h"
+#include "editing/TFormPwiekszenie.h"
 #include "editing/TFormSkanuj.h"
 #include "editing/TFormSlownikWybor.h"
 #include "editing/TFormZestawyParametrow.h"
+#include "editing/TFormZnajdzZdjecie.h"
 #include "genealogy/gui/TFormListaOsobGQ.h"
 #include "import/TFormImportCSV.h"
 #include "mainwindow/TFormKonfiguratorNarzedzi.h"
@@ -61,6 +63,10 @@ struct OknaStartowe {
     // Made after the main window: they read the settings and the tools it has read.
     std::unique_ptr<TFormUstawieniaProgramu> ustawienia;
     std::unique_ptr<TFormKonfiguratorNarzedzi> narzedzia;
+    // Shown over the editor or the main window, whose children they become: made after both,
+    // so that they go first.
+    std::unique_ptr<TFormZnajdzZdjecie> znajdzZdjecie;
+    std::unique_ptr<TFormPwiekszenie> przegladarka;
 };
 
 // A failure while the windows are made ends the program, with the reason shown when there is
@@ -113,13 +119,21 @@ int main(int argc, char** argv) {
         okna.eisbn = std::make_unique<TFormEisbn>(oknoGlowne.get());
         okna.ustawienia = std::make_unique<TFormUstawieniaProgramu>(oknoGlowne.get());
         okna.narzedzia = std::make_unique<TFormKonfiguratorNarzedzi>(oknoGlowne.get());
+        okna.znajdzZdjecie = std::make_unique<TFormZnajdzZdjecie>();
+        okna.edytor->UstawOknoZnajdzZdjecie(okna.znajdzZdjecie.get());
+        okna.przegladarka = std::make_unique<TFormPwiekszenie>();
+        okna.edytor->UstawPrzegladarke(okna.przegladarka.get());
         OknaProgramu oknaProgramu{okna.raport.get(),        okna.wydruk.get(),   okna.edytor.get(),
                                   okna.edytorZbiorow.get(), okna.slowniki.get(), okna.szukaj.get(),
                                   okna.sortuj.get(),        okna.import.get(),   okna.kopia.get(),
                                   okna.statystyka.get()};
-        oknaProgramu.wyszukajKsiazke = [&okna] { return okna.eisbn->WyszukajKsiazke(); };
+        oknaProgramu.wyszukajKsiazke = [&okna] {
+            return okna.eisbn->WyszukajKsiazke();
+        };
         oknaProgramu.ustawienia = okna.ustawienia.get();
         oknaProgramu.narzedzia = okna.narzedzia.get();
+        oknaProgramu.znajdzZdjecie = okna.znajdzZdjecie.get();
+        oknaProgramu.przegladarka = okna.przegladarka.get();
         oknoGlowne->UstawOkna(oknaProgramu);
         UstawMalarzaZdjec([](QImage& obraz, const QString& plik) {
             QPainter p(&obraz);

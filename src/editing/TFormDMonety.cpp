@@ -204,10 +204,11 @@ QWidget* TFormDMonety::zbudujPasekDolny() {
          {SpeedButton1, SpeedButton2, BitBtn1, BitBtnPodglad, BitBtnDrukuj, BitBtnZapisz, BitBtn7})
         b->setMinimumSize(86, 28);
 
-    // The web picture search comes with its own part of the program; until then its button stays
-    // disabled, as "Skanuj" stays without a scan window and the report buttons without the report
-    // dialog (UstawOknoRaportu).
+    // Each stays disabled until its window is handed over: the web picture search
+    // (UstawOknoZnajdzZdjecie), the scan window and the report dialog (UstawOknoRaportu).
     SpeedButton2->setEnabled(false);
+    // The focused value keeps its focus and selection: they are the phrase of the search.
+    SpeedButton2->setFocusPolicy(Qt::NoFocus);
     BitBtn1->setEnabled(false);
     BitBtnPodglad->setEnabled(false);
     BitBtnDrukuj->setEnabled(false);

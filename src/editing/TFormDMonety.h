@@ -25,8 +25,10 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TFormEdycjaPliku;
 class TFormRaportListaObiektow;
+class TFormPwiekszenie;
 class TFormSkanuj;
 class TFormSlownikWybor;
+class TFormZnajdzZdjecie;
 class TOpisAtr;
 
 // The entry editor: one entry's values, photos, documents, purchase, sale and valuation, and its
@@ -51,6 +53,10 @@ public:
     // The scan window of "Skanuj" (a tool window of this editor); without one "Skanuj" is
     // disabled.
     void UstawOknoSkanu(TFormSkanuj* okno);
+    // The web picture search of "Szukaj" and the picture viewer of "Powiększ"
+    // (TFormDMonetySzukanie.cpp); without them the buttons are disabled.
+    void UstawOknoZnajdzZdjecie(TFormZnajdzZdjecie* okno);
+    void UstawPrzegladarke(TFormPwiekszenie* okno);
 
     // --- the window (TFormDMonety.cpp) ---
     // Loads the entry, whose collection type must exist. `nowy`: not in the entry list yet.
@@ -259,6 +265,8 @@ private:
     TFormRaportListaObiektow* m_raport = nullptr;
     TFormSlownikWybor* m_slownik = nullptr;
     TFormSkanuj* m_skan = nullptr;
+    TFormZnajdzZdjecie* m_znajdzZdjecie = nullptr;
+    TFormPwiekszenie* m_przegladarka = nullptr;
     int m_szerokoscKomorki = 23;
     QIcon m_gwiazdka;
     QIcon m_gwiazdkaPusta;

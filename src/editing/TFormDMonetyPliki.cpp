@@ -103,7 +103,7 @@ QWidget* TFormDMonety::zbudujZdjecia() {
     SpeedButtonDol->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     BitBtnUsun = przyciskZdjec(QStringLiteral("Usuń"), QStringLiteral("BitBtnUsun"),
                                QStringLiteral("Usunięcie zaznaczonego zdjęcia"), panel);
-    // The picture viewer comes with its own part of the program.
+    // Until the picture viewer is handed over (UstawPrzegladarke).
     BitBtnPowieksz->setEnabled(false);
     connect(BitBtnDodaj, &QToolButton::clicked, this, [this] { BitBtnDodajSkrotClick(true); });
     connect(BitBtnDodajSkrot, &QToolButton::clicked, this,
@@ -341,10 +341,6 @@ void TFormDMonety::SpeedButtonDolClick() {
     PrzesunZdjecie(1);
 }
 
-void TFormDMonety::Powieksz() {
-    // The picture viewer comes with its own part of the program.
-}
-
 void TFormDMonety::UstawOknoSkanu(TFormSkanuj* okno) {
     m_skan = okno;
     BitBtn1->setEnabled(okno != nullptr);
@@ -415,10 +411,6 @@ void TFormDMonety::ZatwierdzSkan() {
     ListViewPlikiDodatkoweSelectItem();
     OdswiezZakladki();
     OznaczZmiane();
-}
-
-void TFormDMonety::InternetSearch() {
-    // The web picture search comes with its own part of the program.
 }
 
 QTreeWidgetItem* TFormDMonety::DodajWierszDokumentu(const QString& typ, const QString& wydruk,

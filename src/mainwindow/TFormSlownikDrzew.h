@@ -42,6 +42,8 @@ class TFormImportCSV;
 class TFormDodawanieMonet;
 class TFormRaportListaObiektow;
 class TFormRaportStatystykaMonety;
+class TFormPwiekszenie;
+class TFormZnajdzZdjecie;
 class TBackupOnlineForm;
 struct TPlikM;
 class TEdytorObiektowForm;
@@ -82,6 +84,9 @@ struct OknaProgramu {
     std::function<std::optional<ZnalezionaKsiazka>()> wyszukajKsiazke;
     TFormUstawieniaProgramu* ustawienia = nullptr;
     TFormKonfiguratorNarzedzi* narzedzia = nullptr;
+    // The web picture search of "Znajdź zdjęcie..." and the picture viewer of the details pane.
+    TFormZnajdzZdjecie* znajdzZdjecie = nullptr;
+    TFormPwiekszenie* przegladarka = nullptr;
 };
 
 // The main window: the collection tree, the entry list or its tiles, the details pane and the
@@ -234,6 +239,13 @@ public:
     // "ISBN": a book found by its ISBN becomes an entry of the book type shown (or the entry
     // that has that ISBN already is selected).
     void SpeedButtonISBNClick();
+    // --- pictures (TFormSlownikDrzewZdjecia.cpp) ---
+    // "Znajdź zdjęcie...": the web picture search for the selected entry, a picture found added
+    // to its photos.
+    void Znajdzdjcie1Click();
+    // A picture link of the details pane: the selected entry's photos in the viewer with that
+    // one current, or the file opened by the desktop when there is no viewer or nothing to show.
+    void PokazZdjecieSzczegolow(const QString& sciezka);
     // The main window is the window the user works in (or no window of the program is).
     bool CzyAktywne() const;
     // The entry of the first selected row, -1 when none.

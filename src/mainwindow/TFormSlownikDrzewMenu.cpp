@@ -176,6 +176,8 @@ void TFormSlownikDrzew::ustawPoleceniaOkien() {
     ustawPoleceniaUstawien();
     if (ButtonISBN)
         ButtonISBN->setEnabled(bool(m_okna.wyszukajKsiazke));
+    if (Znajdzdjcie1)
+        Znajdzdjcie1->setEnabled(m_okna.znajdzZdjecie != nullptr);
     ustawPolecenieStatystyki();
 }
 

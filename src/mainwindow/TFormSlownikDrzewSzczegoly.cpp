@@ -127,9 +127,11 @@ void TFormSlownikDrzew::ButtonEdytujZestawClick() {
 
 void TFormSlownikDrzew::CppWebBrowser1BeforeNavigate2(const QUrl& adres) {
     const CelLinku cel = RozpoznajLink(adres, gFolderRaporty);
-    // Documents, web pages, other files of the reports' folder and, until the program has a
-    // picture viewer, photos: each opens in the program the desktop gives it.
-    if (cel.rodzaj != CelLinku::Nic)
+    // Photos go to the viewer; documents, web pages and other files of the reports' folder open
+    // in the program the desktop gives them.
+    if (cel.rodzaj == CelLinku::Zdjecie)
+        PokazZdjecieSzczegolow(cel.cel);
+    else if (cel.rodzaj != CelLinku::Nic)
         powloka().Otworz(cel.cel);
 }
 

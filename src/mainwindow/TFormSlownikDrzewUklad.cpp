@@ -319,8 +319,9 @@ void TFormSlownikDrzew::zbudujMenuListy() {
     PopupMenuListy->addSeparator();
     dodajPoleceniaSzukania(PopupMenuListy, false);
     PopupMenuListy->addSeparator();
-    Znajdzdjcie1 = dodajBezOkna(PopupMenuListy, QStringLiteral("Znajdź zdjęcie..."));
+    Znajdzdjcie1 = PopupMenuListy->addAction(QStringLiteral("Znajdź zdjęcie..."));
     Znajdzdjcie1->setObjectName(QStringLiteral("Znajdzdjcie1"));
+    connect(Znajdzdjcie1, &QAction::triggered, this, &TFormSlownikDrzew::Znajdzdjcie1Click);
     PopupMenuListy->addSeparator();
     RaportyP = PopupMenuListy->addMenu(QStringLiteral("Raporty i zestawienia"));
     RaportyP->setObjectName(QStringLiteral("RaportyP"));

@@ -4,6 +4,7 @@
 #include "editing/TEdytorObiektowForm.h"
 #include "editing/TFormDMonety.h"
 #include "editing/TFormZestawyParametrow.h"
+#include "editing/TFormZnajdzZdjecie.h"
 #include "fakes/PowlokaTestowa.h"
 #include "mainwindow/TFormKonfiguratorNarzedzi.h"
 #include "mainwindow/TFormSzukajOsoby.h"
@@ -173,10 +174,21 @@ TEST_F(MenuOkna, PoleceniaBezOkienNieczynne) {
     zaznacz({0});
     okno->SprawdzMenu();
     emit okno->PopupMenuListy->aboutToShow();
-    const char* const przekazane[] = {
-        "Edytujtypyobiektw1", "Usugi1",      "WyszukajM", "SortujM", "WyszukajP", "SortujP",
-        "Statystyka1",        "StatystykaP", "Raport6",   "Raport7", "Raport5",   "Opcjeprogramu1",
-        "Zmiekatalog1",       "Konfiguruj1"};
+    const char* const przekazane[] = {"Edytujtypyobiektw1",
+                                      "Usugi1",
+                                      "WyszukajM",
+                                      "SortujM",
+                                      "WyszukajP",
+                                      "SortujP",
+                                      "Statystyka1",
+                                      "StatystykaP",
+                                      "Raport6",
+                                      "Raport7",
+                                      "Raport5",
+                                      "Opcjeprogramu1",
+                                      "Zmiekatalog1",
+                                      "Konfiguruj1",
+                                      "Znajdzdjcie1"};
     for (const char* nazwa : przekazane) {
         QAction* a = akcja(nazwa);
         ASSERT_NE(a, nullptr) << nazwa;
@@ -206,6 +218,8 @@ TEST_F(MenuOkna, PoleceniaBezOkienNieczynne) {
     TFormKonfiguratorNarzedzi narzedzia;
     okna.ustawienia = &ustawienia;
     okna.narzedzia = &narzedzia;
+    TFormZnajdzZdjecie znajdzZdjecie;
+    okna.znajdzZdjecie = &znajdzZdjecie;
     okno->UstawOkna(okna);
     okno->SprawdzMenu();
     for (const char* nazwa : przekazane)
@@ -217,7 +231,7 @@ TEST_F(MenuOkna, PoleceniaBezOkienNieczynne) {
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
         bezOkna << a->text();
     }
-    EXPECT_EQ(bezOkna, QStringList({"Znajdź zdjęcie..."}));
+    EXPECT_TRUE(bezOkna.isEmpty()) << bezOkna.join(u", ").toStdString();
     okno->UstawOkna(OknaProgramu());
 }
 
