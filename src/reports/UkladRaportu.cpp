@@ -3,6 +3,7 @@
 #include "reports/DokumentRaportu.h"
 #include "reports/GeometriaStrony.h"
 #include "reports/StyleRaportu.h"
+#include "reports/UkladPrzeplywu.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -165,19 +166,16 @@ UkladRaportu::UkladRaportu(const DokumentRaportu& dokument, QSize obszarDruku)
     d.setDocumentMargin(0);
     d.setDefaultFont(CzcionkaStylu(StylTekstuWg(0)));
     d.setUndoRedoEnabled(false);
-    // The layout is made and given its device and page while the document is still empty:
-    // making it, and each change of its page afterwards, lays the whole document out again, and
-    // a long table is laid out in one step however large it is.
+    // Qt's document layout only measures the blocks' text and pictures here: without a page
+    // size it lays nothing out, and the pages are made by UkladPrzeplywu.
+    d.setPageSize(QSizeF(0, 0));
     d.documentLayout()->setPaintDevice(&UrzadzenieUkladu());
-    d.setPageSize(QSizeF(obszarDruku));
     QTextCursor kursor(&d);
-    // One edit for the whole build, so the layout hears of one change and lays the document out
-    // once: each insertTable on its own ends an edit, and ending an edit after a table scans
-    // every frame of the document again (and lays out what was changed).
     kursor.beginEditBlock();
     Budowniczy(d).Wstaw(kursor, dokument);
     kursor.endEditBlock();
-    m_stron = dokument.Pusta() ? 0 : d.pageCount();
+    m_przeplyw = std::make_unique<UkladPrzeplywu>(d, dokument, QSizeF(obszarDruku));
+    m_stron = dokument.Pusta() ? 0 : m_przeplyw->LiczbaStron();
 }
 
 UkladRaportu::~UkladRaportu() = default;
@@ -190,12 +188,10 @@ void UkladRaportu::RysujStrone(QPainter& painter, int strona) const {
     // Border lines of content as wide as the print area lie half outside it.
     painter.setClipRect(obszar.adjusted(-2, 0, 2, 1), Qt::IntersectClip);
     painter.translate(0, -strona * double(m_obszar.height()));
-    QAbstractTextDocumentLayout::PaintContext kontekst;
     // Blocks that only touch the page's edges belong to the neighbouring pages: drawn clipped,
     // they would still leave their text in a PDF.
-    kontekst.clip =
+    const QRectF wDokumencie =
         obszar.translated(0, strona * double(m_obszar.height())).adjusted(0, 0.5, 0, -0.5);
-    kontekst.palette.setColor(QPalette::Text, Qt::black);
-    m_dokument->documentLayout()->draw(&painter, kontekst);
+    m_przeplyw->Rysuj(painter, strona, wDokumencie);
     painter.restore();
 }
