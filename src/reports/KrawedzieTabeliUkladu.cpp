@@ -177,8 +177,9 @@ double KrawedzieTabeliUkladu::PrzesuniecieKotwicy(int w, int k, const Krawedz& k
     return krawedz > najwiekszy ? -przesuniecie : przesuniecie;
 }
 
-void KrawedzieTabeliUkladu::RysujBok(QPainter& painter, int w, int k, const QRectF& obszar, Bok bok,
-                                     bool dopasujGore, bool dopasujDol, bool pomijajPowyzej) const {
+void KrawedzieTabeliUkladu::DodajBok(QList<QRectF>& linie, int w, int k, const QRectF& obszar,
+                                     Bok bok, bool dopasujGore, bool dopasujDol,
+                                     bool pomijajPowyzej) const {
     const Krawedz krawedz = KrawedzOsi(w, k, bok);
     if (krawedz.szerokosc == 0)
         return;
@@ -236,15 +237,10 @@ void KrawedzieTabeliUkladu::RysujBok(QPainter& painter, int w, int k, const QRec
         p2 += QPointF(podloga(s / 2), 0);
         break;
     }
-    const QColor kolor = m_tabela.zrodlo->kolorKrawedzi;
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kolor.isValid() ? kolor : QColor(Qt::black));
-    painter.drawRect(QRectF(p1.x(), p1.y(), p2.x() + wh - p1.x(), p2.y() + wv - p1.y()));
-    painter.restore();
+    linie.push_back(QRectF(p1.x(), p1.y(), p2.x() + wh - p1.x(), p2.y() + wv - p1.y()));
 }
 
-void KrawedzieTabeliUkladu::Rysuj(QPainter& painter, int w, int k, const QRectF& komorka,
+void KrawedzieTabeliUkladu::Linie(QList<QRectF>& linie, int w, int k, const QRectF& komorka,
                                   double wysokoscStrony) const {
     if (!m_siatka)
         return;
@@ -252,8 +248,6 @@ void KrawedzieTabeliUkladu::Rysuj(QPainter& painter, int w, int k, const QRectF&
     const double gora = t.gornyMarginesStrony + std::round(std::max(0.0, m_krawedz));
     const double dol = t.dolnyMarginesStrony + std::round(std::max(0.0, m_krawedz));
     const PodzialNaStrony podzial(komorka, wysokoscStrony, gora, dol);
-    const bool antyaliasing = painter.renderHints() & QPainter::Antialiasing;
-    painter.setRenderHint(QPainter::Antialiasing);
     const double przesuniecie = komorka.top() - t.wierszeY[size_t(w)];
     const auto wiersz = [&](int r) {
         return QRectF(t.kolumnyX[size_t(k)], t.wierszeY[size_t(r)] + przesuniecie,
@@ -276,12 +270,22 @@ void KrawedzieTabeliUkladu::Rysuj(QPainter& painter, int w, int k, const QRectF&
         const bool bezGornej = !zaczynaSieTu;
         const bool bezDolnej = !konczySieTu || nastepnyNaNastepnej;
         if (!bezGornej)
-            RysujBok(painter, w, k, obszar, Gorny, true, true, naGorzeStrony);
-        RysujBok(painter, w, k, obszar, Lewy, zaczynaSieTu, !bezDolnej, naGorzeStrony);
-        RysujBok(painter, w, k, obszar, Prawy, zaczynaSieTu, !bezDolnej, naGorzeStrony);
+            DodajBok(linie, w, k, obszar, Gorny, true, true, naGorzeStrony);
+        DodajBok(linie, w, k, obszar, Lewy, zaczynaSieTu, !bezDolnej, naGorzeStrony);
+        DodajBok(linie, w, k, obszar, Prawy, zaczynaSieTu, !bezDolnej, naGorzeStrony);
         if (!bezDolnej)
-            RysujBok(painter, w, k, obszar, Dolny, true, true, false);
+            DodajBok(linie, w, k, obszar, Dolny, true, true, false);
     }
-    if (!antyaliasing)
-        painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void KrawedzieTabeliUkladu::Rysuj(QPainter& painter, const QList<QRectF>& linie) const {
+    if (linie.isEmpty())
+        return;
+    const QColor kolor = m_tabela.zrodlo->kolorKrawedzi;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kolor.isValid() ? kolor : QColor(Qt::black));
+    painter.drawRects(linie.constData(), int(linie.size()));
+    painter.restore();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRectF>
 
 class QPainter;
@@ -27,9 +28,11 @@ public:
                                    double dopelnienieGora) const;
     // The cell's box with the halves of its lines outside it.
     QRectF ZasiegKomorki(int wiersz, int kolumna, const QRectF& komorka) const;
-    // The lines of a cell whose box, in document coordinates, is `komorka`.
-    void Rysuj(QPainter& painter, int wiersz, int kolumna, const QRectF& komorka,
+    // Adds the lines of a cell whose box, in document coordinates, is `komorka`; they are
+    // drawn together, a table's at a time (a painter's state changes cost much in a PDF).
+    void Linie(QList<QRectF>& linie, int wiersz, int kolumna, const QRectF& komorka,
                double wysokoscStrony) const;
+    void Rysuj(QPainter& painter, const QList<QRectF>& linie) const;
 
 private:
     enum Bok { Gorny = 0, Prawy = 1, Dolny = 2, Lewy = 3, BezBoku = 4 };
@@ -42,8 +45,8 @@ private:
                    Krawedz* najwiekszy, Krawedz* prostopadly) const;
     double PrzesuniecieKotwicy(int w, int k, const Krawedz& krawedz, Bok prostopadly, bool ciaglosc,
                                bool pomijajPowyzej) const;
-    void RysujBok(QPainter& painter, int w, int k, const QRectF& obszar, Bok bok, bool dopasujGore,
-                  bool dopasujDol, bool pomijajPowyzej) const;
+    void DodajBok(QList<QRectF>& linie, int w, int k, const QRectF& obszar, Bok bok,
+                  bool dopasujGore, bool dopasujDol, bool pomijajPowyzej) const;
     double Szerokosc(int w, int k, Bok bok) const;
 
     const TabelaUkladu& m_tabela;

@@ -485,6 +485,12 @@ private:
             ostatni = int(it - t.wierszeY.begin()) + 1;
         const TabelaRaportu& zrodlo = *t.zrodlo;
         const KrawedzieTabeliUkladu krawedzie(t);
+        struct Widoczna {
+            int w, k;
+            QRectF prostokat;
+        };
+        std::vector<Widoczna> widoczne;
+        QList<QRectF> linie;
         for (int w = pierwszy; w < ostatni; ++w)
             for (int k = 0; k < t.kolumny; ++k) {
                 const QRectF komorka = QRectF(t.kolumnyX[size_t(k)], t.wierszeY[size_t(w)],
@@ -492,13 +498,18 @@ private:
                                            .translated(poczatek);
                 if (!krawedzie.ZasiegKomorki(w, k, komorka).intersects(m_obszar))
                     continue;
-                krawedzie.Rysuj(m_painter, w, k, komorka, m_wysokoscStrony);
-                const Dopelnienia d = krawedzie.DopelnieniaKomorki(
-                    w, k, zrodlo.dopelnienie, DopelnienieGoryKomorki(zrodlo, w, k));
-                const QPointF tresc(komorka.left() + d.lewe,
-                                    komorka.top() + d.gorne + t.Komorka(w, k).przesuniecie);
-                Przeplyw(t.Komorka(w, k).tresc, tresc);
+                krawedzie.Linie(linie, w, k, komorka, m_wysokoscStrony);
+                widoczne.push_back({w, k, komorka});
             }
+        // The lines first, as Qt draws them under the cells' text.
+        krawedzie.Rysuj(m_painter, linie);
+        for (const Widoczna& c : widoczne) {
+            const Dopelnienia d = krawedzie.DopelnieniaKomorki(
+                c.w, c.k, zrodlo.dopelnienie, DopelnienieGoryKomorki(zrodlo, c.w, c.k));
+            const QPointF tresc(c.prostokat.left() + d.lewe,
+                                c.prostokat.top() + d.gorne + t.Komorka(c.w, c.k).przesuniecie);
+            Przeplyw(t.Komorka(c.w, c.k).tresc, tresc);
+        }
     }
 
     QPainter& m_painter;

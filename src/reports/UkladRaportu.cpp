@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextTable>
 #include <QUrl>
 #include <unordered_map>
 
@@ -98,58 +97,20 @@ private:
         kursor.insertImage(format);
     }
 
+    // The cells are laid out by UkladPrzeplywu: the document keeps only their blocks, as a
+    // Qt table would have them. The block the cursor is in stays before the table, each cell
+    // starts with a block of its own, and an empty block follows the table.
     void wstawTabele(QTextCursor& kursor, const TabelaRaportu& tabela) {
         const int wiersze = int(tabela.wiersze.size());
         const int kolumny = tabela.Kolumny();
         if (wiersze == 0 || kolumny == 0)
             return;
-        QTextTableFormat format;
-        QList<QTextLength> szerokosci;
-        int suma = 0;
-        for (int s : tabela.szerokosci) {
-            szerokosci << QTextLength(QTextLength::FixedLength, s);
-            suma += s;
-        }
-        format.setColumnWidthConstraints(szerokosci);
-        format.setWidth(QTextLength(QTextLength::FixedLength, suma));
-        format.setCellPadding(tabela.dopelnienie);
-        format.setCellSpacing(0);
-        format.setBorder(tabela.krawedz);
-        format.setBorderBrush(tabela.kolorKrawedzi);
-        format.setBorderStyle(tabela.krawedz > 0 ? QTextFrameFormat::BorderStyle_Solid
-                                                 : QTextFrameFormat::BorderStyle_None);
-        format.setBorderCollapse(true);
-        format.setMargin(0);
-        format.setAlignment(tabela.wyrownanie & Qt::AlignHorizontal_Mask);
-        QTextTable* t = kursor.insertTable(wiersze, kolumny, format);
-        for (int w = 0; w < wiersze; ++w) {
+        for (int w = 0; w < wiersze; ++w)
             for (int k = 0; k < kolumny; ++k) {
-                const KomorkaRaportu& komorka = tabela.Komorka(w, k);
-                QTextTableCell cel = t->cellAt(w, k);
-                QTextTableCellFormat fk = cel.format().toTableCellFormat();
-                const auto bok = [&](bool widoczny) {
-                    return widoczny ? double(tabela.krawedz) : 0.0;
-                };
-                fk.setLeftBorder(bok(komorka.krawedzie.lewa));
-                fk.setTopBorder(bok(komorka.krawedzie.gorna));
-                fk.setRightBorder(bok(komorka.krawedzie.prawa));
-                fk.setBottomBorder(bok(komorka.krawedzie.dolna));
-                fk.setBorderBrush(tabela.kolorKrawedzi);
-                fk.setLeftPadding(tabela.dopelnienie);
-                fk.setRightPadding(tabela.dopelnienie);
-                fk.setTopPadding(tabela.DopelnienieGora());
-                fk.setBottomPadding(tabela.DopelnienieGora());
-                fk.setVerticalAlignment(
-                    komorka.pionowo & Qt::AlignVCenter  ? QTextCharFormat::AlignMiddle
-                    : komorka.pionowo & Qt::AlignBottom ? QTextCharFormat::AlignBottom
-                                                        : QTextCharFormat::AlignTop);
-                cel.setFormat(fk);
-                QTextCursor wKomorce = cel.firstCursorPosition();
-                Wstaw(wKomorce, komorka.tresc);
+                kursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+                Wstaw(kursor, tabela.Komorka(w, k).tresc);
             }
-        }
-        kursor = t->lastCursorPosition();
-        kursor.movePosition(QTextCursor::NextCharacter);
+        kursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     }
 
     QTextDocument& m_dokument;

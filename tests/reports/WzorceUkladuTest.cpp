@@ -285,6 +285,15 @@ DokumentRaportu DokumentKomorek() {
         d.DodajAkapit(QStringLiteral("Po tabeli o krawędzi %1").arg(krawedz), StylNormalny,
                       AkapitLeft);
     }
+    // Two tables one right after the other below a paragraph with margins.
+    d.DodajAkapit(QStringLiteral("Przed dwiema tabelami"), StylNormalny, AkapitLeftObnizenieTytul);
+    for (int i = 0; i < 2; ++i) {
+        TabelaRaportu& t = d.DodajTabele({150, 150}, 2);
+        t.krawedz = 1;
+        for (int w = 0; w < 2; ++w)
+            t.Komorka(w, i).tresc.DodajAkapit(QStringLiteral("tabela %1 wiersz %2").arg(i).arg(w),
+                                              StylNormalny, AkapitLeft);
+    }
     // An empty table, and a table that ends the document.
     d.DodajTabele({100}, 0);
     TabelaRaportu& ostatnia = d.DodajTabele({200, 200}, 1);
