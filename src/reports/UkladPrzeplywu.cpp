@@ -394,9 +394,10 @@ private:
                 const Qt::Alignment pionowo =
                     WlasnyFormatKomorki(zrodlo) ? zrodlo.pionowo : Qt::AlignTop;
                 const double dostepna = t.wysokosci[size_t(w)];
-                komorka.przesuniecie = pionowo & Qt::AlignVCenter  ? (dostepna - wysokosc) / 2
-                                       : pionowo & Qt::AlignBottom ? dostepna - wysokosc
-                                                                   : 0.0;
+                const double przesuniecie = pionowo & Qt::AlignVCenter  ? (dostepna - wysokosc) / 2
+                                            : pionowo & Qt::AlignBottom ? dostepna - wysokosc
+                                                                        : 0.0;
+                komorka.poczatekTresci = QPointF(d.lewe, d.gorne + przesuniecie);
             }
         return !poszerzona;
     }
@@ -483,7 +484,6 @@ private:
                               m_obszar.bottom() - poczatek.y());
         if (it != t.wierszeY.end())
             ostatni = int(it - t.wierszeY.begin()) + 1;
-        const TabelaRaportu& zrodlo = *t.zrodlo;
         const KrawedzieTabeliUkladu krawedzie(t);
         struct Widoczna {
             int w, k;
@@ -504,11 +504,8 @@ private:
         // The lines first, as Qt draws them under the cells' text.
         krawedzie.Rysuj(m_painter, linie);
         for (const Widoczna& c : widoczne) {
-            const Dopelnienia d = krawedzie.DopelnieniaKomorki(
-                c.w, c.k, zrodlo.dopelnienie, DopelnienieGoryKomorki(zrodlo, c.w, c.k));
-            const QPointF tresc(c.prostokat.left() + d.lewe,
-                                c.prostokat.top() + d.gorne + t.Komorka(c.w, c.k).przesuniecie);
-            Przeplyw(t.Komorka(c.w, c.k).tresc, tresc);
+            const KomorkaUkladu& komorka = t.Komorka(c.w, c.k);
+            Przeplyw(komorka.tresc, c.prostokat.topLeft() + komorka.poczatekTresci);
         }
     }
 

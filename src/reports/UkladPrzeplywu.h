@@ -33,7 +33,7 @@ using PrzeplywUkladu = std::vector<ElementUkladu>;
 struct KomorkaUkladu {
     PrzeplywUkladu tresc;
     double wysokoscTresci = 0; // of the laid out flow, without the paddings
-    double przesuniecie = 0;   // of the vertical alignment
+    QPointF poczatekTresci;    // from the cell's box: the padding and the vertical alignment
 };
 
 struct TabelaUkladu {

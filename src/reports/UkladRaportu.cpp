@@ -50,14 +50,18 @@ class Budowniczy {
 public:
     explicit Budowniczy(QTextDocument& dokument) : m_dokument(dokument) {}
 
-    void Wstaw(QTextCursor& kursor, const TrescRaportu& tresc) {
-        bool pierwszy = true; // the container's first block already exists, empty
+    // `nowyBlok`: the container's first block is still to be written (a table cell's); else
+    // the cursor is in it, empty.
+    void Wstaw(QTextCursor& kursor, const TrescRaportu& tresc, bool nowyBlok = false) {
+        bool pierwszy = true;
         for (const ElementRaportu& element : tresc.Elementy()) {
             if (const auto* akapit = std::get_if<AkapitRaportu>(&element.wartosc)) {
-                if (!pierwszy)
-                    kursor.insertBlock();
-                kursor.setBlockFormat(FormatAkapitu(*akapit));
-                kursor.setBlockCharFormat(znaki(0));
+                if (!pierwszy || nowyBlok) {
+                    kursor.insertBlock(formatAkapitu(*akapit), znaki(0));
+                } else {
+                    kursor.setBlockFormat(formatAkapitu(*akapit));
+                    kursor.setBlockCharFormat(znaki(0));
+                }
                 for (const auto& czesc : akapit->tresc) {
                     if (const auto* f = std::get_if<FragmentRaportu>(&czesc))
                         kursor.insertText(f->tekst, znaki(f->styl));
@@ -66,18 +70,32 @@ public:
                 }
                 pierwszy = false;
             } else {
+                // A table goes after an empty block of the formats the cursor has.
                 if (!pierwszy)
                     kursor.insertBlock();
+                else if (nowyBlok)
+                    kursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
                 wstawTabele(kursor, std::get<TabelaRaportu>(element.wartosc));
                 // The block after the table is where the next paragraph goes.
                 pierwszy = true;
             }
+            nowyBlok = false;
         }
+        if (nowyBlok)
+            kursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     }
 
 private:
     // A report has a few text styles and many thousands of runs: each style's font is resolved
     // once.
+    const QTextBlockFormat& formatAkapitu(const AkapitRaportu& akapit) {
+        const int klucz = akapit.styl * 2 + (akapit.nowaStrona ? 1 : 0);
+        auto it = m_akapity.find(klucz);
+        if (it == m_akapity.end())
+            it = m_akapity.emplace(klucz, FormatAkapitu(akapit)).first;
+        return it->second;
+    }
+
     const QTextCharFormat& znaki(int styl) {
         auto it = m_znaki.find(styl);
         if (it == m_znaki.end())
@@ -106,16 +124,15 @@ private:
         if (wiersze == 0 || kolumny == 0)
             return;
         for (int w = 0; w < wiersze; ++w)
-            for (int k = 0; k < kolumny; ++k) {
-                kursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-                Wstaw(kursor, tabela.Komorka(w, k).tresc);
-            }
+            for (int k = 0; k < kolumny; ++k)
+                Wstaw(kursor, tabela.Komorka(w, k).tresc, true);
         kursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     }
 
     QTextDocument& m_dokument;
     int m_obrazy = 0;
     std::unordered_map<int, QTextCharFormat> m_znaki;
+    std::unordered_map<int, QTextBlockFormat> m_akapity;
 };
 
 } // namespace
