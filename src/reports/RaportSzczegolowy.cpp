@@ -15,7 +15,6 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <cmath>
-#include <unordered_map>
 
 // Whole-number arithmetic: the fractions of the page formulas are decimal (95%, 35% of a half),
 // and a binary 0.95 would truncate an exact product one pixel short.
@@ -176,23 +175,11 @@ private:
         t.kolorKrawedzi = Qt::black;
     }
 
-    // The rows a type offers, with their captions, worked out once per type of the report.
-    const std::vector<WierszAtrybutu>& kandydaci(const KWModulItem& zbior) {
-        auto it = m_kandydaci.find(&zbior);
-        if (it == m_kandydaci.end()) {
-            std::vector<WierszAtrybutu> wiersze = Kandydaci(zbior, m_raport);
-            for (WierszAtrybutu& w : wiersze)
-                w.podpis += QLatin1Char(':');
-            it = m_kandydaci.emplace(&zbior, std::move(wiersze)).first;
-        }
-        return it->second;
-    }
-
     void WierszeAtrybutow(TabelaRaportu& t, const TObiektPX& wpis, const KWModulItem& zbior) {
         int m = 0;
         int wiersz = 0;
         bool pierwsza = true;
-        for (const WierszAtrybutu& kandydat : kandydaci(zbior)) {
+        for (const WierszAtrybutu& kandydat : Kandydaci(zbior, m_raport)) {
             if (kandydat.numer == m_raport.NumerAtrybutuTytulu)
                 continue;
             if (m_raport.GenerujPodtytul && kandydat.opis && kandydat.opis->CzyPodtytul())
@@ -210,7 +197,7 @@ private:
                 wiersz = t.DodajWiersz();
             pierwsza = false;
             TrescRaportu& etykieta = t.Komorka(wiersz, m).tresc;
-            etykieta.DodajTekst(kandydat.podpis, StylDwieKolumnyEtykieta);
+            etykieta.DodajTekst(kandydat.podpis + QLatin1Char(':'), StylDwieKolumnyEtykieta);
             etykieta.UstawStylAkapitow(AkapitTableRight);
             TrescRaportu& pole = t.Komorka(wiersz, m + 1).tresc;
             if (!wartosc.contains(QLatin1Char('\n'))) {
@@ -279,7 +266,6 @@ private:
     const bool m_naGorze;
     const bool m_zLewej;
     const bool m_dwieKolumny;
-    std::unordered_map<const KWModulItem*, std::vector<WierszAtrybutu>> m_kandydaci;
 };
 
 } // namespace

@@ -548,9 +548,14 @@ UkladPrzeplywu::UkladPrzeplywu(QTextDocument& dokument, const TrescRaportu& tres
     m_naStronie.resize(size_t(std::max(m_stron, 1)));
     for (size_t i = 0; i < m_korzen.size(); ++i) {
         const auto [gora, dol] = Zasieg(m_korzen[i]);
-        const int od = std::max(0, int(std::floor((gora - 1) / m_wysokoscStrony)));
-        const int doStrony =
-            std::min(int(m_naStronie.size()) - 1, int(std::floor((dol + 1) / m_wysokoscStrony)));
+        const int ostatnia = int(m_naStronie.size()) - 1;
+        const auto strona = [&](double y) {
+            if (!(m_wysokoscStrony > 0))
+                return 0;
+            return int(std::clamp(std::floor(y / m_wysokoscStrony), 0.0, double(ostatnia)));
+        };
+        const int od = strona(gora - 1);
+        const int doStrony = strona(dol + 1);
         for (int p = od; p <= doStrony; ++p)
             m_naStronie[size_t(p)].push_back(int(i));
     }

@@ -164,3 +164,15 @@ TEST(UkladRaportu, DlugaTabelaDajeKazdyWierszRazIWCalosci) {
     EXPECT_EQ(strona["Nagłówek"], 0);
     EXPECT_EQ(strona["Stopka"], uklad.LiczbaStron() - 1);
 }
+
+// A print area of no height (margins that leave nothing) keeps the whole document on one page
+// instead of dividing by it.
+TEST(UkladRaportu, ObszarBezWysokosciDajeJednaStrone) {
+    DokumentRaportu d;
+    DodajWpisy(d, 3, 4);
+    const UkladRaportu uklad(d, QSize(641, 0));
+    ASSERT_EQ(uklad.LiczbaStron(), 1);
+    QImage obraz(641, 100, QImage::Format_RGB32);
+    QPainter p(&obraz);
+    uklad.RysujStrone(p, 0);
+}
