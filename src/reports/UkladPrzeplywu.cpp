@@ -15,6 +15,9 @@
 namespace {
 
 constexpr double kBezStron = std::numeric_limits<double>::max();
+// Up to this much text (some 40 MB of glyphs) the blocks keep their glyphs for drawing; a longer
+// report shapes its text again for each page it draws, as Qt's own layout did.
+constexpr int kZnakowZGlifami = 1'000'000;
 
 // Qt keeps these in 1/64 pixel; rounding and page numbers follow its rules.
 double Zaokraglij(double x) {
@@ -113,7 +116,10 @@ double DopelnienieGoryKomorki(const TabelaRaportu& tabela, int w, int k) {
 
 class Ukladacz {
 public:
-    explicit Ukladacz(QTextDocument& dokument) : m_dokument(dokument) {}
+    // `zachowajGlify`: the blocks keep their shaped glyphs from the layout to the drawing, which
+    // then need not shape the text again; it costs memory in proportion to the text.
+    Ukladacz(QTextDocument& dokument, bool zachowajGlify)
+        : m_opcje(dokument.defaultTextOption()), m_zachowajGlify(zachowajGlify) {}
 
     void Przeplyw(PrzeplywUkladu& elementy, Stan& s, double szerokosc) {
         const ElementUkladu* poprzedni = nullptr;
@@ -163,11 +169,12 @@ private:
         const double prawyMargines = format.rightMargin();
         l->setPosition(QPointF(s.xLewy, s.y));
 
-        QTextOption opcje = m_dokument.defaultTextOption();
+        QTextOption opcje = m_opcje;
         const Qt::LayoutDirection kierunek = blok.textDirection();
         opcje.setTextDirection(kierunek);
-        opcje.setTabs(format.tabPositions());
-        Qt::Alignment wyrownanie = m_dokument.defaultTextOption().alignment();
+        if (format.hasProperty(QTextFormat::TabPositions))
+            opcje.setTabs(format.tabPositions());
+        Qt::Alignment wyrownanie = m_opcje.alignment();
         if (format.hasProperty(QTextFormat::BlockAlignment))
             wyrownanie = format.alignment();
         if (!(wyrownanie & Qt::AlignHorizontal_Mask))
@@ -181,6 +188,7 @@ private:
         if (format.nonBreakableLines())
             opcje.setWrapMode(QTextOption::ManualWrap);
         l->setTextOption(opcje);
+        l->setCacheEnabled(m_zachowajGlify);
 
         const double poczatekY = s.y;
         const double lewy = s.xLewy + lewyMargines;
@@ -429,7 +437,8 @@ private:
         return wynik;
     }
 
-    QTextDocument& m_dokument;
+    const QTextOption m_opcje;
+    const bool m_zachowajGlify;
     double m_gornyRodzica = 0;
     double m_dolnyRodzica = 0;
 };
@@ -536,7 +545,7 @@ UkladPrzeplywu::UkladPrzeplywu(QTextDocument& dokument, const TrescRaportu& tres
     s.xPrawy = strona.width();
     s.wysokoscStrony = strona.height() > 0 ? strona.height() : kBezStron;
     s.dolStrony = s.wysokoscStrony;
-    Ukladacz(dokument).Przeplyw(m_korzen, s, 0);
+    Ukladacz(dokument, dokument.characterCount() <= kZnakowZGlifami).Przeplyw(m_korzen, s, 0);
 
     double szerokosc = std::max(strona.width(), s.szerokoscTresci);
     for (const ElementUkladu& e : m_korzen)
