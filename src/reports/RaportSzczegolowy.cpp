@@ -200,12 +200,16 @@ private:
             etykieta.DodajTekst(kandydat.podpis + QLatin1Char(':'), StylDwieKolumnyEtykieta);
             etykieta.UstawStylAkapitow(AkapitTableRight);
             TrescRaportu& pole = t.Komorka(wiersz, m + 1).tresc;
-            const QStringList linie = QString(wartosc)
-                                          .replace(QLatin1String("\r\n"), QLatin1String("\n"))
-                                          .split(QLatin1Char('\n'));
-            pole.DodajTekst(linie.front(), StylDwieKolumnyWartosc);
-            for (qsizetype i = 1; i < linie.size(); ++i)
-                pole.DodajAkapit(linie[i], StylDwieKolumnyWartosc, AkapitTableLeft);
+            if (!wartosc.contains(QLatin1Char('\n'))) {
+                pole.DodajTekst(wartosc, StylDwieKolumnyWartosc);
+            } else {
+                const QStringList linie = QString(wartosc)
+                                              .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                                              .split(QLatin1Char('\n'));
+                pole.DodajTekst(linie.front(), StylDwieKolumnyWartosc);
+                for (qsizetype i = 1; i < linie.size(); ++i)
+                    pole.DodajAkapit(linie[i], StylDwieKolumnyWartosc, AkapitTableLeft);
+            }
             pole.UstawStylAkapitow(AkapitTableLeft);
             m += 2;
         }

@@ -3,13 +3,13 @@
 #include "reports/DokumentRaportu.h"
 #include "reports/GeometriaStrony.h"
 #include "reports/StyleRaportu.h"
+#include "reports/UkladPrzeplywu.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextTable>
 #include <QUrl>
 #include <unordered_map>
 
@@ -50,14 +50,18 @@ class Budowniczy {
 public:
     explicit Budowniczy(QTextDocument& dokument) : m_dokument(dokument) {}
 
-    void Wstaw(QTextCursor& kursor, const TrescRaportu& tresc) {
-        bool pierwszy = true; // the container's first block already exists, empty
+    // `nowyBlok`: the container's first block is still to be written (a table cell's); else
+    // the cursor is in it, empty.
+    void Wstaw(QTextCursor& kursor, const TrescRaportu& tresc, bool nowyBlok = false) {
+        bool pierwszy = true;
         for (const ElementRaportu& element : tresc.Elementy()) {
             if (const auto* akapit = std::get_if<AkapitRaportu>(&element.wartosc)) {
-                if (!pierwszy)
-                    kursor.insertBlock();
-                kursor.setBlockFormat(FormatAkapitu(*akapit));
-                kursor.setBlockCharFormat(znaki(0));
+                if (!pierwszy || nowyBlok) {
+                    kursor.insertBlock(formatAkapitu(*akapit), znaki(0));
+                } else {
+                    kursor.setBlockFormat(formatAkapitu(*akapit));
+                    kursor.setBlockCharFormat(znaki(0));
+                }
                 for (const auto& czesc : akapit->tresc) {
                     if (const auto* f = std::get_if<FragmentRaportu>(&czesc))
                         kursor.insertText(f->tekst, znaki(f->styl));
@@ -66,18 +70,32 @@ public:
                 }
                 pierwszy = false;
             } else {
+                // A table goes after an empty block of the formats the cursor has.
                 if (!pierwszy)
                     kursor.insertBlock();
+                else if (nowyBlok)
+                    kursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
                 wstawTabele(kursor, std::get<TabelaRaportu>(element.wartosc));
                 // The block after the table is where the next paragraph goes.
                 pierwszy = true;
             }
+            nowyBlok = false;
         }
+        if (nowyBlok)
+            kursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     }
 
 private:
     // A report has a few text styles and many thousands of runs: each style's font is resolved
     // once.
+    const QTextBlockFormat& formatAkapitu(const AkapitRaportu& akapit) {
+        const int klucz = akapit.styl * 2 + (akapit.nowaStrona ? 1 : 0);
+        auto it = m_akapity.find(klucz);
+        if (it == m_akapity.end())
+            it = m_akapity.emplace(klucz, FormatAkapitu(akapit)).first;
+        return it->second;
+    }
+
     const QTextCharFormat& znaki(int styl) {
         auto it = m_znaki.find(styl);
         if (it == m_znaki.end())
@@ -97,63 +115,24 @@ private:
         kursor.insertImage(format);
     }
 
+    // The cells are laid out by UkladPrzeplywu: the document keeps only their blocks, as a
+    // Qt table would have them. The block the cursor is in stays before the table, each cell
+    // starts with a block of its own, and an empty block follows the table.
     void wstawTabele(QTextCursor& kursor, const TabelaRaportu& tabela) {
         const int wiersze = int(tabela.wiersze.size());
         const int kolumny = tabela.Kolumny();
         if (wiersze == 0 || kolumny == 0)
             return;
-        QTextTableFormat format;
-        QList<QTextLength> szerokosci;
-        int suma = 0;
-        for (int s : tabela.szerokosci) {
-            szerokosci << QTextLength(QTextLength::FixedLength, s);
-            suma += s;
-        }
-        format.setColumnWidthConstraints(szerokosci);
-        format.setWidth(QTextLength(QTextLength::FixedLength, suma));
-        format.setCellPadding(tabela.dopelnienie);
-        format.setCellSpacing(0);
-        format.setBorder(tabela.krawedz);
-        format.setBorderBrush(tabela.kolorKrawedzi);
-        format.setBorderStyle(tabela.krawedz > 0 ? QTextFrameFormat::BorderStyle_Solid
-                                                 : QTextFrameFormat::BorderStyle_None);
-        format.setBorderCollapse(true);
-        format.setMargin(0);
-        format.setAlignment(tabela.wyrownanie & Qt::AlignHorizontal_Mask);
-        QTextTable* t = kursor.insertTable(wiersze, kolumny, format);
-        for (int w = 0; w < wiersze; ++w) {
-            for (int k = 0; k < kolumny; ++k) {
-                const KomorkaRaportu& komorka = tabela.Komorka(w, k);
-                QTextTableCell cel = t->cellAt(w, k);
-                QTextTableCellFormat fk = cel.format().toTableCellFormat();
-                const auto bok = [&](bool widoczny) {
-                    return widoczny ? double(tabela.krawedz) : 0.0;
-                };
-                fk.setLeftBorder(bok(komorka.krawedzie.lewa));
-                fk.setTopBorder(bok(komorka.krawedzie.gorna));
-                fk.setRightBorder(bok(komorka.krawedzie.prawa));
-                fk.setBottomBorder(bok(komorka.krawedzie.dolna));
-                fk.setBorderBrush(tabela.kolorKrawedzi);
-                fk.setLeftPadding(tabela.dopelnienie);
-                fk.setRightPadding(tabela.dopelnienie);
-                fk.setTopPadding(tabela.DopelnienieGora());
-                fk.setBottomPadding(tabela.DopelnienieGora());
-                fk.setVerticalAlignment(
-                    komorka.pionowo & Qt::AlignVCenter  ? QTextCharFormat::AlignMiddle
-                    : komorka.pionowo & Qt::AlignBottom ? QTextCharFormat::AlignBottom
-                                                        : QTextCharFormat::AlignTop);
-                cel.setFormat(fk);
-                QTextCursor wKomorce = cel.firstCursorPosition();
-                Wstaw(wKomorce, komorka.tresc);
-            }
-        }
-        kursor = t->lastCursorPosition();
-        kursor.movePosition(QTextCursor::NextCharacter);
+        for (int w = 0; w < wiersze; ++w)
+            for (int k = 0; k < kolumny; ++k)
+                Wstaw(kursor, tabela.Komorka(w, k).tresc, true);
+        kursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     }
 
     QTextDocument& m_dokument;
     int m_obrazy = 0;
     std::unordered_map<int, QTextCharFormat> m_znaki;
+    std::unordered_map<int, QTextBlockFormat> m_akapity;
 };
 
 } // namespace
@@ -165,19 +144,16 @@ UkladRaportu::UkladRaportu(const DokumentRaportu& dokument, QSize obszarDruku)
     d.setDocumentMargin(0);
     d.setDefaultFont(CzcionkaStylu(StylTekstuWg(0)));
     d.setUndoRedoEnabled(false);
-    // The layout is made and given its device and page while the document is still empty:
-    // making it, and each change of its page afterwards, lays the whole document out again, and
-    // a long table is laid out in one step however large it is.
+    // Qt's document layout only measures the blocks' text and pictures here: without a page
+    // size it lays nothing out, and the pages are made by UkladPrzeplywu.
+    d.setPageSize(QSizeF(0, 0));
     d.documentLayout()->setPaintDevice(&UrzadzenieUkladu());
-    d.setPageSize(QSizeF(obszarDruku));
     QTextCursor kursor(&d);
-    // One edit for the whole build, so the layout hears of one change and lays the document out
-    // once: each insertTable on its own ends an edit, and ending an edit after a table scans
-    // every frame of the document again (and lays out what was changed).
     kursor.beginEditBlock();
     Budowniczy(d).Wstaw(kursor, dokument);
     kursor.endEditBlock();
-    m_stron = dokument.Pusta() ? 0 : d.pageCount();
+    m_przeplyw = std::make_unique<UkladPrzeplywu>(d, dokument, QSizeF(obszarDruku));
+    m_stron = dokument.Pusta() ? 0 : m_przeplyw->LiczbaStron();
 }
 
 UkladRaportu::~UkladRaportu() = default;
@@ -190,12 +166,10 @@ void UkladRaportu::RysujStrone(QPainter& painter, int strona) const {
     // Border lines of content as wide as the print area lie half outside it.
     painter.setClipRect(obszar.adjusted(-2, 0, 2, 1), Qt::IntersectClip);
     painter.translate(0, -strona * double(m_obszar.height()));
-    QAbstractTextDocumentLayout::PaintContext kontekst;
     // Blocks that only touch the page's edges belong to the neighbouring pages: drawn clipped,
     // they would still leave their text in a PDF.
-    kontekst.clip =
+    const QRectF wDokumencie =
         obszar.translated(0, strona * double(m_obszar.height())).adjusted(0, 0.5, 0, -0.5);
-    kontekst.palette.setColor(QPalette::Text, Qt::black);
-    m_dokument->documentLayout()->draw(&painter, kontekst);
+    m_przeplyw->Rysuj(painter, strona, wDokumencie);
     painter.restore();
 }

@@ -7,6 +7,7 @@ class DokumentRaportu;
 class QImage;
 class QPainter;
 class QTextDocument;
+class UkladPrzeplywu;
 
 // The device reports are laid out and measured on: 96 dots per inch, whatever the screen or the
 // printer.
@@ -33,4 +34,5 @@ private:
     QSize m_obszar;
     int m_stron = 0;
     std::unique_ptr<QTextDocument> m_dokument;
+    std::unique_ptr<UkladPrzeplywu> m_przeplyw;
 };

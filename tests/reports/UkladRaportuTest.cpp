@@ -1,11 +1,10 @@
 #include "reports/UkladRaportu.h"
 
 #include "PomocnicyRaportow.h"
+#include "ZapisStrony.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
-#include <climits>
 #include <map>
 #include <vector>
 
@@ -106,78 +105,6 @@ TEST(UkladRaportu, DlugiDokumentZZagniezdzonymiTabelamiRysujeKazdaStroneOsobno) 
     }
 }
 
-namespace {
-
-// A paint device that keeps the texts drawn on it with their places, to read a page's text and
-// where it stands without rasterising it.
-class ZapisTekstow : public QPaintDevice {
-public:
-    struct Tekst {
-        QString tekst;
-        QPointF miejsce;
-    };
-
-    ZapisTekstow(QSize rozmiar) : m_rozmiar(rozmiar), m_silnik(this) {}
-    QPaintEngine* paintEngine() const override { return &m_silnik; }
-    const std::vector<Tekst>& Teksty() const { return m_teksty; }
-
-protected:
-    int metric(PaintDeviceMetric m) const override {
-        switch (m) {
-        case PdmWidth:
-            return m_rozmiar.width();
-        case PdmHeight:
-            return m_rozmiar.height();
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        default:
-            return 0;
-        }
-    }
-
-private:
-    class Silnik : public QPaintEngine {
-    public:
-        explicit Silnik(ZapisTekstow* urzadzenie)
-            : QPaintEngine(AllFeatures), m_urzadzenie(urzadzenie) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState& stan) override {
-            if (stan.state() & DirtyTransform)
-                m_przeksztalcenie = stan.transform();
-        }
-        // Lines and borders are not recorded; the defaults would call one another.
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawTextItem(const QPointF& p, const QTextItem& element) override {
-            m_urzadzenie->m_teksty.push_back({element.text(), m_przeksztalcenie.map(p)});
-        }
-        Type type() const override { return User; }
-
-    private:
-        ZapisTekstow* m_urzadzenie;
-        QTransform m_przeksztalcenie;
-    };
-
-    QSize m_rozmiar;
-    mutable Silnik m_silnik;
-    std::vector<Tekst> m_teksty;
-};
-
-} // namespace
-
 // One long table over many pages: each page draws whole rows of its own, every row comes exactly
 // once, in order, and a row of two lines never has its lines on two pages.
 TEST(UkladRaportu, DlugaTabelaDajeKazdyWierszRazIWCalosci) {
@@ -204,12 +131,16 @@ TEST(UkladRaportu, DlugaTabelaDajeKazdyWierszRazIWCalosci) {
     std::map<QString, int> strona; // each text and its page
     std::vector<QString> kolejnosc;
     for (int s = 0; s < uklad.LiczbaStron(); ++s) {
-        ZapisTekstow zapis(obszar);
+        ZapisStrony zapis(obszar);
         {
             QPainter p(&zapis);
             uklad.RysujStrone(p, s);
         }
-        for (const auto& [tekst, miejsce] : zapis.Teksty()) {
+        for (const ZapisStrony::Znak& znak : zapis.Znaki()) {
+            if (znak.rodzaj != ZapisStrony::Rodzaj::Tekst)
+                continue;
+            const QString& tekst = znak.tekst;
+            const QPointF miejsce = znak.miejsce.topLeft();
             SCOPED_TRACE(tekst.toStdString());
             EXPECT_TRUE(strona.emplace(tekst, s).second) << "drawn twice";
             EXPECT_GE(miejsce.y(), 0);
@@ -232,4 +163,16 @@ TEST(UkladRaportu, DlugaTabelaDajeKazdyWierszRazIWCalosci) {
     }
     EXPECT_EQ(strona["Nagłówek"], 0);
     EXPECT_EQ(strona["Stopka"], uklad.LiczbaStron() - 1);
+}
+
+// A print area of no height (margins that leave nothing) keeps the whole document on one page
+// instead of dividing by it.
+TEST(UkladRaportu, ObszarBezWysokosciDajeJednaStrone) {
+    DokumentRaportu d;
+    DodajWpisy(d, 3, 4);
+    const UkladRaportu uklad(d, QSize(641, 0));
+    ASSERT_EQ(uklad.LiczbaStron(), 1);
+    QImage obraz(641, 100, QImage::Format_RGB32);
+    QPainter p(&obraz);
+    uklad.RysujStrone(p, 0);
 }

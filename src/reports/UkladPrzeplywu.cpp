@@ -1,0 +1,581 @@
+#include "reports/UkladPrzeplywu.h"
+
+#include "reports/DokumentRaportu.h"
+#include "reports/KrawedzieTabeliUkladu.h"
+
+#include <QPainter>
+#include <QTextBlockFormat>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kBezStron = std::numeric_limits<double>::max();
+// Up to this much text (some 40 MB of glyphs) the blocks keep their glyphs for drawing; a longer
+// report shapes its text again for each page it draws, as Qt's own layout did.
+constexpr int kZnakowZGlifami = 1'000'000;
+
+// Qt keeps these in 1/64 pixel; rounding and page numbers follow its rules.
+double Zaokraglij(double x) {
+    return std::floor(x + 0.5);
+}
+int StronaY(double y, double wysokosc) {
+    return wysokosc == kBezStron ? 0 : int(std::trunc(y / wysokosc));
+}
+
+// The state of laying out one flow (the document or a table cell), as Qt's layout keeps it.
+struct Stan {
+    double xLewy = 0;
+    double xPrawy = 0;
+    double ramkaY = 0; // the flow's origin in the document
+    double y = 0;      // in the flow
+    double wysokoscStrony = kBezStron;
+    double dolStrony = kBezStron;
+    double gornyMargines = 0;
+    double dolnyMargines = 0;
+    double szerokoscTresci = 0;
+
+    double AbsolutneY() const { return ramkaY + y; }
+    double WysokoscTresci() const { return wysokoscStrony - dolnyMargines - gornyMargines; }
+    void NowaStrona() {
+        if (wysokoscStrony == kBezStron)
+            return;
+        dolStrony += wysokoscStrony;
+        y = std::max(y, dolStrony - wysokoscStrony + dolnyMargines + gornyMargines - ramkaY);
+    }
+    void DolStronyWgY() {
+        if (wysokoscStrony != kBezStron)
+            dolStrony =
+                (StronaY(AbsolutneY(), wysokoscStrony) + 1) * wysokoscStrony - dolnyMargines;
+    }
+};
+
+// Blocks of the builder's document paired with the blocks and tables of the report, in the
+// order the builder wrote them: a table is written at an empty block of its own (the first of
+// its container, the one after a table, or a new one) and leaves an empty block after it.
+class Parowanie {
+public:
+    PrzeplywUkladu Przeplyw(const TrescRaportu& tresc, QTextBlock& blok) {
+        PrzeplywUkladu wynik;
+        bool pierwszy = true;
+        bool uzyty = false;
+        for (const ElementRaportu& element : tresc.Elementy()) {
+            if (std::holds_alternative<AkapitRaportu>(element.wartosc)) {
+                if (!pierwszy)
+                    blok = blok.next();
+                wynik.push_back({blok, nullptr});
+                uzyty = true;
+                pierwszy = false;
+                continue;
+            }
+            const auto& tabela = std::get<TabelaRaportu>(element.wartosc);
+            if (!pierwszy) {
+                blok = blok.next();
+                uzyty = false;
+            }
+            pierwszy = true;
+            if (tabela.wiersze.empty() || tabela.Kolumny() == 0)
+                continue;
+            wynik.push_back({blok, nullptr});
+            auto t = std::make_unique<TabelaUkladu>();
+            t->zrodlo = &tabela;
+            t->wiersze = int(tabela.wiersze.size());
+            t->kolumny = tabela.Kolumny();
+            t->komorki.resize(size_t(t->wiersze) * size_t(t->kolumny));
+            for (int w = 0; w < t->wiersze; ++w)
+                for (int k = 0; k < t->kolumny; ++k) {
+                    blok = blok.next();
+                    t->Komorka(w, k).tresc = Przeplyw(tabela.Komorka(w, k).tresc, blok);
+                }
+            blok = blok.next();
+            wynik.push_back({QTextBlock(), std::move(t)});
+            uzyty = false;
+        }
+        if (!uzyty)
+            wynik.push_back({blok, nullptr});
+        return wynik;
+    }
+};
+
+// The builder writes a cell's first paragraph with its character format set on the block that
+// starts the cell, and that is where Qt keeps the cell's own format: a cell that starts with a
+// paragraph loses its vertical padding and alignment to the table's padding and the top.
+bool WlasnyFormatKomorki(const KomorkaRaportu& komorka) {
+    const auto& elementy = komorka.tresc.Elementy();
+    return elementy.empty() || !std::holds_alternative<AkapitRaportu>(elementy.front().wartosc);
+}
+
+double DopelnienieGoryKomorki(const TabelaRaportu& tabela, int w, int k) {
+    return WlasnyFormatKomorki(tabela.Komorka(w, k)) ? tabela.DopelnienieGora()
+                                                     : tabela.dopelnienie;
+}
+
+class Ukladacz {
+public:
+    // `zachowajGlify`: the blocks keep their shaped glyphs from the layout to the drawing, which
+    // then need not shape the text again; it costs memory in proportion to the text.
+    Ukladacz(QTextDocument& dokument, bool zachowajGlify)
+        : m_opcje(dokument.defaultTextOption()), m_zachowajGlify(zachowajGlify) {}
+
+    void Przeplyw(PrzeplywUkladu& elementy, Stan& s, double szerokosc) {
+        const ElementUkladu* poprzedni = nullptr;
+        QTextBlockFormat formatPoprzedniego;
+        for (size_t i = 0; i < elementy.size(); ++i) {
+            ElementUkladu& e = elementy[i];
+            if (e.tabela) {
+                Tabela(*e.tabela, s, szerokosc);
+                poprzedni = &e;
+                continue;
+            }
+            const QTextBlockFormat format = e.blok.blockFormat();
+            if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                s.NowaStrona();
+            const double poczatekY = s.y;
+            const double poczatekDolu = s.dolStrony;
+            const bool poBloku = poprzedni && !poprzedni->tabela;
+            Blok(e.blok, format, s, poBloku ? &formatPoprzedniego : nullptr);
+            const bool pusty = e.blok.length() == 1;
+            // An empty block before a table is hidden in the table's top border, and one after a
+            // table at its bottom right corner: neither takes room.
+            if (pusty && i + 1 < elementy.size() && elementy[i + 1].tabela) {
+                const double dolnyPoprzedniego = poBloku ? formatPoprzedniego.bottomMargin() : 0.0;
+                s.y = poczatekY + std::max(dolnyPoprzedniego, format.topMargin());
+                s.dolStrony = poczatekDolu;
+            } else if (pusty && poprzedni && poprzedni->tabela) {
+                const TabelaUkladu& t = *poprzedni->tabela;
+                QTextLayout* l = e.blok.layout();
+                l->setPosition(
+                    QPointF(t.pozycja.x() + t.rozmiar.width(),
+                            t.pozycja.y() + t.rozmiar.height() - l->boundingRect().height()));
+                s.y = poczatekY;
+                s.dolStrony = poczatekDolu;
+            }
+            formatPoprzedniego = format;
+            poprzedni = &e;
+        }
+    }
+
+private:
+    void Blok(const QTextBlock& blok, const QTextBlockFormat& format, Stan& s,
+              const QTextBlockFormat* poprzedni) {
+        if (poprzedni)
+            s.y += std::max(format.topMargin(), poprzedni->bottomMargin());
+        QTextLayout* l = blok.layout();
+        const double lewyMargines = format.leftMargin();
+        const double prawyMargines = format.rightMargin();
+        l->setPosition(QPointF(s.xLewy, s.y));
+
+        QTextOption opcje = m_opcje;
+        const Qt::LayoutDirection kierunek = blok.textDirection();
+        opcje.setTextDirection(kierunek);
+        if (format.hasProperty(QTextFormat::TabPositions))
+            opcje.setTabs(format.tabPositions());
+        Qt::Alignment wyrownanie = m_opcje.alignment();
+        if (format.hasProperty(QTextFormat::BlockAlignment))
+            wyrownanie = format.alignment();
+        if (!(wyrownanie & Qt::AlignHorizontal_Mask))
+            wyrownanie |= Qt::AlignLeft;
+        if (!(wyrownanie & Qt::AlignAbsolute) && (wyrownanie & (Qt::AlignLeft | Qt::AlignRight))) {
+            if (kierunek == Qt::RightToLeft)
+                wyrownanie ^= (Qt::AlignLeft | Qt::AlignRight);
+            wyrownanie |= Qt::AlignAbsolute;
+        }
+        opcje.setAlignment(wyrownanie);
+        if (format.nonBreakableLines())
+            opcje.setWrapMode(QTextOption::ManualWrap);
+        l->setTextOption(opcje);
+        l->setCacheEnabled(m_zachowajGlify);
+
+        const double poczatekY = s.y;
+        const double lewy = s.xLewy + lewyMargines;
+        const double prawy = s.xPrawy - prawyMargines;
+        double dol = 0;
+        l->beginLayout();
+        bool pierwsza = true;
+        while (true) {
+            QTextLine linia = l->createLine();
+            if (!linia.isValid())
+                break;
+            linia.setLeadingIncluded(true);
+            double wciecie = 0;
+            if (pierwsza) {
+                wciecie = format.textIndent();
+                pierwsza = false;
+            }
+            const double x = lewy + wciecie;
+            const double szerokosc = prawy - x;
+            linia.setLineWidth(szerokosc);
+            if (linia.naturalTextWidth() > szerokosc) {
+                linia.setLineWidth(szerokosc);
+                if (linia.naturalTextWidth() > szerokosc)
+                    linia.setLineWidth(std::max(linia.naturalTextWidth(), szerokosc));
+            }
+            const double wysokosc = std::ceil(linia.ascent() + linia.descent() + linia.leading());
+            const double wysokoscLinii = linia.height();
+            while (s.wysokoscStrony > 0 && s.AbsolutneY() + wysokoscLinii > s.dolStrony &&
+                   s.WysokoscTresci() >= wysokoscLinii)
+                s.NowaStrona();
+            linia.setPosition(QPointF(x - s.xLewy, s.y - poczatekY));
+            dol = s.y + wysokoscLinii;
+            s.y += wysokosc;
+            s.szerokoscTresci =
+                std::max(s.szerokoscTresci, linia.x() + linia.naturalTextWidth() + prawyMargines);
+        }
+        s.y = std::max(s.y, dol);
+        l->endLayout();
+    }
+
+    void Tabela(TabelaUkladu& t, Stan& s, double szerokoscPrzeplywu) {
+        QPointF pozycja(s.xLewy, s.y);
+        t.pozycja = pozycja;
+        t.szerokoscPrzeplywu = szerokoscPrzeplywu;
+        UlozTabele(t, s);
+        const double pierwszyWiersz = pozycja.y() + t.wierszeY.front() + s.ramkaY;
+        // A table whose first row starts below the page goes to the next page as a whole.
+        if (pierwszyWiersz > s.dolStrony) {
+            s.NowaStrona();
+            pozycja.setY(s.y);
+            t.pozycja = pozycja;
+            UlozTabele(t, s);
+        }
+        const Qt::Alignment wyrownanie = t.zrodlo->wyrownanie & Qt::AlignHorizontal_Mask;
+        if (s.xPrawy - s.xLewy > t.rozmiar.width()) {
+            if (wyrownanie & Qt::AlignRight)
+                pozycja.rx() += s.xPrawy - t.rozmiar.width();
+            else if (wyrownanie & Qt::AlignHCenter)
+                pozycja.rx() += (s.xPrawy - t.rozmiar.width()) / 2;
+        }
+        t.pozycja = pozycja;
+        s.y += t.rozmiar.height();
+        s.DolStronyWgY();
+    }
+
+    // The margins a page repeats above and below the table's rows: those of the enclosing
+    // tables (their borders and paddings) and the table's own border.
+    void UlozTabele(TabelaUkladu& t, const Stan& s) {
+        const TabelaRaportu& zrodlo = *t.zrodlo;
+        const double krawedz = Zaokraglij(std::max(0, zrodlo.krawedz));
+        const double zewnetrzna = KrawedzieTabeliUkladu::SzerokoscZewnetrzna(zrodlo);
+        const double polowa = Zaokraglij(zewnetrzna / 2);
+        t.ramkaL = t.ramkaG = t.ramkaP = t.ramkaD = polowa;
+        t.gornyMarginesStrony = m_gornyRodzica + krawedz;
+        t.dolnyMarginesStrony = m_dolnyRodzica + krawedz;
+
+        const int kolumn = t.kolumny;
+        const int wierszy = t.wiersze;
+        const double dopelnienie = zrodlo.dopelnienie;
+        const KrawedzieTabeliUkladu krawedzie(t);
+
+        t.szerokosci.assign(zrodlo.szerokosci.begin(), zrodlo.szerokosci.end());
+        t.kolumnyX.assign(size_t(kolumn), 0);
+        t.wierszeY.assign(size_t(wierszy), 0);
+        t.wysokosci.assign(size_t(wierszy), 0);
+        // A column narrower than a word of its cells widens to it, as Qt's does; it is laid out
+        // once more then.
+        for (int proba = 0; proba < 2; ++proba) {
+            t.kolumnyX[0] = t.ramkaL + krawedz;
+            for (int k = 1; k < kolumn; ++k)
+                t.kolumnyX[size_t(k)] = t.kolumnyX[size_t(k) - 1] + t.szerokosci[size_t(k) - 1];
+            double suma = 0;
+            for (double w : t.szerokosci)
+                suma += w;
+            t.rozmiar.setWidth(t.ramkaL + suma + 2 * krawedz + t.ramkaP);
+            if (!UlozWiersze(t, s, krawedz, dopelnienie, krawedzie) || proba == 1)
+                break;
+        }
+        const double dol = t.wierszeY.back() + t.wysokosci.back();
+        t.rozmiar.setHeight(dol + krawedz + t.ramkaD);
+    }
+
+    // False when a column had to widen (and the rows are to be laid out again).
+    bool UlozWiersze(TabelaUkladu& t, const Stan& s, double krawedz, double dopelnienie,
+                     const KrawedzieTabeliUkladu& krawedzie) {
+        const int kolumn = t.kolumny;
+        const int wierszy = t.wiersze;
+        const double H = s.wysokoscStrony;
+        const double tabelaY = s.ramkaY + t.pozycja.y();
+        const double gora = t.gornyMarginesStrony;
+        const double dolM = t.dolnyMarginesStrony;
+        std::vector<double> wysokosciTresci(size_t(wierszy) * size_t(kolumn), 0);
+        std::vector<double> minimalne(size_t(kolumn), 0);
+        bool poszerzona = false;
+
+        t.wierszeY[0] = t.ramkaG + krawedz;
+        std::fill(t.wysokosci.begin(), t.wysokosci.end(), 0);
+        const int stronaTabeli = StronaY(tabelaY, H);
+        bool tabelaPrzeniesiona = false;
+        for (int w = 0; w < wierszy; ++w) {
+            if (w > 0)
+                t.wierszeY[size_t(w)] = t.wierszeY[size_t(w) - 1] + t.wysokosci[size_t(w) - 1];
+            double dolStrony = 0, nastepnaStrona = 0;
+            const auto granice = [&] {
+                const int strona = StronaY(t.wierszeY[size_t(w)] + tabelaY, H);
+                dolStrony =
+                    H == kBezStron ? kBezStron : (strona + 1) * H - dolM - tabelaY - krawedz;
+                const double goraStrony =
+                    H == kBezStron ? -kBezStron : strona * H + gora - tabelaY + krawedz;
+                nastepnaStrona = goraStrony + H;
+                return goraStrony;
+            };
+            const auto przytnij = [&] {
+                const double goraStrony = granice();
+                if (t.wierszeY[size_t(w)] > dolStrony)
+                    t.wierszeY[size_t(w)] = nastepnaStrona;
+                else if (t.wierszeY[size_t(w)] < goraStrony)
+                    t.wierszeY[size_t(w)] = goraStrony;
+            };
+            przytnij();
+            bool przeniesc = true;
+            while (true) {
+                if (w == 0 && H != kBezStron &&
+                    StronaY(t.wierszeY[0] + tabelaY, H) > stronaTabeli && !tabelaPrzeniesiona) {
+                    // The first row starts on a later page: so does the whole table.
+                    t.wierszeY[0] = nastepnaStrona;
+                    tabelaPrzeniesiona = true;
+                    przytnij();
+                    przeniesc = true;
+                    continue;
+                }
+                for (int k = 0; k < kolumn; ++k) {
+                    KomorkaUkladu& komorka = t.Komorka(w, k);
+                    const double dopelnienieGora = DopelnienieGoryKomorki(*t.zrodlo, w, k);
+                    const Dopelnienia d =
+                        krawedzie.DopelnieniaKomorki(w, k, dopelnienie, dopelnienieGora);
+                    const double szerokosc = t.szerokosci[size_t(k)] - d.lewe - d.prawe;
+                    Stan c;
+                    c.xLewy = 0;
+                    c.xPrawy = szerokosc;
+                    c.ramkaY = tabelaY + t.wierszeY[size_t(w)] + d.gorne;
+                    c.wysokoscStrony = H;
+                    c.gornyMargines = gora + krawedz + dopelnienieGora;
+                    c.dolnyMargines = dolM + t.ramkaD + d.dolne;
+                    const int strona = StronaY(c.ramkaY, H);
+                    if (H != kBezStron) {
+                        c.dolStrony = (strona + 1) * H - c.dolnyMargines;
+                        c.y = std::max(0.0, strona * H + c.gornyMargines - c.ramkaY);
+                    }
+                    const double gornyRodzica = m_gornyRodzica, dolnyRodzica = m_dolnyRodzica;
+                    m_gornyRodzica = gora + krawedz + dopelnienie;
+                    m_dolnyRodzica = dolM + krawedz + dopelnienie;
+                    Przeplyw(komorka.tresc, c, szerokosc);
+                    m_gornyRodzica = gornyRodzica;
+                    m_dolnyRodzica = dolnyRodzica;
+                    minimalne[size_t(k)] =
+                        std::max(minimalne[size_t(k)],
+                                 std::ceil(MinimalnaSzerokosc(komorka.tresc) + d.lewe + d.prawe));
+                    komorka.wysokoscTresci = c.y;
+                    const double wysokosc = Zaokraglij(c.y + d.dolne + d.gorne);
+                    t.wysokosci[size_t(w)] = std::max(t.wysokosci[size_t(w)], wysokosc);
+                    const double pierwsza =
+                        t.wierszeY[size_t(w)] + d.gorne + PoczatekPrzeplywu(komorka.tresc);
+                    if (pierwsza < dolStrony)
+                        przeniesc = false;
+                }
+                if (!przeniesc || kolumn == 0)
+                    break;
+                // No cell's first line fits above the page's end: the row starts the next page
+                // and the row above reaches down to the end. The page's bounds stay those the
+                // row was first measured against, as in Qt's layout.
+                t.wierszeY[size_t(w)] = nastepnaStrona;
+                t.wysokosci[size_t(w)] = 0;
+                przeniesc = false;
+                if (w > 0)
+                    t.wysokosci[size_t(w) - 1] = dolStrony - t.wierszeY[size_t(w) - 1];
+            }
+        }
+        for (int k = 0; k < kolumn; ++k)
+            if (minimalne[size_t(k)] > t.szerokosci[size_t(k)]) {
+                t.szerokosci[size_t(k)] = minimalne[size_t(k)];
+                poszerzona = true;
+            }
+        for (int w = 0; w < wierszy; ++w)
+            for (int k = 0; k < kolumn; ++k) {
+                KomorkaUkladu& komorka = t.Komorka(w, k);
+                const Dopelnienia d = krawedzie.DopelnieniaKomorki(
+                    w, k, dopelnienie, DopelnienieGoryKomorki(*t.zrodlo, w, k));
+                const double wysokosc = komorka.wysokoscTresci + d.gorne + d.dolne;
+                const KomorkaRaportu& zrodlo = t.zrodlo->Komorka(w, k);
+                const Qt::Alignment pionowo =
+                    WlasnyFormatKomorki(zrodlo) ? zrodlo.pionowo : Qt::AlignTop;
+                const double dostepna = t.wysokosci[size_t(w)];
+                const double przesuniecie = pionowo & Qt::AlignVCenter  ? (dostepna - wysokosc) / 2
+                                            : pionowo & Qt::AlignBottom ? dostepna - wysokosc
+                                                                        : 0.0;
+                komorka.poczatekTresci = QPointF(d.lewe, d.gorne + przesuniecie);
+            }
+        return !poszerzona;
+    }
+
+    // Where the flow's first line (or table) starts, from the flow's origin.
+    static double PoczatekPrzeplywu(const PrzeplywUkladu& tresc) {
+        if (tresc.empty())
+            return 0;
+        const ElementUkladu& e = tresc.front();
+        if (e.tabela)
+            return e.tabela->pozycja.y();
+        const QTextLayout* l = e.blok.layout();
+        if (l->lineCount() == 0)
+            return l->position().y();
+        return l->position().y() + l->lineAt(0).y();
+    }
+
+    static double MinimalnaSzerokosc(const PrzeplywUkladu& tresc) {
+        double wynik = 0;
+        for (const ElementUkladu& e : tresc) {
+            if (e.tabela) {
+                wynik = std::max(wynik, e.tabela->rozmiar.width());
+                continue;
+            }
+            const QTextBlockFormat f = e.blok.blockFormat();
+            wynik =
+                std::max(wynik, e.blok.layout()->minimumWidth() + f.leftMargin() + f.rightMargin());
+        }
+        return wynik;
+    }
+
+    const QTextOption m_opcje;
+    const bool m_zachowajGlify;
+    double m_gornyRodzica = 0;
+    double m_dolnyRodzica = 0;
+};
+
+class Rysownik {
+public:
+    Rysownik(QPainter& painter, const QRectF& obszar, const QRectF& ramka, double wysokoscStrony)
+        : m_painter(painter), m_obszar(obszar), m_przyciecieTekstu(obszar & ramka),
+          m_wysokoscStrony(wysokoscStrony) {}
+
+    void Element(const ElementUkladu& e, QPointF przesuniecie) const {
+        if (e.tabela)
+            Tabela(*e.tabela, przesuniecie);
+        else
+            Blok(e.blok, przesuniecie);
+    }
+
+    void Przeplyw(const PrzeplywUkladu& tresc, QPointF przesuniecie) const {
+        for (const ElementUkladu& e : tresc)
+            Element(e, przesuniecie);
+    }
+
+private:
+    void Blok(const QTextBlock& blok, QPointF przesuniecie) const {
+        // An empty block draws nothing.
+        if (blok.length() <= 1)
+            return;
+        const QTextLayout* l = blok.layout();
+        const QRectF r = l->boundingRect().translated(przesuniecie + l->position());
+        if (r.bottom() < m_obszar.y() || r.top() > m_obszar.bottom())
+            return;
+        const QPen pioro = m_painter.pen();
+        m_painter.setPen(Qt::black);
+        l->draw(&m_painter, przesuniecie, {}, m_przyciecieTekstu);
+        m_painter.setPen(pioro);
+    }
+
+    void Tabela(const TabelaUkladu& t, QPointF przesuniecie) const {
+        // Whole pixels, so that the borders of neighbouring cells meet.
+        const QPointF poczatek = QPointF((przesuniecie + t.pozycja).toPoint());
+        if (poczatek.y() > m_obszar.bottom() ||
+            poczatek.y() + t.rozmiar.height() < m_obszar.top() || poczatek.x() > m_obszar.right() ||
+            poczatek.x() + t.rozmiar.width() < m_obszar.left())
+            return;
+        int pierwszy = 0;
+        int ostatni = t.wiersze;
+        auto it =
+            std::lower_bound(t.wierszeY.begin(), t.wierszeY.end(), m_obszar.top() - poczatek.y());
+        if (it != t.wierszeY.end() && it != t.wierszeY.begin())
+            pierwszy = int(it - t.wierszeY.begin()) - 1;
+        it = std::upper_bound(t.wierszeY.begin(), t.wierszeY.end(),
+                              m_obszar.bottom() - poczatek.y());
+        if (it != t.wierszeY.end())
+            ostatni = int(it - t.wierszeY.begin()) + 1;
+        const KrawedzieTabeliUkladu krawedzie(t);
+        struct Widoczna {
+            int w, k;
+            QRectF prostokat;
+        };
+        std::vector<Widoczna> widoczne;
+        QList<QRectF> linie;
+        for (int w = pierwszy; w < ostatni; ++w)
+            for (int k = 0; k < t.kolumny; ++k) {
+                const QRectF komorka = QRectF(t.kolumnyX[size_t(k)], t.wierszeY[size_t(w)],
+                                              t.szerokosci[size_t(k)], t.wysokosci[size_t(w)])
+                                           .translated(poczatek);
+                if (!krawedzie.ZasiegKomorki(w, k, komorka).intersects(m_obszar))
+                    continue;
+                krawedzie.Linie(linie, w, k, komorka, m_wysokoscStrony);
+                widoczne.push_back({w, k, komorka});
+            }
+        // The lines first, as Qt draws them under the cells' text.
+        krawedzie.Rysuj(m_painter, linie);
+        for (const Widoczna& c : widoczne) {
+            const KomorkaUkladu& komorka = t.Komorka(c.w, c.k);
+            Przeplyw(komorka.tresc, c.prostokat.topLeft() + komorka.poczatekTresci);
+        }
+    }
+
+    QPainter& m_painter;
+    QRectF m_obszar;
+    QRectF m_przyciecieTekstu;
+    double m_wysokoscStrony;
+};
+
+// The vertical reach of a root item.
+std::pair<double, double> Zasieg(const ElementUkladu& e) {
+    if (e.tabela)
+        return {e.tabela->pozycja.y(), e.tabela->pozycja.y() + e.tabela->rozmiar.height()};
+    const QTextLayout* l = e.blok.layout();
+    const QRectF r = l->boundingRect().translated(l->position());
+    return {r.top(), r.bottom()};
+}
+
+} // namespace
+
+UkladPrzeplywu::UkladPrzeplywu(QTextDocument& dokument, const TrescRaportu& tresc, QSizeF strona)
+    : m_wysokoscStrony(strona.height()) {
+    QTextBlock blok = dokument.begin();
+    m_korzen = Parowanie().Przeplyw(tresc, blok);
+
+    Stan s;
+    s.xLewy = 0;
+    s.xPrawy = strona.width();
+    s.wysokoscStrony = strona.height() > 0 ? strona.height() : kBezStron;
+    s.dolStrony = s.wysokoscStrony;
+    Ukladacz(dokument, dokument.characterCount() <= kZnakowZGlifami).Przeplyw(m_korzen, s, 0);
+
+    double szerokosc = std::max(strona.width(), s.szerokoscTresci);
+    for (const ElementUkladu& e : m_korzen)
+        if (e.tabela)
+            szerokosc = std::max(szerokosc, e.tabela->rozmiar.width());
+    m_ramkaKorzenia = QRectF(0, 0, szerokosc, s.y);
+    m_stron = strona.height() > 0 ? int(std::ceil(s.y / strona.height())) : 1;
+
+    m_naStronie.resize(size_t(std::max(m_stron, 1)));
+    for (size_t i = 0; i < m_korzen.size(); ++i) {
+        const auto [gora, dol] = Zasieg(m_korzen[i]);
+        const int ostatnia = int(m_naStronie.size()) - 1;
+        const auto strona = [&](double y) {
+            if (!(m_wysokoscStrony > 0))
+                return 0;
+            return int(std::clamp(std::floor(y / m_wysokoscStrony), 0.0, double(ostatnia)));
+        };
+        const int od = strona(gora - 1);
+        const int doStrony = strona(dol + 1);
+        for (int p = od; p <= doStrony; ++p)
+            m_naStronie[size_t(p)].push_back(int(i));
+    }
+}
+
+UkladPrzeplywu::~UkladPrzeplywu() = default;
+
+void UkladPrzeplywu::Rysuj(QPainter& painter, int strona, const QRectF& obszar) const {
+    if (strona < 0 || size_t(strona) >= m_naStronie.size())
+        return;
+    const Rysownik rysownik(painter, obszar, m_ramkaKorzenia, m_wysokoscStrony);
+    for (int i : m_naStronie[size_t(strona)])
+        rysownik.Element(m_korzen[size_t(i)], QPointF());
+}
