@@ -19,6 +19,14 @@ function(tessaro_test name)
     add_executable(${name} ${sources})
     if(ARG_GUI)
         target_link_libraries(${name} PRIVATE tessaro_testmain_gui)
+        # LeakSanitizer misreads the thread-local block of a library that Qt's JPEG plugin brings
+        # in with dlopen (libjpeg) and stops with "Tracer caught signal 11" at exit, depending on
+        # how the executable happens to be laid out; loaded at start-up, the block is static.
+        find_library(TESSARO_LIBJPEG NAMES jpeg libjpeg.so.62)
+        if(TESSARO_LIBJPEG)
+            target_link_libraries(${name} PRIVATE "-Wl,--no-as-needed" ${TESSARO_LIBJPEG}
+                                  "-Wl,--as-needed")
+        endif()
     else()
         target_link_libraries(${name} PRIVATE tessaro_testmain)
     endif()
