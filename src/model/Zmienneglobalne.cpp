@@ -86,26 +86,47 @@ void ResetujZmienneGlobalne() {
     gListaSzablonow.clear();
     gSeparator.clear();
 
-    for (QString* tekst :
-         {&gFolderProgramu, &gFolderSzablonow, &gFolderProducenta, &gFolderKonfiguracji,
-          &gPlikKonfiguracji, &gFolderDanych, &gFolderBazyDanych, &gFolderRaporty,
-          &gFolderUstawienia, &gFolderMultimedia, &gFolderArchiwum, &gTytulProgramu,
-          &gPodfolderProgramu, &gNazwaExe, &gKodEdycji, &gSzablonEdycji, &gWersjaProgramu,
-          &gAdresWWW, &gAdresSklepu, &gAdresPomocy, &gWaluta, &gWalutaUSD, &gWalutaEUR,
-          &gWalutaGBP, &gWalutaCHF, &gWalutaJPY, &gListyCzcionka, &gPlikKW, &gPlikIniKW})
+    for (QString* tekst : {&gFolderProgramu,
+                           &gFolderSzablonow,
+                           &gFolderProducenta,
+                           &gFolderKonfiguracji,
+                           &gPlikKonfiguracji,
+                           &gFolderDanych,
+                           &gFolderBazyDanych,
+                           &gFolderRaporty,
+                           &gFolderUstawienia,
+                           &gFolderMultimedia,
+                           &gFolderArchiwum,
+                           &gTytulProgramu,
+                           &gPodfolderProgramu,
+                           &gNazwaExe,
+                           &gKodEdycji,
+                           &gSzablonEdycji,
+                           &gWersjaProgramu,
+                           &gAdresWWW,
+                           &gAdresSklepu,
+                           &gAdresPomocy,
+                           &gWaluta,
+                           &gWalutaUSD,
+                           &gWalutaEUR,
+                           &gWalutaGBP,
+                           &gWalutaCHF,
+                           &gWalutaJPY,
+                           &gListyCzcionka,
+                           &gPlikKW,
+                           &gPlikIniKW})
         tekst->clear();
 
-    for (bool* flaga :
-         {&gJednaEdycja, &gMakeBackupBeforeSave, &gAutoShow2Zdjecia, &gISBNImiePierwsze,
-          &gAllowEditID, &gAllowEditDatWpr, &gAllowEditDataMod, &gCSVEksportDokumenty,
-          &gCSVEksportZdjec})
+    for (bool* flaga : {&gJednaEdycja, &gMakeBackupBeforeSave, &gAutoShow2Zdjecia,
+                        &gISBNImiePierwsze, &gAllowEditID, &gAllowEditDatWpr, &gAllowEditDataMod,
+                        &gCSVEksportDokumenty, &gCSVEksportZdjec})
         *flaga = false;
     gZdjeciaDwieKolumny = true;
 
-    for (int* liczba : {&gBackColor, &gRamkaColorText, &gRamkaColorBack, &gRamkaColorBackTo,
-                        &gRamkaColorLine, &gRamkaStyle, &gListaBackColor, &gListaBackNieparzysty,
-                        &gListaBackParzysty, &gCSVEksportSeparator, &gMarginL, &gMarginR,
-                        &gMarginT, &gMarginB})
+    for (int* liczba :
+         {&gBackColor, &gRamkaColorText, &gRamkaColorBack, &gRamkaColorBackTo, &gRamkaColorLine,
+          &gRamkaStyle, &gListaBackColor, &gListaBackNieparzysty, &gListaBackParzysty,
+          &gCSVEksportSeparator, &gMarginL, &gMarginR, &gMarginT, &gMarginB})
         *liczba = 0;
     gProcentZysk = 10;
     gAktywnyFiltr = 7;
@@ -123,9 +144,12 @@ QString SeparatorCSV() {
 }
 
 QString NazwaWaluty(int indeks) {
-    static const char* const nazwy[] = {"USD", "EUR", "GBP", "CHF", "JPY"};
+    // Literals: the name of every amount shown costs no allocation.
+    static const QString nazwy[] = {QStringLiteral("USD"), QStringLiteral("EUR"),
+                                    QStringLiteral("GBP"), QStringLiteral("CHF"),
+                                    QStringLiteral("JPY")};
     if (indeks >= 1 && indeks <= 5)
-        return QLatin1String(nazwy[indeks - 1]);
+        return nazwy[indeks - 1];
     return gWaluta;
 }
 
