@@ -86,47 +86,26 @@ void ResetujZmienneGlobalne() {
     gListaSzablonow.clear();
     gSeparator.clear();
 
-    for (QString* tekst : {&gFolderProgramu,
-                           &gFolderSzablonow,
-                           &gFolderProducenta,
-                           &gFolderKonfiguracji,
-                           &gPlikKonfiguracji,
-                           &gFolderDanych,
-                           &gFolderBazyDanych,
-                           &gFolderRaporty,
-                           &gFolderUstawienia,
-                           &gFolderMultimedia,
-                           &gFolderArchiwum,
-                           &gTytulProgramu,
-                           &gPodfolderProgramu,
-                           &gNazwaExe,
-                           &gKodEdycji,
-                           &gSzablonEdycji,
-                           &gWersjaProgramu,
-                           &gAdresWWW,
-                           &gAdresSklepu,
-                           &gAdresPomocy,
-                           &gWaluta,
-                           &gWalutaUSD,
-                           &gWalutaEUR,
-                           &gWalutaGBP,
-                           &gWalutaCHF,
-                           &gWalutaJPY,
-                           &gListyCzcionka,
-                           &gPlikKW,
-                           &gPlikIniKW})
+    for (QString* tekst :
+         {&gFolderProgramu, &gFolderSzablonow, &gFolderProducenta, &gFolderKonfiguracji,
+          &gPlikKonfiguracji, &gFolderDanych, &gFolderBazyDanych, &gFolderRaporty,
+          &gFolderUstawienia, &gFolderMultimedia, &gFolderArchiwum, &gTytulProgramu,
+          &gPodfolderProgramu, &gNazwaExe, &gKodEdycji, &gSzablonEdycji, &gWersjaProgramu,
+          &gAdresWWW, &gAdresSklepu, &gAdresPomocy, &gWaluta, &gWalutaUSD, &gWalutaEUR,
+          &gWalutaGBP, &gWalutaCHF, &gWalutaJPY, &gListyCzcionka, &gPlikKW, &gPlikIniKW})
         tekst->clear();
 
-    for (bool* flaga : {&gJednaEdycja, &gMakeBackupBeforeSave, &gAutoShow2Zdjecia,
-                        &gISBNImiePierwsze, &gAllowEditID, &gAllowEditDatWpr, &gAllowEditDataMod,
-                        &gCSVEksportDokumenty, &gCSVEksportZdjec})
+    for (bool* flaga :
+         {&gJednaEdycja, &gMakeBackupBeforeSave, &gAutoShow2Zdjecia, &gISBNImiePierwsze,
+          &gAllowEditID, &gAllowEditDatWpr, &gAllowEditDataMod, &gCSVEksportDokumenty,
+          &gCSVEksportZdjec})
         *flaga = false;
     gZdjeciaDwieKolumny = true;
 
-    for (int* liczba :
-         {&gBackColor, &gRamkaColorText, &gRamkaColorBack, &gRamkaColorBackTo, &gRamkaColorLine,
-          &gRamkaStyle, &gListaBackColor, &gListaBackNieparzysty, &gListaBackParzysty,
-          &gCSVEksportSeparator, &gMarginL, &gMarginR, &gMarginT, &gMarginB})
+    for (int* liczba : {&gBackColor, &gRamkaColorText, &gRamkaColorBack, &gRamkaColorBackTo,
+                        &gRamkaColorLine, &gRamkaStyle, &gListaBackColor, &gListaBackNieparzysty,
+                        &gListaBackParzysty, &gCSVEksportSeparator, &gMarginL, &gMarginR,
+                        &gMarginT, &gMarginB})
         *liczba = 0;
     gProcentZysk = 10;
     gAktywnyFiltr = 7;
