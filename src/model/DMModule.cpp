@@ -672,7 +672,12 @@ private:
                         break;
                     }
             }
-            obiekt.UstawWartosc(opis->ID, tekst(t), false, waluta);
+            // Made in place: the entry belongs to no list yet, so there is nobody to tell.
+            TDaneAtr wartosc;
+            wartosc.NumerAtrybutu = opis->ID;
+            wartosc.Tekst = tekst(t);
+            wartosc.UstawWalute(waluta);
+            obiekt.Wartosci.Dodaj(std::move(wartosc));
         }
     }
 

@@ -204,7 +204,8 @@ bool dokladnaPolowa(double wartosc, int miejsca) {
 // The program's form of a number written in fixed notation as "-123.45" ASCII: the whole part
 // grouped, a decimal comma, no sign on a value that rounds to zero. Built in one allocation: it
 // runs for every number of every list row.
-QString wFormieProgramu(std::string_view c) {
+// `dopisek`, when given, follows after a blank.
+QString wFormieProgramu(std::string_view c, const QStringView* dopisek = nullptr) {
     bool ujemna = !c.empty() && c.front() == '-';
     if (ujemna)
         c.remove_prefix(1);
@@ -216,13 +217,18 @@ QString wFormieProgramu(std::string_view c) {
     const std::string_view ulamek =
         kropka == std::string_view::npos ? std::string_view() : c.substr(kropka + 1);
     QString wynik;
-    wynik.reserve(static_cast<qsizetype>(c.size() + calosc.size() / 3 + 2));
+    wynik.reserve(static_cast<qsizetype>(c.size() + calosc.size() / 3 + 2) +
+                  (dopisek ? 1 + dopisek->size() : 0));
     if (ujemna)
         wynik.append(u'-');
     dopiszPogrupowane(wynik, calosc);
     if (!ulamek.empty()) {
         wynik.append(u',');
         wynik.append(QLatin1String(ulamek.data(), static_cast<qsizetype>(ulamek.size())));
+    }
+    if (dopisek) {
+        wynik.append(u' ');
+        wynik.append(*dopisek);
     }
     return wynik;
 }
@@ -302,9 +308,14 @@ QString GrupujCyfryTekstu(const QString& tekst, bool calkowita) {
     return wynik.trimmed();
 }
 
-QString FormatujLiczbe(double wartosc, int miejsca) {
-    if (!std::isfinite(wartosc))
-        return wartosc > 0 ? QStringLiteral("∞") : wartosc < 0 ? QStringLiteral("-∞") : QString();
+namespace {
+QString formatuj(double wartosc, int miejsca, const QStringView* dopisek) {
+    if (!std::isfinite(wartosc)) {
+        const QString znak = wartosc > 0   ? QStringLiteral("∞")
+                             : wartosc < 0 ? QStringLiteral("-∞")
+                                           : QString();
+        return dopisek ? znak + u' ' + dopisek->toString() : znak;
+    }
     // The program's number format stops at 18 decimals, and a count taken from a file (a
     // precision of 100000000) must not make a text of megabytes.
     const int dokladnosc = std::clamp(miejsca, 0, kMaksMiejscDziesietnych);
@@ -316,9 +327,20 @@ QString FormatujLiczbe(double wartosc, int miejsca) {
         const auto [koniec, blad] = std::to_chars(bufor, bufor + sizeof bufor, wartosc,
                                                   std::chars_format::fixed, dokladnosc);
         if (blad == std::errc())
-            return wFormieProgramu(std::string_view(bufor, static_cast<size_t>(koniec - bufor)));
+            return wFormieProgramu(std::string_view(bufor, static_cast<size_t>(koniec - bufor)),
+                                   dopisek);
     }
-    return wFormieProgramu(QString::number(wartosc, 'f', dokladnosc).toLatin1().toStdString());
+    return wFormieProgramu(QString::number(wartosc, 'f', dokladnosc).toLatin1().toStdString(),
+                           dopisek);
+}
+} // namespace
+
+QString FormatujLiczbe(double wartosc, int miejsca) {
+    return formatuj(wartosc, miejsca, nullptr);
+}
+
+QString FormatujLiczbe(double wartosc, int miejsca, QStringView dopisek) {
+    return formatuj(wartosc, miejsca, &dopisek);
 }
 
 QString FormatujOgolnie(double wartosc) {

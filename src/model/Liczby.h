@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 // Numbers as the program reads and writes them in values: its own formats, whatever the locale
@@ -31,6 +30,9 @@ QString GrupujCyfryTekstu(const QString& tekst, bool calkowita);
 // grouped thousands: "1 234,50".
 constexpr int kMaksMiejscDziesietnych = 18;
 QString FormatujLiczbe(double wartosc, int miejsca);
+// The same followed by a blank and `dopisek` ("1 234,50 PLN"), made in one piece: amounts are
+// shown in every list row.
+QString FormatujLiczbe(double wartosc, int miejsca, QStringView dopisek);
 // The number in as few digits as it needs (at most 15 significant), decimal comma, no grouping:
 // "1234,5", "0,1", "1E+20".
 QString FormatujOgolnie(double wartosc);

@@ -51,7 +51,7 @@ QString wedlugTypu(const TDaneAtr& wartosc, const TOpisAtr& opis) {
             return QString();
         double liczba = 0.0;
         TekstNaLiczbe(kwota, liczba, true);
-        return FormatujLiczbe(liczba, 2) + u' ' + NazwaWaluty(wartosc.IndeksWaluty);
+        return FormatujLiczbe(liczba, 2, NazwaWaluty(wartosc.IndeksWaluty));
     }
     return tekst;
 }

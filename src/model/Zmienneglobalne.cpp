@@ -123,9 +123,12 @@ QString SeparatorCSV() {
 }
 
 QString NazwaWaluty(int indeks) {
-    static const char* const nazwy[] = {"USD", "EUR", "GBP", "CHF", "JPY"};
+    // Literals: the name of every amount shown costs no allocation.
+    static const QString nazwy[] = {QStringLiteral("USD"), QStringLiteral("EUR"),
+                                    QStringLiteral("GBP"), QStringLiteral("CHF"),
+                                    QStringLiteral("JPY")};
     if (indeks >= 1 && indeks <= 5)
-        return QLatin1String(nazwy[indeks - 1]);
+        return nazwy[indeks - 1];
     return gWaluta;
 }
 

@@ -1,10 +1,15 @@
 #include "platform/Kodowanie.h"
 
+#include "platform/Rownolegle.h"
+
 #include <QHash>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -85,9 +90,9 @@ int DlugoscBOM(RodzajBOM bom) {
     return 0;
 }
 
-bool CzyPoprawneUtf8(const QByteArray& bajty) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bajty.constData());
-    const auto* koniec = p + bajty.size();
+namespace {
+
+bool poprawneUtf8(const unsigned char* p, const unsigned char* koniec) {
     while (p < koniec) {
         // Most of a catalogue is ASCII: eight such bytes at a time.
         if (koniec - p >= 8) {
@@ -127,6 +132,40 @@ bool CzyPoprawneUtf8(const QByteArray& bajty) {
         p += dalsze + 1;
     }
     return true;
+}
+
+// Where a run that would begin at `i` begins: at the first byte that is no continuation byte, so
+// that no character is split between two runs. Four continuation bytes in a row belong to no
+// character: nullopt, the text is not UTF-8.
+std::optional<qsizetype> poczatekZnaku(const unsigned char* dane, qsizetype rozmiar, qsizetype i) {
+    for (const qsizetype granica = i + 4; i < rozmiar; ++i) {
+        if ((dane[i] & 0xC0) != 0x80)
+            return i;
+        if (i + 1 == granica)
+            return std::nullopt;
+    }
+    return rozmiar;
+}
+
+} // namespace
+
+bool CzyPoprawneUtf8(const QByteArray& bajty, qsizetype najmniejszyOdcinek) {
+    const auto* dane = reinterpret_cast<const unsigned char*>(bajty.constData());
+    const qsizetype rozmiar = bajty.size();
+    // A whole database file is checked before it is parsed: its runs are checked on several
+    // threads, each from the start of a character to the start of the next run's first one.
+    // Valid runs joined end to end are valid, and a valid text splits into valid runs at the
+    // starts of its characters, so the answer is that of one pass.
+    std::atomic<bool> poprawne{true};
+    RownolegleOdcinki(
+        rozmiar, std::max<qsizetype>(1, najmniejszyOdcinek), [&](qsizetype od, qsizetype doKonca) {
+            const std::optional<qsizetype> p = od == 0 ? 0 : poczatekZnaku(dane, rozmiar, od);
+            const std::optional<qsizetype> k =
+                doKonca == rozmiar ? rozmiar : poczatekZnaku(dane, rozmiar, doKonca);
+            if (!p || !k || !poprawneUtf8(dane + *p, dane + *k))
+                poprawne.store(false, std::memory_order_relaxed);
+        });
+    return poprawne.load(std::memory_order_relaxed);
 }
 
 QString Cp1250NaTekst(const QByteArray& bajty) {

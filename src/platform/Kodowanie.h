@@ -17,8 +17,10 @@ RodzajBOM WykryjBOM(const QByteArray& bajty);
 int DlugoscBOM(RodzajBOM bom);
 
 // True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing above
-// U+10FFFF). Plain ASCII is well-formed.
-bool CzyPoprawneUtf8(const QByteArray& bajty);
+// U+10FFFF). Plain ASCII is well-formed. Bytes beyond twice `najmniejszyOdcinek` are checked
+// in runs on several threads.
+constexpr qsizetype kOdcinekUtf8 = qsizetype{4} << 20;
+bool CzyPoprawneUtf8(const QByteArray& bajty, qsizetype najmniejszyOdcinek = kOdcinekUtf8);
 
 // Code page 1250. The five bytes the code page leaves undefined map to the C1 controls of the
 // same value, as Windows maps them, so that decoding and encoding again gives the same bytes.

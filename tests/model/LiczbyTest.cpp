@@ -160,6 +160,26 @@ TEST(FormatujLiczbe, SameDigitsAsQtsFixedNotation) {
     }
 }
 
+// An amount with its currency is the number, a blank and the name, whichever way the number is
+// made (its own digits, Qt's for halves and large values, infinities); an empty name leaves
+// the blank.
+TEST(FormatujLiczbe, FollowedByAText) {
+    const struct {
+        double wartosc;
+        QString dopisek;
+        QString oczekiwany;
+    } przypadki[] = {
+        {1234.5, QStringLiteral("PLN"), QStringLiteral("1 234,50 PLN")},
+        {-0.001, QStringLiteral("USD"), QStringLiteral("0,00 USD")},
+        {0.125, QStringLiteral("EUR"), QStringLiteral("0,13 EUR")},
+        {1e16, QStringLiteral("JPY"), QStringLiteral("10 000 000 000 000 000,00 JPY")},
+        {std::numeric_limits<double>::infinity(), QStringLiteral("CHF"), QStringLiteral("∞ CHF")},
+        {12.0, QString(), QStringLiteral("12,00 ")},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(FormatujLiczbe(p.wartosc, 2, p.dopisek), p.oczekiwany) << p.wartosc;
+}
+
 TEST(PorownajRzeczywiste, EqualWithinTheTolerance) {
     EXPECT_EQ(PorownajRzeczywiste(1.0, 1.0 + 1e-13), 0);
     EXPECT_EQ(PorownajRzeczywiste(1e9, 1e9 + 1e-4), 0);

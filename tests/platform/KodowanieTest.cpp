@@ -1,5 +1,8 @@
 #include "platform/Kodowanie.h"
 
+#include "platform/Rownolegle.h"
+
+#include <QList>
 #include <gtest/gtest.h>
 
 TEST(Kodowanie, PolishLettersRoundTripThroughCodePage1250) {
@@ -77,6 +80,45 @@ TEST(Kodowanie, WellFormedUtf8) {
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(CzyPoprawneUtf8(p.bajty), p.poprawne) << p.bajty.toHex().constData();
+}
+
+// A large text is checked in runs on several threads. Runs of a few bytes (two to eight runs of
+// the short text) put a run's edge at many places of the text in turn, inside characters of two,
+// three and four bytes and inside faulty sequences: the answer must be that of one pass every time.
+TEST(Kodowanie, Utf8CheckedInRunsGivesTheAnswerOfOnePass) {
+    // ASCII, "ż", "€", U+1F600 and again: every length of character side by side.
+    const QByteArray poprawny = "ab\xC5\xBC"
+                                "c\xE2\x82\xAC"
+                                "d\xF0\x9F\x98\x80"
+                                "e\xC5\xBC";
+    QList<QByteArray> teksty{poprawny,
+                             "\xBF" + poprawny,         // starts with a continuation byte
+                             poprawny + "\xF0\x9F\x98", // cut short at the end
+                             "ab\x80\x80\x80\x80\x80"
+                             "cd", // continuation bytes with no lead
+                             "a\xF0\x9F\x98\x80\x80"
+                             "b"}; // one continuation byte too many
+    for (qsizetype i = 0; i < teksty.size(); ++i)
+        EXPECT_EQ(CzyPoprawneUtf8(teksty[i], teksty[i].size() + 1), i == 0) << i;
+    // Each byte of the valid text in turn replaced by a lone continuation byte, a lead byte
+    // and an ASCII letter.
+    for (qsizetype i = 0; i < poprawny.size(); ++i)
+        for (const char zamiana : {'\xBF', '\xC5', '\xF0', 'x'}) {
+            QByteArray zmieniony = poprawny;
+            zmieniony[i] = zamiana;
+            teksty << zmieniony;
+        }
+    struct Watki {
+        ~Watki() { UstawLiczbeWatkow(0); }
+    } przywroc;
+    for (const QByteArray& tekst : std::as_const(teksty)) {
+        const bool jednymPrzebiegiem = CzyPoprawneUtf8(tekst, tekst.size() + 1);
+        for (int watki = 2; watki <= 8; ++watki) {
+            UstawLiczbeWatkow(watki);
+            EXPECT_EQ(CzyPoprawneUtf8(tekst, 1), jednymPrzebiegiem)
+                << tekst.toHex().constData() << " watki " << watki;
+        }
+    }
 }
 
 using namespace Qt::StringLiterals;
