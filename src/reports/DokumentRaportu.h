@@ -70,6 +70,20 @@ struct KrawedzieKomorki {
     bool gorna = true;
     bool prawa = true;
     bool dolna = true;
+
+    // 0 top, 1 right, 2 bottom, 3 left: the order the table layout walks a cell's sides.
+    bool Ma(int bok) const {
+        switch (bok) {
+        case 0:
+            return gorna;
+        case 1:
+            return prawa;
+        case 2:
+            return dolna;
+        default:
+            return lewa;
+        }
+    }
 };
 
 struct KomorkaRaportu {

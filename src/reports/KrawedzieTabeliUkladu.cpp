@@ -83,7 +83,7 @@ double KrawedzieTabeliUkladu::SzerokoscZewnetrzna(const TabelaRaportu& tabela) {
 KrawedzieTabeliUkladu::Krawedz KrawedzieTabeliUkladu::KrawedzKomorki(int w, int k, Bok bok) const {
     if (w < 0 || k < 0 || w >= m_tabela.wiersze || k >= m_tabela.kolumny)
         return {};
-    if (!m_siatka)
+    if (!m_siatka || !m_tabela.zrodlo->wiersze[size_t(w)][size_t(k)].krawedzie.Ma(bok))
         return {0, Krawedz::Zadna, bok};
     const bool zewnetrzna = (bok == Lewy && k == 0) || (bok == Gorny && w == 0) ||
                             (bok == Prawy && k == m_tabela.kolumny - 1) ||

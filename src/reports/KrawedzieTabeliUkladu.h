@@ -12,10 +12,10 @@ struct Dopelnienia {
 };
 
 // The border lines of a laid out table with joined borders, as Qt's document layout draws them:
-// one line on each cell edge (its width that of the table's border on the outer edges when it
-// is wider than a pixel, a pixel inside), half of it inside each neighbouring cell, the corners
-// given to the wider or the vertical line, and at a page break the row's lines cut at the page's
-// margins. A table of border 0 has no lines.
+// one line on each cell edge that either of its two cells shows (its width that of the table's
+// border on the outer edges when it is wider than a pixel, a pixel inside), half of it inside each
+// neighbouring cell, the corners given to the wider or the vertical line, and at a page break the
+// row's lines cut at the page's margins. A table of border 0 has no lines.
 class KrawedzieTabeliUkladu {
 public:
     explicit KrawedzieTabeliUkladu(const TabelaUkladu& tabela);

@@ -101,19 +101,6 @@ public:
     }
 };
 
-// The builder writes a cell's first paragraph with its character format set on the block that
-// starts the cell, and that is where Qt keeps the cell's own format: a cell that starts with a
-// paragraph loses its vertical padding and alignment to the table's padding and the top.
-bool WlasnyFormatKomorki(const KomorkaRaportu& komorka) {
-    const auto& elementy = komorka.tresc.Elementy();
-    return elementy.empty() || !std::holds_alternative<AkapitRaportu>(elementy.front().wartosc);
-}
-
-double DopelnienieGoryKomorki(const TabelaRaportu& tabela, int w, int k) {
-    return WlasnyFormatKomorki(tabela.Komorka(w, k)) ? tabela.DopelnienieGora()
-                                                     : tabela.dopelnienie;
-}
-
 class Ukladacz {
 public:
     // `zachowajGlify`: the blocks keep their shaped glyphs from the layout to the drawing, which
@@ -342,7 +329,7 @@ private:
                 }
                 for (int k = 0; k < kolumn; ++k) {
                     KomorkaUkladu& komorka = t.Komorka(w, k);
-                    const double dopelnienieGora = DopelnienieGoryKomorki(*t.zrodlo, w, k);
+                    const double dopelnienieGora = t.zrodlo->DopelnienieGora();
                     const Dopelnienia d =
                         krawedzie.DopelnieniaKomorki(w, k, dopelnienie, dopelnienieGora);
                     const double szerokosc = t.szerokosci[size_t(k)] - d.lewe - d.prawe;
@@ -395,12 +382,10 @@ private:
         for (int w = 0; w < wierszy; ++w)
             for (int k = 0; k < kolumn; ++k) {
                 KomorkaUkladu& komorka = t.Komorka(w, k);
-                const Dopelnienia d = krawedzie.DopelnieniaKomorki(
-                    w, k, dopelnienie, DopelnienieGoryKomorki(*t.zrodlo, w, k));
+                const Dopelnienia d =
+                    krawedzie.DopelnieniaKomorki(w, k, dopelnienie, t.zrodlo->DopelnienieGora());
                 const double wysokosc = komorka.wysokoscTresci + d.gorne + d.dolne;
-                const KomorkaRaportu& zrodlo = t.zrodlo->Komorka(w, k);
-                const Qt::Alignment pionowo =
-                    WlasnyFormatKomorki(zrodlo) ? zrodlo.pionowo : Qt::AlignTop;
+                const Qt::Alignment pionowo = t.zrodlo->Komorka(w, k).pionowo;
                 const double dostepna = t.wysokosci[size_t(w)];
                 const double przesuniecie = pionowo & Qt::AlignVCenter  ? (dostepna - wysokosc) / 2
                                             : pionowo & Qt::AlignBottom ? dostepna - wysokosc
