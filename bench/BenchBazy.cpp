@@ -5,6 +5,7 @@
 #include "GeneratorKatalogu.h"
 #include "KatalogTymczasowy.h"
 #include "Para.h"
+#include "StartBenchmarku.h"
 #include "SzczytPamieci.h"
 #include "model/Baza.h"
 #include "model/Zmienneglobalne.h"
@@ -96,8 +97,9 @@ void bazowy_zapis(benchmark::State& stan) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    const auto aplikacja = StartBenchmarku(argc, argv);
+    if (!aplikacja)
+        return 1;
     przygotuj();
     Para("wczytywanie_bazy", nasz_wczytywanie, bazowy_wczytywanie, 3);
     Para("zapis_bazy", nasz_zapis, bazowy_zapis, 3);

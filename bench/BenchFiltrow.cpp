@@ -2,6 +2,7 @@
 // it. The baseline writes the very bytes of that file with one atomic write, into the same folder
 // in the same run: the save is meant to cost about one such write, whatever the number of filters.
 #include "Para.h"
+#include "StartBenchmarku.h"
 #include "model/Filtry.h"
 #include "platform/PlikAtomowy.h"
 
@@ -58,9 +59,8 @@ void ZapisBazowy(benchmark::State& stan) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    const auto aplikacja = StartBenchmarku(argc, argv);
+    if (!aplikacja)
         return 1;
 
     QTemporaryDir katalog;

@@ -5,6 +5,7 @@
 // every reader must do at least.
 #include "KatalogTymczasowy.h"
 #include "Para.h"
+#include "StartBenchmarku.h"
 #include "SzczytPamieci.h"
 #include "genealogy/KWBaza.h"
 #include "platform/Interakcja.h"
@@ -194,8 +195,9 @@ void bazowy_wczytanie_gedcom(benchmark::State& stan) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    const auto aplikacja = StartBenchmarku(argc, argv);
+    if (!aplikacja)
+        return 1;
     przygotuj();
     Para("wczytanie_gedcom", nasz_wczytanie_gedcom, bazowy_wczytanie_gedcom, 3);
     benchmark::RunSpecifiedBenchmarks();

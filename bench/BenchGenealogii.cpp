@@ -5,6 +5,7 @@
 // of their names by collation keys made in the baseline.
 #include "KatalogTymczasowy.h"
 #include "Para.h"
+#include "StartBenchmarku.h"
 #include "genealogy/FiltrOsob.h"
 #include "genealogy/KWBaza.h"
 #include "genealogy/ListaOsob.h"
@@ -166,8 +167,9 @@ void bazowy_sortowanie_osob(benchmark::State& stan) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    const auto aplikacja = StartBenchmarku(argc, argv);
+    if (!aplikacja)
+        return 1;
     Para("wczytanie_kw8", nasz_wczytanie_kw8, bazowy_wczytanie_kw8, 3);
     Para("filtr_osob", nasz_filtr_osob, bazowy_filtr_osob, 5);
     Para("sortowanie_osob", nasz_sortowanie_osob, bazowy_sortowanie_osob, 3);

@@ -2,6 +2,7 @@
 // alone, each against a bare split of the same file (decode, split at line breaks, then at ";").
 #include "KatalogTymczasowy.h"
 #include "Para.h"
+#include "StartBenchmarku.h"
 #include "import/ImportCSV.h"
 #include "model/Baza.h"
 #include "model/Zmienneglobalne.h"
@@ -100,8 +101,9 @@ void nasz_parsowanie(benchmark::State& stan) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    const auto aplikacja = StartBenchmarku(argc, argv);
+    if (!aplikacja)
+        return 1;
     przygotuj();
     Para("import_csv", nasz_import, bazowy, 3);
     Para("import_csv_parsowanie", nasz_parsowanie, bazowy, 3);

@@ -6,6 +6,7 @@
 #include "KatalogTymczasowy.h"
 #include "Para.h"
 #include "ParsowaniePugixml.h"
+#include "StartBenchmarku.h"
 #include "import/CzytnikEksportuDomowego.h"
 #include "import/SzablonyProgramuDomowego.h"
 #include "model/Baza.h"
@@ -96,8 +97,9 @@ void nasz(benchmark::State& stan) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    const auto aplikacja = StartBenchmarku(argc, argv);
+    if (!aplikacja)
+        return 1;
     przygotuj();
     Para("import_eksportu", nasz, bazowy, 3);
     benchmark::RunSpecifiedBenchmarks();

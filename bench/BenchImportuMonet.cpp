@@ -3,6 +3,7 @@
 #include "KatalogTymczasowy.h"
 #include "Para.h"
 #include "ParsowaniePugixml.h"
+#include "StartBenchmarku.h"
 #include "import/CzytnikStarejBazy.h"
 #include "import/SzablonImportu.h"
 #include "import/SzablonyProgramowSiostrzanych.h"
@@ -111,8 +112,9 @@ void nasz(benchmark::State& stan) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    const auto aplikacja = StartBenchmarku(argc, argv);
+    if (!aplikacja)
+        return 1;
     przygotuj();
     Para("import_monet", nasz, bazowy, 3);
     benchmark::RunSpecifiedBenchmarks();

@@ -4,6 +4,7 @@
 // ratio is what to compare between runs and machines.
 #include "GeneratorKatalogu.h"
 #include "Para.h"
+#include "StartBenchmarku.h"
 #include "model/Baza.h"
 #include "model/KolumnaWyswietlana.h"
 #include "model/Liczby.h"
@@ -372,9 +373,8 @@ void PrzegladanieBazowe(benchmark::State& stan) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    const auto aplikacja = StartBenchmarku(argc, argv);
+    if (!aplikacja)
         return 1;
 
     GenerujKatalog();

@@ -5,7 +5,7 @@
 //   collecting the same display texts and writing them unquoted.
 #include "GeneratorKatalogu.h"
 #include "Para.h"
-#include "StartBenchmarku.h"
+#include "StartBenchmarkuGui.h"
 #include "model/Baza.h"
 #include "model/Obiekt.h"
 #include "model/Obiekty.h"

@@ -4,7 +4,7 @@
 // thumbnail needs. Their ratio is the price of the cache's own work: the digest of the path,
 // the time stamps and the written file.
 #include "Para.h"
-#include "StartBenchmarku.h"
+#include "StartBenchmarkuGui.h"
 #include "ZdjecieTestowe.h"
 #include "editing/Miniaturyunit.h"
 

@@ -10,7 +10,7 @@
 // "przegladarka_krok": one zoom step with its repaint, in and out from the fit scale (where the
 // whole picture is scaled anew each time).
 #include "Para.h"
-#include "StartBenchmarku.h"
+#include "StartBenchmarkuGui.h"
 #include "editing/GFView.h"
 #include "editing/NarzedziaObrazu.h"
 #include "platform/SkanerSane.h"

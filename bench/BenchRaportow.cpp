@@ -9,7 +9,7 @@
 //   bare scaled decode and JPEG encode of each.
 #include "Para.h"
 #include "RysunekBazowy.h"
-#include "StartBenchmarku.h"
+#include "StartBenchmarkuGui.h"
 #include "ZdjecieTestowe.h"
 #include "model/Zmienneglobalne.h"
 #include "reports/DokumentRaportu.h"

@@ -6,6 +6,7 @@
 #include "GeneratorKatalogu.h"
 #include "KatalogTymczasowy.h"
 #include "Para.h"
+#include "StartBenchmarku.h"
 #include "model/Baza.h"
 #include "model/Slowniki.h"
 #include "model/Zmienneglobalne.h"
@@ -130,8 +131,9 @@ void bazowy_usuniecie_zbioru(benchmark::State& stan) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    const auto aplikacja = StartBenchmarku(argc, argv);
+    if (!aplikacja)
+        return 1;
     GenerujKatalog();
     gBaza->UstawPlik(plikBazy());
     if (!gBaza->Zapisz()) {

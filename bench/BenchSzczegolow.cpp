@@ -4,7 +4,7 @@
 // files at that size with QImageReader, the least any page with those pictures needs. Their
 // ratio is the price of the page's own work: the JPEG copies written and the text.
 #include "Para.h"
-#include "StartBenchmarku.h"
+#include "StartBenchmarkuGui.h"
 #include "ZdjecieTestowe.h"
 #include "mainwindow/StronaSzczegolow.h"
 #include "model/Baza.h"

@@ -5,6 +5,7 @@
 // numbers in one pass (or appended with a hash of numbers beside them), measured in the same run.
 #include "GeneratorKatalogu.h"
 #include "Para.h"
+#include "StartBenchmarku.h"
 #include "model/Baza.h"
 #include "model/Zmienneglobalne.h"
 
@@ -196,9 +197,8 @@ void DodawanieBazowe(benchmark::State& stan) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    const auto aplikacja = StartBenchmarku(argc, argv);
+    if (!aplikacja)
         return 1;
 
     GenerujKatalog();

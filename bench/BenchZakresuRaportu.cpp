@@ -4,6 +4,7 @@
 //   chosen costs no walk of the chosen numbers.
 #include "GeneratorKatalogu.h"
 #include "Para.h"
+#include "StartBenchmarku.h"
 #include "model/Baza.h"
 #include "model/Obiekty.h"
 #include "model/Zmienneglobalne.h"
@@ -39,9 +40,8 @@ void Grupy(benchmark::State& stan, bool zaznaczone) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    const auto aplikacja = StartBenchmarku(argc, argv);
+    if (!aplikacja)
         return 1;
     GenerujKatalog();
     benchmark::AddCustomContext("katalog_obiekty", std::to_string(gBaza->Obiekty->Liczba(false)));

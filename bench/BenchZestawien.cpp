@@ -8,7 +8,7 @@
 #include "GeneratorKatalogu.h"
 #include "Para.h"
 #include "RysunekBazowy.h"
-#include "StartBenchmarku.h"
+#include "StartBenchmarkuGui.h"
 #include "model/Baza.h"
 #include "model/KolumnaWyswietlana.h"
 #include "model/Liczby.h"

@@ -1,18 +1,21 @@
 #pragma once
 
-// The start the picture and report benchmarks share: Qt Gui without a display, and the benchmark
-// library's arguments read.
-#include <QGuiApplication>
+// The start every benchmark shares: the Qt application made and the benchmark library's
+// arguments read.
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 // Null when the command line holds an argument that neither Qt nor the library knows.
-inline std::unique_ptr<QGuiApplication> StartBenchmarkuGui(int& argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto aplikacja = std::make_unique<QGuiApplication>(argc, argv);
+template <class Aplikacja>
+std::unique_ptr<Aplikacja> StartBenchmarkuZ(int& argc, char** argv) {
+    auto aplikacja = std::make_unique<Aplikacja>(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return nullptr;
     return aplikacja;
+}
+
+inline std::unique_ptr<QCoreApplication> StartBenchmarku(int& argc, char** argv) {
+    return StartBenchmarkuZ<QCoreApplication>(argc, argv);
 }
