@@ -221,13 +221,20 @@ std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TO
         if (rownolegle) {
             // Each entry's own type decides its display text; the types are looked up here, once
             // per type (entries of a type share its code's text), and the texts made on threads.
+            // The codes' addresses are read on threads: reading 100 000 entries is mostly waiting
+            // for memory.
+            std::vector<const QChar*> adresy(n);
+            kazdy([&](size_t i, int&) { adresy[i] = obiekty[i]->KOD.constData(); });
             std::vector<const TOpisAtr*> definicje(n);
             QHash<const QChar*, const TOpisAtr*> poKodzie;
             for (size_t i = 0; i < n; ++i) {
-                const QString& kod = obiekty[i]->KOD;
-                auto it = poKodzie.constFind(kod.constData());
+                if (i > 0 && adresy[i] == adresy[i - 1]) {
+                    definicje[i] = definicje[i - 1];
+                    continue;
+                }
+                auto it = poKodzie.constFind(adresy[i]);
                 if (it == poKodzie.cend())
-                    it = poKodzie.insert(kod.constData(), gBaza->AtrybutZbioru(kod, numer));
+                    it = poKodzie.insert(adresy[i], gBaza->AtrybutZbioru(obiekty[i]->KOD, numer));
                 definicje[i] = it.value();
             }
             kazdy([&](size_t i, int& wskazowka) {
@@ -242,6 +249,8 @@ std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TO
                 wyswietlane[i] = kolumna.Tekst(*obiekty[i]);
         }
         wynik = RangiTekstow(wyswietlane);
+        // Letting go of the texts one by one costs about as much as making them: on threads too.
+        kazdy([&](size_t i, int&) { wyswietlane[i] = QString(); });
         break;
     }
     }

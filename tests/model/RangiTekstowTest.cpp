@@ -144,7 +144,7 @@ TEST(RangiTekstow, ManyTextsOnOneThreadAndOnMany) {
     for (const size_t liczba : {size_t{3000}, size_t{20000}}) {
         const std::vector<QString> teksty = wiele(liczba, static_cast<unsigned>(liczba));
         const std::vector<qint64> oczekiwane = wzorzec(teksty);
-        for (const int watki : {1, 3, 8}) {
+        for (const int watki : {1, 3, 5, 8}) {
             Watki ustawienie(watki);
             EXPECT_EQ(RangiTekstow(teksty), oczekiwane)
                 << liczba << " texts, " << watki << " threads";
