@@ -100,7 +100,9 @@ std::vector<QString> wiele(size_t liczba, unsigned ziarno) {
     std::mt19937 los(ziarno);
     std::vector<QString> wynik(liczba);
     for (QString& tekst : wynik) {
-        const unsigned czesci = los() % 4;
+        // Mostly distinct texts, so that the sort of the distinct ones is split between threads
+        // too; now and then an empty one.
+        const unsigned czesci = los() % 50 == 0 ? 0 : 1 + los() % 4;
         for (unsigned i = 0; i < czesci; ++i)
             tekst += kawalki[los() % kawalki.size()];
     }
@@ -141,7 +143,7 @@ TEST(RangiTekstow, EmptyAndSingle) {
 
 // Large enough to be split between threads; one thread and many give the same ranks.
 TEST(RangiTekstow, ManyTextsOnOneThreadAndOnMany) {
-    for (const size_t liczba : {size_t{3000}, size_t{20000}}) {
+    for (const size_t liczba : {size_t{3000}, size_t{40000}}) {
         const std::vector<QString> teksty = wiele(liczba, static_cast<unsigned>(liczba));
         const std::vector<qint64> oczekiwane = wzorzec(teksty);
         for (const int watki : {1, 3, 5, 8}) {
