@@ -5,6 +5,7 @@
 #include "model/KolumnaWyswietlana.h"
 #include "model/Liczby.h"
 #include "model/PamiecKluczy.h"
+#include "model/RangiTekstow.h"
 #include "model/RejestrUstawien.h"
 #include "model/Utilfunction.h"
 #include "model/Zmienneglobalne.h"
@@ -12,8 +13,6 @@
 #include "platform/PlikIni.h"
 #include "platform/Rownolegle.h"
 
-#include <QCollator>
-#include <QCollatorSortKey>
 #include <QHash>
 #include <algorithm>
 #include <array>
@@ -222,13 +221,20 @@ std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TO
         if (rownolegle) {
             // Each entry's own type decides its display text; the types are looked up here, once
             // per type (entries of a type share its code's text), and the texts made on threads.
+            // The codes' addresses are read on threads: reading 100 000 entries is mostly waiting
+            // for memory.
+            std::vector<const QChar*> adresy(n);
+            kazdy([&](size_t i, int&) { adresy[i] = obiekty[i]->KOD.constData(); });
             std::vector<const TOpisAtr*> definicje(n);
             QHash<const QChar*, const TOpisAtr*> poKodzie;
             for (size_t i = 0; i < n; ++i) {
-                const QString& kod = obiekty[i]->KOD;
-                auto it = poKodzie.constFind(kod.constData());
+                if (i > 0 && adresy[i] == adresy[i - 1]) {
+                    definicje[i] = definicje[i - 1];
+                    continue;
+                }
+                auto it = poKodzie.constFind(adresy[i]);
                 if (it == poKodzie.cend())
-                    it = poKodzie.insert(kod.constData(), gBaza->AtrybutZbioru(kod, numer));
+                    it = poKodzie.insert(adresy[i], gBaza->AtrybutZbioru(obiekty[i]->KOD, numer));
                 definicje[i] = it.value();
             }
             kazdy([&](size_t i, int& wskazowka) {
@@ -242,43 +248,9 @@ std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TO
             for (size_t i = 0; i < n; ++i)
                 wyswietlane[i] = kolumna.Tekst(*obiekty[i]);
         }
-        // Display texts repeat a lot (a country, a metal): each distinct text is collated once.
-        QHash<QString, qsizetype> indeksTekstu;
-        QStringList teksty;
-        std::vector<qsizetype> tekstObiektu(n);
-        for (size_t i = 0; i < n; ++i) {
-            const QString& tekst = wyswietlane[i];
-            auto it = indeksTekstu.constFind(tekst);
-            if (it == indeksTekstu.cend()) {
-                it = indeksTekstu.insert(tekst, teksty.size());
-                teksty.append(tekst);
-            }
-            tekstObiektu[i] = it.value();
-        }
-        // Collation keys are the dearest part: made on several threads, each with its own
-        // collator (one collator is not to be shared between threads).
-        std::vector<std::optional<QCollatorSortKey>> klucze(static_cast<size_t>(teksty.size()));
-        RownolegleOdcinki(teksty.size(), 2000, [&](qsizetype od, qsizetype doKonca) {
-            QCollator kolator(PolskaLokalizacja());
-            kolator.setCaseSensitivity(Qt::CaseSensitive);
-            for (qsizetype i = od; i < doKonca; ++i)
-                klucze[static_cast<size_t>(i)].emplace(kolator.sortKey(teksty.at(i)));
-        });
-        std::vector<qsizetype> kolejnosc(static_cast<size_t>(teksty.size()));
-        std::iota(kolejnosc.begin(), kolejnosc.end(), qsizetype{0});
-        // As PorownajTeksty: texts the collation calls equal are ordered by their code units.
-        std::sort(kolejnosc.begin(), kolejnosc.end(), [&](qsizetype a, qsizetype b) {
-            const int wynikKolacji =
-                klucze[static_cast<size_t>(a)]->compare(*klucze[static_cast<size_t>(b)]);
-            if (wynikKolacji != 0)
-                return wynikKolacji < 0;
-            return QString::compare(teksty.at(a), teksty.at(b)) < 0;
-        });
-        std::vector<qint64> rangaTekstu(kolejnosc.size());
-        for (size_t pozycja = 0; pozycja < kolejnosc.size(); ++pozycja)
-            rangaTekstu[static_cast<size_t>(kolejnosc[pozycja])] = static_cast<qint64>(pozycja);
-        for (size_t i = 0; i < n; ++i)
-            wynik[i] = rangaTekstu[static_cast<size_t>(tekstObiektu[i])];
+        wynik = RangiTekstow(wyswietlane);
+        // Letting go of the texts one by one costs about as much as making them: on threads too.
+        kazdy([&](size_t i, int&) { wyswietlane[i] = QString(); });
         break;
     }
     }
