@@ -357,6 +357,27 @@ QString FormatujOgolnie(double wartosc) {
     return c;
 }
 
+QString FormatujOgolniePogrupowane(double wartosc) {
+    if (!std::isfinite(wartosc) || wartosc == 0.0)
+        return FormatujOgolnie(wartosc);
+    // Qt's shortest form is kept; the digits of its whole part are grouped and the rest takes
+    // the program's decimal comma and capital exponent, in one pass rather than by reading the
+    // text back as a number.
+    const QString c = QString::number(wartosc, 'g', 15);
+    const QStringView widok(c);
+    const qsizetype poczatek = widok.startsWith(u'-') ? 1 : 0;
+    qsizetype koniecCalosci = poczatek;
+    while (koniecCalosci < widok.size() && cyfra(widok[koniecCalosci]))
+        ++koniecCalosci;
+    QVarLengthArray<QChar, 48> wynik;
+    wynik.reserve(widok.size() + (koniecCalosci - poczatek) / 3);
+    wynik.append(widok.first(poczatek).data(), poczatek);
+    dopiszPogrupowane(wynik, widok.sliced(poczatek, koniecCalosci - poczatek));
+    for (const QChar z : widok.sliced(koniecCalosci))
+        wynik.append(z == u'.' ? QChar(u',') : z == u'e' ? QChar(u'E') : z);
+    return QString(wynik.constData(), wynik.size());
+}
+
 int PorownajRzeczywiste(double a, double b) {
     const double tolerancja = std::max(1e-12, 1e-12 * std::min(std::fabs(a), std::fabs(b)));
     if (std::fabs(a - b) <= tolerancja)

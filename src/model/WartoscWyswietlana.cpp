@@ -33,7 +33,7 @@ QString wedlugRodzaju(const TDaneAtr& wartosc, const TOpisAtr& opis, RodzajWyswi
             return tekst;
         // FormatujLiczbe groups the digits itself.
         return opis.Precision > 0 ? FormatujLiczbe(liczba, opis.Precision)
-                                  : KWBaza::GrupujCyfry(FormatujOgolnie(liczba), false);
+                                  : FormatujOgolniePogrupowane(liczba);
     }
     case RodzajWyswietlania::TakNie:
         if (tekst == u"Y")
