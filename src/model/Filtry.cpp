@@ -1,6 +1,7 @@
 #include "model/Filtry.h"
 
 #include "model/Baza.h"
+#include "model/KolumnaWyswietlana.h"
 #include "model/Obiekt.h"
 #include "model/Obiekty.h"
 #include "model/RejestrUstawien.h"
@@ -200,9 +201,10 @@ public:
                 continue;
             const bool wzorzec = w.operacja == 5 || w.operacja == 6;
             m_warunki.push_back(
-                {w.kolumna, w.operacja, StalaPorownania(w.wartosc),
+                {w.operacja, StalaPorownania(w.wartosc),
                  wzorzec ? std::optional<WzorzecGotowy>(WzorzecGotowy(WzorzecZawiera(w.wartosc)))
-                         : std::nullopt});
+                         : std::nullopt,
+                 KolumnaWyswietlana(w.kolumna)});
         }
     }
 
@@ -212,65 +214,44 @@ public:
         if (!obecnosc(m_zdjecia, obiekt.Zdjecia.size()) ||
             !obecnosc(m_dokumenty, obiekt.Dokumenty.size()))
             return false;
-        if (m_warunki.empty())
-            return true;
-        const std::vector<const TOpisAtr*>& opisy = definicje(obiekt.KOD);
-        for (size_t i = 0; i < m_warunki.size(); ++i)
-            if (!spelnia(obiekt, m_warunki[i], opisy[i]))
+        for (Warunek& w : m_warunki)
+            if (!spelnia(obiekt, w))
                 return false;
         return true;
     }
 
 private:
     struct Warunek {
-        qint32 numer;
         qint32 operacja;
         StalaPorownania stala;
         std::optional<WzorzecGotowy> wzorzec;
+        KolumnaWyswietlana kolumna; // the display texts, and the definitions for each type
     };
 
-    // The definitions of the conditions' attributes for a type, in condition order. Entries of
-    // one type mostly follow each other, so the last type is checked before the others.
-    const std::vector<const TOpisAtr*>& definicje(const QString& kod) {
-        if (m_ostatni && m_ostatni->first == kod)
-            return m_ostatni->second;
-        auto it = m_definicje.find(kod);
-        if (it == m_definicje.end()) {
-            std::vector<const TOpisAtr*> opisy;
-            opisy.reserve(m_warunki.size());
-            for (const Warunek& w : m_warunki)
-                opisy.push_back(gBaza->AtrybutZbioru(kod, w.numer));
-            it = m_definicje.emplace(kod, std::move(opisy)).first;
-        }
-        m_ostatni = &*it;
-        return it->second;
-    }
-
-    static bool spelnia(const TObiektPX& obiekt, const Warunek& w, const TOpisAtr* opis) {
-        // The definition found for the entry's type is the one the display text would look up
-        // itself; 6, 7 and 8 are shown without one whatever is passed.
-        const auto tekst = [&] {
-            return obiekt.WartoscWyswietlana(w.numer, opis);
+    static bool spelnia(const TObiektPX& obiekt, Warunek& w) {
+        const auto porownanie = [&] {
+            return obiekt.PorownajZWartoscia(w.kolumna.Numer(), w.kolumna.Definicja(obiekt),
+                                             w.stala);
         };
         switch (w.operacja) {
         case 0:
-            return obiekt.PorownajZWartoscia(w.numer, opis, w.stala) > 0;
+            return porownanie() > 0;
         case 1:
-            return obiekt.PorownajZWartoscia(w.numer, opis, w.stala) < 0;
+            return porownanie() < 0;
         case 2:
-            return obiekt.PorownajZWartoscia(w.numer, opis, w.stala) == 0;
+            return porownanie() == 0;
         case 3:
-            return obiekt.PorownajZWartoscia(w.numer, opis, w.stala) >= 0;
+            return porownanie() >= 0;
         case 4:
-            return obiekt.PorownajZWartoscia(w.numer, opis, w.stala) <= 0;
+            return porownanie() <= 0;
         case 5:
-            return w.wzorzec->Pasuje(tekst());
+            return w.wzorzec->Pasuje(w.kolumna.Tekst(obiekt));
         case 6:
-            return !w.wzorzec->Pasuje(tekst());
+            return !w.wzorzec->Pasuje(w.kolumna.Tekst(obiekt));
         case 7:
-            return tekst().isEmpty();
+            return w.kolumna.Pusty(obiekt);
         case 8:
-            return !tekst().isEmpty();
+            return !w.kolumna.Pusty(obiekt);
         default:
             return true;
         }
@@ -281,8 +262,6 @@ private:
     qint32 m_zdjecia;
     qint32 m_dokumenty;
     std::vector<Warunek> m_warunki;
-    std::unordered_map<QString, std::vector<const TOpisAtr*>> m_definicje;
-    const std::pair<const QString, std::vector<const TOpisAtr*>>* m_ostatni = nullptr;
 };
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/PamiecTypow.h"
+
 #include <QString>
-#include <QVarLengthArray>
-#include <utility>
 
 class TObiektPX;
 class TOpisAtr;
@@ -11,6 +11,12 @@ struct TDaneAtr;
 // The display text of a value found already, by its attribute's definition for the entry's type
 // (nullptr: none, the stored text). Not for composites, which are made of other values.
 QString TekstWartosci(const TDaneAtr& wartosc, const TOpisAtr* opis);
+
+// How values of a definition are shown, read once from its type for runs over many values.
+enum class RodzajWyswietlania : unsigned char { Tekst, Rzeczywista, TakNie, Calkowita, Kwota };
+RodzajWyswietlania RodzajDefinicji(const TOpisAtr& opis);
+// TekstWartosci for a definition (not null) whose kind was read already.
+QString TekstWartosci(const TDaneAtr& wartosc, const TOpisAtr& opis, RodzajWyswietlania rodzaj);
 
 // The display texts of one attribute over many entries, as a search, a grouping or a sort takes
 // them: the attribute's definition is looked up once per collection type met rather than once
@@ -23,14 +29,24 @@ public:
     int Numer() const { return m_numer; }
     // The same text as obiekt.WartoscWyswietlana(Numer()).
     QString Tekst(const TObiektPX& obiekt);
+    // Whether that text is empty, told without making it where the stored text shows it.
+    bool Pusty(const TObiektPX& obiekt);
+    // The attribute's definition for the entry's type, as the text takes it (nullptr: none).
+    const TOpisAtr* Definicja(const TObiektPX& obiekt) { return typ(obiekt).opis; }
 
 private:
-    const TOpisAtr* definicja(const QString& kod);
+    // What a run learnt of one collection type: the definition, how its values are shown, and
+    // where the value stood in the last entry of that type (entries of a type hold their values
+    // in one order, entries of several types mixed in a list do not).
+    struct Typ {
+        const TOpisAtr* opis = nullptr;
+        RodzajWyswietlania rodzaj = RodzajWyswietlania::Tekst;
+        bool prosty = false; // shown from its own value: no composite, no counted column
+        int wskazowka = 0;
+    };
+
+    Typ& typ(const TObiektPX& obiekt);
 
     int m_numer;
-    QString m_kod; // of the last entry asked for, with its definition
-    const TOpisAtr* m_opis = nullptr;
-    bool m_jest = false;
-    int m_wskazowka = 0; // where the value stood in the entry before
-    QVarLengthArray<std::pair<QString, const TOpisAtr*>, 8> m_typy;
+    PamiecTypow<Typ> m_typy;
 };

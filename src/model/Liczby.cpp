@@ -181,7 +181,7 @@ bool czytajUlamek(const QString& tekst, double& wartosc) {
 }
 
 // Appends the digits with a blank between every three from the right.
-template <typename Znaki> void dopiszPogrupowane(QString& wynik, const Znaki& cyfry) {
+template <typename Wynik, typename Znaki> void dopiszPogrupowane(Wynik& wynik, const Znaki& cyfry) {
     const qsizetype n = cyfry.size();
     for (qsizetype i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0)
@@ -216,7 +216,9 @@ QString wFormieProgramu(std::string_view c, const QStringView* dopisek = nullptr
     const std::string_view calosc = c.substr(0, kropka);
     const std::string_view ulamek =
         kropka == std::string_view::npos ? std::string_view() : c.substr(kropka + 1);
-    QString wynik;
+    // Made on the stack and copied once: a QString grown a character at a time costs a call
+    // for each.
+    QVarLengthArray<QChar, 64> wynik;
     wynik.reserve(static_cast<qsizetype>(c.size() + calosc.size() / 3 + 2) +
                   (dopisek ? 1 + dopisek->size() : 0));
     if (ujemna)
@@ -224,13 +226,14 @@ QString wFormieProgramu(std::string_view c, const QStringView* dopisek = nullptr
     dopiszPogrupowane(wynik, calosc);
     if (!ulamek.empty()) {
         wynik.append(u',');
-        wynik.append(QLatin1String(ulamek.data(), static_cast<qsizetype>(ulamek.size())));
+        for (const char cyfra : ulamek)
+            wynik.append(QLatin1Char(cyfra));
     }
     if (dopisek) {
         wynik.append(u' ');
-        wynik.append(*dopisek);
+        wynik.append(dopisek->data(), dopisek->size());
     }
-    return wynik;
+    return QString(wynik.constData(), wynik.size());
 }
 
 } // namespace
@@ -352,6 +355,27 @@ QString FormatujOgolnie(double wartosc) {
     c.replace(u'.', u',');
     c.replace(u'e', u'E');
     return c;
+}
+
+QString FormatujOgolniePogrupowane(double wartosc) {
+    if (!std::isfinite(wartosc) || wartosc == 0.0)
+        return FormatujOgolnie(wartosc);
+    // Qt's shortest form is kept; the digits of its whole part are grouped and the rest takes
+    // the program's decimal comma and capital exponent, in one pass rather than by reading the
+    // text back as a number.
+    const QString c = QString::number(wartosc, 'g', 15);
+    const QStringView widok(c);
+    const qsizetype poczatek = widok.startsWith(u'-') ? 1 : 0;
+    qsizetype koniecCalosci = poczatek;
+    while (koniecCalosci < widok.size() && cyfra(widok[koniecCalosci]))
+        ++koniecCalosci;
+    QVarLengthArray<QChar, 48> wynik;
+    wynik.reserve(widok.size() + (koniecCalosci - poczatek) / 3);
+    wynik.append(widok.first(poczatek).data(), poczatek);
+    dopiszPogrupowane(wynik, widok.sliced(poczatek, koniecCalosci - poczatek));
+    for (const QChar z : widok.sliced(koniecCalosci))
+        wynik.append(z == u'.' ? QChar(u',') : z == u'e' ? QChar(u'E') : z);
+    return QString(wynik.constData(), wynik.size());
 }
 
 int PorownajRzeczywiste(double a, double b) {

@@ -36,6 +36,8 @@ QString FormatujLiczbe(double wartosc, int miejsca, QStringView dopisek);
 // The number in as few digits as it needs (at most 15 significant), decimal comma, no grouping:
 // "1234,5", "0,1", "1E+20".
 QString FormatujOgolnie(double wartosc);
+// The same with the whole part grouped as GrupujCyfryTekstu groups it: "1 234,5", "1E+20".
+QString FormatujOgolniePogrupowane(double wartosc);
 
 // -1, 0 or 1; two numbers are equal when they differ by at most 1e-12, or by 1e-12 of the
 // smaller magnitude when that is more.

@@ -24,26 +24,26 @@ struct Rozwijanie {
     int rozwiniecia = 0;
 };
 
-QString wedlugTypu(const TDaneAtr& wartosc, const TOpisAtr& opis) {
+QString wedlugRodzaju(const TDaneAtr& wartosc, const TOpisAtr& opis, RodzajWyswietlania rodzaj) {
     const QString& tekst = wartosc.Tekst;
-    if (opis.CzyLR()) {
+    switch (rodzaj) {
+    case RodzajWyswietlania::Rzeczywista: {
         double liczba = 0.0;
         if (!TekstNaLiczbe(tekst, liczba, true))
             return tekst;
         // FormatujLiczbe groups the digits itself.
         return opis.Precision > 0 ? FormatujLiczbe(liczba, opis.Precision)
-                                  : KWBaza::GrupujCyfry(FormatujOgolnie(liczba), false);
+                                  : FormatujOgolniePogrupowane(liczba);
     }
-    if (opis.CzyTN()) {
+    case RodzajWyswietlania::TakNie:
         if (tekst == u"Y")
             return QStringLiteral("tak");
         if (tekst == u"N")
             return QStringLiteral("nie");
         return QString();
-    }
-    if (opis.CzyLN())
+    case RodzajWyswietlania::Calkowita:
         return KWBaza::GrupujCyfry(tekst, true);
-    if (opis.CzyPRICE()) {
+    case RodzajWyswietlania::Kwota: {
         // The blanks stay for the reading: "12 1/2" is twelve and a half (a plain number loses
         // its blanks in the reading anyway).
         const QString kwota = tekst.trimmed();
@@ -52,6 +52,9 @@ QString wedlugTypu(const TDaneAtr& wartosc, const TOpisAtr& opis) {
         double liczba = 0.0;
         TekstNaLiczbe(kwota, liczba, true);
         return FormatujLiczbe(liczba, 2, NazwaWaluty(wartosc.IndeksWaluty));
+    }
+    case RodzajWyswietlania::Tekst:
+        break;
     }
     return tekst;
 }
@@ -99,8 +102,24 @@ QString wyswietlana(const TObiektPX& obiekt, int numer, const TOpisAtr* opis, bo
 
 } // namespace
 
+RodzajWyswietlania RodzajDefinicji(const TOpisAtr& opis) {
+    if (opis.CzyLR())
+        return RodzajWyswietlania::Rzeczywista;
+    if (opis.CzyTN())
+        return RodzajWyswietlania::TakNie;
+    if (opis.CzyLN())
+        return RodzajWyswietlania::Calkowita;
+    if (opis.CzyPRICE())
+        return RodzajWyswietlania::Kwota;
+    return RodzajWyswietlania::Tekst;
+}
+
+QString TekstWartosci(const TDaneAtr& wartosc, const TOpisAtr& opis, RodzajWyswietlania rodzaj) {
+    return wedlugRodzaju(wartosc, opis, rodzaj);
+}
+
 QString TekstWartosci(const TDaneAtr& wartosc, const TOpisAtr* opis) {
-    return opis ? wedlugTypu(wartosc, *opis) : wartosc.Tekst;
+    return opis ? wedlugRodzaju(wartosc, *opis, RodzajDefinicji(*opis)) : wartosc.Tekst;
 }
 
 QString TObiektPX::WartoscWyswietlana(int numer, const TOpisAtr* opis, int przekazywany,
@@ -109,28 +128,48 @@ QString TObiektPX::WartoscWyswietlana(int numer, const TOpisAtr* opis, int przek
     return wyswietlana(*this, numer, opis, false, przekazywany, glebokosc, rozwijanie);
 }
 
-QString KolumnaWyswietlana::Tekst(const TObiektPX& obiekt) {
-    Rozwijanie rozwijanie;
-    return wyswietlana(obiekt, m_numer, definicja(obiekt.KOD), true, 0, 0, rozwijanie,
-                       &m_wskazowka);
+KolumnaWyswietlana::Typ& KolumnaWyswietlana::typ(const TObiektPX& obiekt) {
+    return m_typy.Znajdz(obiekt.KOD, [&](const QString& kod) {
+        Typ nowy;
+        nowy.opis = gBaza->AtrybutZbioru(kod, m_numer);
+        nowy.prosty = m_numer != -1 && m_numer != 6 && m_numer != 7 && m_numer != 8 &&
+                      !(nowy.opis && nowy.opis->CzyZlozony());
+        if (nowy.opis)
+            nowy.rodzaj = RodzajDefinicji(*nowy.opis);
+        return nowy;
+    });
 }
 
-const TOpisAtr* KolumnaWyswietlana::definicja(const QString& kod) {
-    // Entries of a type share its code's text, so that the last one is told at a glance.
-    if (m_jest && kod.size() == m_kod.size() &&
-        (kod.constData() == m_kod.constData() || kod == m_kod))
-        return m_opis;
-    const auto znany = std::find_if(m_typy.cbegin(), m_typy.cend(),
-                                    [&](const auto& typ) { return typ.first == kod; });
-    if (znany != m_typy.cend()) {
-        m_opis = znany->second;
-    } else {
-        m_opis = gBaza->AtrybutZbioru(kod, m_numer);
-        // Codes of no type are not kept: a run over entries of many such would grow without end.
-        if (m_opis || m_typy.size() < 64)
-            m_typy.append({kod, m_opis});
+QString KolumnaWyswietlana::Tekst(const TObiektPX& obiekt) {
+    Typ& t = typ(obiekt);
+    if (t.prosty) {
+        // What wyswietlana does for such a value, without what composites need.
+        const TDaneAtr* wartosc = obiekt.Wartosci.Znajdz(m_numer, t.wskazowka);
+        if (!wartosc)
+            return QString();
+        return t.opis ? wedlugRodzaju(*wartosc, *t.opis, t.rodzaj) : wartosc->Tekst;
     }
-    m_kod = kod;
-    m_jest = true;
-    return m_opis;
+    Rozwijanie rozwijanie;
+    return wyswietlana(obiekt, m_numer, t.opis, true, 0, 0, rozwijanie, &t.wskazowka);
+}
+
+bool KolumnaWyswietlana::Pusty(const TObiektPX& obiekt) {
+    Typ& t = typ(obiekt);
+    if (!t.prosty)
+        return Tekst(obiekt).isEmpty();
+    const TDaneAtr* wartosc = obiekt.Wartosci.Znajdz(m_numer, t.wskazowka);
+    if (!wartosc)
+        return true;
+    const QString& tekst = wartosc->Tekst;
+    switch (t.opis ? t.rodzaj : RodzajWyswietlania::Tekst) {
+    case RodzajWyswietlania::TakNie:
+        return tekst != u"Y" && tekst != u"N";
+    case RodzajWyswietlania::Kwota:
+        return QStringView(tekst).trimmed().isEmpty();
+    case RodzajWyswietlania::Rzeczywista: // a number is never shown empty, other texts as stored
+    case RodzajWyswietlania::Calkowita:
+    case RodzajWyswietlania::Tekst:
+        break;
+    }
+    return tekst.isEmpty();
 }

@@ -1,6 +1,7 @@
 #include "platform/Wzorzec.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 #include <string>
 #include <string_view>
 
@@ -8,9 +9,8 @@ namespace {
 
 // Whole characters, case-folded, so that "?" takes a character outside the BMP as one and the
 // comparison below is a plain equality.
-std::u32string Zlozone(QStringView tekst) {
-    std::u32string wynik;
-    wynik.reserve(static_cast<size_t>(tekst.size()));
+template <typename Znaki> void zloz(QStringView tekst, Znaki& wynik) {
+    wynik.reserve(tekst.size());
     for (qsizetype i = 0; i < tekst.size(); ++i) {
         char32_t znak = tekst.at(i).unicode();
         if (QChar::isHighSurrogate(znak) && i + 1 < tekst.size() &&
@@ -20,6 +20,11 @@ std::u32string Zlozone(QStringView tekst) {
         }
         wynik.push_back(QChar::toCaseFolded(znak));
     }
+}
+
+std::u32string Zlozone(QStringView tekst) {
+    std::u32string wynik;
+    zloz(tekst, wynik);
     return wynik;
 }
 
@@ -81,9 +86,13 @@ bool WzorzecGotowy::Pasuje(const QString& tekst) const {
         return true;
     if (m_alternatywy.empty())
         return false;
-    const std::u32string zlozonyTekst = Zlozone(tekst);
+    // A filter matches every entry's text: a usual one is folded on the stack.
+    QVarLengthArray<char32_t, 256> zlozonyTekst;
+    zloz(tekst, zlozonyTekst);
+    const std::u32string_view widok(zlozonyTekst.constData(),
+                                    static_cast<size_t>(zlozonyTekst.size()));
     for (const std::u32string& alternatywa : m_alternatywy)
-        if (PasujeAlternatywa(zlozonyTekst, alternatywa))
+        if (PasujeAlternatywa(widok, alternatywa))
             return true;
     return false;
 }

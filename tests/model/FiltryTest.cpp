@@ -477,4 +477,46 @@ TEST_F(FiltryWarunki, AListRunComparesEachEntryByItsOwnType) {
     }
 }
 
+// The emptiness and pattern conditions of a list run take each entry's text by its own type,
+// as one entry tested alone does: a yes/no value other than Y or N and a blank price show
+// nothing, a whole number shows grouped.
+TEST_F(FiltryWarunki, TextConditionsOfAListRunFollowEachEntrysType) {
+    KWModulItem* ksiazki = DodajZbior(QStringLiteral("KS"));
+    KWModulItem* znaczki = DodajZbior(QStringLiteral("ZN"));
+    ASSERT_EQ(DodajAtrybut(ksiazki, QStringLiteral("TN"))->ID, m_ln);
+    ASSERT_EQ(DodajAtrybut(znaczki, QStringLiteral("PRICE"))->ID, m_ln);
+    TObiektyPX& lista = *gBaza->Obiekty;
+    const struct {
+        const char* kod;
+        const char* wartosc;
+        bool niepusty; // operator 8
+        bool zawiera;  // operator 5 with "2 3"
+    } przypadki[] = {
+        {"MON", "12345", true, true}, {"KS", "x", false, false},   {"ZN", "  ", false, false},
+        {"KS", "Y", true, false},     {"MON", "", false, false},   {"ZN", "2 3", true, false},
+        {"MON", "abc", true, false},  {"ZN", "12,3", true, false}, {"KS", "N", true, false},
+    };
+    std::vector<TObiektPX*> obiekty;
+    for (const auto& p : przypadki) {
+        TObiektPX* obiekt = DodajObiekt(QLatin1String(p.kod));
+        obiekt->UstawWartosc(m_tekst, QStringLiteral("t"), true);
+        obiekt->UstawWartosc(m_ln, QLatin1String(p.wartosc), true);
+        obiekty.push_back(obiekt);
+    }
+    for (const int oper : {8, 7, 5, 6}) {
+        lista.Filtr = Warunek(m_ln, oper, QStringLiteral("2 3"));
+        lista.ZastosujFiltr();
+        for (size_t i = 0; i < obiekty.size(); ++i) {
+            SCOPED_TRACE(std::to_string(oper) + " " + przypadki[i].kod + " '" +
+                         przypadki[i].wartosc + "'");
+            const bool oczekiwany = oper == 8   ? przypadki[i].niepusty
+                                    : oper == 7 ? !przypadki[i].niepusty
+                                    : oper == 5 ? przypadki[i].zawiera
+                                                : !przypadki[i].zawiera;
+            EXPECT_EQ(obiekty[i]->Widocznosc, oczekiwany);
+            EXPECT_EQ(SpelniaFiltr(*obiekty[i], lista.Filtr), oczekiwany);
+        }
+    }
+}
+
 } // namespace

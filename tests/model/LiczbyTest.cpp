@@ -3,9 +3,13 @@
 #include "model/Baza.h"
 
 #include <QRegularExpression>
+#include <bit>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <limits>
+#include <random>
+#include <vector>
 
 TEST(TekstNaLiczbe, ReadsTheProgramsFormatsAndFractions) {
     struct {
@@ -219,4 +223,43 @@ TEST(DopiszDoOpisu, AppendsLabelledValues) {
     opis = DopiszDoOpisu(opis, sep, QString(), QStringLiteral("y"), true);
     EXPECT_EQ(opis, QStringLiteral("Tytuł\r\nx | y"));
     EXPECT_EQ(KopiaTekstu(QStringLiteral("&Plik")), QStringLiteral("&Plik"));
+}
+
+// The grouped general form is made in one pass; it must be what grouping the general form gives,
+// over plain, fractional, huge, tiny and negative numbers and doubles of every exponent.
+TEST(Liczby, TheGroupedGeneralFormIsTheGeneralFormGrouped) {
+    std::vector<double> liczby = {0.0,
+                                  -0.0,
+                                  1.0,
+                                  -1.0,
+                                  12.0,
+                                  123.0,
+                                  1234.0,
+                                  -1234.5,
+                                  1234567.891,
+                                  0.1,
+                                  0.001,
+                                  1e-5,
+                                  1e15,
+                                  1e16,
+                                  -1e20,
+                                  1.5e20,
+                                  1e300,
+                                  1.7976931348623157e308,
+                                  5e-324,
+                                  123456789012345.0,
+                                  999999999999999.9,
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 los(12345);
+    for (int i = 0; i < 20000; ++i) {
+        const double d = std::bit_cast<double>(los());
+        if (std::isfinite(d))
+            liczby.push_back(d);
+        liczby.push_back(double(los() % 100000000) / double(1 + los() % 1000));
+    }
+    for (const double d : liczby)
+        ASSERT_EQ(FormatujOgolniePogrupowane(d), GrupujCyfryTekstu(FormatujOgolnie(d), false))
+            << std::setprecision(17) << d;
 }

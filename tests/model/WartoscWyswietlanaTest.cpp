@@ -225,3 +225,82 @@ TEST_F(WartoscWyswietlana, AColumnFindsValuesWhereverEachEntryHoldsThem) {
               (QStringList{QStringLiteral("10,00 PLN"), QStringLiteral("13,00 PLN"),
                            QStringLiteral("11,00 PLN"), QString(), QStringLiteral("10,00 PLN")}));
 }
+
+// A column shows a plain value straight from the entry and tells an empty text without making
+// it: over every type code and odd stored texts it must agree with the plain display text, for
+// entries of two types mixed in one run, where one attribute number has two definitions.
+TEST_F(WartoscWyswietlana, AColumnAgreesWithThePlainTextOverEveryTypeAndOddValue) {
+    const char* const typy[] = {"TEXT", "MEMO", "LN", "LR", "TN", "PRICE", "DATE", "XYZ"};
+    const char* const teksty[] = {
+        "",       " ",   "\t",     "\u00a0", "  12 ", "Y",          "N",     "y",     " Y",
+        "abc",    "1/2", "12 1/2", "0",      "-0",    "-0,001",     "1e400", "1E20",  "1234567,891",
+        "12 345", "-",   ",",      "E5",     "2/0",   "01-02-1999", "ąę",    "1,5e-3"};
+    KWModulItem* drugi = DodajZbior(QStringLiteral("KS"), QStringLiteral("Książka"));
+    struct Kolumna {
+        int numer;
+        TOpisAtr* mon;
+        TOpisAtr* ks;
+    };
+    std::vector<Kolumna> kolumny;
+    for (size_t t = 0; t < std::size(typy); ++t) {
+        TOpisAtr* mon = DodajAtrybut(modul, QLatin1String(typy[t]));
+        // The other type has the same number in the next type code, and no attribute after the
+        // last, so that some entries lack a definition.
+        TOpisAtr* ks = nullptr;
+        while (!ks || ks->ID < mon->ID)
+            ks = DodajAtrybut(drugi, QLatin1String(typy[(t + 1) % std::size(typy)]));
+        ASSERT_EQ(ks->ID, mon->ID);
+        mon->Precision = int(t % 3);
+        ks->Precision = int((t + 1) % 3);
+        kolumny.push_back({mon->ID, mon, ks});
+    }
+    std::vector<TObiektPX*> obiekty;
+    for (size_t i = 0; i < std::size(teksty); ++i) {
+        for (const char* kod : {"MON", "KS", "KS", "BRAK"}) {
+            TObiektPX* o = DodajObiekt(QLatin1String(kod));
+            // Values in another order in every other entry, and one entry in four without any.
+            if (i % 4 != 3)
+                for (size_t k = 0; k < kolumny.size(); ++k) {
+                    const Kolumna& kol = kolumny[(k + i) % kolumny.size()];
+                    o->UstawWartosc(kol.numer,
+                                    QString::fromUtf8(teksty[(i + k) % std::size(teksty)]), true,
+                                    int(k % 6));
+                }
+            obiekty.push_back(o);
+        }
+    }
+    std::vector<int> numery = {1, 6, 7, 8, -1, 99999};
+    for (const Kolumna& k : kolumny)
+        numery.push_back(k.numer);
+    for (const int numer : numery) {
+        SCOPED_TRACE(numer);
+        KolumnaWyswietlana kolumna(numer);
+        KolumnaWyswietlana pustosc(numer);
+        for (const TObiektPX* o : obiekty) {
+            const QString oczekiwany = o->WartoscWyswietlana(numer);
+            const TDaneAtr* w = o->ZnajdzWartosc(numer);
+            SCOPED_TRACE((o->KOD + u' ' + (w ? w->Tekst : QStringLiteral("(brak)"))).toStdString());
+            EXPECT_EQ(kolumna.Tekst(*o), oczekiwany);
+            EXPECT_EQ(pustosc.Pusty(*o), oczekiwany.isEmpty());
+            EXPECT_EQ(kolumna.Definicja(*o), gBaza->AtrybutZbioru(o->KOD, numer));
+        }
+    }
+}
+
+// A composite shown through a column still joins its parts, each by its own type.
+TEST_F(WartoscWyswietlana, AColumnShowsCompositesAsThePlainText) {
+    TOpisAtr* cena = DodajAtrybut(modul, QStringLiteral("PRICE"));
+    TOpisAtr* tn = DodajAtrybut(modul, QStringLiteral("TN"));
+    TOpisAtr* zlozony = DodajAtrybut(modul, QStringLiteral("TEXT"));
+    zlozony->ComplexAtr1 = cena->ID;
+    zlozony->ComplexAtr2 = tn->ID;
+    obiekt->UstawWartosc(cena->ID, QStringLiteral("1234,5"), true);
+    obiekt->UstawWartosc(tn->ID, QStringLiteral("N"), true);
+    TObiektPX* pusty = DodajObiekt(QStringLiteral("MON"));
+    pusty->UstawWartosc(tn->ID, QStringLiteral("x"), true);
+    KolumnaWyswietlana kolumna(zlozony->ID);
+    EXPECT_EQ(kolumna.Tekst(*obiekt), QStringLiteral("1 234,50 PLN nie"));
+    EXPECT_FALSE(kolumna.Pusty(*obiekt));
+    EXPECT_EQ(kolumna.Tekst(*pusty), QString());
+    EXPECT_TRUE(kolumna.Pusty(*pusty));
+}
