@@ -49,8 +49,13 @@ void wczytaj() {
 }
 
 // The main window over the loaded database, with the start-up's work done but the list not yet.
+// The view asked for (gListViewAsKafelki) is set again after the window read its settings, whose
+// default is the tiles: a header click can only come from the table.
 std::unique_ptr<TFormSlownikDrzew> okno() {
+    const int widok = gListViewAsKafelki;
     auto o = std::make_unique<TFormSlownikDrzew>();
+    gListViewAsKafelki = widok;
+    o->UstawWidokListy();
     o->resize(1400, 900);
     o->PominOdswiezenie = false;
     o->PierwszaAktywacja = false;

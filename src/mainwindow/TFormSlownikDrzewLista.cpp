@@ -238,11 +238,7 @@ void TFormSlownikDrzew::OdswiezListeObiektow(int numer, bool nawias) {
 
     int wiersz = -1;
     if (numer != -1) {
-        for (int i = 0; i < widoczne; ++i)
-            if (ModelListy->NumerWiersza(i) == numer) {
-                wiersz = i;
-                break;
-            }
+        wiersz = gBaza->Obiekty->WierszWidocznego(numer);
         if (wiersz < 0)
             wiersz = widoczne - 1;
     } else if (widoczne > 0) {

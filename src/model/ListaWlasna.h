@@ -10,7 +10,9 @@
 // An ordered list that owns its elements, as the catalogue keeps its collection types,
 // definitions, entries and values. Besides the list itself it counts its changes: every change
 // gets a version number unique in the whole program, so that an owner can keep an index over the
-// list (by code, by number, the visible rows) and know cheaply whether the index still holds.
+// list (by code, by number, the visible rows) and know cheaply whether the index still holds. A
+// second version changes only when elements join or leave: an index that does not depend on the
+// order (by number) survives a sort.
 namespace ListaWlasnaDetail {
 quint64 NowaWersja();
 }
@@ -45,7 +47,7 @@ public:
         typename Wektor::const_iterator m_it;
     };
 
-    ListaWlasna() : m_wersja(ListaWlasnaDetail::NowaWersja()) {}
+    ListaWlasna() : m_wersja(ListaWlasnaDetail::NowaWersja()), m_wersjaSkladu(m_wersja) {}
     ListaWlasna(const ListaWlasna&) = delete;
     ListaWlasna& operator=(const ListaWlasna&) = delete;
 
@@ -132,7 +134,7 @@ public:
         auto element = std::move(m_elementy[static_cast<size_t>(z)]);
         m_elementy.erase(m_elementy.begin() + z);
         m_elementy.insert(m_elementy.begin() + na, std::move(element));
-        Zmieniona();
+        Przestawiona();
     }
 
     // Stable sort by a "less than" of two elements.
@@ -143,7 +145,7 @@ public:
                              return mniejszy(static_cast<const T*>(a.get()),
                                              static_cast<const T*>(b.get()));
                          });
-        Zmieniona();
+        Przestawiona();
     }
 
     // Puts the elements in a new order: element i of the result is the one that stood at
@@ -155,17 +157,22 @@ public:
         for (int i : kolejnosc)
             nowe.push_back(std::move(m_elementy[static_cast<size_t>(i)]));
         m_elementy = std::move(nowe);
-        Zmieniona();
+        Przestawiona();
     }
 
     // Changes whenever the list's content or order changes; never repeats in a run.
     quint64 Wersja() const { return m_wersja; }
+    // Changes whenever an element joins or leaves the list; a new order alone keeps it. Never
+    // repeats in a run either.
+    quint64 WersjaSkladu() const { return m_wersjaSkladu; }
 
 private:
-    void Zmieniona() { m_wersja = ListaWlasnaDetail::NowaWersja(); }
+    void Zmieniona() { m_wersja = m_wersjaSkladu = ListaWlasnaDetail::NowaWersja(); }
+    void Przestawiona() { m_wersja = ListaWlasnaDetail::NowaWersja(); }
 
     Wektor m_elementy;
     quint64 m_wersja;
+    quint64 m_wersjaSkladu;
 };
 
 // An index of a short list by a field of its elements (a type's code, a definition's number)

@@ -6,6 +6,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -61,12 +62,12 @@ int TObiektyPX::UsunNumery(const QList<int>& numery) {
     if (usuwane.isEmpty())
         return 0;
     // The number index loses just the numbers that go, as in Usun.
-    bool numeryZostaja = m_wersjaNumerow == Lista.Wersja() && !m_powtorzoneNumery;
+    bool numeryZostaja = numeryAktualne() && !m_powtorzoneNumery;
     for (auto it = usuwane.cbegin(); numeryZostaja && it != usuwane.cend(); ++it)
         numeryZostaja = wyjmijNumer(*it);
     const int usuniete = Lista.UsunGdy([&](const TObiektPX* o) { return usuwane.contains(o); });
     if (numeryZostaja)
-        m_wersjaNumerow = Lista.Wersja();
+        numeryDlaWersji();
     return usuniete;
 }
 
@@ -84,6 +85,16 @@ bool TObiektyPX::widoczneAktualne(quint64 wersjaListy) const {
 void TObiektyPX::odswiezWidoczne() const {
     if (widoczneAktualne(Lista.Wersja()))
         return;
+    // After a new order alone, with the type shown and every visibility as they were, a list
+    // that showed every entry still does: the rows are the list, with no entry to read.
+    if (m_wersjaWidocznych != 0 && m_skladWidocznych == Lista.WersjaSkladu() &&
+        m_kodWidocznych == kodZbioruBiezacego() &&
+        m_widoczne.size() == static_cast<size_t>(Lista.Rozmiar())) {
+        m_widoczne.assign(Lista.begin(), Lista.end());
+        std::iota(m_pozycjeWidocznych.begin(), m_pozycjeWidocznych.end(), 0);
+        widoczneDlaWersji();
+        return;
+    }
     m_widoczne.clear();
     m_pozycjeWidocznych.clear();
     for (int i = 0; i < Lista.Rozmiar(); ++i) {
@@ -93,12 +104,33 @@ void TObiektyPX::odswiezWidoczne() const {
             m_pozycjeWidocznych.push_back(i);
         }
     }
-    m_wersjaWidocznych = Lista.Wersja();
     m_kodWidocznych = kodZbioruBiezacego();
+    widoczneDlaWersji();
+}
+
+void TObiektyPX::widoczneDlaWersji() const {
+    m_wersjaWidocznych = Lista.Wersja();
+    m_skladWidocznych = Lista.WersjaSkladu();
+}
+
+bool TObiektyPX::numeryAktualne() const {
+    if (m_wersjaNumerow == Lista.Wersja())
+        return true;
+    // A new order alone leaves every number with its entry; not so when a number is held twice,
+    // as the first in the list is the one found.
+    if (m_wersjaNumerow == 0 || m_powtorzoneNumery || m_skladNumerow != Lista.WersjaSkladu())
+        return false;
+    m_wersjaNumerow = Lista.Wersja();
+    return true;
+}
+
+void TObiektyPX::numeryDlaWersji() const {
+    m_wersjaNumerow = Lista.Wersja();
+    m_skladNumerow = Lista.WersjaSkladu();
 }
 
 void TObiektyPX::odswiezNumery() const {
-    if (m_wersjaNumerow == Lista.Wersja())
+    if (numeryAktualne())
         return;
     m_poNumerze.clear();
     m_poNumerze.reserve(Lista.Rozmiar());
@@ -109,7 +141,7 @@ void TObiektyPX::odswiezNumery() const {
         m_powtorzoneNumery = m_powtorzoneNumery || miejsce;
         miejsce = Lista[i];
     }
-    m_wersjaNumerow = Lista.Wersja();
+    numeryDlaWersji();
 }
 
 void TObiektyPX::odswiezKodyI() const {
@@ -132,7 +164,7 @@ void TObiektyPX::dopiszDoIndeksow(TObiektPX* obiekt, quint64 wersjaPrzed) const 
         m_powtorzoneNumery = m_powtorzoneNumery || miejsce;
         if (!miejsce)
             miejsce = obiekt;
-        m_wersjaNumerow = wersjaPo;
+        numeryDlaWersji();
     }
     if (m_wersjaKodowI == wersjaPrzed) {
         TObiektPX*& posiadacz = m_poKodzieI[obiekt->KOD_I];
@@ -145,16 +177,15 @@ void TObiektyPX::dopiszDoIndeksow(TObiektPX* obiekt, quint64 wersjaPrzed) const 
             m_widoczne.push_back(obiekt);
             m_pozycjeWidocznych.push_back(pozycjaNowego);
         }
-        m_wersjaWidocznych = wersjaPo;
+        widoczneDlaWersji();
     }
 }
 
 void TObiektyPX::wyjmijZIndeksow(const TObiektPX* obiekt, int pozycja, quint64 wersjaPrzed) const {
-    const quint64 wersjaPo = Lista.Wersja();
     // The number index loses just the entry's number. It is left to be rebuilt when another
     // entry may hold that number too (it would have to be found).
     if (m_wersjaNumerow == wersjaPrzed && !m_powtorzoneNumery && wyjmijNumer(obiekt))
-        m_wersjaNumerow = wersjaPo;
+        numeryDlaWersji();
     // The key index is rebuilt: `KOD_I` may have changed in place, so there is no telling under
     // which key it kept the entry.
     if (widoczneAktualne(wersjaPrzed)) {
@@ -167,13 +198,13 @@ void TObiektyPX::wyjmijZIndeksow(const TObiektPX* obiekt, int pozycja, quint64 w
         }
         for (auto it = m_pozycjeWidocznych.begin() + k; it != m_pozycjeWidocznych.end(); ++it)
             --*it;
-        m_wersjaWidocznych = wersjaPo;
+        widoczneDlaWersji();
     }
 }
 
 void TObiektyPX::ZmienionoNumer(const TObiektPX* obiekt, int stary) {
     m_kluczeSortowania->Wyczysc();
-    if (m_wersjaNumerow != Lista.Wersja())
+    if (!numeryAktualne())
         return; // rebuilt whenever it is next asked
     // The index holds every listed entry's number; an entry it does not hold under its old
     // number is not in the list, unless that number is held twice.
@@ -223,6 +254,21 @@ TObiektPX* TObiektyPX::Obiekt(int indeks, bool tylkoWidoczne) const {
     if (indeks < 0 || indeks >= static_cast<int>(m_widoczne.size()))
         return nullptr;
     return m_widoczne[static_cast<size_t>(indeks)];
+}
+
+int TObiektyPX::WierszWidocznego(int numer) const {
+    odswiezWidoczne();
+    odswiezNumery();
+    const auto wiersz = [this](auto trafiony) {
+        const auto it = std::find_if(m_widoczne.cbegin(), m_widoczne.cend(), trafiony);
+        return it == m_widoczne.cend() ? -1 : static_cast<int>(it - m_widoczne.cbegin());
+    };
+    // Comparing addresses spares reading every entry; a number held twice may be held by a
+    // visible entry after a hidden one, which only the numbers tell.
+    if (m_powtorzoneNumery)
+        return wiersz([numer](const TObiektPX* o) { return o->ID == numer; });
+    const TObiektPX* szukany = ZnajdzObiekt(numer);
+    return szukany ? wiersz([szukany](const TObiektPX* o) { return o == szukany; }) : -1;
 }
 
 TObiektPX* TObiektyPX::ZnajdzObiekt(int numer) const {

@@ -59,6 +59,9 @@ public:
     // nullptr when there is none.
     TObiektPX* Obiekt(int indeks, bool tylkoWidoczne) const;
     TObiektPX* ZnajdzObiekt(int numer) const;
+    // The row among the visible entries (as Obiekt(wiersz, true)) of the first visible entry with
+    // the number, -1 when no visible entry has it.
+    int WierszWidocznego(int numer) const;
     bool IstniejeKodI(const QString& kod) const;
 
     // Numbers of the next and the previous visible entry, -1 when there is none, when the entry
@@ -115,6 +118,12 @@ private:
     // The visible rows were made for this version of the list and the type shown now.
     bool widoczneAktualne(quint64 wersjaListy) const;
     void odswiezWidoczne() const;
+    // The visible rows were just brought up to date with the list.
+    void widoczneDlaWersji() const;
+    // The number index holds for the list as it is now (brought up to date after a sort).
+    bool numeryAktualne() const;
+    // The number index was just brought up to date with the list.
+    void numeryDlaWersji() const;
     void odswiezNumery() const;
     void odswiezKodyI() const;
     // The number of the last visible entry before the position in `Lista`, and of the first one
@@ -134,10 +143,12 @@ private:
 
     // Each index keeps the version of `Lista` it was made for; 0 when it must be made again.
     mutable quint64 m_wersjaWidocznych = 0;
-    mutable QString m_kodWidocznych; // the collection type shown when they were made
+    mutable quint64 m_skladWidocznych = 0; // Lista.WersjaSkladu() at the same time
+    mutable QString m_kodWidocznych;       // the collection type shown when they were made
     mutable std::vector<TObiektPX*> m_widoczne;
     mutable std::vector<int> m_pozycjeWidocznych; // position in Lista of each visible entry
     mutable quint64 m_wersjaNumerow = 0;
+    mutable quint64 m_skladNumerow = 0;         // Lista.WersjaSkladu() at the same time
     mutable QHash<int, TObiektPX*> m_poNumerze; // the first entry in the list with each number
     mutable bool m_powtorzoneNumery = false;    // some number is held by two entries
     mutable quint64 m_wersjaKodowI = 0;

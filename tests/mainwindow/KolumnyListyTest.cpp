@@ -243,6 +243,30 @@ TEST_F(KolumnyListy, AHeaderClickSortsByItsAttributeThenTurnsTheDirection) {
     EXPECT_EQ(kraje(), (QStringList{"Polska", "Czechy", "Belgia", "Austria"}));
 }
 
+// The rows' new order is read from the kept indexes of the entry list: the entry the user
+// selected is found in it and stays selected and current, and the counts under the list stay.
+TEST_F(KolumnyListy, AfterEachHeaderClickTheSelectedEntryIsSelectedAndCurrentInItsNewRow) {
+    pokaz(QStringLiteral("MON"));
+    const int kolumnaRoku = kolumnaAtrybutu(rok);
+    ASSERT_GT(kolumnaRoku, 1);
+    okno->ZaznaczObiekt(100002); // Austria, 2002
+    const QString liczba = okno->LabelLiczba->text();
+    const QString sumy = okno->LabelSumator->text();
+    const QStringList wedlugRoku[] = {{"Polska", "Czechy", "Belgia", "Austria"},
+                                      {"Austria", "Belgia", "Czechy", "Polska"},
+                                      {"Polska", "Czechy", "Belgia", "Austria"}};
+    for (const QStringList& oczekiwane : wedlugRoku) {
+        emit naglowek()->sectionClicked(kolumnaRoku);
+        EXPECT_EQ(kraje(), oczekiwane);
+        const int wiersz = static_cast<int>(oczekiwane.indexOf(QStringLiteral("Austria")));
+        EXPECT_EQ(zaznaczoneWiersze(), QList<int>{wiersz});
+        EXPECT_EQ(zaznaczenie()->currentIndex().row(), wiersz);
+        EXPECT_EQ(okno->NumerWybranego, 100002);
+        EXPECT_EQ(okno->LabelLiczba->text(), liczba);
+        EXPECT_EQ(okno->LabelSumator->text(), sumy);
+    }
+}
+
 TEST_F(KolumnyListy, TheSetMenuOffersTheSetsOfTheTypeWithTheCurrentOneChecked) {
     zapiszZestaw(QStringLiteral("Wąskie"), {{kraj, QStringLiteral("Kraj"), 120}});
     zapiszZestaw(QStringLiteral("*"),

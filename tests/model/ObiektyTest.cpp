@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <vector>
 
 using Obiekty = TestModelu;
 
@@ -199,6 +201,146 @@ TEST_F(Obiekty, RemovingKeepsLookupsAndVisibleRowsRight) {
     TObiektPX* nowy = DodajObiekt(QStringLiteral("MON"));
     EXPECT_EQ(lista.ZnajdzObiekt(nowy->ID), nowy);
     EXPECT_EQ(widoczne(), (QList<TObiektPX*>{o[5], nowy}));
+}
+
+namespace {
+
+// What the indexes must agree with: the list read entry by entry.
+void zgodneZListaCzytanaWprost(const TObiektyPX& lista, const char* krok) {
+    std::vector<TObiektPX*> widoczne;
+    for (TObiektPX* o : lista.Lista)
+        if (o->Widoczny(true))
+            widoczne.push_back(o);
+    ASSERT_EQ(lista.Liczba(true), static_cast<int>(widoczne.size())) << krok;
+    for (size_t i = 0; i < widoczne.size(); ++i)
+        EXPECT_EQ(lista.Obiekt(static_cast<int>(i), true), widoczne[i]) << krok << " " << i;
+    for (const TObiektPX* o : lista.Lista) {
+        const int numer = o->ID;
+        const auto maNumer = [numer](const TObiektPX* p) {
+            return p->ID == numer;
+        };
+        EXPECT_EQ(lista.ZnajdzObiekt(numer),
+                  *std::find_if(lista.Lista.begin(), lista.Lista.end(), maNumer))
+            << krok << " " << numer;
+        const auto widoczny = std::find_if(widoczne.begin(), widoczne.end(), maNumer);
+        EXPECT_EQ(lista.WierszWidocznego(numer),
+                  widoczny == widoczne.end() ? -1 : static_cast<int>(widoczny - widoczne.begin()))
+            << krok << " " << numer;
+    }
+    EXPECT_EQ(lista.ZnajdzObiekt(424242), nullptr) << krok;
+    EXPECT_EQ(lista.WierszWidocznego(424242), -1) << krok;
+}
+
+// A new order of the whole list, as a sort makes it: the list turned round, then its first
+// entry moved to the end.
+void przestaw(TObiektyPX& lista, bool odwroc) {
+    std::vector<int> kolejnosc(static_cast<size_t>(lista.Lista.Rozmiar()));
+    for (size_t i = 0; i < kolejnosc.size(); ++i)
+        kolejnosc[i] =
+            static_cast<int>(odwroc ? kolejnosc.size() - 1 - i : (i + 1) % kolejnosc.size());
+    lista.Lista.UlozWedlug(kolejnosc);
+}
+
+} // namespace
+
+// The number index and the visible rows outlive a new order of the list; every other change
+// after one is still seen, whether or not the indexes were asked between.
+TEST_F(Obiekty, IndexesKeptThroughANewOrderAgreeWithTheListReadDirectly) {
+    DodajZbior(QStringLiteral("MON"));
+    DodajZbior(QStringLiteral("KS"));
+    gBaza->KodZbioru = QStringLiteral("ALL");
+    TObiektyPX& lista = *gBaza->Obiekty;
+    QList<TObiektPX*> o;
+    for (const char* kod : {"MON", "KS", "MON", "MON", "KS", "MON"})
+        o << DodajObiekt(QLatin1String(kod));
+
+    // Each change comes after a new order; with `pytane` the indexes were asked in between.
+    const struct {
+        const char* nazwa;
+        bool pytane;
+        std::function<void()> zmiana;
+    } kroki[] = {
+        {"nothing but the order", false,
+         [] {
+         }},
+        {"nothing but the order, asked", true,
+         [] {
+         }},
+        {"renumbered", false,
+         [&] {
+             o[2]->UstawNumer(700, true);
+         }},
+        {"renumbered, asked", true,
+         [&] {
+             o[2]->UstawNumer(701, true);
+         }},
+        {"one hidden", false,
+         [&] {
+             o[3]->UstawWidoczny(false);
+         }},
+        {"another type shown", true,
+         [&] {
+             gBaza->KodZbioru = QStringLiteral("MON");
+         }},
+        {"every type shown again", false,
+         [&] {
+             gBaza->KodZbioru = QStringLiteral("ALL");
+         }},
+        {"shown again", true,
+         [&] {
+             o[3]->UstawWidoczny(true);
+         }},
+        {"an entry added", false,
+         [&] {
+             o << DodajObiekt(QStringLiteral("KS"));
+         }},
+        {"an entry removed", true,
+         [&] {
+             lista.Usun(o.takeAt(1));
+         }},
+        {"one out and a hidden one in", false,
+         [&] {
+             lista.Usun(o.takeAt(1));
+             auto ukryty = std::make_unique<TObiektPX>(&lista);
+             ukryty->UstawNumer(lista.NastepnyNumer(), true);
+             ukryty->KOD = QStringLiteral("MON");
+             ukryty->Widocznosc = false;
+             o << lista.Dodaj(std::move(ukryty));
+         }},
+        {"type changed in place", false,
+         [&] {
+             o[0]->KOD = QStringLiteral("KS");
+             lista.ZmienionoWidocznosc();
+             gBaza->KodZbioru = QStringLiteral("MON");
+         }},
+        {"a number held twice", false,
+         [&] {
+             o[4]->UstawNumer(o[0]->ID, true);
+         }},
+        {"the first holder hidden", true,
+         [&] {
+             gBaza->KodZbioru = QStringLiteral("ALL");
+             const int numer = o[0]->ID;
+             for (TObiektPX* p : lista.Lista)
+                 if (p->ID == numer) {
+                     p->UstawWidoczny(false);
+                     break;
+                 }
+         }},
+        {"renumbered while held twice", false,
+         [&] {
+             o[4]->UstawNumer(800, true);
+         }},
+    };
+    bool odwroc = false;
+    for (const auto& k : kroki) {
+        zgodneZListaCzytanaWprost(lista, k.nazwa);
+        przestaw(lista, odwroc = !odwroc);
+        if (k.pytane)
+            zgodneZListaCzytanaWprost(lista, k.nazwa);
+        k.zmiana();
+        zgodneZListaCzytanaWprost(lista, k.nazwa);
+    }
 }
 
 TEST_F(Obiekty, RemovingAnEntryWithASharedOrChangedNumber) {
