@@ -329,13 +329,17 @@ std::optional<PlikPrzeczytany> CzytajPlikSprawdzajac(const QString& sciezka, QSt
     if (sprawdzaj && rozmiar >= 2 * kOdcinekUtf8)
         try {
             sprawdzajacy.emplace([&] {
-                // Bytes below `gotowe` are never written again.
+                // Bytes below `gotowe` are never written again. A run at a time, so that the
+                // reading's end is noticed soon: what is left then is checked on all threads.
                 for (qint64 widziane = 0;;) {
-                    gotowe.wait(widziane, std::memory_order_acquire);
-                    widziane = gotowe.load(std::memory_order_acquire);
                     if (koniec.load(std::memory_order_acquire))
                         return;
-                    sprawdzanie.Dalej(dane, widziane);
+                    const qsizetype przed = sprawdzanie.Sprawdzone();
+                    sprawdzanie.Dalej(dane, std::min<qint64>(widziane, przed + kOdcinekUtf8));
+                    if (sprawdzanie.Sprawdzone() == przed) {
+                        gotowe.wait(widziane, std::memory_order_acquire);
+                        widziane = gotowe.load(std::memory_order_acquire);
+                    }
                 }
             });
         } catch (const std::system_error&) {

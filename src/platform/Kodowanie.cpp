@@ -188,8 +188,9 @@ void SprawdzanieUtf8::Dalej(const char* dane, qsizetype dostepne) {
 }
 
 bool SprawdzanieUtf8::Koniec(const char* dane, qsizetype rozmiar) {
-    const auto* d = reinterpret_cast<const unsigned char*>(dane);
-    m_poprawne = m_poprawne && poprawneUtf8(d + m_sprawdzone, d + rozmiar);
+    if (m_poprawne && rozmiar > m_sprawdzone)
+        m_poprawne =
+            CzyPoprawneUtf8(QByteArray::fromRawData(dane + m_sprawdzone, rozmiar - m_sprawdzone));
     m_sprawdzone = rozmiar;
     return m_poprawne;
 }

@@ -29,8 +29,11 @@ class SprawdzanieUtf8 {
 public:
     // Checks what can be checked of the first `dostepne` bytes.
     void Dalej(const char* dane, qsizetype dostepne);
-    // The whole has `rozmiar` bytes: checks the rest and answers as CzyPoprawneUtf8 would.
+    // The whole has `rozmiar` bytes: checks the rest (on several threads when it is large) and
+    // answers as CzyPoprawneUtf8 would.
     bool Koniec(const char* dane, qsizetype rozmiar);
+    // How many of the first bytes have been checked.
+    qsizetype Sprawdzone() const { return m_sprawdzone; }
 
 private:
     qsizetype m_sprawdzone = 0; // the bytes before are well-formed and end with a whole character
