@@ -17,8 +17,10 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <limits>
@@ -86,15 +88,23 @@ std::optional<bool> prawda(const char* tekst) {
 
 // The number at the end of an attribute name ("F_1005", "ZDJN_3"), written as the writer
 // writes it: decimal without leading zeros. Any other spelling is another attribute.
+// Read digit by digit: it is done for every attribute of every entry.
 std::optional<int> numerWNazwie(const char* tekst) {
-    if (!*tekst || (tekst[0] == '0' && tekst[1]) || (tekst[0] == '-' && tekst[1] == '0'))
+    const bool ujemna = *tekst == '-';
+    const char* p = tekst + (ujemna ? 1 : 0);
+    if (!*p || (*p == '0' && (p[1] || ujemna)))
         return std::nullopt;
-    int wynik = 0;
-    const char* koniec = tekst + std::strlen(tekst);
-    const auto [za, blad] = std::from_chars(tekst, koniec, wynik);
-    if (blad != std::errc() || za != koniec)
-        return std::nullopt;
-    return wynik;
+    const std::int64_t granica = ujemna ? -std::int64_t{std::numeric_limits<int>::min()}
+                                        : std::int64_t{std::numeric_limits<int>::max()};
+    std::int64_t wynik = 0;
+    for (; *p; ++p) {
+        if (*p < '0' || *p > '9')
+            return std::nullopt;
+        wynik = wynik * 10 + (*p - '0');
+        if (wynik > granica)
+            return std::nullopt;
+    }
+    return static_cast<int>(ujemna ? -wynik : wynik);
 }
 
 const char* poPrzedrostku(const char* nazwa, const char* przedrostek) {
@@ -1057,7 +1067,10 @@ bool TDM::ZapiszBazeXML(const QString& sciezka, TObiektyPX* obiekty) {
     xml.OtworzElement("Objects");
     xml.Atrybut("Number", obiekty->Liczba(false));
     char nazwa[32];
+    // The numbers written of the entry, with a bit per number modulo 256 so that a number not
+    // written yet (nearly every one) is told without looking through the others.
     QVarLengthArray<int, 64> zapisane;
+    std::array<std::uint64_t, 4> bityZapisanych{};
     auto zapiszPliki = [&](const char* rodzaj, std::vector<TPlikM>& pliki) {
         xml.Atrybut(rodzaj, static_cast<qint64>(pliki.size()));
         int i = 0;
@@ -1075,18 +1088,37 @@ bool TDM::ZapiszBazeXML(const QString& sciezka, TObiektyPX* obiekty) {
             }
         }
     };
-    for (TObiektPX* obiekt : obiekty->Lista) {
+    // Entries and their texts lie apart in memory, and writing is so quick that waiting for them
+    // would take most of the time: the next entry and the next texts are fetched ahead.
+    const int liczbaObiektow = obiekty->Lista.Rozmiar();
+    for (int k = 0; k < liczbaObiektow; ++k) {
+        TObiektPX* obiekt = obiekty->Lista[k];
+        if (k + 1 < liczbaObiektow)
+            __builtin_prefetch(obiekty->Lista[k + 1]);
+        const int liczbaWartosci = obiekt->Wartosci.Rozmiar();
+        for (int i = 0; i < std::min(liczbaWartosci, 2); ++i)
+            __builtin_prefetch(obiekt->Wartosci[i]->Tekst.constData());
         xml.OtworzElement("Item");
         xml.Atrybut("ID", obiekt->ID);
         xml.Atrybut("ObjectID", obiekt->ObjectID);
         xml.Atrybut("KOD", obiekt->KOD);
         xml.Atrybut("KOD_I", obiekt->KOD_I);
         zapisane.clear();
-        for (const TDaneAtr* wartosc : obiekt->Wartosci) {
+        bityZapisanych = {};
+        for (int i = 0; i < liczbaWartosci; ++i) {
+            const TDaneAtr* wartosc = obiekt->Wartosci[i];
+            if (i + 2 < liczbaWartosci)
+                __builtin_prefetch(obiekt->Wartosci[i + 2]->Tekst.constData());
             // An attribute may appear once in an element: of two values of one number (which
             // the reader would not tell apart anyway) the first is written.
-            if (wartosc->Tekst.isEmpty() || zapisane.contains(wartosc->NumerAtrybutu))
+            if (wartosc->Tekst.isEmpty())
                 continue;
+            const auto reszta = static_cast<unsigned>(wartosc->NumerAtrybutu) & 255u;
+            std::uint64_t& slowo = bityZapisanych[reszta / 64];
+            const std::uint64_t bit = std::uint64_t{1} << (reszta % 64);
+            if ((slowo & bit) && zapisane.contains(wartosc->NumerAtrybutu))
+                continue;
+            slowo |= bit;
             zapisane.append(wartosc->NumerAtrybutu);
             xml.Atrybut(nazwaZNumerem(nazwa, "F_", wartosc->NumerAtrybutu), wartosc->Tekst);
             if (wartosc->IndeksWaluty > 0)

@@ -95,21 +95,29 @@ void TObiektPX::BudujIndeks() {
     const auto wchodzi = [](const TDaneAtr* w) {
         return w->NumerAtrybutu != 10 && w->NumerAtrybutu != 11 && !w->Tekst.isEmpty();
     };
-    // Every entry's index is built at every load: it is sized once and filled in place.
+    // Every entry's index is built at every load: it is sized once and its pieces copied in
+    // place, without the bookkeeping of an append for each.
+    const qsizetype separator = gSeparatorIndeksu.size();
     qsizetype dlugosc = 0;
     for (const TDaneAtr* wartosc : Wartosci)
         if (wchodzi(wartosc))
-            dlugosc += wartosc->Tekst.size() + gSeparatorIndeksu.size();
-    QString indeks;
-    if (dlugosc > 0) {
-        indeks.reserve(gSeparatorIndeksu.size() + dlugosc);
-        indeks += gSeparatorIndeksu;
-        for (const TDaneAtr* wartosc : Wartosci) {
-            if (!wchodzi(wartosc))
-                continue;
-            indeks += wartosc->Tekst;
-            indeks += gSeparatorIndeksu;
-        }
+            dlugosc += wartosc->Tekst.size() + separator;
+    if (dlugosc == 0) {
+        IndeksPelnotekstowy = QString();
+        return;
+    }
+    QString indeks(separator + dlugosc, Qt::Uninitialized);
+    QChar* cel = indeks.data();
+    const auto dopisz = [&cel](const QString& tekst) {
+        std::copy_n(tekst.constData(), tekst.size(), cel);
+        cel += tekst.size();
+    };
+    dopisz(gSeparatorIndeksu);
+    for (const TDaneAtr* wartosc : Wartosci) {
+        if (!wchodzi(wartosc))
+            continue;
+        dopisz(wartosc->Tekst);
+        dopisz(gSeparatorIndeksu);
     }
     IndeksPelnotekstowy = std::move(indeks);
 }

@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <optional>
 #include <pugixml.hpp>
+#include <system_error>
+#include <thread>
 
 struct DaneDokumentuXML {
     pugi::xml_document dokument;
@@ -191,7 +194,8 @@ std::optional<StronaKodowa> StronaONazwie(const QByteArray& n) {
 // The file's text as UTF-8 without a byte order mark: what the parser is given. The parser is
 // told the text is UTF-8 and does not look at the declaration, so a declared encoding that we
 // transcoded from needs no rewriting.
-std::optional<QByteArray> TekstDoParsowania(QByteArray bajty, QString& blad) {
+std::optional<QByteArray> TekstDoParsowania(QByteArray bajty, QString& blad,
+                                            std::optional<bool> znaneUtf8 = std::nullopt) {
     switch (WykryjBOM(bajty)) {
     case RodzajBOM::Utf8:
         bajty.remove(0, DlugoscBOM(RodzajBOM::Utf8));
@@ -210,7 +214,7 @@ std::optional<QByteArray> TekstDoParsowania(QByteArray bajty, QString& blad) {
     if (OznaczaUtf8(n)) {
         // Older programs, ours among them, declared UTF-8 or nothing and wrote windows-1250.
         // Such bytes are never valid UTF-8 once they hold a Polish letter, so validity decides.
-        if (CzyPoprawneUtf8(bajty))
+        if (znaneUtf8 ? *znaneUtf8 : CzyPoprawneUtf8(bajty))
             return bajty;
         return JednobajtoweNaUtf8(bajty, StronaKodowa::Cp1250);
     }
@@ -277,8 +281,9 @@ QString OpisBledu(const QByteArray& tekst, ptrdiff_t miejsce, pugi::xml_parse_st
 
 // `pierwotne` gives the same bytes again; it is asked only when parsing fails.
 template <typename Pierwotne>
-bool Wczytaj(DaneDokumentuXML& d, QByteArray bajty, Pierwotne pierwotne) {
-    std::optional<QByteArray> tekst = TekstDoParsowania(std::move(bajty), d.blad);
+bool Wczytaj(DaneDokumentuXML& d, QByteArray bajty, Pierwotne pierwotne,
+             std::optional<bool> znaneUtf8 = std::nullopt) {
+    std::optional<QByteArray> tekst = TekstDoParsowania(std::move(bajty), d.blad, znaneUtf8);
     if (!tekst)
         return false;
     d.tekst = std::move(*tekst);
@@ -297,7 +302,16 @@ bool Wczytaj(DaneDokumentuXML& d, QByteArray bajty, Pierwotne pierwotne) {
     return false;
 }
 
-std::optional<QByteArray> CzytajPlik(const QString& sciezka, QString& blad) {
+struct PlikPrzeczytany {
+    QByteArray bajty;
+    std::optional<bool> utf8; // whether the bytes are UTF-8, when that was checked on the way
+};
+
+// Reads the whole file. A large one is read in pieces while another thread checks whether the
+// pieces read so far are UTF-8 (what most files must be asked before they are parsed), so that
+// the check takes hardly any time beyond the reading.
+std::optional<PlikPrzeczytany> CzytajPlikSprawdzajac(const QString& sciezka, QString& blad,
+                                                     bool sprawdzaj) {
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly)) {
         blad = QStringLiteral("Nie można otworzyć pliku XML „%1”: %2.")
@@ -305,20 +319,62 @@ std::optional<QByteArray> CzytajPlik(const QString& sciezka, QString& blad) {
         return std::nullopt;
     }
     const qint64 rozmiar = plik.size();
-    QByteArray bajty(rozmiar, Qt::Uninitialized);
+    PlikPrzeczytany wynik{QByteArray(rozmiar, Qt::Uninitialized), std::nullopt};
+    char* const dane = wynik.bajty.data();
+    std::atomic<qint64> gotowe{0};
+    std::atomic<bool> koniec{false};
+    SprawdzanieUtf8 sprawdzanie;
+    std::optional<std::thread> sprawdzajacy;
+    // Without a thread to spare the bytes are checked after the reading, as small files are.
+    if (sprawdzaj && rozmiar >= 2 * kOdcinekUtf8)
+        try {
+            sprawdzajacy.emplace([&] {
+                // Bytes below `gotowe` are never written again. A run at a time, so that the
+                // reading's end is noticed soon: what is left then is checked on all threads.
+                for (qint64 widziane = 0;;) {
+                    if (koniec.load(std::memory_order_acquire))
+                        return;
+                    const qsizetype przed = sprawdzanie.Sprawdzone();
+                    sprawdzanie.Dalej(dane, std::min<qint64>(widziane, przed + kOdcinekUtf8));
+                    if (sprawdzanie.Sprawdzone() == przed) {
+                        gotowe.wait(widziane, std::memory_order_acquire);
+                        widziane = gotowe.load(std::memory_order_acquire);
+                    }
+                }
+            });
+        } catch (const std::system_error&) {
+        }
     qint64 przeczytane = 0;
     while (przeczytane < rozmiar) {
-        const qint64 ile = plik.read(bajty.data() + przeczytane, rozmiar - przeczytane);
+        const qint64 ile =
+            plik.read(dane + przeczytane, std::min<qint64>(rozmiar - przeczytane, kOdcinekUtf8));
         if (ile <= 0)
             break;
         przeczytane += ile;
+        gotowe.store(przeczytane, std::memory_order_release);
+        gotowe.notify_one();
+    }
+    if (sprawdzajacy) {
+        koniec.store(true, std::memory_order_release);
+        gotowe.store(-1, std::memory_order_release);
+        gotowe.notify_one();
+        sprawdzajacy->join();
     }
     if (przeczytane != rozmiar) {
         blad = QStringLiteral("Nie można odczytać pliku XML „%1”: %2.")
                    .arg(sciezka, plik.errorString());
         return std::nullopt;
     }
-    return bajty;
+    if (sprawdzajacy)
+        wynik.utf8 = sprawdzanie.Koniec(dane, rozmiar);
+    return wynik;
+}
+
+std::optional<QByteArray> CzytajPlik(const QString& sciezka, QString& blad) {
+    std::optional<PlikPrzeczytany> plik = CzytajPlikSprawdzajac(sciezka, blad, false);
+    if (!plik)
+        return std::nullopt;
+    return std::move(plik->bajty);
 }
 
 class PisarzDoBajtow : public pugi::xml_writer {
@@ -555,13 +611,16 @@ DokumentXML::~DokumentXML() = default;
 
 bool DokumentXML::WczytajPlik(const QString& sciezka) {
     Wyczysc();
-    std::optional<QByteArray> bajty = CzytajPlik(sciezka, d_->blad);
-    if (!bajty)
+    std::optional<PlikPrzeczytany> plik = CzytajPlikSprawdzajac(sciezka, d_->blad, true);
+    if (!plik)
         return false;
-    return Wczytaj(*d_, std::move(*bajty), [&sciezka] {
-        QString pominiety;
-        return CzytajPlik(sciezka, pominiety).value_or(QByteArray());
-    });
+    return Wczytaj(
+        *d_, std::move(plik->bajty),
+        [&sciezka] {
+            QString pominiety;
+            return CzytajPlik(sciezka, pominiety).value_or(QByteArray());
+        },
+        plik->utf8);
 }
 
 bool DokumentXML::WczytajBajty(const QByteArray& bajty) {

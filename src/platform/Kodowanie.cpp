@@ -168,6 +168,33 @@ bool CzyPoprawneUtf8(const QByteArray& bajty, qsizetype najmniejszyOdcinek) {
     return poprawne.load(std::memory_order_relaxed);
 }
 
+// A text split where a character begins is well-formed when both parts are, and a well-formed
+// text splits so at any byte that is no continuation byte: a piece is checked up to such a byte
+// among its final four, since the next piece may still complete the character they begin.
+void SprawdzanieUtf8::Dalej(const char* dane, qsizetype dostepne) {
+    if (!m_poprawne || dostepne - m_sprawdzone < 8)
+        return;
+    const auto* d = reinterpret_cast<const unsigned char*>(dane);
+    const std::optional<qsizetype> granica =
+        poczatekZnaku(d, dostepne, std::max(m_sprawdzone, dostepne - 4));
+    if (!granica) {
+        m_poprawne = false;
+        return;
+    }
+    if (*granica == dostepne)
+        return;
+    m_poprawne = poprawneUtf8(d + m_sprawdzone, d + *granica);
+    m_sprawdzone = *granica;
+}
+
+bool SprawdzanieUtf8::Koniec(const char* dane, qsizetype rozmiar) {
+    if (m_poprawne && rozmiar > m_sprawdzone)
+        m_poprawne =
+            CzyPoprawneUtf8(QByteArray::fromRawData(dane + m_sprawdzone, rozmiar - m_sprawdzone));
+    m_sprawdzone = rozmiar;
+    return m_poprawne;
+}
+
 QString Cp1250NaTekst(const QByteArray& bajty) {
     return ZTablicy(bajty, kTablicaCp1250);
 }

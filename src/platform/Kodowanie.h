@@ -22,6 +22,24 @@ int DlugoscBOM(RodzajBOM bom);
 constexpr qsizetype kOdcinekUtf8 = qsizetype{4} << 20;
 bool CzyPoprawneUtf8(const QByteArray& bajty, qsizetype najmniejszyOdcinek = kOdcinekUtf8);
 
+// The same answer for bytes that arrive piece by piece (a file being read): each piece is checked
+// as it comes, so that little is left to check when the last one is there. The bytes given to
+// Dalej are the start of the whole, never changed afterwards.
+class SprawdzanieUtf8 {
+public:
+    // Checks what can be checked of the first `dostepne` bytes.
+    void Dalej(const char* dane, qsizetype dostepne);
+    // The whole has `rozmiar` bytes: checks the rest (on several threads when it is large) and
+    // answers as CzyPoprawneUtf8 would.
+    bool Koniec(const char* dane, qsizetype rozmiar);
+    // How many of the first bytes have been checked.
+    qsizetype Sprawdzone() const { return m_sprawdzone; }
+
+private:
+    qsizetype m_sprawdzone = 0; // the bytes before are well-formed and end with a whole character
+    bool m_poprawne = true;
+};
+
 // Code page 1250. The five bytes the code page leaves undefined map to the C1 controls of the
 // same value, as Windows maps them, so that decoding and encoding again gives the same bytes.
 QString Cp1250NaTekst(const QByteArray& bajty);

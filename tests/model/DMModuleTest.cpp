@@ -375,6 +375,51 @@ TEST_F(BazaXML, ValuesOfEveryAttributeNumberAreRead) {
     EXPECT_EQ(o->ZnajdzWartosc(4097), nullptr); // no definition of that number
 }
 
+// The number in a value's name is read only as the writer writes it: decimal, no leading zero,
+// within the range of a number. Another spelling names another attribute, so that of two
+// values of one number in the file the one written so is read.
+TEST_F(BazaXML, OnlyTheWritersSpellingOfAValuesNumberIsRead) {
+    struct Przypadek {
+        const char* numer;      // of the definition
+        const char* wartosci;   // the values of the entry, other spellings first
+        const char* oczekiwana; // nullptr: none
+    };
+    const Przypadek przypadki[] = {
+        {"7007", " F_07007=\"a\" F_7007=\"b\"", "b"},
+        {"0", " F_-0=\"c\" F_00=\"c\" F_0=\"d\"", "d"},
+        {"5005", " F_05005=\"e\" F_5005x=\"f\" F_5005.0=\"f\" F_=\"f\"", nullptr},
+        {"2147483647", " F_2147483647=\"g\"", "g"},
+        {"-2147483648", " F_-2147483649=\"h\" F_-2147483648=\"i\"", "i"},
+        {"-5", " F_--5=\"j\" F_-=\"j\" F_-5=\"k\"", "k"},
+        {"-7", " F_4294967289=\"l\" F_18446744073709551609=\"l\"", nullptr},
+    };
+    QByteArray typ = kTypA1;
+    const QByteArray definicja =
+        typ.mid(typ.indexOf("<Item "), typ.indexOf("/>") + 2 - typ.indexOf("<Item "));
+    QByteArray definicje = definicja;
+    QByteArray wartosci;
+    for (const Przypadek& p : przypadki) {
+        definicje +=
+            QByteArray(definicja).replace("ID=\"1001\"", QByteArray("ID=\"") + p.numer + "\"");
+        wartosci += p.wartosci;
+    }
+    typ.replace(definicja, definicje)
+        .replace("Number=\"1\"",
+                 "Number=\"" + QByteArray::number(qsizetype{std::size(przypadki)} + 1) + "\"");
+    ASSERT_TRUE(wczytaj(baza("<Types>" + typ + "</Types><Objects Number=\"1\">" +
+                             wpis(100001, "A1", wartosci) + "</Objects>")));
+    const TObiektPX* o = gBaza->Obiekty->Obiekt(0, false);
+    ASSERT_NE(o, nullptr);
+    for (const Przypadek& p : przypadki) {
+        const TDaneAtr* w = o->ZnajdzWartosc(QByteArray(p.numer).toInt());
+        if (p.oczekiwana)
+            EXPECT_EQ(w ? w->Tekst : QStringLiteral("(brak)"), QString::fromUtf8(p.oczekiwana))
+                << p.numer;
+        else
+            EXPECT_EQ(w, nullptr) << p.numer;
+    }
+}
+
 TEST_F(BazaXML, TheReportNamesWhatWasLeftOutAndWhy) {
     const QByteArray zlyTyp = QByteArray(kTypA1)
                                   .replace("Code=\"A1\"", "Code=\"B2\"")

@@ -82,10 +82,10 @@ TEST(Kodowanie, WellFormedUtf8) {
         EXPECT_EQ(CzyPoprawneUtf8(p.bajty), p.poprawne) << p.bajty.toHex().constData();
 }
 
-// A large text is checked in runs on several threads. Runs of a few bytes (two to eight runs of
-// the short text) put a run's edge at many places of the text in turn, inside characters of two,
-// three and four bytes and inside faulty sequences: the answer must be that of one pass every time.
-TEST(Kodowanie, Utf8CheckedInRunsGivesTheAnswerOfOnePass) {
+namespace {
+// Texts with every length of character side by side, valid and faulty in the ways a check in
+// pieces could get wrong: the first is well-formed, the others not always.
+QList<QByteArray> TekstyDoSprawdzenia() {
     // ASCII, "ż", "€", U+1F600 and again: every length of character side by side.
     const QByteArray poprawny = "ab\xC5\xBC"
                                 "c\xE2\x82\xAC"
@@ -98,8 +98,6 @@ TEST(Kodowanie, Utf8CheckedInRunsGivesTheAnswerOfOnePass) {
                              "cd", // continuation bytes with no lead
                              "a\xF0\x9F\x98\x80\x80"
                              "b"}; // one continuation byte too many
-    for (qsizetype i = 0; i < teksty.size(); ++i)
-        EXPECT_EQ(CzyPoprawneUtf8(teksty[i], teksty[i].size() + 1), i == 0) << i;
     // Each byte of the valid text in turn replaced by a lone continuation byte, a lead byte
     // and an ASCII letter.
     for (qsizetype i = 0; i < poprawny.size(); ++i)
@@ -108,6 +106,17 @@ TEST(Kodowanie, Utf8CheckedInRunsGivesTheAnswerOfOnePass) {
             zmieniony[i] = zamiana;
             teksty << zmieniony;
         }
+    return teksty;
+}
+} // namespace
+
+// A large text is checked in runs on several threads. Runs of a few bytes (two to eight runs of
+// the short text) put a run's edge at many places of the text in turn, inside characters of two,
+// three and four bytes and inside faulty sequences: the answer must be that of one pass every time.
+TEST(Kodowanie, Utf8CheckedInRunsGivesTheAnswerOfOnePass) {
+    const QList<QByteArray> teksty = TekstyDoSprawdzenia();
+    for (qsizetype i = 0; i < 5; ++i)
+        EXPECT_EQ(CzyPoprawneUtf8(teksty[i], teksty[i].size() + 1), i == 0) << i;
     struct Watki {
         ~Watki() { UstawLiczbeWatkow(0); }
     } przywroc;
@@ -119,6 +128,23 @@ TEST(Kodowanie, Utf8CheckedInRunsGivesTheAnswerOfOnePass) {
                 << tekst.toHex().constData() << " watki " << watki;
         }
     }
+}
+
+// A file is checked piece by piece as it is read. Pieces of every size, so that a piece ends
+// inside every character and faulty sequence in turn, and the texts also after some ASCII (a
+// piece is looked at only once it has a few bytes): the answer must be that of one pass.
+TEST(Kodowanie, Utf8CheckedPieceByPieceGivesTheAnswerOfOnePass) {
+    for (const QByteArray& rdzen : TekstyDoSprawdzenia())
+        for (const QByteArray& tekst : {rdzen, "0123456789" + rdzen, rdzen + "0123456789"}) {
+            const bool jednymPrzebiegiem = CzyPoprawneUtf8(tekst, tekst.size() + 1);
+            for (qsizetype kawalek = 1; kawalek <= tekst.size(); ++kawalek) {
+                SprawdzanieUtf8 sprawdzanie;
+                for (qsizetype dostepne = kawalek; dostepne < tekst.size(); dostepne += kawalek)
+                    sprawdzanie.Dalej(tekst.constData(), dostepne);
+                EXPECT_EQ(sprawdzanie.Koniec(tekst.constData(), tekst.size()), jednymPrzebiegiem)
+                    << tekst.toHex().constData() << " kawalek " << kawalek;
+            }
+        }
 }
 
 using namespace Qt::StringLiterals;

@@ -96,3 +96,61 @@ TEST(PisarzXML, CharactersXmlCannotCarryAreLeftOut) {
         EXPECT_EQ(dokument.Korzen().Atrybut(QStringLiteral("w%1").arg(i)), przypadki[i].poWczytaniu)
             << i;
 }
+
+// Plain text is copied in blocks: whatever a block holds at whatever place, each character is
+// written as it would be alone, and nothing of the text around it is lost or doubled.
+TEST(PisarzXML, EveryCharacterAtEveryPlaceOfABlockIsWrittenAsAlone) {
+    struct Przypadek {
+        QString znak;
+        QByteArray zapis;
+    };
+    const Przypadek przypadki[] = {
+        {QStringLiteral("&"), "&amp;"},
+        {QStringLiteral("<"), "&lt;"},
+        {QStringLiteral(">"), "&gt;"},
+        {QStringLiteral("\""), "&quot;"},
+        {QStringLiteral("\r"), "&#13;"},
+        {QStringLiteral("\n"), "&#10;"},
+        {QStringLiteral("\t"), "&#9;"},
+        {QString(QChar(char16_t(0x01))), ""},
+        {QString(QChar(char16_t(0x1F))), ""},
+        {QStringLiteral(" "), " "},
+        {QStringLiteral("'"), "'"},
+        {QString(QChar(char16_t(0x7F))), "\x7F"},
+        {QString(QChar(char16_t(0x80))), "\xC2\x80"},
+        {QString::fromUtf8("ż"), "\xC5\xBC"},
+        {QString(QChar(char16_t(0x2020))), "\xE2\x80\xA0"},
+        {QString(QChar(char16_t(0xFFFF))), ""},
+        {QString::fromUcs4(U"\U0001F600"), "\xF0\x9F\x98\x80"},
+        {QString(QChar(char16_t(0xDC00))), "\xEF\xBF\xBD"},
+    };
+    constexpr int kDlugosc = 19;
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("d.xml"));
+    QByteArray oczekiwane = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<A";
+    {
+        PlikAtomowy plik(sciezka);
+        ASSERT_TRUE(plik.Otworz());
+        PisarzXML xml(plik);
+        xml.OtworzElement("A");
+        int numer = 0;
+        for (const Przypadek& p : przypadki)
+            for (int miejsce = 0; miejsce < kDlugosc; ++miejsce) {
+                QString wartosc;
+                QByteArray zapis;
+                for (int i = 0; i < kDlugosc; ++i) {
+                    const char litera = static_cast<char>('a' + i);
+                    wartosc += i == miejsce ? p.znak : QString(QLatin1Char(litera));
+                    zapis += i == miejsce ? p.zapis : QByteArray(1, litera);
+                }
+                const std::string nazwa = "w" + std::to_string(numer++);
+                xml.Atrybut(nazwa.c_str(), wartosc);
+                oczekiwane += " " + QByteArray::fromStdString(nazwa) + "=\"" + zapis + "\"";
+            }
+        ASSERT_TRUE(xml.Zakoncz());
+        ASSERT_TRUE(plik.Zatwierdz());
+    }
+    QFile f(sciezka);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), oczekiwane + "/>\n");
+}
