@@ -68,21 +68,10 @@ std::optional<std::vector<int>> kolejnoscUlozonych(const std::vector<qint64>& kl
     if (!rosnace && !ulozone(std::less<qint64>()))
         return std::nullopt;
     std::vector<int> wynik(klucze.size());
-    if (rosnace != malejaco) {
-        std::iota(wynik.begin(), wynik.end(), 0);
+    std::iota(wynik.begin(), wynik.end(), 0);
+    if (rosnace != malejaco)
         return wynik;
-    }
-    size_t doKonca = klucze.size();
-    size_t cel = 0;
-    while (doKonca > 0) {
-        size_t od = doKonca - 1;
-        while (od > 0 && klucze[od - 1] == klucze[doKonca - 1])
-            --od;
-        for (size_t i = od; i < doKonca; ++i)
-            wynik[cel++] = static_cast<int>(i);
-        doKonca = od;
-    }
-    return wynik;
+    return OdwroconaStabilnie(wynik, klucze);
 }
 
 } // namespace
@@ -98,6 +87,25 @@ std::vector<int> KolejnoscStabilna(const std::vector<qint64>& klucze, bool malej
         pary[i] = {malejaco ? ~u : u, static_cast<int>(i)};
     }
     return kolejnosc(std::move(pary));
+}
+
+std::vector<int> OdwroconaStabilnie(const std::vector<int>& rosnaco,
+                                    const std::vector<qint64>& klucze) {
+    const auto klucz = [&](size_t i) {
+        return klucze[static_cast<size_t>(rosnaco[i])];
+    };
+    std::vector<int> wynik(rosnaco.size());
+    size_t doKonca = rosnaco.size();
+    size_t cel = 0;
+    while (doKonca > 0) {
+        size_t od = doKonca - 1;
+        while (od > 0 && klucz(od - 1) == klucz(doKonca - 1))
+            --od;
+        for (size_t i = od; i < doKonca; ++i)
+            wynik[cel++] = rosnaco[i];
+        doKonca = od;
+    }
+    return wynik;
 }
 
 std::vector<int> KolejnoscStabilna(const std::vector<double>& klucze) {
