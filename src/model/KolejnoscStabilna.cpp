@@ -20,7 +20,8 @@ constexpr int kBityCyfry = 11;
 constexpr std::uint64_t kMaskaCyfry = (std::uint64_t{1} << kBityCyfry) - 1;
 
 // Least significant digit first: each pass is stable, so the whole is. Only the digits in which
-// the keys differ are passed over: keys spread over a million values take two passes.
+// the keys differ are passed over: keys spread over a million values take two passes. The counts
+// of every digit are taken in one reading, and a digit all keys share costs no pass.
 std::vector<int> kolejnosc(std::vector<Para> pary) {
     if (pary.empty())
         return {};
@@ -30,29 +31,54 @@ std::vector<int> kolejnosc(std::vector<Para> pary) {
         najmniejszy = std::min(najmniejszy, p.klucz);
         najwiekszy = std::max(najwiekszy, p.klucz);
     }
-    for (Para& p : pary)
-        p.klucz -= najmniejszy;
     const std::uint64_t rozpietosc = najwiekszy - najmniejszy;
+    int cyfry = 0;
+    while (cyfry * kBityCyfry < 64 && (rozpietosc >> (cyfry * kBityCyfry)) != 0)
+        ++cyfry;
+    std::vector<std::array<size_t, kMaskaCyfry + 1>> poczatki(static_cast<size_t>(cyfry));
+    for (Para& p : pary) {
+        p.klucz -= najmniejszy;
+        for (int c = 0; c < cyfry; ++c)
+            ++poczatki[static_cast<size_t>(c)][(p.klucz >> (c * kBityCyfry)) & kMaskaCyfry];
+    }
 
     std::vector<Para> bufor(pary.size());
-    for (int przesuniecie = 0; przesuniecie < 64 && (rozpietosc >> przesuniecie) != 0;
-         przesuniecie += kBityCyfry) {
-        std::array<size_t, kMaskaCyfry + 1> poczatki{};
-        for (const Para& p : pary)
-            ++poczatki[(p.klucz >> przesuniecie) & kMaskaCyfry];
+    for (int c = 0; c < cyfry; ++c) {
+        auto& licznik = poczatki[static_cast<size_t>(c)];
+        if (std::find(licznik.begin(), licznik.end(), pary.size()) != licznik.end())
+            continue;
         size_t suma = 0;
-        for (size_t& poczatek : poczatki) {
+        for (size_t& poczatek : licznik) {
             const size_t ile = poczatek;
             poczatek = suma;
             suma += ile;
         }
+        const int przesuniecie = c * kBityCyfry;
         for (const Para& p : pary)
-            bufor[poczatki[(p.klucz >> przesuniecie) & kMaskaCyfry]++] = p;
+            bufor[licznik[(p.klucz >> przesuniecie) & kMaskaCyfry]++] = p;
         pary.swap(bufor);
     }
     std::vector<int> wynik(pary.size());
     for (size_t i = 0; i < pary.size(); ++i)
         wynik[i] = pary[i].pozycja;
+    return wynik;
+}
+
+// The runs of equal keys of an ascending order taken from the last to the first, each in the
+// order it has: `klucz(i)` and `pozycja(i)` of the i-th in that order.
+template <class Klucz, class Pozycja>
+std::vector<int> odwrocona(size_t liczba, const Klucz& klucz, const Pozycja& pozycja) {
+    std::vector<int> wynik(liczba);
+    size_t doKonca = liczba;
+    size_t cel = 0;
+    while (doKonca > 0) {
+        size_t od = doKonca - 1;
+        while (od > 0 && klucz(od - 1) == klucz(doKonca - 1))
+            --od;
+        for (size_t i = od; i < doKonca; ++i)
+            wynik[cel++] = pozycja(i);
+        doKonca = od;
+    }
     return wynik;
 }
 
@@ -67,22 +93,14 @@ std::optional<std::vector<int>> kolejnoscUlozonych(const std::vector<qint64>& kl
     const bool rosnace = ulozone(std::greater<qint64>());
     if (!rosnace && !ulozone(std::less<qint64>()))
         return std::nullopt;
-    std::vector<int> wynik(klucze.size());
     if (rosnace != malejaco) {
+        std::vector<int> wynik(klucze.size());
         std::iota(wynik.begin(), wynik.end(), 0);
         return wynik;
     }
-    size_t doKonca = klucze.size();
-    size_t cel = 0;
-    while (doKonca > 0) {
-        size_t od = doKonca - 1;
-        while (od > 0 && klucze[od - 1] == klucze[doKonca - 1])
-            --od;
-        for (size_t i = od; i < doKonca; ++i)
-            wynik[cel++] = static_cast<int>(i);
-        doKonca = od;
-    }
-    return wynik;
+    return odwrocona(
+        klucze.size(), [&](size_t i) { return klucze[i]; },
+        [](size_t i) { return static_cast<int>(i); });
 }
 
 } // namespace
@@ -98,6 +116,13 @@ std::vector<int> KolejnoscStabilna(const std::vector<qint64>& klucze, bool malej
         pary[i] = {malejaco ? ~u : u, static_cast<int>(i)};
     }
     return kolejnosc(std::move(pary));
+}
+
+std::vector<int> OdwroconaStabilnie(const std::vector<int>& rosnaco,
+                                    const std::vector<qint64>& klucze) {
+    return odwrocona(
+        rosnaco.size(), [&](size_t i) { return klucze[static_cast<size_t>(rosnaco[i])]; },
+        [&](size_t i) { return rosnaco[i]; });
 }
 
 std::vector<int> KolejnoscStabilna(const std::vector<double>& klucze) {

@@ -236,10 +236,48 @@ QString wFormieProgramu(std::string_view c, const QStringView* dopisek = nullptr
     return QString(wynik.constData(), wynik.size());
 }
 
+// The plain form nearly every stored number has, an optional sign, at most 15 digits and at most
+// one decimal separator between digits, read in one pass without copying. Such a number is an
+// exact whole number divided by an exact power of ten, so one division rounds it as correctly as
+// the full reading does. False when the text needs the full reading.
+bool czytajProsta(QStringView tekst, double& wartosc) {
+    static constexpr double kPotegi[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const qsizetype n = tekst.size();
+    qsizetype i = 0;
+    const bool ujemna = n > 0 && tekst[0] == u'-';
+    if (n > 0 && (ujemna || tekst[0] == u'+'))
+        ++i;
+    std::uint64_t mantysa = 0;
+    int cyfry = 0;
+    int cyfryPoSeparatorze = -1; // -1: no separator yet
+    for (; i < n; ++i) {
+        const char16_t z = tekst[i].unicode();
+        if (z >= u'0' && z <= u'9') {
+            if (++cyfry > 15)
+                return false;
+            mantysa = mantysa * 10 + (z - u'0');
+            if (cyfryPoSeparatorze >= 0)
+                ++cyfryPoSeparatorze;
+        } else if ((z == u',' || z == u'.') && cyfryPoSeparatorze < 0 && cyfry > 0) {
+            cyfryPoSeparatorze = 0;
+        } else {
+            return false;
+        }
+    }
+    if (cyfry == 0 || cyfryPoSeparatorze == 0)
+        return false;
+    const double wynik = static_cast<double>(mantysa) / kPotegi[std::max(cyfryPoSeparatorze, 0)];
+    wartosc = ujemna ? -wynik : wynik;
+    return true;
+}
+
 } // namespace
 
 bool TekstNaLiczbe(const QString& tekst, double& wartosc, bool ulamki) {
     wartosc = 0.0;
+    if (czytajProsta(tekst, wartosc))
+        return true;
     if (ulamki && tekst.contains(u'/'))
         return czytajUlamek(tekst, wartosc);
 
@@ -385,20 +423,37 @@ int PorownajRzeczywiste(double a, double b) {
     return a < b ? -1 : 1;
 }
 
-std::vector<qint64> RangiLiczb(const std::vector<double>& liczby) {
+std::vector<qint64> RangiLiczb(const std::vector<double>& liczby, std::vector<int>* rosnaco) {
     const size_t n = liczby.size();
-    const std::vector<int> kolejnosc = KolejnoscStabilna(liczby);
+    std::vector<int> kolejnosc = KolejnoscStabilna(liczby);
     std::vector<qint64> rangi(n);
     qint64 ranga = 0;
     double pierwsza = n ? liczby[static_cast<size_t>(kolejnosc.front())] : 0.0;
-    for (const int i : kolejnosc) {
-        const size_t j = static_cast<size_t>(i);
+    // Numbers of one rank stand in the order of their values: where those differ, the run is
+    // put back in the order of positions.
+    size_t poczatekRangi = 0;
+    bool wPorzadku = true;
+    const auto zamknijRange = [&](size_t koniec) {
+        if (!wPorzadku)
+            std::sort(kolejnosc.begin() + static_cast<std::ptrdiff_t>(poczatekRangi),
+                      kolejnosc.begin() + static_cast<std::ptrdiff_t>(koniec));
+        poczatekRangi = koniec;
+        wPorzadku = true;
+    };
+    for (size_t k = 0; k < n; ++k) {
+        const size_t j = static_cast<size_t>(kolejnosc[k]);
         if (PorownajRzeczywiste(pierwsza, liczby[j]) != 0) {
             ++ranga;
             pierwsza = liczby[j];
+            zamknijRange(k);
+        } else if (k > poczatekRangi && kolejnosc[k] < kolejnosc[k - 1]) {
+            wPorzadku = false;
         }
         rangi[j] = ranga;
     }
+    zamknijRange(n);
+    if (rosnaco)
+        *rosnaco = std::move(kolejnosc);
     return rangi;
 }
 

@@ -44,8 +44,11 @@ QString FormatujOgolniePogrupowane(double wartosc);
 int PorownajRzeczywiste(double a, double b);
 // One rank per number, for ordering many of them by PorownajRzeczywiste: a lower rank comes
 // first, numbers of one rank are equal. The tolerance does not chain, so a rank is a run of
-// numbers within the tolerance of the run's smallest.
-std::vector<qint64> RangiLiczb(const std::vector<double>& liczby);
+// numbers within the tolerance of the run's smallest. `rosnaco`, when given, gets the positions
+// in ascending order of rank, those of one rank in the order they have: the stable order by the
+// ranks, which making them gives nearly for nothing.
+std::vector<qint64> RangiLiczb(const std::vector<double>& liczby,
+                               std::vector<int>* rosnaco = nullptr);
 
 // A display text of a number read back (grouping blanks ignored, a trailing currency word left
 // out; for a price everything after the last blank); 0 when it holds no number.

@@ -32,26 +32,16 @@ void PamiecKluczy::Zapamietaj(int numer, const QString& podpis, std::vector<qint
 
 namespace {
 
-// Where each entry's code text lies and how long it is: a text the entries hold stays put while
-// the list is checked, so that one address and length are one code. Read on several threads:
-// the entries lie scattered in memory, and reading 100 000 of them one after another is the
-// dearest part of the check.
-struct AdresKodu {
-    const QChar* dane;
-    qsizetype dlugosc;
-    bool operator==(const AdresKodu&) const = default;
-};
+using AdresKodu = PamiecKluczy::AdresKodu;
 
-AdresKodu adresKodu(const QString& kod) {
-    return {kod.constData(), kod.size()};
-}
-
+// Read on several threads: the entries lie scattered in memory, and reading 100 000 of them one
+// after another is the dearest part of the check.
 std::vector<AdresKodu> adresyKodow(const std::vector<const TObiektPX*>& obiekty) {
     std::vector<AdresKodu> adresy(obiekty.size());
     RownolegleOdcinki(
         static_cast<qsizetype>(obiekty.size()), 10000, [&](qsizetype od, qsizetype doKonca) {
             for (auto i = static_cast<size_t>(od); i < static_cast<size_t>(doKonca); ++i)
-                adresy[i] = adresKodu(obiekty[i]->KOD);
+                adresy[i] = PamiecKluczy::Adres(obiekty[i]->KOD);
         });
     return adresy;
 }
@@ -59,15 +49,15 @@ std::vector<AdresKodu> adresyKodow(const std::vector<const TObiektPX*>& obiekty)
 } // namespace
 
 void PamiecKluczy::Sprawdz(quint64 wersjaListy, const std::vector<const TObiektPX*>& obiekty,
-                           bool typy) {
-    bool aktualne = wersjaListy == m_wersjaListy && m_kody.size() == obiekty.size();
+                           bool typy, const std::vector<AdresKodu>& przeczytane) {
+    bool aktualne = TejWersji(wersjaListy, obiekty.size());
     if (typy && aktualne) {
         // Entries of a type mostly share its code's text; another text of the same code is the
         // same type.
         const std::vector<AdresKodu> adresy = adresyKodow(obiekty);
         for (size_t i = 0; aktualne && i < obiekty.size(); ++i) {
             const QString& kod = m_typy[m_kody[i]];
-            aktualne = adresy[i] == adresKodu(kod) || obiekty[i]->KOD == kod;
+            aktualne = adresy[i] == Adres(kod) || obiekty[i]->KOD == kod;
         }
     }
     if (aktualne)
@@ -75,7 +65,10 @@ void PamiecKluczy::Sprawdz(quint64 wersjaListy, const std::vector<const TObiektP
     m_klucze.clear();
     m_kody.assign(obiekty.size(), 0);
     m_typy.clear();
-    const std::vector<AdresKodu> adresy = adresyKodow(obiekty);
+    std::vector<AdresKodu> wlasne;
+    if (przeczytane.size() != obiekty.size())
+        wlasne = adresyKodow(obiekty);
+    const std::vector<AdresKodu>& adresy = wlasne.empty() ? przeczytane : wlasne;
     // The texts met so far with their types: nearly every entry is told by its text's address.
     std::vector<std::pair<AdresKodu, quint32>> znane;
     for (size_t i = 0; i < obiekty.size(); ++i) {

@@ -20,10 +20,27 @@ public:
     const std::vector<qint64>* Rangi(int numer, const QString& podpis) const;
     void Zapamietaj(int numer, const QString& podpis, std::vector<qint64> rangi);
 
+    // Where an entry's code text lies and how long it is: a text the entries hold stays put while
+    // the list is checked, so that one address and length are one code.
+    struct AdresKodu {
+        const QChar* dane = nullptr;
+        qsizetype dlugosc = 0;
+        bool operator==(const AdresKodu&) const = default;
+    };
+    static AdresKodu Adres(const QString& kod) { return {kod.constData(), kod.size()}; }
+
+    // Whether the keys were kept for this version of a list of this size; when not, Sprawdz drops
+    // them all and reads every entry's type.
+    bool TejWersji(quint64 wersjaListy, size_t liczba) const {
+        return wersjaListy == m_wersjaListy && m_kody.size() == liczba;
+    }
     // Checks the keys against the list as it stands before they are asked: a list of another
     // version drops them, and so does, with `typy`, an entry whose type differs from the one the
     // keys were made with (an entry changes its type in place; the list tells when it may have).
-    void Sprawdz(quint64 wersjaListy, const std::vector<const TObiektPX*>& obiekty, bool typy);
+    // `adresy`: the entries' codes, where a pass over the entries for something else read them
+    // already; empty: read here.
+    void Sprawdz(quint64 wersjaListy, const std::vector<const TObiektPX*>& obiekty, bool typy,
+                 const std::vector<AdresKodu>& adresy = {});
     // After the list was put in a new order: rank i is the one that stood at kolejnosc[i].
     void Przestaw(const std::vector<int>& kolejnosc, quint64 nowaWersjaListy);
 

@@ -84,16 +84,27 @@ struct Kursy {
     double kurs[6];
 };
 
-double kluczRzeczywisty(const TObiektPX& obiekt, const TOpisAtr& opis, int numer, int& wskazowka,
-                        const Kursy& kursy) {
+// The key of a value for a sort by an amount or a real number; `wartosc` nullptr when the entry
+// has none.
+double kluczWartosciRzeczywistej(const TDaneAtr* wartosc, const TOpisAtr& opis,
+                                 const Kursy& kursy) {
     if (opis.CzyPRICE()) {
         // In the home currency, so that 3 in a currency worth 4 sorts as 12: as KwotaWgKursu.
-        const TDaneAtr* wartosc = obiekt.Wartosci.Znajdz(numer, wskazowka);
         double kwota = 0.0;
         if (!wartosc || !TekstNaLiczbe(wartosc->Tekst, kwota, true))
             return kNieczytelna;
         return kwota * kursy[wartosc->IndeksWaluty];
     }
+    if (!wartosc || wartosc->Tekst.isEmpty())
+        return kPusta;
+    double liczba = 0.0;
+    return TekstNaLiczbe(wartosc->Tekst, liczba, true) ? liczba : kNieczytelna;
+}
+
+double kluczRzeczywisty(const TObiektPX& obiekt, const TOpisAtr& opis, int numer, int& wskazowka,
+                        const Kursy& kursy) {
+    if (opis.CzyPRICE() || !(numer == 6 || numer == 7 || numer == 8))
+        return kluczWartosciRzeczywistej(obiekt.Wartosci.Znajdz(numer, wskazowka), opis, kursy);
     const QString tekst = surowa(obiekt, numer, wskazowka);
     if (tekst.isEmpty())
         return kPusta;
@@ -101,8 +112,8 @@ double kluczRzeczywisty(const TObiektPX& obiekt, const TOpisAtr& opis, int numer
     return TekstNaLiczbe(tekst, liczba, true) ? liczba : kNieczytelna;
 }
 
-qint64 kluczCalkowity(const TObiektPX& obiekt, const TOpisAtr& opis, int numer, int& wskazowka) {
-    const QString tekst = surowa(obiekt, numer, wskazowka);
+// The key of a stored text for a sort by a whole number, a date or a yes/no attribute.
+qint64 kluczTekstuCalkowity(const QString& tekst, const TOpisAtr& opis) {
     if (opis.CzyTN()) // "Y" and "N" alike: set or not
         return tekst.isEmpty() ? 0 : 1;
     if (opis.CzyDATE())
@@ -111,6 +122,49 @@ qint64 kluczCalkowity(const TObiektPX& obiekt, const TOpisAtr& opis, int numer, 
         return kPusta;
     int liczba = 0;
     return czytajCalkowita(tekst, liczba) ? liczba : kNieczytelna;
+}
+
+qint64 kluczCalkowity(const TObiektPX& obiekt, const TOpisAtr& opis, int numer, int& wskazowka) {
+    return kluczTekstuCalkowity(surowa(obiekt, numer, wskazowka), opis);
+}
+
+// Runs `praca(i, wartosc)` for every entry with its value of the number (nullptr: none), on
+// several threads. The entries, their blocks of values and the texts lie scattered in memory and
+// each is needed only once: they are asked for a few entries ahead, so that the waits for memory
+// overlap rather than add up. Not for 6, 7, 8, whose texts are no stored values. `kody`, when
+// given, gets where each entry's code lies, read while the entry is at hand.
+template <class Praca>
+void kazdaWartosc(const std::vector<const TObiektPX*>& obiekty, int numer, const Praca& praca,
+                  std::vector<PamiecKluczy::AdresKodu>* kody) {
+    if (kody)
+        kody->resize(obiekty.size());
+    RownolegleOdcinki(
+        static_cast<qsizetype>(obiekty.size()), 5000, [&](qsizetype od, qsizetype doKonca) {
+            constexpr qsizetype kObiekt = 24, kBlok = 12, kTekst = 6;
+            const auto poczatek = static_cast<size_t>(od);
+            const auto koniec = static_cast<size_t>(doKonca);
+            int wskazowka = 0;
+            int wskazowkaNaprzod = 0;
+            for (size_t i = poczatek; i < koniec; ++i) {
+                if (i + kObiekt < koniec) {
+                    __builtin_prefetch(&obiekty[i + kObiekt]->Wartosci);
+                    if (kody)
+                        __builtin_prefetch(&obiekty[i + kObiekt]->KOD);
+                }
+                if (i + kBlok < koniec) {
+                    const WartosciObiektu& w = obiekty[i + kBlok]->Wartosci;
+                    if (wskazowka < w.Rozmiar())
+                        __builtin_prefetch(w[wskazowka]);
+                }
+                if (i + kTekst < koniec)
+                    if (const TDaneAtr* w =
+                            obiekty[i + kTekst]->Wartosci.Znajdz(numer, wskazowkaNaprzod))
+                        __builtin_prefetch(w->Tekst.constData());
+                praca(i, obiekty[i]->Wartosci.Znajdz(numer, wskazowka));
+                if (kody)
+                    (*kody)[i] = PamiecKluczy::Adres(obiekty[i]->KOD);
+            }
+        });
 }
 
 int znak(qint64 a, qint64 b) {
@@ -183,8 +237,12 @@ std::vector<KluczSortowania> kluczeSortowania(const KryteriaSortowania& k) {
 // `rownolegle`: the keys may be read on several threads, which holds where nothing but the
 // entries' own values, the given definitions and the exchange rates is read (not for 6, 7, 8 or
 // composites, which look up types and definitions through indexes that fill themselves).
+// `rosnaco`, when given, may be filled with the positions in the stable ascending order of the
+// ranks, where making the ranks gave that order for nothing; it is left empty otherwise. `kody`
+// likewise with where each entry's code lies, where the entries were read on threads.
 std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TOpisAtr& opis,
-                          int numer, bool rownolegle) {
+                          int numer, bool rownolegle, std::vector<int>* rosnaco = nullptr,
+                          std::vector<PamiecKluczy::AdresKodu>* kody = nullptr) {
     const size_t n = obiekty.size();
     std::vector<qint64> wynik(n);
     // Each run keeps its own hint where the value stood in the entry before.
@@ -201,6 +259,16 @@ std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TO
     };
     switch (rodzajKlucza(opis)) {
     case Rodzaj::Calkowita:
+        if (rownolegle) {
+            static const QString brak;
+            kazdaWartosc(
+                obiekty, numer,
+                [&](size_t i, const TDaneAtr* wartosc) {
+                    wynik[i] = kluczTekstuCalkowity(wartosc ? wartosc->Tekst : brak, opis);
+                },
+                kody);
+            break;
+        }
         kazdy([&](size_t i, int& wskazowka) {
             wynik[i] = kluczCalkowity(*obiekty[i], opis, numer, wskazowka);
         });
@@ -208,12 +276,22 @@ std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TO
     case Rodzaj::Rzeczywista: {
         std::vector<double> wartosci(n);
         const Kursy kursy;
-        kazdy([&](size_t i, int& wskazowka) {
-            wartosci[i] = kluczRzeczywisty(*obiekty[i], opis, numer, wskazowka, kursy);
-            if (std::isnan(wartosci[i])) // an odd exchange rate; "<" must stay an order
-                wartosci[i] = kNieczytelna;
-        });
-        wynik = RangiLiczb(wartosci);
+        // An odd exchange rate may make a NaN; "<" must stay an order.
+        const auto zapisz = [&](size_t i, double wartosc) {
+            wartosci[i] = std::isnan(wartosc) ? kNieczytelna : wartosc;
+        };
+        if (rownolegle)
+            kazdaWartosc(
+                obiekty, numer,
+                [&](size_t i, const TDaneAtr* wartosc) {
+                    zapisz(i, kluczWartosciRzeczywistej(wartosc, opis, kursy));
+                },
+                kody);
+        else
+            kazdy([&](size_t i, int& wskazowka) {
+                zapisz(i, kluczRzeczywisty(*obiekty[i], opis, numer, wskazowka, kursy));
+            });
+        wynik = RangiLiczb(wartosci, rosnaco);
         break;
     }
     case Rodzaj::Tekst: {
@@ -349,20 +427,37 @@ void TObiektyPX::Sortuj() {
 
         if (!aktywne.empty() && Lista.Rozmiar() > 1) {
             std::vector<const TObiektPX*> obiekty(Lista.begin(), Lista.end());
-            m_kluczeSortowania->Sprawdz(Lista.Wersja(), obiekty, m_sprawdzTypy);
+            std::vector<QString> podpisy(aktywne.size());
+            for (size_t k = 0; k < aktywne.size(); ++k)
+                podpisy[k] = podpisKluczy(*gBaza, aktywne[k].numer);
+            std::vector<std::vector<qint64>> nowe(aktywne.size());
+            // The stable ascending order of new ranks where making them gave it.
+            std::vector<std::vector<int>> rosnace(aktywne.size());
+            const auto zrob = [&](size_t k, std::vector<PamiecKluczy::AdresKodu>* kody) {
+                nowe[k] = rangi(obiekty, *aktywne[k].opis, aktywne[k].numer, !podpisy[k].isEmpty(),
+                                &rosnace[k], kody);
+            };
+            // A list changed since the keys were kept has each entry's type read anew: the first
+            // key, made anew then anyway, reads the types in its own pass over the entries.
+            std::vector<PamiecKluczy::AdresKodu> kody;
+            const bool pierwszyZrobiony =
+                !m_kluczeSortowania->TejWersji(Lista.Wersja(), obiekty.size());
+            if (pierwszyZrobiony)
+                zrob(0, &kody);
+            m_kluczeSortowania->Sprawdz(Lista.Wersja(), obiekty, m_sprawdzTypy, kody);
             m_sprawdzTypy = false;
             // The ranks kept from an earlier sort are read in place; new ones are kept after
             // the sort, as keeping them may move the kept ones.
             std::vector<const std::vector<qint64>*> klucze(aktywne.size());
-            std::vector<std::vector<qint64>> nowe(aktywne.size());
-            std::vector<QString> podpisy(aktywne.size());
             for (size_t k = 0; k < aktywne.size(); ++k) {
-                const int numer = aktywne[k].numer;
-                podpisy[k] = podpisKluczy(*gBaza, numer);
-                klucze[k] =
-                    podpisy[k].isEmpty() ? nullptr : m_kluczeSortowania->Rangi(numer, podpisy[k]);
+                if (k == 0 && pierwszyZrobiony) {
+                    klucze[k] = &nowe[k];
+                    continue;
+                }
+                if (!podpisy[k].isEmpty())
+                    klucze[k] = m_kluczeSortowania->Rangi(aktywne[k].numer, podpisy[k]);
                 if (!klucze[k]) {
-                    nowe[k] = rangi(obiekty, *aktywne[k].opis, numer, !podpisy[k].isEmpty());
+                    zrob(k, nullptr);
                     klucze[k] = &nowe[k];
                 }
             }
@@ -371,7 +466,12 @@ void TObiektyPX::Sortuj() {
             std::vector<int> kolejnosc;
             for (size_t k = aktywne.size(); k-- > 0;) {
                 if (kolejnosc.empty()) {
-                    kolejnosc = KolejnoscStabilna(*klucze[k], aktywne[k].malejaco);
+                    if (rosnace[k].empty())
+                        kolejnosc = KolejnoscStabilna(*klucze[k], aktywne[k].malejaco);
+                    else if (aktywne[k].malejaco)
+                        kolejnosc = OdwroconaStabilnie(rosnace[k], *klucze[k]);
+                    else
+                        kolejnosc = std::move(rosnace[k]);
                     continue;
                 }
                 std::vector<qint64> wedlugKolejnosci(kolejnosc.size());

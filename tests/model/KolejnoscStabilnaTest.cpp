@@ -65,6 +65,21 @@ TEST(KolejnoscStabilna, WholeNumbersInTheOrderOfAStableSortBothWays) {
                 << "keys " << klucze.size() << (malejaco ? " descending" : " ascending");
 }
 
+// The descending order made from the ascending one, as a sort that got its ascending order
+// elsewhere does, is the stable descending order of the same keys.
+TEST(KolejnoscStabilna, DescendingFromAscendingIsTheStableDescendingOrder) {
+    std::mt19937 los(9);
+    std::vector<qint64> powtarzane(2000);
+    for (qint64& k : powtarzane)
+        k = static_cast<qint64>(los() % 7) - 3;
+    const std::vector<std::vector<qint64>> przypadki = {
+        {}, {42}, {3, 1, 2, 1, 3}, {5, 5, 5}, {kMax, kMin, 0, kMin, kMax}, powtarzane};
+    for (const std::vector<qint64>& klucze : przypadki)
+        EXPECT_EQ(OdwroconaStabilnie(wzorzecCalkowitych(klucze, false), klucze),
+                  wzorzecCalkowitych(klucze, true))
+            << "keys " << klucze.size();
+}
+
 TEST(KolejnoscStabilna, NumbersInTheOrderOfAStableSort) {
     const double inf = std::numeric_limits<double>::infinity();
     const double najmniejsza = std::numeric_limits<double>::denorm_min();

@@ -3,12 +3,17 @@
 #include "model/Baza.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <iomanip>
 #include <limits>
+#include <numeric>
 #include <random>
+#include <string>
 #include <vector>
 
 TEST(TekstNaLiczbe, ReadsTheProgramsFormatsAndFractions) {
@@ -60,6 +65,77 @@ TEST(TekstNaLiczbe, ReadsTheProgramsFormatsAndFractions) {
         double wartosc = 99.0;
         EXPECT_EQ(TekstNaLiczbe(QString::fromUtf8(p.tekst), wartosc, p.ulamki), p.ok) << p.tekst;
         EXPECT_DOUBLE_EQ(wartosc, p.wartosc) << p.tekst;
+    }
+}
+
+namespace {
+// The reading every number text must agree with, bit for bit: the text as the C library reads
+// it, the comma taken for a point and a leading plus dropped.
+bool wzorcowaLiczba(std::string tekst, double& wartosc) {
+    std::replace(tekst.begin(), tekst.end(), ',', '.');
+    if (!tekst.empty() && tekst.front() == '+')
+        tekst.erase(0, 1);
+    const auto [koniec, blad] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), wartosc);
+    return blad == std::errc() && koniec == tekst.data() + tekst.size();
+}
+} // namespace
+
+// Most stored numbers are short plain texts, read by a shorter way: its value must be the very
+// double of the full reading, sign of a zero included, and a text at its limits must still read.
+TEST(TekstNaLiczbe, PlainNumbersReadToTheSameBitsAsTheFullReading) {
+    std::vector<std::string> teksty = {"0",
+                                       "-0",
+                                       "+0",
+                                       "-0,0",
+                                       "5",
+                                       "+5",
+                                       "-5",
+                                       "0,1",
+                                       "-0.1",
+                                       "0,3",
+                                       "2,675",
+                                       "1234,56",
+                                       "999999999999999",
+                                       "-999999999999999",
+                                       "99999999999999,9",
+                                       "0,000000000000001",
+                                       "9999999999999999",
+                                       "12345678901234567890",
+                                       "0000000000000001,5",
+                                       "000000000000000001",
+                                       "1,7976931348623157",
+                                       "4503599627370497",
+                                       "9007199254740993",
+                                       "5,",
+                                       ",5",
+                                       "-,5",
+                                       "5,,5",
+                                       "5,5,5",
+                                       "1.5",
+                                       "1e3",
+                                       "--5",
+                                       "5-",
+                                       "٣"};
+    std::mt19937 los(3);
+    for (int i = 0; i < 20000; ++i) {
+        std::string t = los() % 3 == 0 ? "-" : "";
+        const unsigned cyfry = 1 + los() % 17;
+        const unsigned separator = los() % (cyfry + 1);
+        for (unsigned c = 0; c < cyfry; ++c) {
+            if (c == separator && c > 0)
+                t += los() % 2 ? ',' : '.';
+            t += static_cast<char>('0' + los() % 10);
+        }
+        teksty.push_back(t);
+    }
+    for (const std::string& tekst : teksty) {
+        double wzor = 0.0;
+        const bool czyWzor = wzorcowaLiczba(tekst, wzor);
+        double wartosc = 99.0;
+        ASSERT_EQ(TekstNaLiczbe(QString::fromStdString(tekst), wartosc, true), czyWzor) << tekst;
+        if (czyWzor)
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(wartosc), std::bit_cast<std::uint64_t>(wzor))
+                << tekst;
     }
 }
 
@@ -196,6 +272,39 @@ TEST(RangiLiczb, RunsWithinTheToleranceOfTheirSmallest) {
     EXPECT_EQ(RangiLiczb({3.0, 1.0, 2.0, 1.0 + 1e-13}), (std::vector<qint64>{2, 0, 1, 0}));
     EXPECT_EQ(RangiLiczb({1.0 + 1.6e-12, 1.0, 1.0 + 0.8e-12}), (std::vector<qint64>{1, 0, 0}));
     EXPECT_TRUE(RangiLiczb({}).empty());
+}
+
+// The order handed out with the ranks is the stable order by rank, which is not the order of the
+// numbers where numbers of one rank differ: those keep the order of their positions.
+TEST(RangiLiczb, TheOrderHandedOutIsTheStableOrderOfTheRanks) {
+    std::mt19937 los(5);
+    std::vector<double> bliskie(3000); // many runs of several numbers within the tolerance
+    for (double& l : bliskie)
+        l = static_cast<double>(los() % 50) + static_cast<double>(los() % 3) * 4e-13;
+    std::vector<double> rozne(3000);
+    for (double& l : rozne)
+        l = (static_cast<double>(los() % 100000) - 50000.0) / 7.0;
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::vector<double>> przypadki = {
+        {},
+        {1.0},
+        {1.0 + 1e-13, 1.0, 2.0, 1.0},
+        {1.0 + 1.6e-12, 1.0, 1.0 + 0.8e-12, 1.0 + 0.8e-12, 1.0},
+        {0.0, -0.0, 0.0, -1e-300, 1e-300, inf, -inf, -99999999.0, -999999999.0},
+        bliskie,
+        rozne,
+    };
+    for (const std::vector<double>& liczby : przypadki) {
+        std::vector<int> rosnaco;
+        const std::vector<qint64> rangi = RangiLiczb(liczby, &rosnaco);
+        EXPECT_EQ(rangi, RangiLiczb(liczby));
+        std::vector<int> wzor(liczby.size());
+        std::iota(wzor.begin(), wzor.end(), 0);
+        std::stable_sort(wzor.begin(), wzor.end(), [&](int a, int b) {
+            return rangi[static_cast<size_t>(a)] < rangi[static_cast<size_t>(b)];
+        });
+        EXPECT_EQ(rosnaco, wzor) << "numbers " << liczby.size();
+    }
 }
 
 TEST(PorownajLiczbowo, DisplayTextsReadAsNumbers) {

@@ -93,6 +93,100 @@ TEST_F(Sortowanie, TypedKeysOrderBothWays) {
     }
 }
 
+struct OdczytTypu {
+    const char* typ;
+    std::vector<const char*> wartosci;
+};
+
+// The sort reads the keys of many entries its own quicker way, on several threads; its order
+// must be that of a plain stable sort comparing the entries pair by pair, on every kind of
+// value that reads oddly, with values missing, repeated or held in another order, in either
+// direction, from a cold start and with the keys kept.
+TEST_F(Sortowanie, NumberKeysOrderAsAPlainStableSortByTheComparison) {
+    const OdczytTypu przypadki[] = {
+        {"PRICE",
+         {"",
+          "abc",
+          "-2,5",
+          "10",
+          "1 000,5",
+          "1/2",
+          "1 1/2",
+          "-0",
+          "0",
+          "+3",
+          "3,",
+          ",5",
+          "1e3",
+          "1E+400",
+          "0,1",
+          "0.1",
+          "99999999999999999",
+          "12345678901234,5",
+          "1",
+          "1,0000000000000005",
+          "7,25",
+          " 4 ",
+          "-"}},
+        {"LR",
+         {"", "abc", "-2,5", "10", "1 000,5", "1/2", "-0", "0", "+3", "3,", ",5", "1e3", "0,1",
+          "99999999999999999", "1", "1,0000000000000005", "-99999999", " "}},
+        {"LN",
+         {"12", "-3", "+4", "1 000", "x", "", "2147483647", "2147483648", "-2147483648",
+          "-2147483649", "007", "-", "+", " 5"}},
+        {"DATE",
+         {"2020", "03-2019", "15-03-2019", "31-02-2019", "29-02-2000", "29-02-1900", "0000",
+          "01-01-0001", "abc", "", "1-01-2000", "5-3-2019", "12-2019", "13-2019", "2019-03-15",
+          "31-12-9999"}},
+        {"TN", {"Y", "N", "", "x"}},
+    };
+    for (const OdczytTypu& p : przypadki) {
+        SCOPED_TRACE(p.typ);
+        ResetujZmienneGlobalne();
+        gFolderProducenta = m_folder.path() + u'/';
+        gWalutaUSD = QStringLiteral("4,05");
+        gWalutaEUR = QStringLiteral("4,35");
+        gWalutaGBP = QStringLiteral("5,10");
+        gWalutaJPY = QStringLiteral("0,027");
+        KWModulItem* modul = DodajZbior(QStringLiteral("MON"));
+        const int numer = DodajAtrybut(modul, QLatin1String(p.typ))->ID;
+        gBaza->KodZbioru = QStringLiteral("MON");
+        std::mt19937 los(13);
+        const auto wartosc = [&] {
+            return QString::fromUtf8(p.wartosci[los() % p.wartosci.size()]);
+        };
+        // More entries than one thread takes on.
+        for (int i = 0; i < 10500; ++i) {
+            TObiektPX* obiekt = DodajObiekt(QStringLiteral("MON"));
+            const unsigned rodzaj = los() % 8;
+            const int waluta = static_cast<int>(los() % 6);
+            if (rodzaj == 1) // before the name: the value stands elsewhere in this entry
+                obiekt->UstawWartosc(numer, wartosc(), true, waluta);
+            obiekt->UstawWartosc(1, QString::number(i), true);
+            if (rodzaj >= 2)
+                obiekt->UstawWartosc(numer, wartosc(), true, waluta);
+            if (rodzaj == 2) // a second value of the number, which the first one hides
+                obiekt->UstawWartosc(numer, wartosc(), false, waluta);
+        }
+        TObiektyPX& lista = *gBaza->Obiekty;
+        // Each direction from the order of entry, the keys made anew, and once with those kept.
+        for (const auto [malejaco, odNowa] :
+             {std::pair{false, true}, {true, false}, {true, true}}) {
+            if (odNowa)
+                lista.Lista.Sortuj(
+                    [](const TObiektPX* a, const TObiektPX* b) { return a->ID < b->ID; });
+            std::vector<const TObiektPX*> wzor(lista.Lista.begin(), lista.Lista.end());
+            std::stable_sort(wzor.begin(), wzor.end(), [&](const TObiektPX* a, const TObiektPX* b) {
+                return a->Porownaj(*b, numer, malejaco) < 0;
+            });
+            SortujWedlug(numer, malejaco ? 1 : 0);
+            const std::vector<const TObiektPX*> wynik(lista.Lista.begin(), lista.Lista.end());
+            ASSERT_EQ(wynik.size(), wzor.size());
+            EXPECT_TRUE(wynik == wzor) << (malejaco ? "descending" : "ascending");
+        }
+    }
+}
+
 TEST_F(Sortowanie, TwoValuesOfAnLnOrLrThatCannotBeReadAreEqual) {
     KWModulItem* modul = DodajZbior(QStringLiteral("MON"));
     const int ln = DodajAtrybut(modul, QStringLiteral("LN"))->ID;
@@ -531,6 +625,33 @@ TEST_F(Sortowanie, EveryChangeOfAKeyReachesTheNextSort) {
         SortujWedlug(tekst, 0);
         EXPECT_EQ(Kolejnosc(), zmiana.poZmianie);
     }
+}
+
+// A sort by a number after the list changed reads the entries' types in its own pass; the text
+// keys kept after it must still see an entry moved to another type in place.
+TEST_F(Sortowanie, TypesReadByASortByNumberStillTellATypeChangedInPlace) {
+    KWModulItem* mon = DodajZbior(QStringLiteral("MON"));
+    const int tekst = DodajAtrybut(mon, QStringLiteral("TEXT"))->ID;
+    const int liczba = DodajAtrybut(mon, QStringLiteral("LN"))->ID;
+    KWModulItem* inny = DodajZbior(QStringLiteral("TYP"));
+    ASSERT_EQ(DodajAtrybut(inny, QStringLiteral("TN"))->ID, tekst); // "Y" shows as "tak" there
+    gBaza->KodZbioru = QStringLiteral("ALL");
+    TObiektPX* c = Wpis(QStringLiteral("MON"), QStringLiteral("c"), tekst, QStringLiteral("u"));
+    TObiektPX* a = Wpis(QStringLiteral("MON"), QStringLiteral("a"), tekst, QStringLiteral("Y"));
+    TObiektPX* b = Wpis(QStringLiteral("MON"), QStringLiteral("b"), tekst, QStringLiteral("p"));
+    for (auto [obiekt, wartosc] : {std::pair{c, "3"}, {a, "1"}, {b, "2"}})
+        obiekt->UstawWartosc(liczba, QString::fromLatin1(wartosc), true);
+    a->KOD = QString::fromLatin1("MON"); // a text no other entry shares
+    gBaza->Obiekty->Lista.Sortuj(
+        [](const TObiektPX* x, const TObiektPX* y) { return x->ID > y->ID; });
+    SortujWedlug(liczba, 0);
+    ASSERT_EQ(Kolejnosc(), (QStringList{"a", "b", "c"}));
+    SortujWedlug(tekst, 1);
+    ASSERT_EQ(Kolejnosc(), (QStringList{"a", "c", "b"})); // Y, u, p
+    a->KOD.replace(0, 3, inny->Code);
+    gBaza->Obiekty->ZmienionoWidocznosc();
+    SortujWedlug(tekst, 0);
+    EXPECT_EQ(Kolejnosc(), (QStringList{"b", "a", "c"})); // p, tak, u
 }
 
 TEST_F(Sortowanie, ANewNumberReachesTheSortByNumber) {
