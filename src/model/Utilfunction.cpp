@@ -24,17 +24,6 @@ QString zastap(QString tekst, QStringView znaki) {
     return tekst;
 }
 
-// Trim as the original did it: every character up to the blank counts as removable.
-QString przytnijSterujace(const QString& tekst) {
-    qsizetype poczatek = 0;
-    qsizetype koniec = tekst.size();
-    while (poczatek < koniec && tekst.at(poczatek).unicode() <= u' ')
-        ++poczatek;
-    while (koniec > poczatek && tekst.at(koniec - 1).unicode() <= u' ')
-        --koniec;
-    return tekst.mid(poczatek, koniec - poczatek);
-}
-
 int dzienDaty(int rok, int miesiac, int dzien) {
     const QDate data(rok, miesiac, dzien);
     if (!data.isValid())
@@ -48,7 +37,7 @@ QString BezpiecznaNazwaPliku(const QString& tekst) {
 }
 
 QString OczyscNazwePliku(const QString& tekst, bool maleLitery) {
-    QString wynik = przytnijSterujace(tekst);
+    QString wynik = PrzytnijSterujace(tekst);
     if (maleLitery)
         wynik = MaleLitery(wynik);
     return zastap(wynik, u"&\\/:*?\"'<>|.#");
@@ -110,8 +99,15 @@ bool PoprawnyDzien(int dzien) {
     return dzien != BrakDnia;
 }
 
+// Every character up to the blank counts as removable, control characters included.
 QString PrzytnijSterujace(const QString& tekst) {
-    return przytnijSterujace(tekst);
+    qsizetype poczatek = 0;
+    qsizetype koniec = tekst.size();
+    while (poczatek < koniec && tekst.at(poczatek).unicode() <= u' ')
+        ++poczatek;
+    while (koniec > poczatek && tekst.at(koniec - 1).unicode() <= u' ')
+        --koniec;
+    return tekst.mid(poczatek, koniec - poczatek);
 }
 
 QString TekstNaHTML(const QString& tekst) {
@@ -127,7 +123,7 @@ QString TekstNaHTML(const QString& tekst) {
 
 void PodzielPola(const QString& linia, QChar separator, QStringList& pola) {
     pola.clear();
-    const QString tekst = przytnijSterujace(linia);
+    const QString tekst = PrzytnijSterujace(linia);
     QString pole;
     bool wCudzyslowie = false;
     for (qsizetype i = 0; i < tekst.size(); ++i) {
