@@ -14,9 +14,6 @@ QString TekstWartosci(const TDaneAtr& wartosc, const TOpisAtr* opis);
 
 // How values of a definition are shown, read once from its type for runs over many values.
 enum class RodzajWyswietlania : unsigned char { Tekst, Rzeczywista, TakNie, Calkowita, Kwota };
-RodzajWyswietlania RodzajDefinicji(const TOpisAtr& opis);
-// TekstWartosci for a definition (not null) whose kind was read already.
-QString TekstWartosci(const TDaneAtr& wartosc, const TOpisAtr& opis, RodzajWyswietlania rodzaj);
 
 // The display texts of one attribute over many entries, as a search, a grouping or a sort takes
 // them: the attribute's definition is looked up once per collection type met rather than once

@@ -24,6 +24,18 @@ struct Rozwijanie {
     int rozwiniecia = 0;
 };
 
+RodzajWyswietlania rodzajDefinicji(const TOpisAtr& opis) {
+    if (opis.CzyLR())
+        return RodzajWyswietlania::Rzeczywista;
+    if (opis.CzyTN())
+        return RodzajWyswietlania::TakNie;
+    if (opis.CzyLN())
+        return RodzajWyswietlania::Calkowita;
+    if (opis.CzyPRICE())
+        return RodzajWyswietlania::Kwota;
+    return RodzajWyswietlania::Tekst;
+}
+
 QString wedlugRodzaju(const TDaneAtr& wartosc, const TOpisAtr& opis, RodzajWyswietlania rodzaj) {
     const QString& tekst = wartosc.Tekst;
     switch (rodzaj) {
@@ -102,24 +114,8 @@ QString wyswietlana(const TObiektPX& obiekt, int numer, const TOpisAtr* opis, bo
 
 } // namespace
 
-RodzajWyswietlania RodzajDefinicji(const TOpisAtr& opis) {
-    if (opis.CzyLR())
-        return RodzajWyswietlania::Rzeczywista;
-    if (opis.CzyTN())
-        return RodzajWyswietlania::TakNie;
-    if (opis.CzyLN())
-        return RodzajWyswietlania::Calkowita;
-    if (opis.CzyPRICE())
-        return RodzajWyswietlania::Kwota;
-    return RodzajWyswietlania::Tekst;
-}
-
-QString TekstWartosci(const TDaneAtr& wartosc, const TOpisAtr& opis, RodzajWyswietlania rodzaj) {
-    return wedlugRodzaju(wartosc, opis, rodzaj);
-}
-
 QString TekstWartosci(const TDaneAtr& wartosc, const TOpisAtr* opis) {
-    return opis ? wedlugRodzaju(wartosc, *opis, RodzajDefinicji(*opis)) : wartosc.Tekst;
+    return opis ? wedlugRodzaju(wartosc, *opis, rodzajDefinicji(*opis)) : wartosc.Tekst;
 }
 
 QString TObiektPX::WartoscWyswietlana(int numer, const TOpisAtr* opis, int przekazywany,
@@ -135,7 +131,7 @@ KolumnaWyswietlana::Typ& KolumnaWyswietlana::typ(const TObiektPX& obiekt) {
         nowy.prosty = m_numer != -1 && m_numer != 6 && m_numer != 7 && m_numer != 8 &&
                       !(nowy.opis && nowy.opis->CzyZlozony());
         if (nowy.opis)
-            nowy.rodzaj = RodzajDefinicji(*nowy.opis);
+            nowy.rodzaj = rodzajDefinicji(*nowy.opis);
         return nowy;
     });
 }
