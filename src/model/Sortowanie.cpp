@@ -84,6 +84,14 @@ struct Kursy {
     double kurs[6];
 };
 
+// The key of a stored text for a sort by a real number.
+double kluczTekstuRzeczywisty(const QString& tekst) {
+    if (tekst.isEmpty())
+        return kPusta;
+    double liczba = 0.0;
+    return TekstNaLiczbe(tekst, liczba, true) ? liczba : kNieczytelna;
+}
+
 // The key of a value for a sort by an amount or a real number; `wartosc` nullptr when the entry
 // has none.
 double kluczWartosciRzeczywistej(const TDaneAtr* wartosc, const TOpisAtr& opis,
@@ -95,21 +103,14 @@ double kluczWartosciRzeczywistej(const TDaneAtr* wartosc, const TOpisAtr& opis,
             return kNieczytelna;
         return kwota * kursy[wartosc->IndeksWaluty];
     }
-    if (!wartosc || wartosc->Tekst.isEmpty())
-        return kPusta;
-    double liczba = 0.0;
-    return TekstNaLiczbe(wartosc->Tekst, liczba, true) ? liczba : kNieczytelna;
+    return wartosc ? kluczTekstuRzeczywisty(wartosc->Tekst) : kPusta;
 }
 
 double kluczRzeczywisty(const TObiektPX& obiekt, const TOpisAtr& opis, int numer, int& wskazowka,
                         const Kursy& kursy) {
     if (opis.CzyPRICE() || !(numer == 6 || numer == 7 || numer == 8))
         return kluczWartosciRzeczywistej(obiekt.Wartosci.Znajdz(numer, wskazowka), opis, kursy);
-    const QString tekst = surowa(obiekt, numer, wskazowka);
-    if (tekst.isEmpty())
-        return kPusta;
-    double liczba = 0.0;
-    return TekstNaLiczbe(tekst, liczba, true) ? liczba : kNieczytelna;
+    return kluczTekstuRzeczywisty(surowa(obiekt, numer, wskazowka));
 }
 
 // The key of a stored text for a sort by a whole number, a date or a yes/no attribute.
