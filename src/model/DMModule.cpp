@@ -17,7 +17,6 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <charconv>
 #include <cstdint>
@@ -1067,10 +1066,8 @@ bool TDM::ZapiszBazeXML(const QString& sciezka, TObiektyPX* obiekty) {
     xml.OtworzElement("Objects");
     xml.Atrybut("Number", obiekty->Liczba(false));
     char nazwa[32];
-    // The numbers written of the entry, with a bit per number modulo 256 so that a number not
-    // written yet (nearly every one) is told without looking through the others.
+    // The numbers written of the entry, kept only for an entry that may hold a number twice.
     QVarLengthArray<int, 64> zapisane;
-    std::array<std::uint64_t, 4> bityZapisanych{};
     auto zapiszPliki = [&](const char* rodzaj, std::vector<TPlikM>& pliki) {
         xml.Atrybut(rodzaj, static_cast<qint64>(pliki.size()));
         int i = 0;
@@ -1104,7 +1101,7 @@ bool TDM::ZapiszBazeXML(const QString& sciezka, TObiektyPX* obiekty) {
         xml.Atrybut("KOD", obiekt->KOD);
         xml.Atrybut("KOD_I", obiekt->KOD_I);
         zapisane.clear();
-        bityZapisanych = {};
+        const bool powtorzenia = obiekt->Wartosci.MogaSiePowtarzac();
         for (int i = 0; i < liczbaWartosci; ++i) {
             const TDaneAtr* wartosc = obiekt->Wartosci[i];
             if (i + 2 < liczbaWartosci)
@@ -1113,13 +1110,11 @@ bool TDM::ZapiszBazeXML(const QString& sciezka, TObiektyPX* obiekty) {
             // the reader would not tell apart anyway) the first is written.
             if (wartosc->Tekst.isEmpty())
                 continue;
-            const auto reszta = static_cast<unsigned>(wartosc->NumerAtrybutu) & 255u;
-            std::uint64_t& slowo = bityZapisanych[reszta / 64];
-            const std::uint64_t bit = std::uint64_t{1} << (reszta % 64);
-            if ((slowo & bit) && zapisane.contains(wartosc->NumerAtrybutu))
-                continue;
-            slowo |= bit;
-            zapisane.append(wartosc->NumerAtrybutu);
+            if (powtorzenia) {
+                if (zapisane.contains(wartosc->NumerAtrybutu))
+                    continue;
+                zapisane.append(wartosc->NumerAtrybutu);
+            }
             xml.Atrybut(nazwaZNumerem(nazwa, "F_", wartosc->NumerAtrybutu), wartosc->Tekst);
             if (wartosc->IndeksWaluty > 0)
                 xml.Atrybut(nazwaZNumerem(nazwa, "F_W_", wartosc->NumerAtrybutu),

@@ -87,6 +87,9 @@ public:
     }
     void Rezerwuj(int liczba) { m_elementy.reserve(static_cast<size_t>(std::max(0, liczba))); }
 
+    // Whether two values may have one number; false: every number is held once at most.
+    bool MogaSiePowtarzac() const { return m_powtorzenia; }
+
     // The first value of the number, nullptr when there is none.
     TDaneAtr* Znajdz(int numer) const {
         if (!mozeMiec(numer)) // an entry lacks many of its type's values

@@ -375,6 +375,26 @@ TEST_F(BazaXML, ValuesOfEveryAttributeNumberAreRead) {
     EXPECT_EQ(o->ZnajdzWartosc(4097), nullptr); // no definition of that number
 }
 
+// An attribute is written once per entry: of two values of one number the first with a text,
+// while two numbers that share their summary bit (5 and 261) are both written.
+TEST_F(BazaXML, OfTwoValuesOfOneNumberTheFirstWithATextIsSaved) {
+    ASSERT_TRUE(wczytaj(
+        baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" + wpis(100001) + "</Objects>")));
+    TObiektPX* o = gBaza->Obiekty->Obiekt(0, false);
+    o->UstawWartosc(5, QString(), false);
+    o->UstawWartosc(5, QStringLiteral("pierwsza"), false);
+    o->UstawWartosc(5, QStringLiteral("druga"), false);
+    o->UstawWartosc(261, QStringLiteral("inna"), false);
+    gBaza->UstawPlik(sciezka(QStringLiteral("zapis.xml")));
+    gBaza->OznaczZmiany();
+    ASSERT_TRUE(gBaza->Zapisz());
+    const QByteArray zapisane = CzytajBajty(sciezka(QStringLiteral("zapis.xml")));
+    EXPECT_EQ(zapisane.count("F_5=\""), 1);
+    EXPECT_TRUE(zapisane.contains("F_5=\"pierwsza\""));
+    EXPECT_TRUE(zapisane.contains("F_261=\"inna\""));
+    EXPECT_TRUE(zapisane.contains("F_1001=\"w100001\""));
+}
+
 // The number in a value's name is read only as the writer writes it: decimal, no leading zero,
 // within the range of a number. Another spelling names another attribute, so that of two
 // values of one number in the file the one written so is read.
