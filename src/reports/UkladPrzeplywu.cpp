@@ -108,13 +108,13 @@ public:
     Ukladacz(QTextDocument& dokument, bool zachowajGlify)
         : m_opcje(dokument.defaultTextOption()), m_zachowajGlify(zachowajGlify) {}
 
-    void Przeplyw(PrzeplywUkladu& elementy, Stan& s, double szerokosc) {
+    void Przeplyw(PrzeplywUkladu& elementy, Stan& s) {
         const ElementUkladu* poprzedni = nullptr;
         QTextBlockFormat formatPoprzedniego;
         for (size_t i = 0; i < elementy.size(); ++i) {
             ElementUkladu& e = elementy[i];
             if (e.tabela) {
-                Tabela(*e.tabela, s, szerokosc);
+                Tabela(*e.tabela, s);
                 poprzedni = &e;
                 continue;
             }
@@ -216,10 +216,9 @@ private:
         l->endLayout();
     }
 
-    void Tabela(TabelaUkladu& t, Stan& s, double szerokoscPrzeplywu) {
+    void Tabela(TabelaUkladu& t, Stan& s) {
         QPointF pozycja(s.xLewy, s.y);
         t.pozycja = pozycja;
-        t.szerokoscPrzeplywu = szerokoscPrzeplywu;
         UlozTabele(t, s);
         const double pierwszyWiersz = pozycja.y() + t.wierszeY.front() + s.ramkaY;
         // A table whose first row starts below the page goes to the next page as a whole.
@@ -287,7 +286,6 @@ private:
         const double tabelaY = s.ramkaY + t.pozycja.y();
         const double gora = t.gornyMarginesStrony;
         const double dolM = t.dolnyMarginesStrony;
-        std::vector<double> wysokosciTresci(size_t(wierszy) * size_t(kolumn), 0);
         std::vector<double> minimalne(size_t(kolumn), 0);
         bool poszerzona = false;
 
@@ -348,7 +346,7 @@ private:
                     const double gornyRodzica = m_gornyRodzica, dolnyRodzica = m_dolnyRodzica;
                     m_gornyRodzica = gora + krawedz + dopelnienie;
                     m_dolnyRodzica = dolM + krawedz + dopelnienie;
-                    Przeplyw(komorka.tresc, c, szerokosc);
+                    Przeplyw(komorka.tresc, c);
                     m_gornyRodzica = gornyRodzica;
                     m_dolnyRodzica = dolnyRodzica;
                     minimalne[size_t(k)] =
@@ -530,7 +528,7 @@ UkladPrzeplywu::UkladPrzeplywu(QTextDocument& dokument, const TrescRaportu& tres
     s.xPrawy = strona.width();
     s.wysokoscStrony = strona.height() > 0 ? strona.height() : kBezStron;
     s.dolStrony = s.wysokoscStrony;
-    Ukladacz(dokument, dokument.characterCount() <= kZnakowZGlifami).Przeplyw(m_korzen, s, 0);
+    Ukladacz(dokument, dokument.characterCount() <= kZnakowZGlifami).Przeplyw(m_korzen, s);
 
     double szerokosc = std::max(strona.width(), s.szerokoscTresci);
     for (const ElementUkladu& e : m_korzen)

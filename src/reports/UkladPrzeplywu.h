@@ -50,7 +50,6 @@ struct TabelaUkladu {
     double ramkaL = 0, ramkaG = 0, ramkaP = 0, ramkaD = 0; // the outer borders' halves, rounded
     QPointF pozycja;                                       // in the enclosing flow
     QSizeF rozmiar;
-    double szerokoscPrzeplywu = 0; // the width the table was laid out for (0: the page's)
 
     KomorkaUkladu& Komorka(int w, int k) { return komorki[size_t(w * kolumny + k)]; }
     const KomorkaUkladu& Komorka(int w, int k) const { return komorki[size_t(w * kolumny + k)]; }
