@@ -246,8 +246,7 @@ private:
         const TabelaRaportu& zrodlo = *t.zrodlo;
         const double krawedz = Zaokraglij(std::max(0, zrodlo.krawedz));
         const double zewnetrzna = KrawedzieTabeliUkladu::SzerokoscZewnetrzna(zrodlo);
-        const double polowa = Zaokraglij(zewnetrzna / 2);
-        t.ramkaL = t.ramkaG = t.ramkaP = t.ramkaD = polowa;
+        t.ramka = Zaokraglij(zewnetrzna / 2);
         t.gornyMarginesStrony = m_gornyRodzica + krawedz;
         t.dolnyMarginesStrony = m_dolnyRodzica + krawedz;
 
@@ -263,18 +262,18 @@ private:
         // A column narrower than a word of its cells widens to it, as Qt's does; it is laid out
         // once more then.
         for (int proba = 0; proba < 2; ++proba) {
-            t.kolumnyX[0] = t.ramkaL + krawedz;
+            t.kolumnyX[0] = t.ramka + krawedz;
             for (int k = 1; k < kolumn; ++k)
                 t.kolumnyX[size_t(k)] = t.kolumnyX[size_t(k) - 1] + t.szerokosci[size_t(k) - 1];
             double suma = 0;
             for (double w : t.szerokosci)
                 suma += w;
-            t.rozmiar.setWidth(t.ramkaL + suma + 2 * krawedz + t.ramkaP);
+            t.rozmiar.setWidth(t.ramka + suma + 2 * krawedz + t.ramka);
             if (!UlozWiersze(t, s, krawedz, dopelnienie, krawedzie) || proba == 1)
                 break;
         }
         const double dol = t.wierszeY.back() + t.wysokosci.back();
-        t.rozmiar.setHeight(dol + krawedz + t.ramkaD);
+        t.rozmiar.setHeight(dol + krawedz + t.ramka);
     }
 
     // False when a column had to widen (and the rows are to be laid out again).
@@ -289,7 +288,7 @@ private:
         std::vector<double> minimalne(size_t(kolumn), 0);
         bool poszerzona = false;
 
-        t.wierszeY[0] = t.ramkaG + krawedz;
+        t.wierszeY[0] = t.ramka + krawedz;
         std::fill(t.wysokosci.begin(), t.wysokosci.end(), 0);
         const int stronaTabeli = StronaY(tabelaY, H);
         bool tabelaPrzeniesiona = false;
@@ -337,7 +336,7 @@ private:
                     c.ramkaY = tabelaY + t.wierszeY[size_t(w)] + d.gorne;
                     c.wysokoscStrony = H;
                     c.gornyMargines = gora + krawedz + dopelnienieGora;
-                    c.dolnyMargines = dolM + t.ramkaD + d.dolne;
+                    c.dolnyMargines = dolM + t.ramka + d.dolne;
                     const int strona = StronaY(c.ramkaY, H);
                     if (H != kBezStron) {
                         c.dolStrony = (strona + 1) * H - c.dolnyMargines;
