@@ -253,7 +253,18 @@ private:
         const int kolumn = t.kolumny;
         const int wierszy = t.wiersze;
         const double dopelnienie = zrodlo.dopelnienie;
-        const KrawedzieTabeliUkladu krawedzie(t);
+        // A cell's paddings follow from the table's borders alone: worked out once here, not
+        // for each try of a row and again for its vertical alignment.
+        std::vector<Dopelnienia> dopelnienia;
+        dopelnienia.reserve(t.komorki.size());
+        {
+            const KrawedzieTabeliUkladu krawedzie(t);
+            const double dopelnienieGora = zrodlo.DopelnienieGora();
+            for (int w = 0; w < wierszy; ++w)
+                for (int k = 0; k < kolumn; ++k)
+                    dopelnienia.push_back(
+                        krawedzie.DopelnieniaKomorki(w, k, dopelnienie, dopelnienieGora));
+        }
 
         t.szerokosci.assign(zrodlo.szerokosci.begin(), zrodlo.szerokosci.end());
         t.kolumnyX.assign(size_t(kolumn), 0);
@@ -269,7 +280,7 @@ private:
             for (double w : t.szerokosci)
                 suma += w;
             t.rozmiar.setWidth(t.ramka + suma + 2 * krawedz + t.ramka);
-            if (!UlozWiersze(t, s, krawedz, dopelnienie, krawedzie) || proba == 1)
+            if (!UlozWiersze(t, s, krawedz, dopelnienie, dopelnienia) || proba == 1)
                 break;
         }
         const double dol = t.wierszeY.back() + t.wysokosci.back();
@@ -278,7 +289,7 @@ private:
 
     // False when a column had to widen (and the rows are to be laid out again).
     bool UlozWiersze(TabelaUkladu& t, const Stan& s, double krawedz, double dopelnienie,
-                     const KrawedzieTabeliUkladu& krawedzie) {
+                     const std::vector<Dopelnienia>& dopelnienia) {
         const int kolumn = t.kolumny;
         const int wierszy = t.wiersze;
         const double H = s.wysokoscStrony;
@@ -326,16 +337,14 @@ private:
                 }
                 for (int k = 0; k < kolumn; ++k) {
                     KomorkaUkladu& komorka = t.Komorka(w, k);
-                    const double dopelnienieGora = t.zrodlo->DopelnienieGora();
-                    const Dopelnienia d =
-                        krawedzie.DopelnieniaKomorki(w, k, dopelnienie, dopelnienieGora);
+                    const Dopelnienia& d = dopelnienia[size_t(w * kolumn + k)];
                     const double szerokosc = t.szerokosci[size_t(k)] - d.lewe - d.prawe;
                     Stan c;
                     c.xLewy = 0;
                     c.xPrawy = szerokosc;
                     c.ramkaY = tabelaY + t.wierszeY[size_t(w)] + d.gorne;
                     c.wysokoscStrony = H;
-                    c.gornyMargines = gora + krawedz + dopelnienieGora;
+                    c.gornyMargines = gora + krawedz + t.zrodlo->DopelnienieGora();
                     c.dolnyMargines = dolM + t.ramka + d.dolne;
                     const int strona = StronaY(c.ramkaY, H);
                     if (H != kBezStron) {
@@ -379,8 +388,7 @@ private:
         for (int w = 0; w < wierszy; ++w)
             for (int k = 0; k < kolumn; ++k) {
                 KomorkaUkladu& komorka = t.Komorka(w, k);
-                const Dopelnienia d =
-                    krawedzie.DopelnieniaKomorki(w, k, dopelnienie, t.zrodlo->DopelnienieGora());
+                const Dopelnienia& d = dopelnienia[size_t(w * kolumn + k)];
                 const double wysokosc = komorka.wysokoscTresci + d.gorne + d.dolne;
                 const Qt::Alignment pionowo = t.zrodlo->Komorka(w, k).pionowo;
                 const double dostepna = t.wysokosci[size_t(w)];
