@@ -57,49 +57,46 @@ struct Stan {
 // Blocks of the builder's document paired with the blocks and tables of the report, in the
 // order the builder wrote them: a table is written at an empty block of its own (the first of
 // its container, the one after a table, or a new one) and leaves an empty block after it.
-class Parowanie {
-public:
-    PrzeplywUkladu Przeplyw(const TrescRaportu& tresc, QTextBlock& blok) {
-        PrzeplywUkladu wynik;
-        bool pierwszy = true;
-        bool uzyty = false;
-        for (const ElementRaportu& element : tresc.Elementy()) {
-            if (std::holds_alternative<AkapitRaportu>(element.wartosc)) {
-                if (!pierwszy)
-                    blok = blok.next();
-                wynik.push_back({blok, nullptr});
-                uzyty = true;
-                pierwszy = false;
-                continue;
-            }
-            const auto& tabela = std::get<TabelaRaportu>(element.wartosc);
-            if (!pierwszy) {
+PrzeplywUkladu Parowanie(const TrescRaportu& tresc, QTextBlock& blok) {
+    PrzeplywUkladu wynik;
+    bool pierwszy = true;
+    bool uzyty = false;
+    for (const ElementRaportu& element : tresc.Elementy()) {
+        if (std::holds_alternative<AkapitRaportu>(element.wartosc)) {
+            if (!pierwszy)
                 blok = blok.next();
-                uzyty = false;
-            }
-            pierwszy = true;
-            if (tabela.wiersze.empty() || tabela.Kolumny() == 0)
-                continue;
             wynik.push_back({blok, nullptr});
-            auto t = std::make_unique<TabelaUkladu>();
-            t->zrodlo = &tabela;
-            t->wiersze = int(tabela.wiersze.size());
-            t->kolumny = tabela.Kolumny();
-            t->komorki.resize(size_t(t->wiersze) * size_t(t->kolumny));
-            for (int w = 0; w < t->wiersze; ++w)
-                for (int k = 0; k < t->kolumny; ++k) {
-                    blok = blok.next();
-                    t->Komorka(w, k).tresc = Przeplyw(tabela.Komorka(w, k).tresc, blok);
-                }
+            uzyty = true;
+            pierwszy = false;
+            continue;
+        }
+        const auto& tabela = std::get<TabelaRaportu>(element.wartosc);
+        if (!pierwszy) {
             blok = blok.next();
-            wynik.push_back({QTextBlock(), std::move(t)});
             uzyty = false;
         }
-        if (!uzyty)
-            wynik.push_back({blok, nullptr});
-        return wynik;
+        pierwszy = true;
+        if (tabela.wiersze.empty() || tabela.Kolumny() == 0)
+            continue;
+        wynik.push_back({blok, nullptr});
+        auto t = std::make_unique<TabelaUkladu>();
+        t->zrodlo = &tabela;
+        t->wiersze = int(tabela.wiersze.size());
+        t->kolumny = tabela.Kolumny();
+        t->komorki.resize(size_t(t->wiersze) * size_t(t->kolumny));
+        for (int w = 0; w < t->wiersze; ++w)
+            for (int k = 0; k < t->kolumny; ++k) {
+                blok = blok.next();
+                t->Komorka(w, k).tresc = Parowanie(tabela.Komorka(w, k).tresc, blok);
+            }
+        blok = blok.next();
+        wynik.push_back({QTextBlock(), std::move(t)});
+        uzyty = false;
     }
-};
+    if (!uzyty)
+        wynik.push_back({blok, nullptr});
+    return wynik;
+}
 
 class Ukladacz {
 public:
@@ -528,7 +525,7 @@ std::pair<double, double> Zasieg(const ElementUkladu& e) {
 UkladPrzeplywu::UkladPrzeplywu(QTextDocument& dokument, const TrescRaportu& tresc, QSizeF strona)
     : m_wysokoscStrony(strona.height()) {
     QTextBlock blok = dokument.begin();
-    m_korzen = Parowanie().Przeplyw(tresc, blok);
+    m_korzen = Parowanie(tresc, blok);
 
     Stan s;
     s.xLewy = 0;
