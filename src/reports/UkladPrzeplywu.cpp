@@ -193,11 +193,9 @@ private:
             const double x = lewy + wciecie;
             const double szerokosc = prawy - x;
             linia.setLineWidth(szerokosc);
-            if (linia.naturalTextWidth() > szerokosc) {
-                linia.setLineWidth(szerokosc);
-                if (linia.naturalTextWidth() > szerokosc)
-                    linia.setLineWidth(std::max(linia.naturalTextWidth(), szerokosc));
-            }
+            // A word longer than the line widens the line to it.
+            if (linia.naturalTextWidth() > szerokosc)
+                linia.setLineWidth(linia.naturalTextWidth());
             const double wysokosc = std::ceil(linia.ascent() + linia.descent() + linia.leading());
             const double wysokoscLinii = linia.height();
             while (s.wysokoscStrony > 0 && s.AbsolutneY() + wysokoscLinii > s.dolStrony &&
