@@ -4,7 +4,6 @@
 #include "model/Obiekt.h"
 #include "model/Obiekty.h"
 #include "model/OpisAtr.h"
-#include "model/Utilfunction.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/PlikAtomowy.h"
 #include "reports/RaportStatystyka.h"

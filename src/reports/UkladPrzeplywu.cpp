@@ -57,49 +57,46 @@ struct Stan {
 // Blocks of the builder's document paired with the blocks and tables of the report, in the
 // order the builder wrote them: a table is written at an empty block of its own (the first of
 // its container, the one after a table, or a new one) and leaves an empty block after it.
-class Parowanie {
-public:
-    PrzeplywUkladu Przeplyw(const TrescRaportu& tresc, QTextBlock& blok) {
-        PrzeplywUkladu wynik;
-        bool pierwszy = true;
-        bool uzyty = false;
-        for (const ElementRaportu& element : tresc.Elementy()) {
-            if (std::holds_alternative<AkapitRaportu>(element.wartosc)) {
-                if (!pierwszy)
-                    blok = blok.next();
-                wynik.push_back({blok, nullptr});
-                uzyty = true;
-                pierwszy = false;
-                continue;
-            }
-            const auto& tabela = std::get<TabelaRaportu>(element.wartosc);
-            if (!pierwszy) {
+PrzeplywUkladu Parowanie(const TrescRaportu& tresc, QTextBlock& blok) {
+    PrzeplywUkladu wynik;
+    bool pierwszy = true;
+    bool uzyty = false;
+    for (const ElementRaportu& element : tresc.Elementy()) {
+        if (std::holds_alternative<AkapitRaportu>(element.wartosc)) {
+            if (!pierwszy)
                 blok = blok.next();
-                uzyty = false;
-            }
-            pierwszy = true;
-            if (tabela.wiersze.empty() || tabela.Kolumny() == 0)
-                continue;
             wynik.push_back({blok, nullptr});
-            auto t = std::make_unique<TabelaUkladu>();
-            t->zrodlo = &tabela;
-            t->wiersze = int(tabela.wiersze.size());
-            t->kolumny = tabela.Kolumny();
-            t->komorki.resize(size_t(t->wiersze) * size_t(t->kolumny));
-            for (int w = 0; w < t->wiersze; ++w)
-                for (int k = 0; k < t->kolumny; ++k) {
-                    blok = blok.next();
-                    t->Komorka(w, k).tresc = Przeplyw(tabela.Komorka(w, k).tresc, blok);
-                }
+            uzyty = true;
+            pierwszy = false;
+            continue;
+        }
+        const auto& tabela = std::get<TabelaRaportu>(element.wartosc);
+        if (!pierwszy) {
             blok = blok.next();
-            wynik.push_back({QTextBlock(), std::move(t)});
             uzyty = false;
         }
-        if (!uzyty)
-            wynik.push_back({blok, nullptr});
-        return wynik;
+        pierwszy = true;
+        if (tabela.wiersze.empty() || tabela.Kolumny() == 0)
+            continue;
+        wynik.push_back({blok, nullptr});
+        auto t = std::make_unique<TabelaUkladu>();
+        t->zrodlo = &tabela;
+        t->wiersze = int(tabela.wiersze.size());
+        t->kolumny = tabela.Kolumny();
+        t->komorki.resize(size_t(t->wiersze) * size_t(t->kolumny));
+        for (int w = 0; w < t->wiersze; ++w)
+            for (int k = 0; k < t->kolumny; ++k) {
+                blok = blok.next();
+                t->Komorka(w, k).tresc = Parowanie(tabela.Komorka(w, k).tresc, blok);
+            }
+        blok = blok.next();
+        wynik.push_back({QTextBlock(), std::move(t)});
+        uzyty = false;
     }
-};
+    if (!uzyty)
+        wynik.push_back({blok, nullptr});
+    return wynik;
+}
 
 class Ukladacz {
 public:
@@ -108,13 +105,13 @@ public:
     Ukladacz(QTextDocument& dokument, bool zachowajGlify)
         : m_opcje(dokument.defaultTextOption()), m_zachowajGlify(zachowajGlify) {}
 
-    void Przeplyw(PrzeplywUkladu& elementy, Stan& s, double szerokosc) {
+    void Przeplyw(PrzeplywUkladu& elementy, Stan& s) {
         const ElementUkladu* poprzedni = nullptr;
         QTextBlockFormat formatPoprzedniego;
         for (size_t i = 0; i < elementy.size(); ++i) {
             ElementUkladu& e = elementy[i];
             if (e.tabela) {
-                Tabela(*e.tabela, s, szerokosc);
+                Tabela(*e.tabela, s);
                 poprzedni = &e;
                 continue;
             }
@@ -196,11 +193,9 @@ private:
             const double x = lewy + wciecie;
             const double szerokosc = prawy - x;
             linia.setLineWidth(szerokosc);
-            if (linia.naturalTextWidth() > szerokosc) {
-                linia.setLineWidth(szerokosc);
-                if (linia.naturalTextWidth() > szerokosc)
-                    linia.setLineWidth(std::max(linia.naturalTextWidth(), szerokosc));
-            }
+            // A word longer than the line widens the line to it.
+            if (linia.naturalTextWidth() > szerokosc)
+                linia.setLineWidth(linia.naturalTextWidth());
             const double wysokosc = std::ceil(linia.ascent() + linia.descent() + linia.leading());
             const double wysokoscLinii = linia.height();
             while (s.wysokoscStrony > 0 && s.AbsolutneY() + wysokoscLinii > s.dolStrony &&
@@ -216,10 +211,9 @@ private:
         l->endLayout();
     }
 
-    void Tabela(TabelaUkladu& t, Stan& s, double szerokoscPrzeplywu) {
+    void Tabela(TabelaUkladu& t, Stan& s) {
         QPointF pozycja(s.xLewy, s.y);
         t.pozycja = pozycja;
-        t.szerokoscPrzeplywu = szerokoscPrzeplywu;
         UlozTabele(t, s);
         const double pierwszyWiersz = pozycja.y() + t.wierszeY.front() + s.ramkaY;
         // A table whose first row starts below the page goes to the next page as a whole.
@@ -247,15 +241,25 @@ private:
         const TabelaRaportu& zrodlo = *t.zrodlo;
         const double krawedz = Zaokraglij(std::max(0, zrodlo.krawedz));
         const double zewnetrzna = KrawedzieTabeliUkladu::SzerokoscZewnetrzna(zrodlo);
-        const double polowa = Zaokraglij(zewnetrzna / 2);
-        t.ramkaL = t.ramkaG = t.ramkaP = t.ramkaD = polowa;
+        t.ramka = Zaokraglij(zewnetrzna / 2);
         t.gornyMarginesStrony = m_gornyRodzica + krawedz;
         t.dolnyMarginesStrony = m_dolnyRodzica + krawedz;
 
         const int kolumn = t.kolumny;
         const int wierszy = t.wiersze;
         const double dopelnienie = zrodlo.dopelnienie;
-        const KrawedzieTabeliUkladu krawedzie(t);
+        // A cell's paddings follow from the table's borders alone: worked out once here, not
+        // for each try of a row and again for its vertical alignment.
+        std::vector<Dopelnienia> dopelnienia;
+        dopelnienia.reserve(t.komorki.size());
+        {
+            const KrawedzieTabeliUkladu krawedzie(t);
+            const double dopelnienieGora = zrodlo.DopelnienieGora();
+            for (int w = 0; w < wierszy; ++w)
+                for (int k = 0; k < kolumn; ++k)
+                    dopelnienia.push_back(
+                        krawedzie.DopelnieniaKomorki(w, k, dopelnienie, dopelnienieGora));
+        }
 
         t.szerokosci.assign(zrodlo.szerokosci.begin(), zrodlo.szerokosci.end());
         t.kolumnyX.assign(size_t(kolumn), 0);
@@ -264,34 +268,33 @@ private:
         // A column narrower than a word of its cells widens to it, as Qt's does; it is laid out
         // once more then.
         for (int proba = 0; proba < 2; ++proba) {
-            t.kolumnyX[0] = t.ramkaL + krawedz;
+            t.kolumnyX[0] = t.ramka + krawedz;
             for (int k = 1; k < kolumn; ++k)
                 t.kolumnyX[size_t(k)] = t.kolumnyX[size_t(k) - 1] + t.szerokosci[size_t(k) - 1];
             double suma = 0;
             for (double w : t.szerokosci)
                 suma += w;
-            t.rozmiar.setWidth(t.ramkaL + suma + 2 * krawedz + t.ramkaP);
-            if (!UlozWiersze(t, s, krawedz, dopelnienie, krawedzie) || proba == 1)
+            t.rozmiar.setWidth(t.ramka + suma + 2 * krawedz + t.ramka);
+            if (!UlozWiersze(t, s, krawedz, dopelnienie, dopelnienia) || proba == 1)
                 break;
         }
         const double dol = t.wierszeY.back() + t.wysokosci.back();
-        t.rozmiar.setHeight(dol + krawedz + t.ramkaD);
+        t.rozmiar.setHeight(dol + krawedz + t.ramka);
     }
 
     // False when a column had to widen (and the rows are to be laid out again).
     bool UlozWiersze(TabelaUkladu& t, const Stan& s, double krawedz, double dopelnienie,
-                     const KrawedzieTabeliUkladu& krawedzie) {
+                     const std::vector<Dopelnienia>& dopelnienia) {
         const int kolumn = t.kolumny;
         const int wierszy = t.wiersze;
         const double H = s.wysokoscStrony;
         const double tabelaY = s.ramkaY + t.pozycja.y();
         const double gora = t.gornyMarginesStrony;
         const double dolM = t.dolnyMarginesStrony;
-        std::vector<double> wysokosciTresci(size_t(wierszy) * size_t(kolumn), 0);
         std::vector<double> minimalne(size_t(kolumn), 0);
         bool poszerzona = false;
 
-        t.wierszeY[0] = t.ramkaG + krawedz;
+        t.wierszeY[0] = t.ramka + krawedz;
         std::fill(t.wysokosci.begin(), t.wysokosci.end(), 0);
         const int stronaTabeli = StronaY(tabelaY, H);
         bool tabelaPrzeniesiona = false;
@@ -329,17 +332,15 @@ private:
                 }
                 for (int k = 0; k < kolumn; ++k) {
                     KomorkaUkladu& komorka = t.Komorka(w, k);
-                    const double dopelnienieGora = t.zrodlo->DopelnienieGora();
-                    const Dopelnienia d =
-                        krawedzie.DopelnieniaKomorki(w, k, dopelnienie, dopelnienieGora);
+                    const Dopelnienia& d = dopelnienia[size_t(w * kolumn + k)];
                     const double szerokosc = t.szerokosci[size_t(k)] - d.lewe - d.prawe;
                     Stan c;
                     c.xLewy = 0;
                     c.xPrawy = szerokosc;
                     c.ramkaY = tabelaY + t.wierszeY[size_t(w)] + d.gorne;
                     c.wysokoscStrony = H;
-                    c.gornyMargines = gora + krawedz + dopelnienieGora;
-                    c.dolnyMargines = dolM + t.ramkaD + d.dolne;
+                    c.gornyMargines = gora + krawedz + t.zrodlo->DopelnienieGora();
+                    c.dolnyMargines = dolM + t.ramka + d.dolne;
                     const int strona = StronaY(c.ramkaY, H);
                     if (H != kBezStron) {
                         c.dolStrony = (strona + 1) * H - c.dolnyMargines;
@@ -348,7 +349,7 @@ private:
                     const double gornyRodzica = m_gornyRodzica, dolnyRodzica = m_dolnyRodzica;
                     m_gornyRodzica = gora + krawedz + dopelnienie;
                     m_dolnyRodzica = dolM + krawedz + dopelnienie;
-                    Przeplyw(komorka.tresc, c, szerokosc);
+                    Przeplyw(komorka.tresc, c);
                     m_gornyRodzica = gornyRodzica;
                     m_dolnyRodzica = dolnyRodzica;
                     minimalne[size_t(k)] =
@@ -382,8 +383,7 @@ private:
         for (int w = 0; w < wierszy; ++w)
             for (int k = 0; k < kolumn; ++k) {
                 KomorkaUkladu& komorka = t.Komorka(w, k);
-                const Dopelnienia d =
-                    krawedzie.DopelnieniaKomorki(w, k, dopelnienie, t.zrodlo->DopelnienieGora());
+                const Dopelnienia& d = dopelnienia[size_t(w * kolumn + k)];
                 const double wysokosc = komorka.wysokoscTresci + d.gorne + d.dolne;
                 const Qt::Alignment pionowo = t.zrodlo->Komorka(w, k).pionowo;
                 const double dostepna = t.wysokosci[size_t(w)];
@@ -523,14 +523,14 @@ std::pair<double, double> Zasieg(const ElementUkladu& e) {
 UkladPrzeplywu::UkladPrzeplywu(QTextDocument& dokument, const TrescRaportu& tresc, QSizeF strona)
     : m_wysokoscStrony(strona.height()) {
     QTextBlock blok = dokument.begin();
-    m_korzen = Parowanie().Przeplyw(tresc, blok);
+    m_korzen = Parowanie(tresc, blok);
 
     Stan s;
     s.xLewy = 0;
     s.xPrawy = strona.width();
     s.wysokoscStrony = strona.height() > 0 ? strona.height() : kBezStron;
     s.dolStrony = s.wysokoscStrony;
-    Ukladacz(dokument, dokument.characterCount() <= kZnakowZGlifami).Przeplyw(m_korzen, s, 0);
+    Ukladacz(dokument, dokument.characterCount() <= kZnakowZGlifami).Przeplyw(m_korzen, s);
 
     double szerokosc = std::max(strona.width(), s.szerokoscTresci);
     for (const ElementUkladu& e : m_korzen)

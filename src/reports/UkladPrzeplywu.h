@@ -47,10 +47,9 @@ struct TabelaUkladu {
     std::vector<double> wysokosci;  // of the rows
     double gornyMarginesStrony = 0; // the margins of the enclosing frames that a page repeats
     double dolnyMarginesStrony = 0;
-    double ramkaL = 0, ramkaG = 0, ramkaP = 0, ramkaD = 0; // the outer borders' halves, rounded
-    QPointF pozycja;                                       // in the enclosing flow
+    double ramka = 0; // half the outer border, rounded: the same on every side
+    QPointF pozycja;  // in the enclosing flow
     QSizeF rozmiar;
-    double szerokoscPrzeplywu = 0; // the width the table was laid out for (0: the page's)
 
     KomorkaUkladu& Komorka(int w, int k) { return komorki[size_t(w * kolumny + k)]; }
     const KomorkaUkladu& Komorka(int w, int k) const { return komorki[size_t(w * kolumny + k)]; }

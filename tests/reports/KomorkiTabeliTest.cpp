@@ -15,14 +15,8 @@ const QSize kObszar(641, 400);
 
 // The baseline height of each text of the first page.
 std::map<QString, double> Wysokosci(const DokumentRaportu& d) {
-    const UkladRaportu uklad(d, kObszar);
-    ZapisStrony zapis(kObszar);
-    {
-        QPainter p(&zapis);
-        uklad.RysujStrone(p, 0);
-    }
     std::map<QString, double> wynik;
-    for (const ZapisStrony::Znak& z : zapis.Znaki())
+    for (const ZapisStrony::Znak& z : ZnakiStrony(UkladRaportu(d, kObszar), 0))
         if (z.rodzaj == ZapisStrony::Rodzaj::Tekst)
             wynik[z.tekst] = z.miejsce.y();
     return wynik;

@@ -131,12 +131,7 @@ TEST(UkladRaportu, DlugaTabelaDajeKazdyWierszRazIWCalosci) {
     std::map<QString, int> strona; // each text and its page
     std::vector<QString> kolejnosc;
     for (int s = 0; s < uklad.LiczbaStron(); ++s) {
-        ZapisStrony zapis(obszar);
-        {
-            QPainter p(&zapis);
-            uklad.RysujStrone(p, s);
-        }
-        for (const ZapisStrony::Znak& znak : zapis.Znaki()) {
+        for (const ZapisStrony::Znak& znak : ZnakiStrony(uklad, s)) {
             if (znak.rodzaj != ZapisStrony::Rodzaj::Tekst)
                 continue;
             const QString& tekst = znak.tekst;

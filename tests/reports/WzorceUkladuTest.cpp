@@ -10,7 +10,6 @@
 #include "reports/UkladRaportu.h"
 
 #include <QFile>
-#include <QPainter>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
@@ -32,13 +31,8 @@ Strony Zapisz(const UkladRaportu& uklad) {
     const QRectF strona(-2, 0, obszar.width() + 4, obszar.height() + 1);
     Strony wynik;
     for (int s = 0; s < uklad.LiczbaStron(); ++s) {
-        ZapisStrony zapis(obszar);
-        {
-            QPainter p(&zapis);
-            uklad.RysujStrone(p, s);
-        }
         std::vector<Znak> znaki;
-        for (const ZapisStrony::Znak& z : zapis.Znaki()) {
+        for (const ZapisStrony::Znak& z : ZnakiStrony(uklad, s)) {
             QRectF r = z.miejsce;
             if (z.rodzaj == ZapisStrony::Rodzaj::Tekst) {
                 // What a page clips away of a line it does not own is not on it.

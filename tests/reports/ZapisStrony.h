@@ -1,8 +1,11 @@
 #pragma once
 
+#include "reports/UkladRaportu.h"
+
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPainterPath>
 #include <QString>
 #include <QTextItem>
@@ -137,3 +140,13 @@ private:
     mutable Silnik m_silnik;
     std::vector<Znak> m_znaki;
 };
+
+// The marks one page of the layout leaves, on a device of its print area.
+inline std::vector<ZapisStrony::Znak> ZnakiStrony(const UkladRaportu& uklad, int strona) {
+    ZapisStrony zapis(uklad.ObszarDruku());
+    {
+        QPainter p(&zapis);
+        uklad.RysujStrone(p, strona);
+    }
+    return zapis.Znaki();
+}
