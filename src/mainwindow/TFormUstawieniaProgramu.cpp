@@ -248,15 +248,17 @@ void TFormUstawieniaProgramu::zbudujUstawienia() {
 
     QGroupBox* marginesy = grupa(QStringLiteral("Marginesy wydruku [mm]"), TabUstawienia);
     auto* ukladMarginesow = new QHBoxLayout(marginesy);
-    const std::pair<QSpinBox**, const char*> pola[] = {{&EditMarginT, "Górny"},
-                                                       {&EditMarginB, "Dolny"},
-                                                       {&EditMarginL, "Lewy"},
-                                                       {&EditMarginR, "Prawy"}};
-    const char* nazwy[] = {"EditMarginT", "EditMarginB", "EditMarginL", "EditMarginR"};
-    int i = 0;
-    for (const auto& [pole, podpis] : pola) {
+    const struct {
+        QSpinBox** pole;
+        const char* nazwa;
+        const char* podpis;
+    } pola[] = {{&EditMarginT, "EditMarginT", "Górny"},
+                {&EditMarginB, "EditMarginB", "Dolny"},
+                {&EditMarginL, "EditMarginL", "Lewy"},
+                {&EditMarginR, "EditMarginR", "Prawy"}};
+    for (const auto& [pole, nazwa, podpis] : pola) {
         *pole = new QSpinBox(marginesy);
-        (*pole)->setObjectName(QLatin1String(nazwy[i++]));
+        (*pole)->setObjectName(QLatin1String(nazwa));
         (*pole)->setRange(0, 999);
         ukladMarginesow->addWidget(new QLabel(QString::fromUtf8(podpis), marginesy));
         ukladMarginesow->addWidget(*pole);
