@@ -100,6 +100,12 @@ std::array<std::pair<QSpinBox*, int*>, 4> polaMarginesow(const TFormUstawieniaPr
              {d.EditMarginR, &gMarginR}}};
 }
 
+// The frame's colours and their captions, which only the drawn styles use.
+QList<QWidget*> koloryRamki(const TFormUstawieniaProgramu& d) {
+    return {d.PanelRamkaBack, d.PanelRamkaBackTo, d.PanelRamkaLine, d.LabelRamkaBack,
+            d.LabelRamkaLine};
+}
+
 } // namespace
 
 TFormUstawieniaProgramu::TFormUstawieniaProgramu(QWidget* rodzic) : QDialog(rodzic) {
@@ -249,8 +255,7 @@ void TFormUstawieniaProgramu::zbudujUstawienia() {
     siatka->addWidget(PaintBoxPodglad, 0, 4, 4, 1, Qt::AlignCenter);
     siatka->setColumnStretch(3, 1);
     // The frame's colours come and go with the style: their place stays, so nothing jumps.
-    for (QWidget* w : QList<QWidget*>{PanelRamkaBack, PanelRamkaBackTo, PanelRamkaLine,
-                                      LabelRamkaBack, LabelRamkaLine}) {
+    for (QWidget* w : koloryRamki(*this)) {
         QSizePolicy zasady = w->sizePolicy();
         zasady.setRetainSizeWhenHidden(true);
         w->setSizePolicy(zasady);
@@ -466,8 +471,7 @@ QString TFormUstawieniaProgramu::obrazRamki(int styl, bool* istnieje) const {
 void TFormUstawieniaProgramu::PaintBoxPodgladPaint() {
     const int styl = AdvComboBoxKsztaltRamki->currentIndex();
     const bool kolory = styl == 3 || styl == 4;
-    for (QWidget* w : QList<QWidget*>{PanelRamkaBack, PanelRamkaBackTo, PanelRamkaLine,
-                                      LabelRamkaBack, LabelRamkaLine})
+    for (QWidget* w : koloryRamki(*this))
         w->setVisible(kolory);
     if (styl >= 0 && styl <= 2) {
         bool istnieje = false;
