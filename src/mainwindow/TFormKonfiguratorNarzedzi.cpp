@@ -177,12 +177,16 @@ void TFormKonfiguratorNarzedzi::UruchomNarzedzie(int wiersz) {
     OtworzLubPowiedz(cel);
 }
 
-void TFormKonfiguratorNarzedzi::BitBtnDodajClick() {
-    Edycja->Nazwa.clear();
-    Edycja->Sciezka.clear();
+bool TFormKonfiguratorNarzedzi::edytuj(const QString& nazwa, const QString& cel) {
+    Edycja->Nazwa = nazwa;
+    Edycja->Sciezka = cel;
     Edycja->Zatwierdzono = false;
     WykonajDialog(*Edycja);
-    if (!Edycja->Zatwierdzono)
+    return Edycja->Zatwierdzono;
+}
+
+void TFormKonfiguratorNarzedzi::BitBtnDodajClick() {
+    if (!edytuj({}, {}))
         return;
     dodajWiersz(Edycja->Nazwa, Edycja->Sciezka);
     ListViewToolsSelectItem();
@@ -192,11 +196,7 @@ void TFormKonfiguratorNarzedzi::BitBtnEdytujClick() {
     QTreeWidgetItem* w = ListViewTools->currentItem();
     if (!w || !w->isSelected())
         return;
-    Edycja->Nazwa = w->text(0);
-    Edycja->Sciezka = w->data(0, kRolaCelu).toString();
-    Edycja->Zatwierdzono = false;
-    WykonajDialog(*Edycja);
-    if (!Edycja->Zatwierdzono)
+    if (!edytuj(w->text(0), w->data(0, kRolaCelu).toString()))
         return;
     w->setText(0, Edycja->Nazwa);
     w->setData(0, kRolaCelu, Edycja->Sciezka);
@@ -215,9 +215,13 @@ void TFormKonfiguratorNarzedzi::BitBtnUsunClick() {
     ListViewToolsSelectItem();
 }
 
-void TFormKonfiguratorNarzedzi::ListViewToolsSelectItem() {
+int TFormKonfiguratorNarzedzi::wybranyWiersz() const {
     const QList<QTreeWidgetItem*> wybrane = ListViewTools->selectedItems();
-    const int wiersz = wybrane.isEmpty() ? -1 : ListViewTools->indexOfTopLevelItem(wybrane.first());
+    return wybrane.isEmpty() ? -1 : ListViewTools->indexOfTopLevelItem(wybrane.first());
+}
+
+void TFormKonfiguratorNarzedzi::ListViewToolsSelectItem() {
+    const int wiersz = wybranyWiersz();
     BitBtnEdytuj->setEnabled(wiersz >= 0);
     BitBtnUsun->setEnabled(wiersz >= 0);
     SpeedButtonGora->setEnabled(wiersz > 0);
@@ -225,12 +229,9 @@ void TFormKonfiguratorNarzedzi::ListViewToolsSelectItem() {
 }
 
 void TFormKonfiguratorNarzedzi::przesun(int oIle) {
-    const QList<QTreeWidgetItem*> wybrane = ListViewTools->selectedItems();
-    if (wybrane.isEmpty())
-        return;
-    const int wiersz = ListViewTools->indexOfTopLevelItem(wybrane.first());
+    const int wiersz = wybranyWiersz();
     const int cel = wiersz + oIle;
-    if (cel < 0 || cel >= LiczbaNarzedzi())
+    if (wiersz < 0 || cel < 0 || cel >= LiczbaNarzedzi())
         return;
     QTreeWidgetItem* w = ListViewTools->takeTopLevelItem(wiersz);
     ListViewTools->insertTopLevelItem(cel, w);

@@ -52,5 +52,9 @@ public:
 private:
     void wczytaj();
     void dodajWiersz(const QString& nazwa, const QString& cel);
+    // The tool editor over `nazwa` and `cel`: true when the user saved, the values in Edycja.
+    bool edytuj(const QString& nazwa, const QString& cel);
+    // The row selected, -1 when none.
+    int wybranyWiersz() const;
     void przesun(int oIle);
 };

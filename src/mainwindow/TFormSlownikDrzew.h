@@ -426,8 +426,6 @@ private:
     // The item "Edytor zbiorów..." of a submenu.
     void dodajEdytorZbiorow(QMenu* menu);
     QAction* dodajBezOkna(QMenu* menu, const QString& podpis);
-    // The items of the settings dialog and the tools configurator follow those windows.
-    void ustawPoleceniaUstawien();
     // "Wydruk" and the list pop-up's "Raporty i zestawienia" with the statistics command
     // (TFormSlownikDrzewStatystyka.cpp).
     void zbudujMenuWydruku();

@@ -166,6 +166,10 @@ void TFormSlownikDrzew::ustawPoleceniaOkien() {
             a->setEnabled(m_okna.szukaj != nullptr);
         else if (nazwa == u"SortujM" || nazwa == u"SortujP")
             a->setEnabled(m_okna.sortuj != nullptr);
+        else if (nazwa == u"Opcjeprogramu1" || nazwa == u"Zmiekatalog1")
+            a->setEnabled(m_okna.ustawienia != nullptr);
+        else if (nazwa == u"Konfiguruj1")
+            a->setEnabled(m_okna.narzedzia != nullptr);
     }
     if (RaportyP)
         for (QAction* a : RaportyP->actions())
@@ -173,7 +177,6 @@ void TFormSlownikDrzew::ustawPoleceniaOkien() {
                 a->setEnabled(m_okna.raport != nullptr);
     for (QAction* a : PoleceniaBezOkna)
         a->setEnabled(false);
-    ustawPoleceniaUstawien();
     if (ButtonISBN)
         ButtonISBN->setEnabled(bool(m_okna.wyszukajKsiazke));
     if (Znajdzdjcie1)

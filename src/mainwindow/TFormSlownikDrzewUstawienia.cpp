@@ -6,23 +6,12 @@
 #include "model/Zmienneglobalne.h"
 #include "platform/gui/Dialogi.h"
 
-#include <QAction>
 #include <QDir>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
 #include <QTreeWidget>
-
-void TFormSlownikDrzew::ustawPoleceniaUstawien() {
-    for (QAction* a : findChildren<QAction*>()) {
-        const QString nazwa = a->objectName();
-        if (nazwa == u"Opcjeprogramu1" || nazwa == u"Zmiekatalog1")
-            a->setEnabled(m_okna.ustawienia != nullptr);
-        else if (nazwa == u"Konfiguruj1")
-            a->setEnabled(m_okna.narzedzia != nullptr);
-    }
-}
 
 void TFormSlownikDrzew::UstawCzcionkeListy() {
     if (gListyCzcionka.isEmpty())

@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -61,6 +63,49 @@ QGroupBox* grupa(const QString& tytul, QWidget* rodzic) {
     return new QGroupBox(tytul, rodzic);
 }
 
+// Each control beside the setting it shows: filling the dialog and applying it walk the same
+// pairs, so a control added to one direction cannot be missed in the other.
+std::array<std::pair<QCheckBox*, bool*>, 8> polaWyboru(const TFormUstawieniaProgramu& d) {
+    return {{{d.CheckBoxDwaZdjecia, &gZdjeciaDwieKolumny},
+             {d.CheckBoxKopia, &gMakeBackupBeforeSave},
+             {d.CheckBoxEdycjaID, &gAllowEditID},
+             {d.CheckBoxEdycjaDatWpr, &gAllowEditDatWpr},
+             {d.CheckBoxEdycjaDataMod, &gAllowEditDataMod},
+             {d.CheckBoxAutoShow, &gAutoShow2Zdjecia},
+             {d.CheckBoxCSVDokumenty, &gCSVEksportDokumenty},
+             {d.CheckBoxCSVZdjecia, &gCSVEksportZdjec}}};
+}
+std::array<std::pair<QLineEdit*, QString*>, 6> polaWalut(const TFormUstawieniaProgramu& d) {
+    return {{{d.EditWaluta, &gWaluta},
+             {d.EditUSD, &gWalutaUSD},
+             {d.EditEUR, &gWalutaEUR},
+             {d.EditGBP, &gWalutaGBP},
+             {d.EditCHF, &gWalutaCHF},
+             {d.EditJPY, &gWalutaJPY}}};
+}
+std::array<std::pair<PanelKoloru*, int*>, 8> polaKolorow(const TFormUstawieniaProgramu& d) {
+    return {{{d.PanelBackColor, &gBackColor},
+             {d.PanelTextColor, &gRamkaColorText},
+             {d.PanelRamkaBack, &gRamkaColorBack},
+             {d.PanelRamkaBackTo, &gRamkaColorBackTo},
+             {d.PanelRamkaLine, &gRamkaColorLine},
+             {d.PanelListaBack, &gListaBackColor},
+             {d.PanelListaNieparzysty, &gListaBackNieparzysty},
+             {d.PanelListaParzysty, &gListaBackParzysty}}};
+}
+std::array<std::pair<QSpinBox*, int*>, 4> polaMarginesow(const TFormUstawieniaProgramu& d) {
+    return {{{d.EditMarginT, &gMarginT},
+             {d.EditMarginB, &gMarginB},
+             {d.EditMarginL, &gMarginL},
+             {d.EditMarginR, &gMarginR}}};
+}
+
+// The frame's colours and their captions, which only the drawn styles use.
+QList<QWidget*> koloryRamki(const TFormUstawieniaProgramu& d) {
+    return {d.PanelRamkaBack, d.PanelRamkaBackTo, d.PanelRamkaLine, d.LabelRamkaBack,
+            d.LabelRamkaLine};
+}
+
 } // namespace
 
 TFormUstawieniaProgramu::TFormUstawieniaProgramu(QWidget* rodzic) : QDialog(rodzic) {
@@ -97,11 +142,11 @@ TFormUstawieniaProgramu::TFormUstawieniaProgramu(QWidget* rodzic) : QDialog(rodz
     // Every change of a control counts, except while the dialog fills them.
     for (QCheckBox* pole : findChildren<QCheckBox*>())
         connect(pole, &QCheckBox::toggled, this, &TFormUstawieniaProgramu::ZmianaDanych);
-    for (QLineEdit* pole : {EditWaluta, EditUSD, EditEUR, EditGBP, EditCHF, EditJPY})
-        connect(pole, &QLineEdit::textChanged, this, &TFormUstawieniaProgramu::ZmianaDanych);
-    for (QSpinBox* pole : {EditMarginT, EditMarginB, EditMarginL, EditMarginR}) {
-        connect(pole, &QSpinBox::valueChanged, this, &TFormUstawieniaProgramu::ZmianaDanych);
-        connect(pole, &QSpinBox::editingFinished, this,
+    for (const auto& pole : polaWalut(*this))
+        connect(pole.first, &QLineEdit::textChanged, this, &TFormUstawieniaProgramu::ZmianaDanych);
+    for (const auto& pole : polaMarginesow(*this)) {
+        connect(pole.first, &QSpinBox::valueChanged, this, &TFormUstawieniaProgramu::ZmianaDanych);
+        connect(pole.first, &QSpinBox::editingFinished, this,
                 &TFormUstawieniaProgramu::AdvEditMarginTopExit);
     }
     for (QComboBox* lista : {AdvComboBoxKsztaltRamki, ComboBoxCzcionka, ComboBoxSeparator})
@@ -210,8 +255,7 @@ void TFormUstawieniaProgramu::zbudujUstawienia() {
     siatka->addWidget(PaintBoxPodglad, 0, 4, 4, 1, Qt::AlignCenter);
     siatka->setColumnStretch(3, 1);
     // The frame's colours come and go with the style: their place stays, so nothing jumps.
-    for (QWidget* w : QList<QWidget*>{PanelRamkaBack, PanelRamkaBackTo, PanelRamkaLine,
-                                      LabelRamkaBack, LabelRamkaLine}) {
+    for (QWidget* w : koloryRamki(*this)) {
         QSizePolicy zasady = w->sizePolicy();
         zasady.setRetainSizeWhenHidden(true);
         w->setSizePolicy(zasady);
@@ -248,15 +292,17 @@ void TFormUstawieniaProgramu::zbudujUstawienia() {
 
     QGroupBox* marginesy = grupa(QStringLiteral("Marginesy wydruku [mm]"), TabUstawienia);
     auto* ukladMarginesow = new QHBoxLayout(marginesy);
-    const std::pair<QSpinBox**, const char*> pola[] = {{&EditMarginT, "Górny"},
-                                                       {&EditMarginB, "Dolny"},
-                                                       {&EditMarginL, "Lewy"},
-                                                       {&EditMarginR, "Prawy"}};
-    const char* nazwy[] = {"EditMarginT", "EditMarginB", "EditMarginL", "EditMarginR"};
-    int i = 0;
-    for (const auto& [pole, podpis] : pola) {
+    const struct {
+        QSpinBox** pole;
+        const char* nazwa;
+        const char* podpis;
+    } pola[] = {{&EditMarginT, "EditMarginT", "Górny"},
+                {&EditMarginB, "EditMarginB", "Dolny"},
+                {&EditMarginL, "EditMarginL", "Lewy"},
+                {&EditMarginR, "EditMarginR", "Prawy"}};
+    for (const auto& [pole, nazwa, podpis] : pola) {
         *pole = new QSpinBox(marginesy);
-        (*pole)->setObjectName(QLatin1String(nazwy[i++]));
+        (*pole)->setObjectName(QLatin1String(nazwa));
         (*pole)->setRange(0, 999);
         ukladMarginesow->addWidget(new QLabel(QString::fromUtf8(podpis), marginesy));
         ukladMarginesow->addWidget(*pole);
@@ -310,31 +356,12 @@ void TFormUstawieniaProgramu::PokazUstawienia(int tryb) {
 }
 
 void TFormUstawieniaProgramu::UstawieniaDoFormularza() {
-    const std::pair<QCheckBox*, bool> pola[] = {{CheckBoxDwaZdjecia, gZdjeciaDwieKolumny},
-                                                {CheckBoxKopia, gMakeBackupBeforeSave},
-                                                {CheckBoxEdycjaID, gAllowEditID},
-                                                {CheckBoxEdycjaDatWpr, gAllowEditDatWpr},
-                                                {CheckBoxEdycjaDataMod, gAllowEditDataMod},
-                                                {CheckBoxAutoShow, gAutoShow2Zdjecia},
-                                                {CheckBoxCSVDokumenty, gCSVEksportDokumenty},
-                                                {CheckBoxCSVZdjecia, gCSVEksportZdjec}};
-    for (const auto& [pole, wartosc] : pola)
-        pole->setChecked(wartosc);
-    EditWaluta->setText(gWaluta);
-    EditUSD->setText(gWalutaUSD);
-    EditEUR->setText(gWalutaEUR);
-    EditGBP->setText(gWalutaGBP);
-    EditCHF->setText(gWalutaCHF);
-    EditJPY->setText(gWalutaJPY);
-
-    PanelBackColor->UstawKolor(gBackColor);
-    PanelTextColor->UstawKolor(gRamkaColorText);
-    PanelRamkaBack->UstawKolor(gRamkaColorBack);
-    PanelRamkaBackTo->UstawKolor(gRamkaColorBackTo);
-    PanelRamkaLine->UstawKolor(gRamkaColorLine);
-    PanelListaBack->UstawKolor(gListaBackColor);
-    PanelListaNieparzysty->UstawKolor(gListaBackNieparzysty);
-    PanelListaParzysty->UstawKolor(gListaBackParzysty);
+    for (const auto& [pole, zmienna] : polaWyboru(*this))
+        pole->setChecked(*zmienna);
+    for (const auto& [pole, zmienna] : polaWalut(*this))
+        pole->setText(*zmienna);
+    for (const auto& [panel, zmienna] : polaKolorow(*this))
+        panel->UstawKolor(*zmienna);
     AdvComboBoxKsztaltRamki->setCurrentIndex(std::clamp(gRamkaStyle, 0, 4));
     ComboBoxSeparator->setCurrentIndex(gCSVEksportSeparator == 1 ? 1 : 0);
 
@@ -343,10 +370,8 @@ void TFormUstawieniaProgramu::UstawieniaDoFormularza() {
         czcionka = ComboBoxCzcionka->findText(QStringLiteral("Tahoma"), Qt::MatchFixedString);
     ComboBoxCzcionka->setCurrentIndex(czcionka);
 
-    EditMarginT->setValue(gMarginT);
-    EditMarginB->setValue(gMarginB);
-    EditMarginL->setValue(gMarginL);
-    EditMarginR->setValue(gMarginR);
+    for (const auto& [pole, zmienna] : polaMarginesow(*this))
+        pole->setValue(*zmienna);
 
     // The same text does not signal a change: the derived folders are refilled anyway.
     EditFolderDane->setText(gFolderDanych);
@@ -356,29 +381,12 @@ void TFormUstawieniaProgramu::UstawieniaDoFormularza() {
 void TFormUstawieniaProgramu::UstawieniaZFormularza() {
     ZmianaWygladu =
         PanelTextColor->Kolor() != gRamkaColorText || PanelBackColor->Kolor() != gBackColor;
-    gZdjeciaDwieKolumny = CheckBoxDwaZdjecia->isChecked();
-    gMakeBackupBeforeSave = CheckBoxKopia->isChecked();
-    gAllowEditID = CheckBoxEdycjaID->isChecked();
-    gAllowEditDatWpr = CheckBoxEdycjaDatWpr->isChecked();
-    gAllowEditDataMod = CheckBoxEdycjaDataMod->isChecked();
-    gAutoShow2Zdjecia = CheckBoxAutoShow->isChecked();
-    gCSVEksportDokumenty = CheckBoxCSVDokumenty->isChecked();
-    gCSVEksportZdjec = CheckBoxCSVZdjecia->isChecked();
-    gWaluta = EditWaluta->text();
-    gWalutaUSD = EditUSD->text();
-    gWalutaEUR = EditEUR->text();
-    gWalutaGBP = EditGBP->text();
-    gWalutaCHF = EditCHF->text();
-    gWalutaJPY = EditJPY->text();
-
-    gBackColor = PanelBackColor->Kolor();
-    gRamkaColorText = PanelTextColor->Kolor();
-    gRamkaColorBack = PanelRamkaBack->Kolor();
-    gRamkaColorBackTo = PanelRamkaBackTo->Kolor();
-    gRamkaColorLine = PanelRamkaLine->Kolor();
-    gListaBackColor = PanelListaBack->Kolor();
-    gListaBackNieparzysty = PanelListaNieparzysty->Kolor();
-    gListaBackParzysty = PanelListaParzysty->Kolor();
+    for (const auto& [pole, zmienna] : polaWyboru(*this))
+        *zmienna = pole->isChecked();
+    for (const auto& [pole, zmienna] : polaWalut(*this))
+        *zmienna = pole->text();
+    for (const auto& [panel, zmienna] : polaKolorow(*this))
+        *zmienna = panel->Kolor();
     gRamkaStyle = AdvComboBoxKsztaltRamki->currentIndex();
     gCSVEksportSeparator = ComboBoxSeparator->currentIndex();
     // No font chosen (the stored one and "Tahoma" are both missing here): the list keeps its own.
@@ -386,10 +394,8 @@ void TFormUstawieniaProgramu::UstawieniaZFormularza() {
         gListyCzcionka = ComboBoxCzcionka->currentText();
 
     AdvEditMarginTopExit();
-    gMarginT = EditMarginT->value();
-    gMarginB = EditMarginB->value();
-    gMarginL = EditMarginL->value();
-    gMarginR = EditMarginR->value();
+    for (const auto& [pole, zmienna] : polaMarginesow(*this))
+        *zmienna = pole->value();
 
     NowyFolderDanych = EditFolderDane->text();
     Zmieniono = false;
@@ -465,8 +471,7 @@ QString TFormUstawieniaProgramu::obrazRamki(int styl, bool* istnieje) const {
 void TFormUstawieniaProgramu::PaintBoxPodgladPaint() {
     const int styl = AdvComboBoxKsztaltRamki->currentIndex();
     const bool kolory = styl == 3 || styl == 4;
-    for (QWidget* w : QList<QWidget*>{PanelRamkaBack, PanelRamkaBackTo, PanelRamkaLine,
-                                      LabelRamkaBack, LabelRamkaLine})
+    for (QWidget* w : koloryRamki(*this))
         w->setVisible(kolory);
     if (styl >= 0 && styl <= 2) {
         bool istnieje = false;

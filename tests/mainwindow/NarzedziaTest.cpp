@@ -16,17 +16,25 @@
 
 namespace {
 
+using Narzedzia = QList<QPair<QString, QString>>;
+
+// The section "Tools" as config.ini holds it now.
+Narzedzia sekcjaWPliku() {
+    return PlikIni(gPlikKonfiguracji).WartosciSekcji(QStringLiteral("Tools"));
+}
+
+const QString kTrzyNarzedzia =
+    QStringLiteral("[Tools]\nToolsCount=3\nTN_1=A\nTP_1=a\nTN_2=B\nTP_2=b\nTN_3=C\nTP_3=c\n");
+
 // The shell that, asked to start the restart, reads what config.ini holds at that moment.
 class PowlokaRestartu : public PowlokaTestowa {
 public:
     bool Uruchom(const QString& program, const QStringList& argumenty) override {
-        narzedziaWPliku = PlikIni(gPlikKonfiguracji).WartosciSekcji(QStringLiteral("Tools"));
+        narzedziaWPliku = sekcjaWPliku();
         return PowlokaTestowa::Uruchom(program, argumenty);
     }
-    QList<QPair<QString, QString>> narzedziaWPliku;
+    Narzedzia narzedziaWPliku;
 };
-
-using Narzedzia = QList<QPair<QString, QString>>;
 
 // The main window with the tools configurator handed to it, made as at start-up: the main window
 // first (it reads the settings), then the configurator.
@@ -68,9 +76,6 @@ protected:
         for (int i = 0; i < konfigurator->LiczbaNarzedzi(); ++i)
             n << qMakePair(konfigurator->NazwaNarzedzia(i), konfigurator->CelNarzedzia(i));
         return n;
-    }
-    Narzedzia sekcjaWPliku() const {
-        return PlikIni(gPlikKonfiguracji).WartosciSekcji(QStringLiteral("Tools"));
     }
     void wybierz(int wiersz) {
         konfigurator->ListViewTools->setCurrentItem(
@@ -127,8 +132,7 @@ TEST_F(NarzedziaOkna, TheListIsReadInOrderAndCaptionsShowTheAmpersand) {
 }
 
 TEST_F(NarzedziaOkna, TheButtonsFollowTheSelection) {
-    zapiszPlik(QStringLiteral("[Tools]\nToolsCount=3\nTN_1=A\nTP_1=a\nTN_2=B\nTP_2=b\nTN_3=C\n"
-                              "TP_3=c\n"));
+    zapiszPlik(kTrzyNarzedzia);
     utworz();
     struct {
         int wiersz;
@@ -151,8 +155,7 @@ TEST_F(NarzedziaOkna, TheButtonsFollowTheSelection) {
 }
 
 TEST_F(NarzedziaOkna, MovingKeepsTheToolSelected) {
-    zapiszPlik(QStringLiteral("[Tools]\nToolsCount=3\nTN_1=A\nTP_1=a\nTN_2=B\nTP_2=b\nTN_3=C\n"
-                              "TP_3=c\n"));
+    zapiszPlik(kTrzyNarzedzia);
     utworz();
     wybierz(1);
     konfigurator->SpeedButtonDol->click();

@@ -107,17 +107,19 @@ TEST_F(OknoUstawien, TheTileColourIsApplied) {
 }
 
 TEST_F(OknoUstawien, TheSameDataRootDoesNothingAnotherAsksAndRestarts) {
+    // The user picks the folder the file dialog gives and applies it.
+    const auto wskazFolder = [](QDialog& d) {
+        Kliknij(d, QStringLiteral("ButtonFolderDane"));
+        Kliknij(d, QStringLiteral("BitBtnZapisz"));
+        return d.result();
+    };
     pokazOkno();
     const QString obecny = gFolderDanych;
     ASSERT_TRUE(obecny.endsWith(u'/'));
     for (const QString& ten : {obecny, obecny.chopped(1)}) {
         SCOPED_TRACE(ten.toStdString());
         interakcja->foldery << ten;
-        dialogi->Dodaj(QStringLiteral("TFormUstawieniaProgramu"), [](QDialog& d) {
-            Kliknij(d, QStringLiteral("ButtonFolderDane"));
-            Kliknij(d, QStringLiteral("BitBtnZapisz"));
-            return d.result();
-        });
+        dialogi->Dodaj(QStringLiteral("TFormUstawieniaProgramu"), wskazFolder);
         akcja("Zmiekatalog1")->trigger();
         EXPECT_TRUE(powloka->uruchomione.isEmpty());
     }
@@ -130,11 +132,7 @@ TEST_F(OknoUstawien, TheSameDataRootDoesNothingAnotherAsksAndRestarts) {
     // A root differing only in case is another folder here.
     const QString nowy = katalog.filePath(QStringLiteral("DOKUMENTY/Tessaro"));
     interakcja->foldery << nowy;
-    dialogi->Dodaj(QStringLiteral("TFormUstawieniaProgramu"), [](QDialog& d) {
-        Kliknij(d, QStringLiteral("ButtonFolderDane"));
-        Kliknij(d, QStringLiteral("BitBtnZapisz"));
-        return d.result();
-    });
+    dialogi->Dodaj(QStringLiteral("TFormUstawieniaProgramu"), wskazFolder);
     dialogi->Dodaj(QStringLiteral("TFormPytanie"), [](QDialog& d) {
         EXPECT_EQ(Kontrolka<QLabel>(d, QStringLiteral("LabelTekstPytania"))->text(),
                   u"Wybrano nowy folder na dane.\n\nCzy na pewno chcesz zmienić folder?");

@@ -73,6 +73,12 @@ void wpisz(TFormUstawieniaProgramu& d, const char* nazwa, const char* tekst) {
     pole->selectAll();
     pole->insert(QString::fromUtf8(tekst));
 }
+void wybierz(TFormUstawieniaProgramu& d, const char* nazwa, int indeks) {
+    Kontrolka<QComboBox>(d, QLatin1String(nazwa))->setCurrentIndex(indeks);
+}
+void ustawLiczbe(TFormUstawieniaProgramu& d, const char* nazwa, int wartosc) {
+    Kontrolka<QSpinBox>(d, QLatin1String(nazwa))->setValue(wartosc);
+}
 void kliknijKolor(TFormUstawieniaProgramu& d, InterakcjaTestowa& i, const char* nazwa, int kolor) {
     i.kolory << kolor;
     QTest::mouseClick(Kontrolka<PanelKoloru>(d, QLatin1String(nazwa)), Qt::LeftButton);
@@ -124,9 +130,7 @@ TEST_F(UstawieniaProgramu, EveryControlTakesItsSettingOverOnApplying) {
          [](auto& d, auto& i) { kliknijKolor(d, i, "PanelTextColor", 0x0000FF); },
          [] { return tekst(gRamkaColorText); }, "255"},
         {"rodzaj ramki", [] { gRamkaStyle = 0; },
-         [](auto& d, auto&) {
-             Kontrolka<QComboBox>(d, QStringLiteral("AdvComboBoxKsztaltRamki"))->setCurrentIndex(4);
-         },
+         [](auto& d, auto&) { wybierz(d, "AdvComboBoxKsztaltRamki", 4); },
          [] { return tekst(gRamkaStyle); }, "4"},
         {"tło ramki", [] { gRamkaStyle = 3; },
          [](auto& d, auto& i) { kliknijKolor(d, i, "PanelRamkaBack", 0x010203); },
@@ -143,9 +147,7 @@ TEST_F(UstawieniaProgramu, EveryControlTakesItsSettingOverOnApplying) {
          },
          [] { return gListyCzcionka; }, nullptr},
         {"separator CSV", [] { gCSVEksportSeparator = 0; },
-         [](auto& d, auto&) {
-             Kontrolka<QComboBox>(d, QStringLiteral("ComboBoxSeparator"))->setCurrentIndex(1);
-         },
+         [](auto& d, auto&) { wybierz(d, "ComboBoxSeparator", 1); },
          [] { return tekst(gCSVEksportSeparator); }, "1"},
         {"dokumenty w CSV", [] { gCSVEksportDokumenty = false; },
          [](auto& d, auto&) { zaznacz(d, "CheckBoxCSVDokumenty"); },
@@ -154,25 +156,17 @@ TEST_F(UstawieniaProgramu, EveryControlTakesItsSettingOverOnApplying) {
          [](auto& d, auto&) { zaznacz(d, "CheckBoxCSVZdjecia"); },
          [] { return tekst(gCSVEksportZdjec); }, "0"},
         {"margines górny", [] { gMarginT = 20; },
-         [](auto& d, auto&) {
-             Kontrolka<QSpinBox>(d, QStringLiteral("EditMarginT"))->setValue(31);
-         },
-         [] { return tekst(gMarginT); }, "31"},
+         [](auto& d, auto&) { ustawLiczbe(d, "EditMarginT", 31); }, [] { return tekst(gMarginT); },
+         "31"},
         {"margines dolny", [] { gMarginB = 20; },
-         [](auto& d, auto&) {
-             Kontrolka<QSpinBox>(d, QStringLiteral("EditMarginB"))->setValue(32);
-         },
-         [] { return tekst(gMarginB); }, "32"},
+         [](auto& d, auto&) { ustawLiczbe(d, "EditMarginB", 32); }, [] { return tekst(gMarginB); },
+         "32"},
         {"margines lewy", [] { gMarginL = 15; },
-         [](auto& d, auto&) {
-             Kontrolka<QSpinBox>(d, QStringLiteral("EditMarginL"))->setValue(33);
-         },
-         [] { return tekst(gMarginL); }, "33"},
+         [](auto& d, auto&) { ustawLiczbe(d, "EditMarginL", 33); }, [] { return tekst(gMarginL); },
+         "33"},
         {"margines prawy", [] { gMarginR = 15; },
-         [](auto& d, auto&) {
-             Kontrolka<QSpinBox>(d, QStringLiteral("EditMarginR"))->setValue(34);
-         },
-         [] { return tekst(gMarginR); }, "34"},
+         [](auto& d, auto&) { ustawLiczbe(d, "EditMarginR", 34); }, [] { return tekst(gMarginR); },
+         "34"},
     };
     for (const Kontrola& k : kontrolki) {
         SCOPED_TRACE(k.opis);
