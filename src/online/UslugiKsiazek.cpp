@@ -199,11 +199,10 @@ bool PobierzDaneOpenLibrary(const QString& isbn, bool imiePierwsze, bool tylkoPi
                      QStringLiteral("&jscmd=data&format=json"),
                  tresc))
         return false;
-    QJsonParseError blad;
-    const QJsonDocument json = QJsonDocument::fromJson(tresc, &blad);
-    const QJsonValue ksiazka = json.object().value(QStringLiteral("ISBN:") + isbn);
-    if (blad.error != QJsonParseError::NoError ||
-        TekstJson(ksiazka, QStringLiteral("url")).isEmpty())
+    // A reply that is not JSON reads as an empty object: no book under the number.
+    const QJsonValue ksiazka =
+        QJsonDocument::fromJson(tresc).object().value(QStringLiteral("ISBN:") + isbn);
+    if (TekstJson(ksiazka, QStringLiteral("url")).isEmpty())
         return BrakWyniku(UslugaSieciowa::OpenLibrary, isbn, QStringLiteral("] dla ISBN: "));
     isbnFields& dane = DaneKsiazkiIsbn();
     const Zapis dodaj{tylkoPierwsza};
@@ -240,13 +239,12 @@ bool PobierzDaneBN(const QString& isbn, bool imiePierwsze, bool tylkoPierwsza) {
     if (!Zapytaj(UslugaSieciowa::BibliotekaNarodowa, isbn,
                  QStringLiteral("/api/networks/bibs.json?isbnIssn=") + WIsbnZapytaniu(isbn), tresc))
         return false;
-    QJsonParseError blad;
-    const QJsonDocument json = QJsonDocument::fromJson(tresc, &blad);
-    // A reply with no record is no book: an entry holding only the ISBN helps nobody.
-    if (blad.error != QJsonParseError::NoError ||
-        RozmiarTablicyJson(json.object(), QStringLiteral("bibs")) == 0)
+    // A reply with no record is no book: an entry holding only the ISBN helps nobody. One that
+    // is not JSON reads as an empty object, which has none.
+    const QJsonObject json = QJsonDocument::fromJson(tresc).object();
+    if (RozmiarTablicyJson(json, QStringLiteral("bibs")) == 0)
         return BrakWyniku(UslugaSieciowa::BibliotekaNarodowa, isbn, QStringLiteral("] dla ISBN: "));
-    const QJsonValue opis = WartoscJson(json.object(), QStringLiteral("bibs[0]"));
+    const QJsonValue opis = WartoscJson(json, QStringLiteral("bibs[0]"));
     const Zapis dodaj{tylkoPierwsza};
     dodaj("ISBN", isbn);
     const QString tytul = TekstJson(opis, QStringLiteral("title"));
