@@ -125,8 +125,12 @@ void GFView::Przelicz(double skala) {
         skala);
 }
 
+QPointF GFView::SrodekWidocznego() const {
+    return {m_uklad.widocznaSzerokosc / 2, m_uklad.widocznaWysokosc / 2};
+}
+
 void GFView::UstawKotwiceNaSrodek() {
-    m_kotwicaWidoku = {m_uklad.widocznaSzerokosc / 2, m_uklad.widocznaWysokosc / 2};
+    m_kotwicaWidoku = SrodekWidocznego();
     m_kotwicaObrazu = {m_obraz.width() / 2.0, m_obraz.height() / 2.0};
 }
 
@@ -174,9 +178,7 @@ bool GFView::Powieksz(bool powiekszaj, double x, double y) {
     const bool wPunkcie = x > -1 && y > -1;
     const bool wSrodku = x == -2 || x == -3;
     if (wPunkcie || wSrodku) {
-        const QPointF kotwica =
-            wPunkcie ? QPointF(x, y)
-                     : QPointF(m_uklad.widocznaSzerokosc / 2, m_uklad.widocznaWysokosc / 2);
+        const QPointF kotwica = wPunkcie ? QPointF(x, y) : SrodekWidocznego();
         m_kotwicaObrazu = PunktObrazu(kotwica);
         m_kotwicaWidoku = kotwica;
         if (x == -3)
@@ -233,7 +235,7 @@ void GFView::MyszPuszczona() {
     // the next paint would otherwise replace by the one before the drag.
     const QPointF p = Przesuniecie();
     m_przeciaganie = false;
-    m_kotwicaWidoku = {m_uklad.widocznaSzerokosc / 2, m_uklad.widocznaWysokosc / 2};
+    m_kotwicaWidoku = SrodekWidocznego();
     m_kotwicaObrazu = p + m_kotwicaWidoku / m_uklad.skala;
 }
 

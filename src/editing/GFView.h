@@ -92,6 +92,7 @@ public:
 
 private:
     void Przelicz(double skala);
+    QPointF SrodekWidocznego() const;
     void UstawKotwiceNaSrodek();
     // The scaled copy covering the scaled rectangle `potrzebny`, made anew when it does not.
     void PrzygotujSkalowany(const QRect& potrzebny);

@@ -17,6 +17,14 @@
 
 namespace {
 
+// Both kinds of memo: the selection, else the whole text.
+template <typename Memo> QString TekstMemo(const Memo& memo) {
+    QString zaznaczony = memo.textCursor().selectedText();
+    // A selection across lines holds paragraph separators; the search takes them as blanks.
+    zaznaczony.replace(QChar::ParagraphSeparator, u' ');
+    return zaznaczony.isEmpty() ? memo.toPlainText() : zaznaczony;
+}
+
 // The selected text of an edit, a combo box or a memo, else its whole text; "" for any other
 // control.
 QString TekstKontrolki(QWidget* kontrolka) {
@@ -24,19 +32,11 @@ QString TekstKontrolki(QWidget* kontrolka) {
         return edycja->hasSelectedText() ? edycja->selectedText() : edycja->text();
     if (auto* lista = qobject_cast<QComboBox*>(kontrolka))
         return lista->lineEdit() ? TekstKontrolki(lista->lineEdit()) : lista->currentText();
-    QString zaznaczony;
-    QString caly;
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(kontrolka)) {
-        zaznaczony = memo->textCursor().selectedText();
-        caly = memo->toPlainText();
-    } else if (auto* memo = qobject_cast<QTextEdit*>(kontrolka)) {
-        zaznaczony = memo->textCursor().selectedText();
-        caly = memo->toPlainText();
-    } else
-        return QString();
-    // A selection across lines holds paragraph separators; the search takes them as blanks.
-    zaznaczony.replace(QChar::ParagraphSeparator, u' ');
-    return zaznaczony.isEmpty() ? caly : zaznaczony;
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(kontrolka))
+        return TekstMemo(*memo);
+    if (auto* memo = qobject_cast<QTextEdit*>(kontrolka))
+        return TekstMemo(*memo);
+    return QString();
 }
 
 } // namespace

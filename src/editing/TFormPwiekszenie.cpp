@@ -285,18 +285,19 @@ void TFormPwiekszenie::RysujWidok(QPainter& p) {
         p.drawImage(0, 0, obraz);
 }
 
-void TFormPwiekszenie::ButtonUpClick() {
-    if (m_widok.Powieksz(true, -2, -2)) {
+void TFormPwiekszenie::KrokPowiekszenia(bool powiekszaj, double x, double y) {
+    if (m_widok.Powieksz(powiekszaj, x, y)) {
         UstawPrzyciskiSkali();
         OdswiezWidok();
     }
 }
 
+void TFormPwiekszenie::ButtonUpClick() {
+    KrokPowiekszenia(true, -2, -2);
+}
+
 void TFormPwiekszenie::ButtonDownClick() {
-    if (m_widok.Powieksz(false, -2, -2)) {
-        UstawPrzyciskiSkali();
-        OdswiezWidok();
-    }
+    KrokPowiekszenia(false, -2, -2);
 }
 
 void TFormPwiekszenie::Button4Click() {
@@ -336,10 +337,7 @@ bool TFormPwiekszenie::KolkoMyszy(QPointF punkt, int delta) {
     QPointF p;
     if (delta == 0 || !m_widok.MaObraz() || !PunktWidocznego(punkt, m_widok.Uklad(), p))
         return false;
-    if (m_widok.Powieksz(delta > 0, p.x(), p.y())) {
-        UstawPrzyciskiSkali();
-        OdswiezWidok();
-    }
+    KrokPowiekszenia(delta > 0, p.x(), p.y());
     return true;
 }
 

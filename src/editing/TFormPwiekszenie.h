@@ -81,6 +81,8 @@ private:
     void OdswiezWidok();
     void ZbudujPasek();
     void UstawPrzyciskiSkali();
+    // One zoom step of the view (GFView::Powieksz), shown when the scale changed.
+    void KrokPowiekszenia(bool powiekszaj, double x, double y);
 
     QStringList m_zdjecia;
     int m_biezace = 0;

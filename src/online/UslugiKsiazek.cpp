@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QUrl>
+#include <optional>
 
 namespace {
 
@@ -26,19 +27,18 @@ QString WIsbnZapytaniu(const QString& isbn) {
     return QString::fromLatin1(QUrl::toPercentEncoding(isbn));
 }
 
-// Steps common to the three services: the hourglass, the ISBN kept, the request. False with the
-// connection message when no 2xx reply came.
-bool Zapytaj(UslugaSieciowa usluga, const QString& isbn, const QString& sciezka,
-             QByteArray& tresc) {
+// Steps common to the three services: the ISBN kept, the request. The reply's body, or none with
+// the connection message when no 2xx reply came.
+std::optional<QByteArray> Zapytaj(UslugaSieciowa usluga, const QString& isbn,
+                                  const QString& sciezka) {
     DaneKsiazkiIsbn().ISBN = isbn;
-    const OdpowiedzHttp odp = klientHttp().Pobierz(AdresUslugi(usluga) + sciezka);
+    OdpowiedzHttp odp = klientHttp().Pobierz(AdresUslugi(usluga) + sciezka);
     if (!odp.ok) {
         DaneKsiazkiIsbn().TekstBledu =
             QStringLiteral("Nie można połączyć się z serwerem [") + Host(usluga) + u']';
-        return false;
+        return std::nullopt;
     }
-    tresc = odp.tresc;
-    return true;
+    return std::move(odp.tresc);
 }
 
 bool BrakWyniku(UslugaSieciowa usluga, const QString& isbn, const QString& poNawiasie) {
@@ -175,13 +175,14 @@ QString RokZDaty(const QString& data) {
 
 bool PobierzDaneEIsbn(const QString& isbn, bool imiePierwsze, bool tylkoPierwsza) {
     UTILfunTWaitCursor klepsydra;
-    QByteArray tresc;
-    if (!Zapytaj(UslugaSieciowa::Eisbn, isbn,
-                 QStringLiteral("/IsbnWeb/api.xml?isbn=") + WIsbnZapytaniu(isbn), tresc))
+    const std::optional<QByteArray> tresc =
+        Zapytaj(UslugaSieciowa::Eisbn, isbn,
+                QStringLiteral("/IsbnWeb/api.xml?isbn=") + WIsbnZapytaniu(isbn));
+    if (!tresc)
         return false;
     DokumentXML dokument;
     WezelXML produkt;
-    if (dokument.WczytajBajty(tresc))
+    if (dokument.WczytajBajty(*tresc))
         produkt = Dziecko(dokument.Korzen(), u"Product");
     if (!produkt)
         return BrakWyniku(UslugaSieciowa::Eisbn, isbn, QStringLiteral("] dla ISBN:   "));
@@ -193,17 +194,16 @@ bool PobierzDaneEIsbn(const QString& isbn, bool imiePierwsze, bool tylkoPierwsza
 bool PobierzDaneOpenLibrary(const QString& isbn, bool imiePierwsze, bool tylkoPierwsza) {
     Q_UNUSED(imiePierwsze);
     UTILfunTWaitCursor klepsydra;
-    QByteArray tresc;
-    if (!Zapytaj(UslugaSieciowa::OpenLibrary, isbn,
-                 QStringLiteral("/api/books?bibkeys=ISBN:") + WIsbnZapytaniu(isbn) +
-                     QStringLiteral("&jscmd=data&format=json"),
-                 tresc))
+    const std::optional<QByteArray> tresc =
+        Zapytaj(UslugaSieciowa::OpenLibrary, isbn,
+                QStringLiteral("/api/books?bibkeys=ISBN:") + WIsbnZapytaniu(isbn) +
+                    QStringLiteral("&jscmd=data&format=json"));
+    if (!tresc)
         return false;
-    QJsonParseError blad;
-    const QJsonDocument json = QJsonDocument::fromJson(tresc, &blad);
-    const QJsonValue ksiazka = json.object().value(QStringLiteral("ISBN:") + isbn);
-    if (blad.error != QJsonParseError::NoError ||
-        TekstJson(ksiazka, QStringLiteral("url")).isEmpty())
+    // A reply that is not JSON reads as an empty object: no book under the number.
+    const QJsonValue ksiazka =
+        QJsonDocument::fromJson(*tresc).object().value(QStringLiteral("ISBN:") + isbn);
+    if (TekstJson(ksiazka, QStringLiteral("url")).isEmpty())
         return BrakWyniku(UslugaSieciowa::OpenLibrary, isbn, QStringLiteral("] dla ISBN: "));
     isbnFields& dane = DaneKsiazkiIsbn();
     const Zapis dodaj{tylkoPierwsza};
@@ -236,17 +236,17 @@ bool PobierzDaneOpenLibrary(const QString& isbn, bool imiePierwsze, bool tylkoPi
 bool PobierzDaneBN(const QString& isbn, bool imiePierwsze, bool tylkoPierwsza) {
     Q_UNUSED(imiePierwsze);
     UTILfunTWaitCursor klepsydra;
-    QByteArray tresc;
-    if (!Zapytaj(UslugaSieciowa::BibliotekaNarodowa, isbn,
-                 QStringLiteral("/api/networks/bibs.json?isbnIssn=") + WIsbnZapytaniu(isbn), tresc))
+    const std::optional<QByteArray> tresc =
+        Zapytaj(UslugaSieciowa::BibliotekaNarodowa, isbn,
+                QStringLiteral("/api/networks/bibs.json?isbnIssn=") + WIsbnZapytaniu(isbn));
+    if (!tresc)
         return false;
-    QJsonParseError blad;
-    const QJsonDocument json = QJsonDocument::fromJson(tresc, &blad);
-    // A reply with no record is no book: an entry holding only the ISBN helps nobody.
-    if (blad.error != QJsonParseError::NoError ||
-        RozmiarTablicyJson(json.object(), QStringLiteral("bibs")) == 0)
+    // A reply with no record is no book: an entry holding only the ISBN helps nobody. One that
+    // is not JSON reads as an empty object, which has none.
+    const QJsonObject json = QJsonDocument::fromJson(*tresc).object();
+    if (RozmiarTablicyJson(json, QStringLiteral("bibs")) == 0)
         return BrakWyniku(UslugaSieciowa::BibliotekaNarodowa, isbn, QStringLiteral("] dla ISBN: "));
-    const QJsonValue opis = WartoscJson(json.object(), QStringLiteral("bibs[0]"));
+    const QJsonValue opis = WartoscJson(json, QStringLiteral("bibs[0]"));
     const Zapis dodaj{tylkoPierwsza};
     dodaj("ISBN", isbn);
     const QString tytul = TekstJson(opis, QStringLiteral("title"));

@@ -33,6 +33,10 @@ protected:
     static isbnFields& dane() { return DaneKsiazkiIsbn(); }
     static QString W(const char* klucz) { return dane().Wartosc(QLatin1String(klucz)); }
     QString Host() const { return QStringLiteral("127.0.0.1"); }
+    // The "no result" reason of a service for kIsbn; e-ISBN puts more blanks before the number.
+    QString BrakWyniku(const char* poNawiasie = "] dla ISBN: ") const {
+        return QStringLiteral("Brak wyniku [") + Host() + QLatin1String(poNawiasie) + kIsbn;
+    }
 
     SerwisyKsiazekTestowe serwis;
 };
@@ -99,8 +103,7 @@ TEST_F(UslugiKsiazekTest, OnixBezKsiazki) {
         dane().Wyczysc();
         EXPECT_FALSE(PobierzDaneEIsbn(kIsbn, false, false));
         EXPECT_FALSE(dane().Znaleziono);
-        EXPECT_EQ(dane().TekstBledu, QStringLiteral("Brak wyniku [") + Host() +
-                                         QStringLiteral("] dla ISBN:   ") + kIsbn);
+        EXPECT_EQ(dane().TekstBledu, BrakWyniku("] dla ISBN:   "));
         EXPECT_EQ(dane().ISBN, kIsbn);
         EXPECT_TRUE(W("ISBN").isEmpty());
     }
@@ -145,8 +148,7 @@ TEST_F(UslugiKsiazekTest, OpenLibraryPrzypadkiBrzegowe) {
         EXPECT_EQ(dane().OkladkaPrzod,
                   *p.okladka ? serwis.Adres() + QLatin1String(p.okladka) : QString());
         if (!p.znaleziona) {
-            EXPECT_EQ(dane().TekstBledu, QStringLiteral("Brak wyniku [") + Host() +
-                                             QStringLiteral("] dla ISBN: ") + kIsbn);
+            EXPECT_EQ(dane().TekstBledu, BrakWyniku());
         }
     }
     // "{}", not JSON, and a book under another number are no book.
@@ -157,8 +159,7 @@ TEST_F(UslugiKsiazekTest, OpenLibraryPrzypadkiBrzegowe) {
         serwis.openLibrary[kIsbn] = tresc;
         dane().Wyczysc();
         EXPECT_FALSE(PobierzDaneOpenLibrary(kIsbn, false, false));
-        EXPECT_EQ(dane().TekstBledu, QStringLiteral("Brak wyniku [") + Host() +
-                                         QStringLiteral("] dla ISBN: ") + kIsbn);
+        EXPECT_EQ(dane().TekstBledu, BrakWyniku());
     }
 }
 
@@ -206,8 +207,7 @@ TEST_F(UslugiKsiazekTest, BibliotekaNarodowa) {
         EXPECT_FALSE(PobierzDaneBN(kIsbn, false, false));
         EXPECT_FALSE(dane().Znaleziono);
         EXPECT_TRUE(W("ISBN").isEmpty());
-        EXPECT_EQ(dane().TekstBledu, QStringLiteral("Brak wyniku [") + Host() +
-                                         QStringLiteral("] dla ISBN: ") + kIsbn);
+        EXPECT_EQ(dane().TekstBledu, BrakWyniku());
     }
 }
 
@@ -319,8 +319,7 @@ TEST_F(UslugiKsiazekTest, SekwencjaBibliotekaPoDwochPorazkach) {
     serwis.bn.clear();
     EXPECT_FALSE(WyszukajKsiazkeWSerwisach(kIsbn, false));
     EXPECT_FALSE(dane().Znaleziono);
-    EXPECT_EQ(dane().TekstBledu,
-              QStringLiteral("Brak wyniku [") + Host() + QStringLiteral("] dla ISBN: ") + kIsbn);
+    EXPECT_EQ(dane().TekstBledu, BrakWyniku());
     EXPECT_EQ(dane().ISBN, kIsbn);
 }
 
