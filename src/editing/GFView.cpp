@@ -1,5 +1,7 @@
 #include "editing/GFView.h"
 
+#include "editing/NarzedziaObrazu.h"
+
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
@@ -93,9 +95,7 @@ constexpr double kCalyDoWidokow = 4;
 } // namespace
 
 void GFView::WczytajObraz(const QString& sciezka, const QString& zastepczy) {
-    QImageReader czytnik(sciezka);
-    czytnik.setAutoTransform(true);
-    QImage obraz = czytnik.read();
+    const QImage obraz = CzytajObraz(sciezka);
     if (!obraz.isNull() && obraz.width() > 0) {
         UstawObraz(obraz, false);
         return;

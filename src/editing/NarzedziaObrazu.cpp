@@ -18,14 +18,6 @@ constexpr int kJakoscJpeg = 75;
 // 139 MB) already is: the scan would be lost. Two gigabytes take any page a scanner makes.
 constexpr int kLimitPamieciMB = 2048;
 
-QImage Czytaj(const QString& zrodlo) {
-    if (QImageReader::allocationLimit() < kLimitPamieciMB)
-        QImageReader::setAllocationLimit(kLimitPamieciMB);
-    QImageReader czytnik(zrodlo);
-    czytnik.setAutoTransform(true);
-    return czytnik.read();
-}
-
 // Encoded in memory first, so that a failed encoding never touches the target.
 bool ZapiszJpeg(const QImage& obraz, const QString& cel) {
     QBuffer bufor;
@@ -39,11 +31,19 @@ bool ZapiszJpeg(const QImage& obraz, const QString& cel) {
 
 } // namespace
 
+QImage CzytajObraz(const QString& zrodlo) {
+    if (QImageReader::allocationLimit() < kLimitPamieciMB)
+        QImageReader::setAllocationLimit(kLimitPamieciMB);
+    QImageReader czytnik(zrodlo);
+    czytnik.setAutoTransform(true);
+    return czytnik.read();
+}
+
 bool PrzeksztalcObraz(const QString& zrodlo, int kod, const QString& cel, int& szerokosc,
                       int& wysokosc) {
     szerokosc = 0;
     wysokosc = 0;
-    QImage obraz = Czytaj(zrodlo);
+    QImage obraz = CzytajObraz(zrodlo);
     if (obraz.isNull() || obraz.width() == 0 || obraz.height() == 0)
         return false;
     switch (kod) {
@@ -73,7 +73,7 @@ bool PrzeksztalcObraz(const QString& zrodlo, int kod, const QString& cel, int& s
 }
 
 bool ZapiszObrazZRamka(const QString& zrodlo, const QString& cel) {
-    const QImage obraz = Czytaj(zrodlo);
+    const QImage obraz = CzytajObraz(zrodlo);
     if (obraz.isNull())
         return false;
     const int w = obraz.width();

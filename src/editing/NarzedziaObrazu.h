@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 // Operations of PrzeksztalcObraz.
@@ -22,3 +23,7 @@ bool PrzeksztalcObraz(const QString& zrodlo, int kod, const QString& cel, int& s
 // The picture redrawn with a one-pixel frame along its edges, as a JPEG at `cel`. False when the
 // source cannot be read or the target cannot be written.
 bool ZapiszObrazZRamka(const QString& zrodlo, const QString& cel);
+
+// The whole picture, upright as its EXIF data says; a null picture when it cannot be read. A page
+// scanned at a high resolution is read too, however much memory it takes decoded.
+QImage CzytajObraz(const QString& zrodlo);

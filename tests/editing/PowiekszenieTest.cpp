@@ -5,11 +5,13 @@
 #include "editing/TFormPwiekszenie.h"
 #include "model/Multimedia.h"
 
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace UkladPowiekszenia;
@@ -230,6 +232,23 @@ TEST(UkladPowiekszenia, ZastepczyBezPowiekszania) {
     EXPECT_FALSE(v.Powieksz(true, -2, -2));
     EXPECT_FALSE(v.Powieksz(true, 100, 100));
     EXPECT_FALSE(v.MoznaPowiekszyc());
+}
+
+// A picture over Qt's default limit of decoded memory (a page scanned at 600 dpi is) is shown,
+// not the placeholder: the limit is lowered here so that a small picture stands for the scan.
+TEST(UkladPowiekszenia, DuzySkanPokazanyZamiastZastepczego) {
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("skan.png"));
+    QImage skan(1200, 900, QImage::Format_RGB32);
+    skan.fill(Qt::darkGreen);
+    ASSERT_TRUE(skan.save(sciezka));
+    GFView v;
+    v.WczytajObraz(sciezka, QStringLiteral(TESSARO_FIXTURES "/../../resources/IMG/emptyfile.png"));
+    QImageReader::setAllocationLimit(limit);
+    EXPECT_FALSE(v.Zastepczy());
+    EXPECT_EQ(v.RozmiarObrazu(), QSize(1200, 900));
 }
 
 TEST(UkladPowiekszenia, PasekMiniatur) {
