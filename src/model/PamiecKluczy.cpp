@@ -30,23 +30,18 @@ void PamiecKluczy::Zapamietaj(int numer, const QString& podpis, std::vector<qint
     m_klucze.push_back({numer, podpis, wersjaWartosci(numer), std::move(rangi)});
 }
 
-namespace {
-
-using AdresKodu = PamiecKluczy::AdresKodu;
-
 // Read on several threads: the entries lie scattered in memory, and reading 100 000 of them one
-// after another is the dearest part of the check.
-std::vector<AdresKodu> adresyKodow(const std::vector<const TObiektPX*>& obiekty) {
+// after another is the dearest part of a check.
+std::vector<PamiecKluczy::AdresKodu>
+PamiecKluczy::Adresy(const std::vector<const TObiektPX*>& obiekty) {
     std::vector<AdresKodu> adresy(obiekty.size());
     RownolegleOdcinki(
         static_cast<qsizetype>(obiekty.size()), 10000, [&](qsizetype od, qsizetype doKonca) {
             for (auto i = static_cast<size_t>(od); i < static_cast<size_t>(doKonca); ++i)
-                adresy[i] = PamiecKluczy::Adres(obiekty[i]->KOD);
+                adresy[i] = Adres(obiekty[i]->KOD);
         });
     return adresy;
 }
-
-} // namespace
 
 void PamiecKluczy::Sprawdz(quint64 wersjaListy, const std::vector<const TObiektPX*>& obiekty,
                            bool typy, const std::vector<AdresKodu>& przeczytane) {
@@ -54,7 +49,7 @@ void PamiecKluczy::Sprawdz(quint64 wersjaListy, const std::vector<const TObiektP
     if (typy && aktualne) {
         // Entries of a type mostly share its code's text; another text of the same code is the
         // same type.
-        const std::vector<AdresKodu> adresy = adresyKodow(obiekty);
+        const std::vector<AdresKodu> adresy = Adresy(obiekty);
         for (size_t i = 0; aktualne && i < obiekty.size(); ++i) {
             const QString& kod = m_typy[m_kody[i]];
             aktualne = adresy[i] == Adres(kod) || obiekty[i]->KOD == kod;
@@ -67,7 +62,7 @@ void PamiecKluczy::Sprawdz(quint64 wersjaListy, const std::vector<const TObiektP
     m_typy.clear();
     std::vector<AdresKodu> wlasne;
     if (przeczytane.size() != obiekty.size())
-        wlasne = adresyKodow(obiekty);
+        wlasne = Adresy(obiekty);
     const std::vector<AdresKodu>& adresy = wlasne.empty() ? przeczytane : wlasne;
     // The texts met so far with their types: nearly every entry is told by its text's address.
     std::vector<std::pair<AdresKodu, quint32>> znane;

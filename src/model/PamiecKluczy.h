@@ -28,6 +28,8 @@ public:
         bool operator==(const AdresKodu&) const = default;
     };
     static AdresKodu Adres(const QString& kod) { return {kod.constData(), kod.size()}; }
+    // Those of every entry of the list.
+    static std::vector<AdresKodu> Adresy(const std::vector<const TObiektPX*>& obiekty);
 
     // Whether the keys were kept for this version of a list of this size; when not, Sprawdz drops
     // them all and reads every entry's type.

@@ -300,10 +300,9 @@ std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TO
         if (rownolegle) {
             // Each entry's own type decides its display text; the types are looked up here, once
             // per type (entries of a type share its code's text), and the texts made on threads.
-            // The codes' addresses are read on threads: reading 100 000 entries is mostly waiting
-            // for memory.
-            std::vector<const QChar*> adresy(n);
-            kazdy([&](size_t i, int&) { adresy[i] = obiekty[i]->KOD.constData(); });
+            // The codes' addresses are read on threads (reading 100 000 entries is mostly waiting
+            // for memory), and handed on to the check of the kept keys, which needs them too.
+            std::vector<PamiecKluczy::AdresKodu> adresy = PamiecKluczy::Adresy(obiekty);
             std::vector<const TOpisAtr*> definicje(n);
             QHash<const QChar*, const TOpisAtr*> poKodzie;
             for (size_t i = 0; i < n; ++i) {
@@ -311,11 +310,14 @@ std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TO
                     definicje[i] = definicje[i - 1];
                     continue;
                 }
-                auto it = poKodzie.constFind(adresy[i]);
+                auto it = poKodzie.constFind(adresy[i].dane);
                 if (it == poKodzie.cend())
-                    it = poKodzie.insert(adresy[i], gBaza->AtrybutZbioru(obiekty[i]->KOD, numer));
+                    it = poKodzie.insert(adresy[i].dane,
+                                         gBaza->AtrybutZbioru(obiekty[i]->KOD, numer));
                 definicje[i] = it.value();
             }
+            if (kody)
+                *kody = std::move(adresy);
             kazdy([&](size_t i, int& wskazowka) {
                 const TDaneAtr* wartosc = obiekty[i]->Wartosci.Znajdz(numer, wskazowka);
                 if (!wartosc)

@@ -654,6 +654,25 @@ TEST_F(Sortowanie, TypesReadByASortByNumberStillTellATypeChangedInPlace) {
     EXPECT_EQ(Kolejnosc(), (QStringList{"b", "a", "c"})); // p, tak, u
 }
 
+// The same when the first sort after the change is by a text: its keys' pass reads the types.
+TEST_F(Sortowanie, TypesReadByASortByTextStillTellATypeChangedInPlace) {
+    KWModulItem* mon = DodajZbior(QStringLiteral("MON"));
+    const int tekst = DodajAtrybut(mon, QStringLiteral("TEXT"))->ID;
+    KWModulItem* inny = DodajZbior(QStringLiteral("TYP"));
+    ASSERT_EQ(DodajAtrybut(inny, QStringLiteral("TN"))->ID, tekst); // "Y" shows as "tak" there
+    gBaza->KodZbioru = QStringLiteral("ALL");
+    Wpis(QStringLiteral("MON"), QStringLiteral("c"), tekst, QStringLiteral("u"));
+    TObiektPX* a = Wpis(QStringLiteral("MON"), QStringLiteral("a"), tekst, QStringLiteral("Y"));
+    Wpis(QStringLiteral("MON"), QStringLiteral("b"), tekst, QStringLiteral("p"));
+    a->KOD = QString::fromLatin1("MON"); // a text no other entry shares
+    SortujWedlug(tekst, 0);
+    ASSERT_EQ(Kolejnosc(), (QStringList{"b", "c", "a"})); // p, u, Y
+    a->KOD.replace(0, 3, inny->Code);
+    gBaza->Obiekty->ZmienionoWidocznosc();
+    SortujWedlug(tekst, 0);
+    EXPECT_EQ(Kolejnosc(), (QStringList{"b", "a", "c"})); // p, tak, u
+}
+
 TEST_F(Sortowanie, ANewNumberReachesTheSortByNumber) {
     DodajZbior(QStringLiteral("MON"));
     gBaza->KodZbioru = QStringLiteral("MON");
