@@ -151,9 +151,7 @@ TEST_F(Obiekty, RemovingKeepsLookupsAndVisibleRowsRight) {
     DodajZbior(QStringLiteral("KS"));
     gBaza->KodZbioru = QStringLiteral("MON");
     TObiektyPX& lista = *gBaza->Obiekty;
-    QList<TObiektPX*> o;
-    for (const char* kod : {"MON", "KS", "MON", "MON", "KS", "MON", "MON"})
-        o << DodajObiekt(QLatin1String(kod));
+    QList<TObiektPX*> o = DodajObiekty({"MON", "KS", "MON", "MON", "KS", "MON", "MON"});
     o[3]->UstawWidoczny(false);
     auto widoczne = [&] {
         QList<TObiektPX*> w;
@@ -250,9 +248,7 @@ TEST_F(Obiekty, IndexesKeptThroughANewOrderAgreeWithTheListReadDirectly) {
     DodajZbior(QStringLiteral("KS"));
     gBaza->KodZbioru = QStringLiteral("ALL");
     TObiektyPX& lista = *gBaza->Obiekty;
-    QList<TObiektPX*> o;
-    for (const char* kod : {"MON", "KS", "MON", "MON", "KS", "MON"})
-        o << DodajObiekt(QLatin1String(kod));
+    QList<TObiektPX*> o = DodajObiekty({"MON", "KS", "MON", "MON", "KS", "MON"});
 
     // Each change comes after a new order; with `pytane` the indexes were asked in between.
     const struct {
@@ -592,8 +588,7 @@ TEST_F(Baza, RemovingATypeTakesItsEntriesAndColumnsFile) {
     gFolderUstawienia = katalog.path() + u'/';
     DodajZbior(QStringLiteral("MON"));
     DodajZbior(QStringLiteral("KS"));
-    for (const char* kod : {"MON", "KS", "MON", "MON", "KS"})
-        DodajObiekt(QLatin1String(kod));
+    DodajObiekty({"MON", "KS", "MON", "MON", "KS"});
     for (const char* plik : {"MON.columns", "MON.set", "KS.columns"}) {
         QFile f(katalog.filePath(QLatin1String(plik)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

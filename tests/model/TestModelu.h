@@ -1,10 +1,11 @@
 #pragma once
 
+#include "fakes/DrukQt.h"
 #include "model/Baza.h"
 #include "model/Zmienneglobalne.h"
-#include "fakes/DrukQt.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 // Every test of the catalogue starts from the program's state before start-up: default
 // settings and an empty database holding only the built-in type "ALL".
@@ -15,8 +16,8 @@ protected:
 
     // A user type with its system attributes and every optional group, added to the database.
     KWModulItem* DodajZbior(const QString& kod, const QString& nazwaPojedyncza = QString()) {
-        auto modul = std::make_unique<KWModulItem>(kod + QStringLiteral(" (zbiór)"),
-                                                   nazwaPojedyncza, kod);
+        auto modul =
+            std::make_unique<KWModulItem>(kod + QStringLiteral(" (zbiór)"), nazwaPojedyncza, kod);
         modul->DodajAtrybutySystemowe(true);
         return gBaza->DodajModul(std::move(modul));
     }
@@ -35,6 +36,14 @@ protected:
         QList<int> wynik;
         for (const TOpisAtr* opis : modul.Atrybuty)
             wynik << opis->ID;
+        return wynik;
+    }
+
+    // New entries of the types, in that order.
+    QList<TObiektPX*> DodajObiekty(std::initializer_list<const char*> kody) {
+        QList<TObiektPX*> wynik;
+        for (const char* kod : kody)
+            wynik << DodajObiekt(QLatin1String(kod));
         return wynik;
     }
 
