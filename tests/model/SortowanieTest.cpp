@@ -627,50 +627,41 @@ TEST_F(Sortowanie, EveryChangeOfAKeyReachesTheNextSort) {
     }
 }
 
-// A sort by a number after the list changed reads the entries' types in its own pass; the text
-// keys kept after it must still see an entry moved to another type in place.
-TEST_F(Sortowanie, TypesReadByASortByNumberStillTellATypeChangedInPlace) {
-    KWModulItem* mon = DodajZbior(QStringLiteral("MON"));
-    const int tekst = DodajAtrybut(mon, QStringLiteral("TEXT"))->ID;
-    const int liczba = DodajAtrybut(mon, QStringLiteral("LN"))->ID;
-    KWModulItem* inny = DodajZbior(QStringLiteral("TYP"));
-    ASSERT_EQ(DodajAtrybut(inny, QStringLiteral("TN"))->ID, tekst); // "Y" shows as "tak" there
-    gBaza->KodZbioru = QStringLiteral("ALL");
-    TObiektPX* c = Wpis(QStringLiteral("MON"), QStringLiteral("c"), tekst, QStringLiteral("u"));
-    TObiektPX* a = Wpis(QStringLiteral("MON"), QStringLiteral("a"), tekst, QStringLiteral("Y"));
-    TObiektPX* b = Wpis(QStringLiteral("MON"), QStringLiteral("b"), tekst, QStringLiteral("p"));
-    for (auto [obiekt, wartosc] : {std::pair{c, "3"}, {a, "1"}, {b, "2"}})
-        obiekt->UstawWartosc(liczba, QString::fromLatin1(wartosc), true);
-    a->KOD = QString::fromLatin1("MON"); // a text no other entry shares
-    gBaza->Obiekty->Lista.Sortuj(
-        [](const TObiektPX* x, const TObiektPX* y) { return x->ID > y->ID; });
-    SortujWedlug(liczba, 0);
-    ASSERT_EQ(Kolejnosc(), (QStringList{"a", "b", "c"}));
-    SortujWedlug(tekst, 1);
-    ASSERT_EQ(Kolejnosc(), (QStringList{"a", "c", "b"})); // Y, u, p
-    a->KOD.replace(0, 3, inny->Code);
-    gBaza->Obiekty->ZmienionoWidocznosc();
-    SortujWedlug(tekst, 0);
-    EXPECT_EQ(Kolejnosc(), (QStringList{"b", "a", "c"})); // p, tak, u
-}
-
-// The same when the first sort after the change is by a text: its keys' pass reads the types.
-TEST_F(Sortowanie, TypesReadByASortByTextStillTellATypeChangedInPlace) {
-    KWModulItem* mon = DodajZbior(QStringLiteral("MON"));
-    const int tekst = DodajAtrybut(mon, QStringLiteral("TEXT"))->ID;
-    KWModulItem* inny = DodajZbior(QStringLiteral("TYP"));
-    ASSERT_EQ(DodajAtrybut(inny, QStringLiteral("TN"))->ID, tekst); // "Y" shows as "tak" there
-    gBaza->KodZbioru = QStringLiteral("ALL");
-    Wpis(QStringLiteral("MON"), QStringLiteral("c"), tekst, QStringLiteral("u"));
-    TObiektPX* a = Wpis(QStringLiteral("MON"), QStringLiteral("a"), tekst, QStringLiteral("Y"));
-    Wpis(QStringLiteral("MON"), QStringLiteral("b"), tekst, QStringLiteral("p"));
-    a->KOD = QString::fromLatin1("MON"); // a text no other entry shares
-    SortujWedlug(tekst, 0);
-    ASSERT_EQ(Kolejnosc(), (QStringList{"b", "c", "a"})); // p, u, Y
-    a->KOD.replace(0, 3, inny->Code);
-    gBaza->Obiekty->ZmienionoWidocznosc();
-    SortujWedlug(tekst, 0);
-    EXPECT_EQ(Kolejnosc(), (QStringList{"b", "a", "c"})); // p, tak, u
+// The first sort after the list changed, by a number or by a text, reads the entries' types in
+// its own pass; the text keys kept after it must still see an entry moved to another type in
+// place.
+TEST_F(Sortowanie, TypesReadByAFirstSortStillTellATypeChangedInPlace) {
+    for (const bool najpierwTekst : {false, true}) {
+        SCOPED_TRACE(najpierwTekst ? "first by the text" : "first by the number");
+        ResetujZmienneGlobalne();
+        KWModulItem* mon = DodajZbior(QStringLiteral("MON"));
+        const int tekst = DodajAtrybut(mon, QStringLiteral("TEXT"))->ID;
+        const int liczba = DodajAtrybut(mon, QStringLiteral("LN"))->ID;
+        KWModulItem* inny = DodajZbior(QStringLiteral("TYP"));
+        ASSERT_EQ(DodajAtrybut(inny, QStringLiteral("TN"))->ID, tekst); // "Y" shows as "tak"
+        gBaza->KodZbioru = QStringLiteral("ALL");
+        TObiektPX* c = Wpis(QStringLiteral("MON"), QStringLiteral("c"), tekst, QStringLiteral("u"));
+        TObiektPX* a = Wpis(QStringLiteral("MON"), QStringLiteral("a"), tekst, QStringLiteral("Y"));
+        TObiektPX* b = Wpis(QStringLiteral("MON"), QStringLiteral("b"), tekst, QStringLiteral("p"));
+        for (auto [obiekt, wartosc] : {std::pair{c, "3"}, {a, "1"}, {b, "2"}})
+            obiekt->UstawWartosc(liczba, QString::fromLatin1(wartosc), true);
+        a->KOD = QString::fromLatin1("MON"); // a text no other entry shares
+        gBaza->Obiekty->Lista.Sortuj(
+            [](const TObiektPX* x, const TObiektPX* y) { return x->ID > y->ID; });
+        if (najpierwTekst) {
+            SortujWedlug(tekst, 0);
+            ASSERT_EQ(Kolejnosc(), (QStringList{"b", "c", "a"})); // p, u, Y
+        } else {
+            SortujWedlug(liczba, 0);
+            ASSERT_EQ(Kolejnosc(), (QStringList{"a", "b", "c"}));
+            SortujWedlug(tekst, 1);
+            ASSERT_EQ(Kolejnosc(), (QStringList{"a", "c", "b"})); // Y, u, p
+        }
+        a->KOD.replace(0, 3, inny->Code);
+        gBaza->Obiekty->ZmienionoWidocznosc();
+        SortujWedlug(tekst, 0);
+        EXPECT_EQ(Kolejnosc(), (QStringList{"b", "a", "c"})); // p, tak, u
+    }
 }
 
 TEST_F(Sortowanie, ANewNumberReachesTheSortByNumber) {
