@@ -21,25 +21,28 @@ constexpr std::uint64_t kMaskaCyfry = (std::uint64_t{1} << kBityCyfry) - 1;
 
 // Least significant digit first: each pass is stable, so the whole is. Only the digits in which
 // the keys differ are passed over: keys spread over a million values take two passes. The counts
-// of every digit are taken in one reading, and a digit all keys share costs no pass.
-std::vector<int> kolejnosc(std::vector<Para> pary) {
+// of every digit are taken in one reading, and a digit all keys share costs no pass. The bits
+// below `odBitu` are left out: the pairs then stand in order of the rest, pairs that differ only
+// there in the order they had. The keys come back less the smallest of them.
+std::vector<Para> ulozone(std::vector<Para> pary, int odBitu) {
     if (pary.empty())
-        return {};
+        return pary;
     std::uint64_t najmniejszy = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t najwiekszy = 0;
     for (const Para& p : pary) {
         najmniejszy = std::min(najmniejszy, p.klucz);
         najwiekszy = std::max(najwiekszy, p.klucz);
     }
-    const std::uint64_t rozpietosc = najwiekszy - najmniejszy;
+    const std::uint64_t rozpietosc = (najwiekszy - najmniejszy) >> odBitu;
     int cyfry = 0;
-    while (cyfry * kBityCyfry < 64 && (rozpietosc >> (cyfry * kBityCyfry)) != 0)
+    while (odBitu + cyfry * kBityCyfry < 64 && (rozpietosc >> (cyfry * kBityCyfry)) != 0)
         ++cyfry;
     std::vector<std::array<size_t, kMaskaCyfry + 1>> poczatki(static_cast<size_t>(cyfry));
     for (Para& p : pary) {
         p.klucz -= najmniejszy;
         for (int c = 0; c < cyfry; ++c)
-            ++poczatki[static_cast<size_t>(c)][(p.klucz >> (c * kBityCyfry)) & kMaskaCyfry];
+            ++poczatki[static_cast<size_t>(c)]
+                      [(p.klucz >> (odBitu + c * kBityCyfry)) & kMaskaCyfry];
     }
 
     std::vector<Para> bufor(pary.size());
@@ -53,11 +56,15 @@ std::vector<int> kolejnosc(std::vector<Para> pary) {
             poczatek = suma;
             suma += ile;
         }
-        const int przesuniecie = c * kBityCyfry;
+        const int przesuniecie = odBitu + c * kBityCyfry;
         for (const Para& p : pary)
             bufor[licznik[(p.klucz >> przesuniecie) & kMaskaCyfry]++] = p;
         pary.swap(bufor);
     }
+    return pary;
+}
+
+std::vector<int> pozycje(const std::vector<Para>& pary) {
     std::vector<int> wynik(pary.size());
     for (size_t i = 0; i < pary.size(); ++i)
         wynik[i] = pary[i].pozycja;
@@ -115,7 +122,7 @@ std::vector<int> KolejnoscStabilna(const std::vector<qint64>& klucze, bool malej
         const std::uint64_t u = static_cast<std::uint64_t>(klucze[i]) ^ kZnak;
         pary[i] = {malejaco ? ~u : u, static_cast<int>(i)};
     }
-    return kolejnosc(std::move(pary));
+    return pozycje(ulozone(std::move(pary), 0));
 }
 
 std::vector<int> OdwroconaStabilnie(const std::vector<int>& rosnaco,
@@ -133,5 +140,22 @@ std::vector<int> KolejnoscStabilna(const std::vector<double>& klucze) {
         const auto bity = std::bit_cast<std::uint64_t>(klucze[i]);
         pary[i] = {(bity & kZnak) ? ~bity : bity | kZnak, static_cast<int>(i)};
     }
-    return kolejnosc(std::move(pary));
+    // Numbers spread over the whole range (amounts beside the marks of an empty value) would
+    // take six passes. Three put them in order of their upper halves; numbers that share one lie
+    // within about a millionth of each other, few together, and each such run is then put in
+    // order by the whole key.
+    constexpr int kPolowa = 32;
+    pary = ulozone(std::move(pary), kPolowa);
+    const auto mniejszy = [](const Para& a, const Para& b) {
+        return a.klucz < b.klucz;
+    };
+    for (auto od = pary.begin(); od != pary.end();) {
+        auto doKonca = od + 1;
+        while (doKonca != pary.end() && (doKonca->klucz >> kPolowa) == (od->klucz >> kPolowa))
+            ++doKonca;
+        if (doKonca - od > 1 && !std::is_sorted(od, doKonca, mniejszy))
+            std::stable_sort(od, doKonca, mniejszy);
+        od = doKonca;
+    }
+    return pozycje(pary);
 }

@@ -87,11 +87,18 @@ TEST(KolejnoscStabilna, NumbersInTheOrderOfAStableSort) {
     std::vector<double> ceny(2000);
     for (double& c : ceny)
         c = (static_cast<double>(los() % 2000) - 500.0) / 4.0;
+    // Numbers a few millionths apart, of either sign, beside a mark far below them: many share
+    // all but their lowest bits.
+    std::vector<double> bliskie(2000);
+    for (double& b : bliskie)
+        b = (los() % 2 ? 1.0 : -1.0) * (524288.0 + static_cast<double>(los() % 64) / 128.0);
+    bliskie.push_back(-999999999.0);
     const std::vector<std::vector<double>> przypadki = {
         {},
         {2.5, -2.5, 0.0, inf, -inf, 1e300, -1e-300, najmniejsza, -najmniejsza, 2.5},
         {1.0, 1.0 + 1e-13, 1.0, 0.5},
         ceny,
+        bliskie,
     };
     for (const std::vector<double>& klucze : przypadki)
         EXPECT_EQ(KolejnoscStabilna(klucze), wzorzec(klucze, std::less<double>()))
