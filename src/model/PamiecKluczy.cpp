@@ -35,8 +35,8 @@ void PamiecKluczy::Zapamietaj(int numer, const QString& podpis, std::vector<qint
 std::vector<PamiecKluczy::AdresKodu>
 PamiecKluczy::Adresy(const std::vector<const TObiektPX*>& obiekty) {
     std::vector<AdresKodu> adresy(obiekty.size());
-    RownolegleOdcinki(
-        static_cast<qsizetype>(obiekty.size()), 10000, [&](qsizetype od, qsizetype doKonca) {
+    RownolegleKawalki(
+        static_cast<qsizetype>(obiekty.size()), 4096, [&](qsizetype od, qsizetype doKonca) {
             for (auto i = static_cast<size_t>(od); i < static_cast<size_t>(doKonca); ++i)
                 adresy[i] = Adres(obiekty[i]->KOD);
         });

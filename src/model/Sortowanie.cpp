@@ -129,18 +129,23 @@ qint64 kluczCalkowity(const TObiektPX& obiekt, const TOpisAtr& opis, int numer, 
     return kluczTekstuCalkowity(surowa(obiekt, numer, wskazowka), opis);
 }
 
+// Entries a thread reads at a time: few enough that a thread slowed by other work holds up the
+// end little, many enough that asking for memory ahead pays.
+constexpr qsizetype kKawalek = 2048;
+
 // Runs `praca(i, wartosc)` for every entry with its value of the number (nullptr: none), on
-// several threads. The entries, their blocks of values and the texts lie scattered in memory and
-// each is needed only once: they are asked for a few entries ahead, so that the waits for memory
-// overlap rather than add up. Not for 6, 7, 8, whose texts are no stored values. `kody`, when
-// given, gets where each entry's code lies, read while the entry is at hand.
+// several threads, each taking the next run of entries as it becomes free. The entries, their
+// blocks of values and the texts lie scattered in memory and each is needed only once: they are
+// asked for a few entries ahead, so that the waits for memory overlap rather than add up. Not
+// for 6, 7, 8, whose texts are no stored values. `kody`, when given, gets where each entry's
+// code lies, read while the entry is at hand.
 template <class Praca>
 void kazdaWartosc(const std::vector<const TObiektPX*>& obiekty, int numer, const Praca& praca,
                   std::vector<PamiecKluczy::AdresKodu>* kody) {
     if (kody)
         kody->resize(obiekty.size());
-    RownolegleOdcinki(
-        static_cast<qsizetype>(obiekty.size()), 5000, [&](qsizetype od, qsizetype doKonca) {
+    RownolegleKawalki(
+        static_cast<qsizetype>(obiekty.size()), kKawalek, [&](qsizetype od, qsizetype doKonca) {
             constexpr qsizetype kObiekt = 24, kBlok = 12, kTekst = 6;
             const auto poczatek = static_cast<size_t>(od);
             const auto koniec = static_cast<size_t>(doKonca);
@@ -245,7 +250,7 @@ std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TO
                           int numer, bool rownolegle, std::vector<int>* rosnaco = nullptr,
                           std::vector<PamiecKluczy::AdresKodu>* kody = nullptr) {
     const size_t n = obiekty.size();
-    std::vector<qint64> wynik(n);
+    std::vector<qint64> wynik;
     // Each run keeps its own hint where the value stood in the entry before.
     const auto kazdy = [&](const std::function<void(size_t, int&)>& praca) {
         const auto odcinek = [&](qsizetype od, qsizetype doKonca) {
@@ -254,12 +259,13 @@ std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TO
                 praca(i, wskazowka);
         };
         if (rownolegle)
-            RownolegleOdcinki(static_cast<qsizetype>(n), 5000, odcinek);
+            RownolegleKawalki(static_cast<qsizetype>(n), kKawalek, odcinek);
         else
             odcinek(0, static_cast<qsizetype>(n));
     };
     switch (rodzajKlucza(opis)) {
     case Rodzaj::Calkowita:
+        wynik.resize(n);
         if (rownolegle) {
             static const QString brak;
             kazdaWartosc(

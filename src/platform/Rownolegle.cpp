@@ -50,6 +50,35 @@ int RownolegleOdcinki(qsizetype liczba, qsizetype najmniejszyOdcinek,
     return watki;
 }
 
+int RownolegleKawalki(qsizetype liczba, qsizetype kawalek,
+                      const std::function<void(qsizetype, qsizetype)>& praca) {
+    if (liczba <= 0)
+        return 0;
+    kawalek = std::max<qsizetype>(1, kawalek);
+    const int watki = liczbaWatkowDla(liczba, kawalek);
+    if (watki <= 1) {
+        praca(0, liczba);
+        return 1;
+    }
+    std::atomic<qsizetype> nastepny{0};
+    const auto bierz = [&] {
+        for (;;) {
+            const qsizetype od = nastepny.fetch_add(kawalek, std::memory_order_relaxed);
+            if (od >= liczba)
+                return;
+            praca(od, std::min(liczba, od + kawalek));
+        }
+    };
+    std::vector<std::thread> pula;
+    pula.reserve(static_cast<size_t>(watki - 1));
+    for (int i = 1; i < watki; ++i)
+        pula.emplace_back(bierz);
+    bierz();
+    for (std::thread& watek : pula)
+        watek.join();
+    return watki;
+}
+
 int RownolegleOdcinkiObok(qsizetype liczba, qsizetype najmniejszyOdcinek,
                           const std::function<void(qsizetype, qsizetype)>& praca,
                           const std::function<void()>& wTymCzasie) {

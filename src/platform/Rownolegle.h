@@ -10,6 +10,13 @@
 int RownolegleOdcinki(qsizetype liczba, qsizetype najmniejszyOdcinek,
                       const std::function<void(qsizetype od, qsizetype doKonca)>& praca);
 
+// The same in runs of `kawalek` items (the last may be shorter), taken in order by the threads,
+// the calling thread among them, each as it becomes free: on a machine busy with other work a
+// thread that gets its core late takes fewer runs instead of holding up the end. For work that
+// sets nothing up per run. Returns the number of threads used.
+int RownolegleKawalki(qsizetype liczba, qsizetype kawalek,
+                      const std::function<void(qsizetype od, qsizetype doKonca)>& praca);
+
 // The same with every run on a pool thread, while the calling thread runs `wTymCzasie` (it may
 // take in the runs' results as they come, and keep a window painted). Returns once both are done;
 // an exception of `wTymCzasie` is passed on after the runs have ended. Returns the number of

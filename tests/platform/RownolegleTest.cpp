@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -74,4 +75,49 @@ TEST(RownolegleOdcinkiObok, TheCallersExceptionWaitsForTheRuns) {
                      [] { throw std::runtime_error("przerwane"); }),
                  std::runtime_error);
     EXPECT_EQ(skonczone.load(), 3);
+}
+
+// Every item is done once, in runs of the size asked (the last one shorter), on as many threads
+// as the work allows, the caller among them; work of fewer than two runs stays with the caller.
+TEST(RownolegleKawalki, RunsCoverEveryItemOnceInPiecesOfTheSizeAsked) {
+    struct {
+        int watki;
+        qsizetype liczba;
+        qsizetype kawalek;
+        int uzyte;
+    } const przypadki[] = {
+        {4, 10000, 64, 4}, {4, 1000, 300, 3}, {8, 150, 100, 1}, {4, 1, 100, 1}, {1, 5000, 10, 1},
+    };
+    for (const auto& p : przypadki) {
+        const LiczbaWatkowTestu watki(p.watki);
+        std::vector<std::atomic<int>> razy(static_cast<size_t>(p.liczba));
+        std::mutex straz;
+        QSet<Qt::HANDLE> watkiKawalkow;
+        std::vector<std::pair<qsizetype, qsizetype>> kawalki;
+        const int uzyte =
+            RownolegleKawalki(p.liczba, p.kawalek, [&](qsizetype od, qsizetype doKonca) {
+                {
+                    const std::lock_guard blokada(straz);
+                    watkiKawalkow.insert(QThread::currentThreadId());
+                    kawalki.emplace_back(od, doKonca);
+                }
+                for (qsizetype i = od; i < doKonca; ++i)
+                    ++razy[static_cast<size_t>(i)];
+            });
+        const auto opis = ::testing::Message() << p.watki << " " << p.liczba << " " << p.kawalek;
+        EXPECT_EQ(uzyte, p.uzyte) << opis;
+        EXPECT_LE(watkiKawalkow.size(), p.uzyte) << opis;
+        if (p.uzyte == 1) {
+            EXPECT_TRUE(watkiKawalkow.contains(QThread::currentThreadId())) << opis;
+            EXPECT_EQ(kawalki.size(), 1u) << opis;
+        } else {
+            for (const auto& [od, doKonca] : kawalki)
+                EXPECT_TRUE(od % p.kawalek == 0 &&
+                            doKonca == std::min(p.liczba, od + p.kawalek))
+                    << opis << " " << od << ".." << doKonca;
+        }
+        for (const auto& r : razy)
+            EXPECT_EQ(r.load(), 1) << opis;
+    }
+    EXPECT_EQ(RownolegleKawalki(0, 10, [](qsizetype, qsizetype) { FAIL(); }), 0);
 }
