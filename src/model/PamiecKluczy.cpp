@@ -5,6 +5,7 @@
 #include "platform/Rownolegle.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 // A handful of attributes is sorted by in a session; the oldest keys give way beyond that.
@@ -64,17 +65,21 @@ void PamiecKluczy::Sprawdz(quint64 wersjaListy, const std::vector<const TObiektP
     if (przeczytane.size() != obiekty.size())
         wlasne = Adresy(obiekty);
     const std::vector<AdresKodu>& adresy = wlasne.empty() ? przeczytane : wlasne;
-    // The texts met so far with their types: nearly every entry is told by its text's address.
-    std::vector<std::pair<AdresKodu, quint32>> znane;
+    // The texts met so far with their types: nearly every entry is told by its text's address,
+    // found at once by the address in a small table (entries of several types come mixed, so a
+    // walk over the texts met would guess wrong at nearly every entry).
+    struct Znany {
+        AdresKodu adres;
+        quint32 typ = 0;
+    };
+    std::array<Znany, 64> znane{};
+    const auto miejsce = [&](const AdresKodu& adres) -> Znany& {
+        return znane[(reinterpret_cast<quintptr>(adres.dane) >> 4) % znane.size()];
+    };
     for (size_t i = 0; i < obiekty.size(); ++i) {
-        if (i > 0 && adresy[i] == adresy[i - 1]) {
-            m_kody[i] = m_kody[i - 1];
-            continue;
-        }
-        const auto znany = std::find_if(znane.begin(), znane.end(),
-                                        [&](const auto& z) { return z.first == adresy[i]; });
-        if (znany != znane.end()) {
-            m_kody[i] = znany->second;
+        Znany& znany = miejsce(adresy[i]);
+        if (znany.adres == adresy[i] && adresy[i].dane) {
+            m_kody[i] = znany.typ;
             continue;
         }
         const QString& kod = obiekty[i]->KOD;
@@ -83,7 +88,7 @@ void PamiecKluczy::Sprawdz(quint64 wersjaListy, const std::vector<const TObiektP
         if (typ == m_typy.size())
             m_typy.push_back(kod);
         m_kody[i] = static_cast<quint32>(typ);
-        znane.emplace_back(adresy[i], m_kody[i]);
+        znany = {adresy[i], m_kody[i]};
     }
     m_wersjaListy = wersjaListy;
 }

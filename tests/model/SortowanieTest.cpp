@@ -664,6 +664,50 @@ TEST_F(Sortowanie, TypesReadByAFirstSortStillTellATypeChangedInPlace) {
     }
 }
 
+// Entries of many types, mixed, some sharing their type's code text and some with a text of
+// their own: each is still known by its own type, so an entry moved in place to a type that
+// shows its value otherwise reaches the next sort.
+TEST_F(Sortowanie, EveryTypeOfManyMixedIsToldApart) {
+    int tekst = -1;
+    int liczba = -1;
+    QStringList kody;
+    for (int t = 0; t < 100; ++t) {
+        KWModulItem* modul = DodajZbior(QStringLiteral("T%1").arg(t, 2, 10, QLatin1Char('0')));
+        const int t1 = DodajAtrybut(modul, QStringLiteral("TEXT"))->ID;
+        const int t2 = DodajAtrybut(modul, QStringLiteral("LN"))->ID;
+        ASSERT_TRUE(t == 0 || (t1 == tekst && t2 == liczba));
+        tekst = t1;
+        liczba = t2;
+        kody << modul->Code;
+    }
+    KWModulItem* inny = DodajZbior(QStringLiteral("TYP"));
+    ASSERT_EQ(DodajAtrybut(inny, QStringLiteral("TN"))->ID, tekst); // "Y" shows as "tak"
+    gBaza->KodZbioru = QStringLiteral("ALL");
+    TObiektPX* przeniesiony = nullptr;
+    QStringList rosnaco;
+    for (int i = 0; i < 300; ++i) {
+        const QString nazwa = QStringLiteral("e%1").arg(i, 3, 10, QLatin1Char('0'));
+        const bool ten = i == 150;
+        TObiektPX* obiekt = Wpis(kody[(i * 37) % kody.size()], nazwa, tekst,
+                                 ten ? QStringLiteral("Y") : QStringLiteral("u"));
+        obiekt->UstawWartosc(liczba, QString::number(1000 - i), true);
+        if (i % 2 || ten) // a code text of its own
+            obiekt->KOD = QString::fromLatin1(obiekt->KOD.toLatin1());
+        if (ten)
+            przeniesiony = obiekt;
+        else
+            rosnaco.prepend(nazwa); // by the number, the last entry first
+    }
+    SortujWedlug(liczba, 0); // a first sort: the types are read in its pass
+    SortujWedlug(tekst, 0);  // "u" before "Y"
+    ASSERT_EQ(Kolejnosc(), QStringList(rosnaco) << QStringLiteral("e150"));
+    SortujWedlug(tekst, 1);
+    przeniesiony->KOD.replace(0, 3, inny->Code);
+    gBaza->Obiekty->ZmienionoWidocznosc();
+    SortujWedlug(tekst, 0); // "tak" before "u"
+    EXPECT_EQ(Kolejnosc(), QStringList{QStringLiteral("e150")} << rosnaco);
+}
+
 TEST_F(Sortowanie, ANewNumberReachesTheSortByNumber) {
     DodajZbior(QStringLiteral("MON"));
     gBaza->KodZbioru = QStringLiteral("MON");
