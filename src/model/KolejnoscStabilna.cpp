@@ -19,36 +19,25 @@ struct Para {
 constexpr int kBityCyfry = 11;
 constexpr std::uint64_t kMaskaCyfry = (std::uint64_t{1} << kBityCyfry) - 1;
 
-// Least significant digit first: each pass is stable, so the whole is. Only the digits in which
-// the keys differ are passed over: keys spread over a million values take two passes. The counts
-// of every digit are taken in one reading, and a digit all keys share costs no pass. The bits
-// below `odBitu` are left out: the pairs then stand in order of the rest, pairs that differ only
-// there in the order they had. The keys come back less the smallest of them.
-std::vector<Para> ulozone(std::vector<Para> pary, int odBitu) {
-    if (pary.empty())
-        return pary;
-    std::uint64_t najmniejszy = std::numeric_limits<std::uint64_t>::max();
-    std::uint64_t najwiekszy = 0;
-    for (const Para& p : pary) {
-        najmniejszy = std::min(najmniejszy, p.klucz);
-        najwiekszy = std::max(najwiekszy, p.klucz);
-    }
-    const std::uint64_t rozpietosc = (najwiekszy - najmniejszy) >> odBitu;
-    int cyfry = 0;
-    while (odBitu + cyfry * kBityCyfry < 64 && (rozpietosc >> (cyfry * kBityCyfry)) != 0)
-        ++cyfry;
+// Least significant digit first: each pass is stable, so the whole is. `klucz(e)` is the part of
+// an element's key that decides, less the smallest (at most `bity` bits): keys spread over a
+// million values take two passes. The counts of every digit are taken in one reading, and a
+// digit all keys share costs no pass.
+template <class T, class Klucz>
+void ulozCyframi(std::vector<T>& elementy, int bity, const Klucz& klucz) {
+    const int cyfry = (bity + kBityCyfry - 1) / kBityCyfry;
+    if (cyfry == 0)
+        return;
     std::vector<std::array<size_t, kMaskaCyfry + 1>> poczatki(static_cast<size_t>(cyfry));
-    for (Para& p : pary) {
-        p.klucz -= najmniejszy;
+    for (const T& e : elementy) {
+        const std::uint64_t k = klucz(e);
         for (int c = 0; c < cyfry; ++c)
-            ++poczatki[static_cast<size_t>(c)]
-                      [(p.klucz >> (odBitu + c * kBityCyfry)) & kMaskaCyfry];
+            ++poczatki[static_cast<size_t>(c)][(k >> (c * kBityCyfry)) & kMaskaCyfry];
     }
-
-    std::vector<Para> bufor(pary.size());
+    std::vector<T> bufor(elementy.size());
     for (int c = 0; c < cyfry; ++c) {
         auto& licznik = poczatki[static_cast<size_t>(c)];
-        if (std::find(licznik.begin(), licznik.end(), pary.size()) != licznik.end())
+        if (std::find(licznik.begin(), licznik.end(), elementy.size()) != licznik.end())
             continue;
         size_t suma = 0;
         for (size_t& poczatek : licznik) {
@@ -56,20 +45,64 @@ std::vector<Para> ulozone(std::vector<Para> pary, int odBitu) {
             poczatek = suma;
             suma += ile;
         }
-        const int przesuniecie = odBitu + c * kBityCyfry;
-        for (const Para& p : pary)
-            bufor[licznik[(p.klucz >> przesuniecie) & kMaskaCyfry]++] = p;
-        pary.swap(bufor);
+        const int przesuniecie = c * kBityCyfry;
+        for (const T& e : elementy)
+            bufor[licznik[(klucz(e) >> przesuniecie) & kMaskaCyfry]++] = e;
+        elementy.swap(bufor);
     }
-    return pary;
 }
 
-std::vector<int> pozycje(const std::vector<Para>& pary) {
-    std::vector<int> wynik(pary.size());
-    for (size_t i = 0; i < pary.size(); ++i)
-        wynik[i] = pary[i].pozycja;
-    return wynik;
-}
+// Keys of few enough bits stand with their positions in one word each, the key (less the
+// smallest) above the position: half the memory of pairs, so each pass moves half as much and
+// the working arrays take half as many fresh pages.
+class Slowa {
+public:
+    // Whether keys spanning `rozpietosc` and `liczba` positions fit one word.
+    static bool Mieszcza(std::uint64_t rozpietosc, size_t liczba) {
+        return std::bit_width(rozpietosc) + bityPozycji(liczba) <= 64;
+    }
+    explicit Slowa(size_t liczba) : m_bity(bityPozycji(liczba)), m_slowa(liczba) {}
+
+    void Ustaw(size_t i, std::uint64_t klucz) {
+        m_slowa[i] = (klucz << m_bity) | static_cast<std::uint64_t>(i);
+    }
+    std::uint64_t Klucz(size_t i) const { return m_slowa[i] >> m_bity; }
+    int Pozycja(size_t i) const { return static_cast<int>(m_slowa[i] & maskaPozycji()); }
+    size_t Rozmiar() const { return m_slowa.size(); }
+
+    // In the order of the keys, equal keys in the order of their positions.
+    void Uloz(std::uint64_t rozpietosc) {
+        ulozCyframi(m_slowa, std::bit_width(rozpietosc),
+                    [this](std::uint64_t s) { return s >> m_bity; });
+    }
+    // The words i..j-1 in the order of `mniejszy` of their positions, stably.
+    template <class Mniejszy> void UlozOdcinek(size_t od, size_t doKonca, Mniejszy mniejszy) {
+        const auto maska = maskaPozycji();
+        const auto wedlugPozycji = [&](std::uint64_t a, std::uint64_t b) {
+            return mniejszy(static_cast<int>(a & maska), static_cast<int>(b & maska));
+        };
+        const auto p = m_slowa.begin();
+        const auto a = p + static_cast<std::ptrdiff_t>(od);
+        const auto b = p + static_cast<std::ptrdiff_t>(doKonca);
+        if (!std::is_sorted(a, b, wedlugPozycji))
+            std::stable_sort(a, b, wedlugPozycji);
+    }
+    std::vector<int> Pozycje() const {
+        std::vector<int> wynik(m_slowa.size());
+        for (size_t i = 0; i < m_slowa.size(); ++i)
+            wynik[i] = Pozycja(i);
+        return wynik;
+    }
+
+private:
+    static int bityPozycji(size_t liczba) {
+        return std::max(1, static_cast<int>(std::bit_width(liczba)));
+    }
+    std::uint64_t maskaPozycji() const { return (std::uint64_t{1} << m_bity) - 1; }
+
+    int m_bity;
+    std::vector<std::uint64_t> m_slowa;
+};
 
 // The runs of equal keys of an ascending order taken from the last to the first, each in the
 // order it has: `klucz(i)` and `pozycja(i)` of the i-th in that order.
@@ -115,14 +148,34 @@ std::optional<std::vector<int>> kolejnoscUlozonych(const std::vector<qint64>& kl
 std::vector<int> KolejnoscStabilna(const std::vector<qint64>& klucze, bool malejaco) {
     if (auto ulozonych = kolejnoscUlozonych(klucze, malejaco))
         return std::move(*ulozonych);
-    std::vector<Para> pary(klucze.size());
+    // Flipping the sign bit orders signed keys as unsigned; flipping every bit reverses that.
     constexpr std::uint64_t kZnak = std::uint64_t{1} << 63;
-    for (size_t i = 0; i < klucze.size(); ++i) {
-        // Flipping the sign bit orders signed keys as unsigned; flipping every bit reverses that.
+    const auto bez = [&](size_t i) {
         const std::uint64_t u = static_cast<std::uint64_t>(klucze[i]) ^ kZnak;
-        pary[i] = {malejaco ? ~u : u, static_cast<int>(i)};
+        return malejaco ? ~u : u;
+    };
+    std::uint64_t najmniejszy = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t najwiekszy = 0;
+    for (size_t i = 0; i < klucze.size(); ++i) {
+        najmniejszy = std::min(najmniejszy, bez(i));
+        najwiekszy = std::max(najwiekszy, bez(i));
     }
-    return pozycje(ulozone(std::move(pary), 0));
+    const std::uint64_t rozpietosc = najwiekszy - najmniejszy;
+    if (Slowa::Mieszcza(rozpietosc, klucze.size())) {
+        Slowa slowa(klucze.size());
+        for (size_t i = 0; i < klucze.size(); ++i)
+            slowa.Ustaw(i, bez(i) - najmniejszy);
+        slowa.Uloz(rozpietosc);
+        return slowa.Pozycje();
+    }
+    std::vector<Para> pary(klucze.size());
+    for (size_t i = 0; i < klucze.size(); ++i)
+        pary[i] = {bez(i) - najmniejszy, static_cast<int>(i)};
+    ulozCyframi(pary, std::bit_width(rozpietosc), [](const Para& p) { return p.klucz; });
+    std::vector<int> wynik(pary.size());
+    for (size_t i = 0; i < pary.size(); ++i)
+        wynik[i] = pary[i].pozycja;
+    return wynik;
 }
 
 std::vector<int> OdwroconaStabilnie(const std::vector<int>& rosnaco,
@@ -133,29 +186,37 @@ std::vector<int> OdwroconaStabilnie(const std::vector<int>& rosnaco,
 }
 
 std::vector<int> KolejnoscStabilna(const std::vector<double>& klucze) {
-    std::vector<Para> pary(klucze.size());
     constexpr std::uint64_t kZnak = std::uint64_t{1} << 63;
-    for (size_t i = 0; i < klucze.size(); ++i) {
-        // IEEE numbers of one sign order as their bits; negative ones the other way round.
-        const auto bity = std::bit_cast<std::uint64_t>(klucze[i]);
-        pary[i] = {(bity & kZnak) ? ~bity : bity | kZnak, static_cast<int>(i)};
-    }
+    // IEEE numbers of one sign order as their bits; negative ones the other way round.
+    const auto bity = [&](size_t i) {
+        const auto b = std::bit_cast<std::uint64_t>(klucze[i]);
+        return (b & kZnak) ? ~b : b | kZnak;
+    };
     // Numbers spread over the whole range (amounts beside the marks of an empty value) would
     // take six passes. Three put them in order of their upper halves; numbers that share one lie
     // within about a millionth of each other, few together, and each such run is then put in
     // order by the whole key.
     constexpr int kPolowa = 32;
-    pary = ulozone(std::move(pary), kPolowa);
-    const auto mniejszy = [](const Para& a, const Para& b) {
-        return a.klucz < b.klucz;
+    std::uint64_t najmniejsza = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t najwieksza = 0;
+    for (size_t i = 0; i < klucze.size(); ++i) {
+        najmniejsza = std::min(najmniejsza, bity(i) >> kPolowa);
+        najwieksza = std::max(najwieksza, bity(i) >> kPolowa);
+    }
+    Slowa slowa(klucze.size());
+    for (size_t i = 0; i < klucze.size(); ++i)
+        slowa.Ustaw(i, (bity(i) >> kPolowa) - najmniejsza);
+    slowa.Uloz(klucze.empty() ? 0 : najwieksza - najmniejsza);
+    const auto mniejszy = [&](int a, int b) {
+        return bity(static_cast<size_t>(a)) < bity(static_cast<size_t>(b));
     };
-    for (auto od = pary.begin(); od != pary.end();) {
-        auto doKonca = od + 1;
-        while (doKonca != pary.end() && (doKonca->klucz >> kPolowa) == (od->klucz >> kPolowa))
+    for (size_t od = 0; od < slowa.Rozmiar();) {
+        size_t doKonca = od + 1;
+        while (doKonca < slowa.Rozmiar() && slowa.Klucz(doKonca) == slowa.Klucz(od))
             ++doKonca;
-        if (doKonca - od > 1 && !std::is_sorted(od, doKonca, mniejszy))
-            std::stable_sort(od, doKonca, mniejszy);
+        if (doKonca - od > 1)
+            slowa.UlozOdcinek(od, doKonca, mniejszy);
         od = doKonca;
     }
-    return pozycje(pary);
+    return slowa.Pozycje();
 }

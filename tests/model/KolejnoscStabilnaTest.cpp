@@ -41,6 +41,15 @@ TEST(KolejnoscStabilna, WholeNumbersInTheOrderOfAStableSortBothWays) {
     std::vector<qint64> dni(3000); // days, and the two marks of a missing or unreadable value
     for (qint64& k : dni)
         k = los() % 10 == 0 ? (los() % 2 ? -99999999 : -999999999) : 700000 + los() % 40000;
+    // Keys of 52 bits beside the 12 bits of 4096 positions fill a word just; of 53, one too many.
+    const auto szerokie = [&](int bity) {
+        std::vector<qint64> klucze(4096);
+        for (qint64& k : klucze)
+            k = static_cast<qint64>(((static_cast<quint64>(los()) << 32) | los()) >> (64 - bity));
+        klucze[0] = 0;
+        klucze[1] = (qint64{1} << bity) - 1;
+        return klucze;
+    };
     std::vector<qint64> rosnace = powtarzane; // in order already, with long runs of ties
     std::sort(rosnace.begin(), rosnace.end());
     const std::vector<qint64> malejace(rosnace.rbegin(), rosnace.rend());
@@ -56,6 +65,8 @@ TEST(KolejnoscStabilna, WholeNumbersInTheOrderOfAStableSortBothWays) {
         powtarzane,
         rozrzucone,
         dni,
+        szerokie(52),
+        szerokie(53),
         rosnace,
         malejace,
     };
