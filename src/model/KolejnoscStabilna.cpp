@@ -185,7 +185,7 @@ std::vector<int> OdwroconaStabilnie(const std::vector<int>& rosnaco,
         [&](size_t i) { return rosnaco[i]; });
 }
 
-std::vector<int> KolejnoscStabilna(const std::vector<double>& klucze) {
+std::vector<int> KolejnoscStabilna(std::span<const double> klucze) {
     constexpr std::uint64_t kZnak = std::uint64_t{1} << 63;
     // IEEE numbers of one sign order as their bits; negative ones the other way round.
     const auto bity = [&](size_t i) {

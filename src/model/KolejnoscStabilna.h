@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <span>
 #include <vector>
 
 // Orders whole-number keys the way std::stable_sort would (equal keys keep the order they had),
@@ -17,4 +18,4 @@ std::vector<int> OdwroconaStabilnie(const std::vector<int>& rosnaco,
                                     const std::vector<qint64>& klucze);
 // The same for numbers, ascending: -0.0 comes just before 0.0. A NaN, which no "less than"
 // places, goes beyond the infinity of its sign.
-std::vector<int> KolejnoscStabilna(const std::vector<double>& klucze);
+std::vector<int> KolejnoscStabilna(std::span<const double> klucze);

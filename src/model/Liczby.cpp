@@ -423,7 +423,7 @@ int PorownajRzeczywiste(double a, double b) {
     return a < b ? -1 : 1;
 }
 
-std::vector<qint64> RangiLiczb(const std::vector<double>& liczby, std::vector<int>* rosnaco) {
+std::vector<qint64> RangiLiczb(std::span<const double> liczby, std::vector<int>* rosnaco) {
     const size_t n = liczby.size();
     std::vector<int> kolejnosc = KolejnoscStabilna(liczby);
     std::vector<qint64> rangi(n);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
 #include <vector>
 
 // Numbers as the program reads and writes them in values: its own formats, whatever the locale
@@ -47,8 +48,7 @@ int PorownajRzeczywiste(double a, double b);
 // numbers within the tolerance of the run's smallest. `rosnaco`, when given, gets the positions
 // in ascending order of rank, those of one rank in the order they have: the stable order by the
 // ranks, which making them gives nearly for nothing.
-std::vector<qint64> RangiLiczb(const std::vector<double>& liczby,
-                               std::vector<int>* rosnaco = nullptr);
+std::vector<qint64> RangiLiczb(std::span<const double> liczby, std::vector<int>* rosnaco = nullptr);
 
 // A display text of a number read back (grouping blanks ignored, a trailing currency word left
 // out; for a price everything after the last blank); 0 when it holds no number.

@@ -33,9 +33,8 @@ void PamiecKluczy::Zapamietaj(int numer, const QString& podpis, std::vector<qint
 
 // Read on several threads: the entries lie scattered in memory, and reading 100 000 of them one
 // after another is the dearest part of a check.
-std::vector<PamiecKluczy::AdresKodu>
-PamiecKluczy::Adresy(const std::vector<const TObiektPX*>& obiekty) {
-    std::vector<AdresKodu> adresy(obiekty.size());
+PamiecKluczy::AdresyKodow PamiecKluczy::Adresy(const std::vector<const TObiektPX*>& obiekty) {
+    AdresyKodow adresy(obiekty.size());
     RownolegleKawalki(
         static_cast<qsizetype>(obiekty.size()), 4096, [&](qsizetype od, qsizetype doKonca) {
             for (auto i = static_cast<size_t>(od); i < static_cast<size_t>(doKonca); ++i)
@@ -45,12 +44,12 @@ PamiecKluczy::Adresy(const std::vector<const TObiektPX*>& obiekty) {
 }
 
 void PamiecKluczy::Sprawdz(quint64 wersjaListy, const std::vector<const TObiektPX*>& obiekty,
-                           bool typy, const std::vector<AdresKodu>& przeczytane) {
+                           bool typy, const AdresyKodow& przeczytane) {
     bool aktualne = TejWersji(wersjaListy, obiekty.size());
     if (typy && aktualne) {
         // Entries of a type mostly share its code's text; another text of the same code is the
         // same type.
-        const std::vector<AdresKodu> adresy = Adresy(obiekty);
+        const AdresyKodow adresy = Adresy(obiekty);
         for (size_t i = 0; aktualne && i < obiekty.size(); ++i) {
             const QString& kod = m_typy[m_kody[i]];
             aktualne = adresy[i] == Adres(kod) || obiekty[i]->KOD == kod;
@@ -61,10 +60,10 @@ void PamiecKluczy::Sprawdz(quint64 wersjaListy, const std::vector<const TObiektP
     m_klucze.clear();
     m_kody.assign(obiekty.size(), 0);
     m_typy.clear();
-    std::vector<AdresKodu> wlasne;
+    AdresyKodow wlasne;
     if (przeczytane.size() != obiekty.size())
         wlasne = Adresy(obiekty);
-    const std::vector<AdresKodu>& adresy = wlasne.empty() ? przeczytane : wlasne;
+    const AdresyKodow& adresy = wlasne.empty() ? przeczytane : wlasne;
     // The texts met so far with their types: nearly every entry is told by its text's address,
     // found at once by the address in a small table (entries of several types come mixed, so a
     // walk over the texts met would guess wrong at nearly every entry).

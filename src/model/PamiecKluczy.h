@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/WektorNiezerowany.h"
+
 #include <QHash>
 #include <QString>
 #include <QtGlobal>
@@ -21,15 +23,18 @@ public:
     void Zapamietaj(int numer, const QString& podpis, std::vector<qint64> rangi);
 
     // Where an entry's code text lies and how long it is: a text the entries hold stays put while
-    // the list is checked, so that one address and length are one code.
+    // the list is checked, so that one address and length are one code. Made without a value it
+    // holds nothing defined (`AdresKodu{}` is none).
     struct AdresKodu {
-        const QChar* dane = nullptr;
-        qsizetype dlugosc = 0;
+        const QChar* dane;
+        qsizetype dlugosc;
         bool operator==(const AdresKodu&) const = default;
     };
+    // Those of the entries of a list, one each, filled on threads.
+    using AdresyKodow = WektorNiezerowany<AdresKodu>;
     static AdresKodu Adres(const QString& kod) { return {kod.constData(), kod.size()}; }
     // Those of every entry of the list.
-    static std::vector<AdresKodu> Adresy(const std::vector<const TObiektPX*>& obiekty);
+    static AdresyKodow Adresy(const std::vector<const TObiektPX*>& obiekty);
 
     // Whether the keys were kept for this version of a list of this size; when not, Sprawdz drops
     // them all and reads every entry's type.
@@ -42,7 +47,7 @@ public:
     // `adresy`: the entries' codes, where a pass over the entries for something else read them
     // already; empty: read here.
     void Sprawdz(quint64 wersjaListy, const std::vector<const TObiektPX*>& obiekty, bool typy,
-                 const std::vector<AdresKodu>& adresy = {});
+                 const AdresyKodow& adresy = {});
     // After the list was put in a new order: rank i is the one that stood at kolejnosc[i].
     void Przestaw(const std::vector<int>& kolejnosc, quint64 nowaWersjaListy);
 

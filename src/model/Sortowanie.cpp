@@ -141,7 +141,7 @@ constexpr qsizetype kKawalek = 2048;
 // code lies, read while the entry is at hand.
 template <class Praca>
 void kazdaWartosc(const std::vector<const TObiektPX*>& obiekty, int numer, const Praca& praca,
-                  std::vector<PamiecKluczy::AdresKodu>* kody) {
+                  PamiecKluczy::AdresyKodow* kody) {
     if (kody)
         kody->resize(obiekty.size());
     RownolegleKawalki(
@@ -248,7 +248,7 @@ std::vector<KluczSortowania> kluczeSortowania(const KryteriaSortowania& k) {
 // likewise with where each entry's code lies, where the entries were read on threads.
 std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TOpisAtr& opis,
                           int numer, bool rownolegle, std::vector<int>* rosnaco = nullptr,
-                          std::vector<PamiecKluczy::AdresKodu>* kody = nullptr) {
+                          PamiecKluczy::AdresyKodow* kody = nullptr) {
     const size_t n = obiekty.size();
     std::vector<qint64> wynik;
     // Each run keeps its own hint where the value stood in the entry before.
@@ -281,7 +281,7 @@ std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TO
         });
         break;
     case Rodzaj::Rzeczywista: {
-        std::vector<double> wartosci(n);
+        WektorNiezerowany<double> wartosci(n); // every one written below
         const Kursy kursy;
         // An odd exchange rate may make a NaN; "<" must stay an order.
         const auto zapisz = [&](size_t i, double wartosc) {
@@ -308,7 +308,7 @@ std::vector<qint64> rangi(const std::vector<const TObiektPX*>& obiekty, const TO
             // per type (entries of a type share its code's text), and the texts made on threads.
             // The codes' addresses are read on threads (reading 100 000 entries is mostly waiting
             // for memory), and handed on to the check of the kept keys, which needs them too.
-            std::vector<PamiecKluczy::AdresKodu> adresy = PamiecKluczy::Adresy(obiekty);
+            PamiecKluczy::AdresyKodow adresy = PamiecKluczy::Adresy(obiekty);
             std::vector<const TOpisAtr*> definicje(n);
             QHash<const QChar*, const TOpisAtr*> poKodzie;
             for (size_t i = 0; i < n; ++i) {
@@ -442,13 +442,13 @@ void TObiektyPX::Sortuj() {
             std::vector<std::vector<qint64>> nowe(aktywne.size());
             // The stable ascending order of new ranks where making them gave it.
             std::vector<std::vector<int>> rosnace(aktywne.size());
-            const auto zrob = [&](size_t k, std::vector<PamiecKluczy::AdresKodu>* kody) {
+            const auto zrob = [&](size_t k, PamiecKluczy::AdresyKodow* kody) {
                 nowe[k] = rangi(obiekty, *aktywne[k].opis, aktywne[k].numer, !podpisy[k].isEmpty(),
                                 &rosnace[k], kody);
             };
             // A list changed since the keys were kept has each entry's type read anew: the first
             // key, made anew then anyway, reads the types in its own pass over the entries.
-            std::vector<PamiecKluczy::AdresKodu> kody;
+            PamiecKluczy::AdresyKodow kody;
             const bool pierwszyZrobiony =
                 !m_kluczeSortowania->TejWersji(Lista.Wersja(), obiekty.size());
             if (pierwszyZrobiony)

@@ -269,9 +269,11 @@ TEST(PorownajRzeczywiste, EqualWithinTheTolerance) {
 
 // Equality within the tolerance does not chain: 1, 1+0.8e-12 and 1+1.6e-12 are not one rank.
 TEST(RangiLiczb, RunsWithinTheToleranceOfTheirSmallest) {
-    EXPECT_EQ(RangiLiczb({3.0, 1.0, 2.0, 1.0 + 1e-13}), (std::vector<qint64>{2, 0, 1, 0}));
-    EXPECT_EQ(RangiLiczb({1.0 + 1.6e-12, 1.0, 1.0 + 0.8e-12}), (std::vector<qint64>{1, 0, 0}));
-    EXPECT_TRUE(RangiLiczb({}).empty());
+    EXPECT_EQ(RangiLiczb(std::vector<double>{3.0, 1.0, 2.0, 1.0 + 1e-13}),
+              (std::vector<qint64>{2, 0, 1, 0}));
+    EXPECT_EQ(RangiLiczb(std::vector<double>{1.0 + 1.6e-12, 1.0, 1.0 + 0.8e-12}),
+              (std::vector<qint64>{1, 0, 0}));
+    EXPECT_TRUE(RangiLiczb(std::vector<double>{}).empty());
 }
 
 // The order handed out with the ranks is the stable order by rank, which is not the order of the

@@ -112,8 +112,7 @@ TEST(RownolegleKawalki, RunsCoverEveryItemOnceInPiecesOfTheSizeAsked) {
             EXPECT_EQ(kawalki.size(), 1u) << opis;
         } else {
             for (const auto& [od, doKonca] : kawalki)
-                EXPECT_TRUE(od % p.kawalek == 0 &&
-                            doKonca == std::min(p.liczba, od + p.kawalek))
+                EXPECT_TRUE(od % p.kawalek == 0 && doKonca == std::min(p.liczba, od + p.kawalek))
                     << opis << " " << od << ".." << doKonca;
         }
         for (const auto& r : razy)
