@@ -796,15 +796,16 @@ BrakAtrybutu naPozycji(const BrakAtrybutu& brak, qsizetype pozycja) {
     return BrakAtrybutu{QStringLiteral("obiekt na pozycji %1: %2").arg(pozycja + 1).arg(brak.opis)};
 }
 
-// Entries per thread at the least: a small file is read on the calling thread alone.
+// Entries a thread builds at a time; a file of fewer than two such runs is read on the calling
+// thread alone.
 constexpr qsizetype kNajmniejszyOdcinek = 512;
 
 // Reads the entry elements at positions 0..liczba-1 of the list, reporting each position as
-// it is taken. Without a merge the entries are built on several threads, each a contiguous run
-// of elements, while the calling thread joins them to the list in file order and keeps the
-// progress shown: the list, the report and the progress figures are those of a reading on one
-// thread. Throws BrakAtrybutu (naming the position) at the first element that cannot be read,
-// with the entries before it in the list.
+// it is taken. Without a merge the entries are built on several threads, going through the
+// elements side by side in short runs dealt in turn, while the calling thread joins them to the
+// list in file order as they come and keeps the progress shown: the list, the report and the
+// progress figures are those of a reading on one thread. Throws BrakAtrybutu (naming the position)
+// at the first element that cannot be read, with the entries before it in the list.
 void czytajObiekty(CzytnikObiektow& czytnik, WezelXML lista, int liczba, OknoPostepu& postep) {
     std::vector<WezelXML> elementy;
     dlaPozycji(lista, liczba, [&](WezelXML element, int) { elementy.push_back(element); });
@@ -834,12 +835,18 @@ void czytajObiekty(CzytnikObiektow& czytnik, WezelXML lista, int liczba, OknoPos
         std::exception_ptr wyjatek;
     };
     std::vector<Miejsce> miejsca(static_cast<size_t>(n));
-    const auto gotowe = std::make_unique<std::atomic<unsigned char>[]>(static_cast<size_t>(n));
+    // A run of elements is told done once, when it is built to its end or to an element that
+    // cannot be read: the calling thread, close behind the threads, waits once per run.
+    const qsizetype odcinki = (n + kNajmniejszyOdcinek - 1) / kNajmniejszyOdcinek;
+    const auto gotowe =
+        std::make_unique<std::atomic<unsigned char>[]>(static_cast<size_t>(odcinki));
     // Elements past the first that cannot be read are not needed: runs stop at it.
     std::atomic<qsizetype> pierwszyBlad{n};
 
-    const auto buduj = [&](qsizetype od, qsizetype doKonca) {
-        BuforyCzytania bufory;
+    // Each pool thread keeps its buffers from one run to its next.
+    std::vector<BuforyCzytania> buforyWatkow(static_cast<size_t>(LiczbaWatkow()));
+    const auto buduj = [&](qsizetype od, qsizetype doKonca, int watek) {
+        BuforyCzytania& bufory = buforyWatkow.at(static_cast<size_t>(watek));
         for (qsizetype p = od; p < doKonca && p <= pierwszyBlad.load(std::memory_order_relaxed);
              ++p) {
             Miejsce& miejsce = miejsca[static_cast<size_t>(p)];
@@ -853,21 +860,22 @@ void czytajObiekty(CzytnikObiektow& czytnik, WezelXML lista, int liczba, OknoPos
                     miejsce.wyjatek = std::current_exception();
                 }
             }
-            const bool blad = miejsce.brak || miejsce.wyjatek;
-            if (blad) {
+            if (miejsce.brak || miejsce.wyjatek) {
                 qsizetype pierwszy = pierwszyBlad.load(std::memory_order_relaxed);
                 while (p < pierwszy && !pierwszyBlad.compare_exchange_weak(pierwszy, p))
                     ;
+                break;
             }
-            gotowe[static_cast<size_t>(p)].store(1, std::memory_order_release);
-            gotowe[static_cast<size_t>(p)].notify_one();
-            if (blad)
-                return;
         }
+        std::atomic<unsigned char>& odcinek = gotowe[static_cast<size_t>(od / kNajmniejszyOdcinek)];
+        odcinek.store(1, std::memory_order_release);
+        odcinek.notify_one();
     };
     const auto dolaczaj = [&] {
         for (qsizetype p = 0; p < n; ++p) {
-            gotowe[static_cast<size_t>(p)].wait(0, std::memory_order_acquire);
+            if (p % kNajmniejszyOdcinek == 0)
+                gotowe[static_cast<size_t>(p / kNajmniejszyOdcinek)].wait(
+                    0, std::memory_order_acquire);
             postep.Postep(1, static_cast<int>(p + 1), liczba);
             Miejsce& miejsce = miejsca[static_cast<size_t>(p)];
             if (miejsce.wyjatek)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -79,18 +80,32 @@ int RownolegleKawalki(qsizetype liczba, qsizetype kawalek,
     return watki;
 }
 
-int RownolegleOdcinkiObok(qsizetype liczba, qsizetype najmniejszyOdcinek,
-                          const std::function<void(qsizetype, qsizetype)>& praca,
+int RownolegleOdcinkiObok(qsizetype liczba, qsizetype odcinek,
+                          const std::function<void(qsizetype, qsizetype, int)>& praca,
                           const std::function<void()>& wTymCzasie) {
-    const int watki = liczba > 0 ? liczbaWatkowDla(liczba, najmniejszyOdcinek) : 0;
+    odcinek = std::max<qsizetype>(1, odcinek);
+    const int watki = liczba > 0 ? liczbaWatkowDla(liczba, odcinek) : 0;
     if (watki <= 1)
         return 0;
+    // Runs are dealt in turn: the threads go through the work side by side, from its start.
+    const qsizetype krok = odcinek * watki;
+    const auto runyWatku = [&](int i) {
+        for (qsizetype od = odcinek * i; od < liczba; od += krok)
+            praca(od, std::min(liczba, od + odcinek), i);
+    };
     std::vector<std::thread> pula;
     pula.reserve(static_cast<size_t>(watki));
     for (int i = 0; i < watki; ++i)
-        pula.emplace_back([&praca, od = liczba * i / watki, doKonca = liczba * (i + 1) / watki] {
-            praca(od, doKonca);
-        });
+        try {
+            pula.emplace_back(runyWatku, i);
+        } catch (const std::system_error&) {
+            break;
+        }
+    if (pula.empty())
+        return 0;
+    // The runs of a thread the system would not start are done here, before the rest.
+    for (int i = static_cast<int>(pula.size()); i < watki; ++i)
+        runyWatku(i);
     // The runs hold references into the caller's frame: they end before anything unwinds it.
     std::exception_ptr blad;
     try {

@@ -17,14 +17,21 @@ int RownolegleOdcinki(qsizetype liczba, qsizetype najmniejszyOdcinek,
 int RownolegleKawalki(qsizetype liczba, qsizetype kawalek,
                       const std::function<void(qsizetype od, qsizetype doKonca)>& praca);
 
-// The same with every run on a pool thread, while the calling thread runs `wTymCzasie` (it may
-// take in the runs' results as they come, and keep a window painted). Returns once both are done;
-// an exception of `wTymCzasie` is passed on after the runs have ended. Returns the number of
-// threads used for the runs; 0, having done nothing, when the work is too small for two threads
-// or only one may be used: the caller then does it all itself.
-int RownolegleOdcinkiObok(qsizetype liczba, qsizetype najmniejszyOdcinek,
-                          const std::function<void(qsizetype od, qsizetype doKonca)>& praca,
-                          const std::function<void()>& wTymCzasie);
+// The same with the work on pool threads while the calling thread runs `wTymCzasie` (it may take
+// in the results as they come, and keep a window painted). Here the runs are `odcinek` items
+// each (the last may be shorter), dealt to the threads in turn: thread i takes runs i, i + the
+// number of threads, and so on. The threads go through the work side by side from its start, so
+// a caller taking the results in order waits little, and each thread gets the same share every
+// time. `watek` is the index of the thread a run is dealt to, below the number returned, for
+// state a thread keeps between its runs (the runs of a thread the system would not start are
+// done by the caller before `wTymCzasie`). Returns once both are done; an exception of
+// `wTymCzasie` is passed on after the runs have ended. Returns the number of threads the runs
+// were dealt to; 0, having done nothing, when the work is too small for two runs or only one
+// thread may be used: the caller then does it all itself.
+int RownolegleOdcinkiObok(
+    qsizetype liczba, qsizetype odcinek,
+    const std::function<void(qsizetype od, qsizetype doKonca, int watek)>& praca,
+    const std::function<void()>& wTymCzasie);
 
 // The number of threads RownolegleOdcinki uses at most: the machine's, unless set.
 int LiczbaWatkow();

@@ -1,5 +1,6 @@
 #include "platform/Rownolegle.h"
 
+#include <QHash>
 #include <QSet>
 #include <QThread>
 #include <algorithm>
@@ -17,20 +18,32 @@ struct LiczbaWatkowTestu {
 };
 } // namespace
 
-// The runs cover every item once, each on a pool thread of its own, while the caller does its
-// part beside them and sees every item done before it returns.
+// The runs cover every item once, in runs of the size asked dealt to the pool threads in turn,
+// while the caller does its part beside them and sees every item done before it returns.
 TEST(RownolegleOdcinkiObok, RunsCoverEveryItemOnThreadsBesideTheCaller) {
     const LiczbaWatkowTestu watki(4);
-    std::vector<std::atomic<int>> razy(1000);
+    std::vector<std::atomic<int>> razy(1050);
     std::mutex straz;
     QSet<Qt::HANDLE> watkiOdcinkow;
+    QHash<int, Qt::HANDLE> watekIndeksu;
     bool wolajacyPracowal = false;
+    bool rozdaneKolejno = true;
+    int runy = 0;
     const int uzyte = RownolegleOdcinkiObok(
-        1000, 100,
-        [&](qsizetype od, qsizetype doKonca) {
+        1050, 100,
+        [&](qsizetype od, qsizetype doKonca, int watek) {
             {
                 const std::lock_guard blokada(straz);
                 watkiOdcinkow.insert(QThread::currentThreadId());
+                // Run k covers items 100k.. and goes to thread k modulo the threads, always the
+                // same thread for one index.
+                rozdaneKolejno = rozdaneKolejno && od % 100 == 0 &&
+                                 doKonca == std::min<qsizetype>(1050, od + 100) &&
+                                 watek == (od / 100) % 4 &&
+                                 watekIndeksu.value(watek, QThread::currentThreadId()) ==
+                                     QThread::currentThreadId();
+                watekIndeksu.insert(watek, QThread::currentThreadId());
+                ++runy;
             }
             for (qsizetype i = od; i < doKonca; ++i)
                 ++razy[static_cast<size_t>(i)];
@@ -38,6 +51,8 @@ TEST(RownolegleOdcinkiObok, RunsCoverEveryItemOnThreadsBesideTheCaller) {
         [&] { wolajacyPracowal = true; });
     EXPECT_EQ(uzyte, 4);
     EXPECT_TRUE(wolajacyPracowal);
+    EXPECT_TRUE(rozdaneKolejno);
+    EXPECT_EQ(runy, 11);
     EXPECT_EQ(watkiOdcinkow.size(), 4);
     EXPECT_FALSE(watkiOdcinkow.contains(QThread::currentThreadId()));
     for (const auto& r : razy)
@@ -54,7 +69,7 @@ TEST(RownolegleOdcinkiObok, SmallWorkOrOneThreadIsLeftToTheCaller) {
         const LiczbaWatkowTestu watki(p.watki);
         bool cokolwiek = false;
         EXPECT_EQ(RownolegleOdcinkiObok(
-                      p.liczba, 100, [&](qsizetype, qsizetype) { cokolwiek = true; },
+                      p.liczba, 100, [&](qsizetype, qsizetype, int) { cokolwiek = true; },
                       [&] { cokolwiek = true; }),
                   0)
             << p.watki << " " << p.liczba;
@@ -67,8 +82,8 @@ TEST(RownolegleOdcinkiObok, TheCallersExceptionWaitsForTheRuns) {
     const LiczbaWatkowTestu watki(3);
     std::atomic<int> skonczone{0};
     EXPECT_THROW(RownolegleOdcinkiObok(
-                     3000, 100,
-                     [&](qsizetype, qsizetype) {
+                     3000, 1000,
+                     [&](qsizetype, qsizetype, int) {
                          QThread::msleep(50);
                          ++skonczone;
                      },
