@@ -8,6 +8,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -50,6 +51,18 @@ void ulozCyframi(std::vector<T>& elementy, int bity, const Klucz& klucz) {
             bufor[licznik[(klucz(e) >> przesuniecie) & kMaskaCyfry]++] = e;
         elementy.swap(bufor);
     }
+}
+
+// The smallest and the greatest of `klucz(i)` for i in 0..liczba-1 (for none: max, 0).
+template <class Klucz>
+std::pair<std::uint64_t, std::uint64_t> zakres(size_t liczba, const Klucz& klucz) {
+    std::uint64_t najmniejszy = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t najwiekszy = 0;
+    for (size_t i = 0; i < liczba; ++i) {
+        najmniejszy = std::min(najmniejszy, klucz(i));
+        najwiekszy = std::max(najwiekszy, klucz(i));
+    }
+    return {najmniejszy, najwiekszy};
 }
 
 // Keys of few enough bits stand with their positions in one word each, the key (less the
@@ -154,12 +167,7 @@ std::vector<int> KolejnoscStabilna(const std::vector<qint64>& klucze, bool malej
         const std::uint64_t u = static_cast<std::uint64_t>(klucze[i]) ^ kZnak;
         return malejaco ? ~u : u;
     };
-    std::uint64_t najmniejszy = std::numeric_limits<std::uint64_t>::max();
-    std::uint64_t najwiekszy = 0;
-    for (size_t i = 0; i < klucze.size(); ++i) {
-        najmniejszy = std::min(najmniejszy, bez(i));
-        najwiekszy = std::max(najwiekszy, bez(i));
-    }
+    const auto [najmniejszy, najwiekszy] = zakres(klucze.size(), bez);
     const std::uint64_t rozpietosc = najwiekszy - najmniejszy;
     if (Slowa::Mieszcza(rozpietosc, klucze.size())) {
         Slowa slowa(klucze.size());
@@ -197,15 +205,13 @@ std::vector<int> KolejnoscStabilna(std::span<const double> klucze) {
     // within about a millionth of each other, few together, and each such run is then put in
     // order by the whole key.
     constexpr int kPolowa = 32;
-    std::uint64_t najmniejsza = std::numeric_limits<std::uint64_t>::max();
-    std::uint64_t najwieksza = 0;
-    for (size_t i = 0; i < klucze.size(); ++i) {
-        najmniejsza = std::min(najmniejsza, bity(i) >> kPolowa);
-        najwieksza = std::max(najwieksza, bity(i) >> kPolowa);
-    }
+    const auto gorna = [&](size_t i) {
+        return bity(i) >> kPolowa;
+    };
+    const auto [najmniejsza, najwieksza] = zakres(klucze.size(), gorna);
     Slowa slowa(klucze.size());
     for (size_t i = 0; i < klucze.size(); ++i)
-        slowa.Ustaw(i, (bity(i) >> kPolowa) - najmniejsza);
+        slowa.Ustaw(i, gorna(i) - najmniejsza);
     slowa.Uloz(klucze.empty() ? 0 : najwieksza - najmniejsza);
     const auto mniejszy = [&](int a, int b) {
         return bity(static_cast<size_t>(a)) < bity(static_cast<size_t>(b));

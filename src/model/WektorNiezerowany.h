@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 // An allocator that leaves elements made without a value as they come. A vector of it sized for
@@ -13,11 +12,9 @@ template <class T> struct BezZerowania : std::allocator<T> {
     BezZerowania() = default;
     template <class U> BezZerowania(const BezZerowania<U>&) noexcept {}
 
+    // Elements made from values are made as std::allocator makes them.
     template <class U> void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
         ::new (static_cast<void*>(p)) U;
-    }
-    template <class U, class... Argumenty> void construct(U* p, Argumenty&&... argumenty) {
-        ::new (static_cast<void*>(p)) U(std::forward<Argumenty>(argumenty)...);
     }
 };
 

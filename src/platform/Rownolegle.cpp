@@ -16,6 +16,18 @@ int liczbaWatkowDla(qsizetype liczba, qsizetype najmniejszyOdcinek) {
         std::max<qsizetype>(1, liczba / std::max<qsizetype>(1, najmniejszyOdcinek));
     return static_cast<int>(std::min<qsizetype>(LiczbaWatkow(), najwiecej));
 }
+
+// Runs `czesc(i)` for every i in 0..watki-1: part 0 on the calling thread, every other on a
+// thread of its own. Returns once all are done.
+template <class Czesc> void poCzesci(int watki, const Czesc& czesc) {
+    std::vector<std::thread> pula;
+    pula.reserve(static_cast<size_t>(std::max(0, watki - 1)));
+    for (int i = 1; i < watki; ++i)
+        pula.emplace_back([&czesc, i] { czesc(i); });
+    czesc(0);
+    for (std::thread& watek : pula)
+        watek.join();
+}
 } // namespace
 
 int LiczbaWatkow() {
@@ -32,22 +44,8 @@ int RownolegleOdcinki(qsizetype liczba, qsizetype najmniejszyOdcinek,
     if (liczba <= 0)
         return 0;
     const int watki = liczbaWatkowDla(liczba, najmniejszyOdcinek);
-    if (watki <= 1) {
-        praca(0, liczba);
-        return 1;
-    }
-    std::vector<std::thread> pula;
-    pula.reserve(static_cast<size_t>(watki - 1));
-    const auto granica = [&](int i) {
-        return liczba * i / watki;
-    };
-    for (int i = 1; i < watki; ++i)
-        pula.emplace_back(
-            [&praca, od = granica(i), doKonca = granica(i + 1)] { praca(od, doKonca); });
-    // The calling thread takes the first run itself.
-    praca(0, granica(1));
-    for (std::thread& watek : pula)
-        watek.join();
+    // The calling thread takes the first run itself (the whole, where one thread does).
+    poCzesci(watki, [&](int i) { praca(liczba * i / watki, liczba * (i + 1) / watki); });
     return watki;
 }
 
@@ -70,13 +68,7 @@ int RownolegleKawalki(qsizetype liczba, qsizetype kawalek,
             praca(od, std::min(liczba, od + kawalek));
         }
     };
-    std::vector<std::thread> pula;
-    pula.reserve(static_cast<size_t>(watki - 1));
-    for (int i = 1; i < watki; ++i)
-        pula.emplace_back(bierz);
-    bierz();
-    for (std::thread& watek : pula)
-        watek.join();
+    poCzesci(watki, [&](int) { bierz(); });
     return watki;
 }
 
