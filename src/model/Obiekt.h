@@ -221,7 +221,9 @@ public:
     double CenaSprzedazy() const;
     void PrzeliczKwoty();
 
+    // What a run over the list reads of every entry lies together at the start.
     WartosciObiektu Wartosci;
+    QString KOD; // code of the collection type
     bool Widocznosc = true;
     // A person of a genealogy file linked to the entry; carried by the editor, never stored.
     QString OsobaOpis;
@@ -229,7 +231,6 @@ public:
     QString OsobaID;
     QString KOD_I; // key of the reference-list record the entry was made from
     QString IndeksPelnotekstowy;
-    QString KOD; // code of the collection type
     std::vector<TPlikM> Zdjecia;
     std::vector<TPlikM> Dokumenty;
     int ID = -1;
