@@ -342,11 +342,12 @@ void PrzegladanieNasze(benchmark::State& stan) {
     for (auto _ : stan) {
         // One run over the rows, as a search, a grouping or a report makes it.
         std::vector<KolumnaWyswietlana> wyswietlane(kolumny.begin(), kolumny.end());
+        QString bufor;
         const int wiersze = Lista().Liczba(true);
         for (int i = 0; i < wiersze; ++i) {
             const TObiektPX* obiekt = Lista().Obiekt(i, true);
             for (KolumnaWyswietlana& kolumna : wyswietlane)
-                znaki += kolumna.Tekst(*obiekt).size();
+                znaki += kolumna.Tekst(*obiekt, bufor).size();
         }
         benchmark::DoNotOptimize(znaki);
     }

@@ -26,6 +26,9 @@ public:
     int Numer() const { return m_numer; }
     // The same text as obiekt.WartoscWyswietlana(Numer()).
     QString Tekst(const TObiektPX& obiekt);
+    // The same text without copying a text shown as stored: the value's own text then, else
+    // `bufor` holding the text made. Valid while neither the entry nor `bufor` changes.
+    const QString& Tekst(const TObiektPX& obiekt, QString& bufor);
     // Whether that text is empty, told without making it where the stored text shows it.
     bool Pusty(const TObiektPX& obiekt);
     // The attribute's definition for the entry's type, as the text takes it (nullptr: none).

@@ -8,6 +8,7 @@
 
 #include <QVarLengthArray>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -137,16 +138,27 @@ KolumnaWyswietlana::Typ& KolumnaWyswietlana::typ(const TObiektPX& obiekt) {
 }
 
 QString KolumnaWyswietlana::Tekst(const TObiektPX& obiekt) {
+    QString bufor;
+    const QString& tekst = Tekst(obiekt, bufor);
+    return &tekst == &bufor ? std::move(bufor) : tekst;
+}
+
+const QString& KolumnaWyswietlana::Tekst(const TObiektPX& obiekt, QString& bufor) {
+    static const QString kPusty;
     Typ& t = typ(obiekt);
     if (t.prosty) {
         // What wyswietlana does for such a value, without what composites need.
         const TDaneAtr* wartosc = obiekt.Wartosci.Znajdz(m_numer, t.wskazowka);
         if (!wartosc)
-            return QString();
-        return t.opis ? wedlugRodzaju(*wartosc, *t.opis, t.rodzaj) : wartosc->Tekst;
+            return kPusty;
+        if (!t.opis || t.rodzaj == RodzajWyswietlania::Tekst)
+            return wartosc->Tekst;
+        bufor = wedlugRodzaju(*wartosc, *t.opis, t.rodzaj);
+        return bufor;
     }
     Rozwijanie rozwijanie;
-    return wyswietlana(obiekt, m_numer, t.opis, true, 0, 0, rozwijanie, &t.wskazowka);
+    bufor = wyswietlana(obiekt, m_numer, t.opis, true, 0, 0, rozwijanie, &t.wskazowka);
+    return bufor;
 }
 
 bool KolumnaWyswietlana::Pusty(const TObiektPX& obiekt) {

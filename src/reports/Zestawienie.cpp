@@ -96,12 +96,13 @@ ListaZestawienia ZbierzZestawienie(const TObiektyPX& obiekty, const KWModulItem&
     ListaZestawienia lista;
     QHash<QString, size_t> poTekscie;
     KolumnaWyswietlana kolumna(grupowanie.atrybut);
+    QString bufor;
     DlaObiektowWZakresie(obiekty, zbior, opis, [&](const TObiektPX& staly) {
         // The scope hands the entries out read-only; their money fields are a cache that every
         // reader brings up to date first.
         auto& obiekt = const_cast<TObiektPX&>(staly);
         obiekt.PrzeliczKwoty();
-        TekstGrupy grupa = GrupaWartosci(kolumna.Tekst(obiekt), grupowanie);
+        TekstGrupy grupa = GrupaWartosci(kolumna.Tekst(obiekt, bufor), grupowanie);
         auto it = poTekscie.constFind(grupa.tekst);
         if (it == poTekscie.cend()) {
             it = poTekscie.insert(grupa.tekst, lista.size());

@@ -276,11 +276,19 @@ TEST_F(WartoscWyswietlana, AColumnAgreesWithThePlainTextOverEveryTypeAndOddValue
         SCOPED_TRACE(numer);
         KolumnaWyswietlana kolumna(numer);
         KolumnaWyswietlana pustosc(numer);
+        KolumnaWyswietlana bezKopii(numer);
+        QString bufor; // one for the whole run, as the runs over many entries keep it
         for (const TObiektPX* o : obiekty) {
             const QString oczekiwany = o->WartoscWyswietlana(numer);
             const TDaneAtr* w = o->ZnajdzWartosc(numer);
             SCOPED_TRACE((o->KOD + u' ' + (w ? w->Tekst : QStringLiteral("(brak)"))).toStdString());
             EXPECT_EQ(kolumna.Tekst(*o), oczekiwany);
+            const QString& widziany = bezKopii.Tekst(*o, bufor);
+            EXPECT_EQ(widziany, oczekiwany);
+            // A text shown as stored is handed out as it is held, not copied.
+            if (w && widziany == w->Tekst && &widziany != &bufor) {
+                EXPECT_EQ(&widziany, &w->Tekst);
+            }
             EXPECT_EQ(pustosc.Pusty(*o), oczekiwany.isEmpty());
             EXPECT_EQ(kolumna.Definicja(*o), gBaza->AtrybutZbioru(o->KOD, numer));
         }
