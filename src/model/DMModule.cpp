@@ -11,6 +11,7 @@
 #include "platform/PostepWczytywania.h"
 #include "platform/Rownolegle.h"
 #include "platform/Skroty.h"
+#include "platform/Sterta.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -888,6 +889,8 @@ void czytajObiekty(CzytnikObiektow& czytnik, WezelXML lista, int liczba, OknoPos
                 czytnik.Dolacz(std::move(miejsce.zbudowany));
         }
     };
+    // The threads' heaps are made for hundreds of megabytes: in steps, not page by page.
+    const DuzeKrokiSterty duzeKroki;
     if (RownolegleOdcinkiObok(n, kNajmniejszyOdcinek, buduj, dolaczaj) == 0)
         naMiejscu();
 }
