@@ -59,8 +59,9 @@ std::pair<std::uint64_t, std::uint64_t> zakres(size_t liczba, const Klucz& klucz
     std::uint64_t najmniejszy = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t najwiekszy = 0;
     for (size_t i = 0; i < liczba; ++i) {
-        najmniejszy = std::min(najmniejszy, klucz(i));
-        najwiekszy = std::max(najwiekszy, klucz(i));
+        const std::uint64_t k = klucz(i);
+        najmniejszy = std::min(najmniejszy, k);
+        najwiekszy = std::max(najwiekszy, k);
     }
     return {najmniejszy, najwiekszy};
 }

@@ -17,14 +17,28 @@ int liczbaWatkowDla(qsizetype liczba, qsizetype najmniejszyOdcinek) {
     return static_cast<int>(std::min<qsizetype>(LiczbaWatkow(), najwiecej));
 }
 
-// Runs `czesc(i)` for every i in 0..watki-1: part 0 on the calling thread, every other on a
-// thread of its own. Returns once all are done.
-template <class Czesc> void poCzesci(int watki, const Czesc& czesc) {
+// Starts `czesc(i)` for i in od..doKonca-1, each on a thread of its own, as many as the system
+// lets start: the first one it refuses and those after it are left to the caller.
+template <class Czesc> std::vector<std::thread> uruchom(int od, int doKonca, const Czesc& czesc) {
     std::vector<std::thread> pula;
-    pula.reserve(static_cast<size_t>(std::max(0, watki - 1)));
-    for (int i = 1; i < watki; ++i)
-        pula.emplace_back([&czesc, i] { czesc(i); });
+    pula.reserve(static_cast<size_t>(std::max(0, doKonca - od)));
+    for (int i = od; i < doKonca; ++i)
+        try {
+            pula.emplace_back([&czesc, i] { czesc(i); });
+        } catch (const std::system_error&) {
+            break;
+        }
+    return pula;
+}
+
+// Runs `czesc(i)` for every i in 0..watki-1: part 0 on the calling thread, every other on a
+// thread of its own (or on the calling thread too, where the system starts no more). Returns
+// once all are done.
+template <class Czesc> void poCzesci(int watki, const Czesc& czesc) {
+    std::vector<std::thread> pula = uruchom(1, watki, czesc);
     czesc(0);
+    for (int i = 1 + static_cast<int>(pula.size()); i < watki; ++i)
+        czesc(i);
     for (std::thread& watek : pula)
         watek.join();
 }
@@ -85,14 +99,7 @@ int RownolegleOdcinkiObok(qsizetype liczba, qsizetype odcinek,
         for (qsizetype od = odcinek * i; od < liczba; od += krok)
             praca(od, std::min(liczba, od + odcinek), i);
     };
-    std::vector<std::thread> pula;
-    pula.reserve(static_cast<size_t>(watki));
-    for (int i = 0; i < watki; ++i)
-        try {
-            pula.emplace_back(runyWatku, i);
-        } catch (const std::system_error&) {
-            break;
-        }
+    std::vector<std::thread> pula = uruchom(0, watki, runyWatku);
     if (pula.empty())
         return 0;
     // The runs of a thread the system would not start are done here, before the rest.
