@@ -801,15 +801,16 @@ BrakAtrybutu naPozycji(const BrakAtrybutu& brak, qsizetype pozycja) {
 // thread alone.
 constexpr qsizetype kNajmniejszyOdcinek = 512;
 
-// Reads the entry elements at positions 0..liczba-1 of the list, reporting each position as
+// Reads the list's children `elementy` at positions 0..liczba-1, reporting each position as
 // it is taken. Without a merge the entries are built on several threads, going through the
 // elements side by side in short runs dealt in turn, while the calling thread joins them to the
 // list in file order as they come and keeps the progress shown: the list, the report and the
 // progress figures are those of a reading on one thread. Throws BrakAtrybutu (naming the position)
 // at the first element that cannot be read, with the entries before it in the list.
-void czytajObiekty(CzytnikObiektow& czytnik, WezelXML lista, int liczba, OknoPostepu& postep) {
-    std::vector<WezelXML> elementy;
-    dlaPozycji(lista, liczba, [&](WezelXML element, int) { elementy.push_back(element); });
+void czytajObiekty(CzytnikObiektow& czytnik, std::vector<WezelXML> elementy, int liczba,
+                   OknoPostepu& postep) {
+    if (elementy.size() > static_cast<size_t>(std::max(liczba, 0)))
+        elementy.resize(static_cast<size_t>(std::max(liczba, 0)));
     const qsizetype n = static_cast<qsizetype>(elementy.size());
 
     const auto naMiejscu = [&] {
@@ -907,7 +908,9 @@ bool TDM::WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scala
         Raport.Przerwanie = QStringLiteral("plik „%1” jest pusty lub nie istnieje").arg(sciezka);
         return false;
     }
-    if (!XMLDocument.WczytajPlik(sciezka)) {
+    // The entries, the bulk of a large file, are parsed on several threads.
+    static const ListaXML kObiekty{{"Database", "Objects"}, "Item"};
+    if (!XMLDocument.WczytajPlik(sciezka, kObiekty)) {
         Raport.Przerwanie = XMLDocument.Blad();
         return false;
     }
@@ -978,7 +981,7 @@ bool TDM::WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scala
         } else {
             postep.Postep(1, 0, *liczbaObiektow);
             try {
-                czytajObiekty(czytnik, listaObiektow, *liczbaObiektow, postep);
+                czytajObiekty(czytnik, XMLDocument.Dzieci(listaObiektow), *liczbaObiektow, postep);
             } catch (const BrakAtrybutu& brak) {
                 Raport.Przerwanie = brak.opis;
                 udane = false;

@@ -2,6 +2,7 @@
 
 #include "platform/Kodowanie.h"
 #include "platform/PlikAtomowy.h"
+#include "platform/Rownolegle.h"
 
 #include <QFile>
 #include <QVarLengthArray>
@@ -19,6 +20,19 @@ struct DaneDokumentuXML {
     // strings point into this buffer, so a large file is held in memory once, not twice.
     QByteArray tekst;
     QString blad;
+
+    // After a load in pieces: `dokument` holds the file without the run's middle, parsed from
+    // `tekst`, a copy of the file's head and tail; the middle's pieces are documents of their
+    // own, parsed in place from `tekstCalosci`.
+    QByteArray tekstCalosci;
+    std::vector<std::unique_ptr<pugi::xml_document>> kawalki;
+    // The top-level nodes of each piece, in file order, gathered by the thread that parsed it.
+    std::vector<std::vector<pugi::xml_node_struct*>> dzieciKawalkow;
+    // The run's parent, and its child before which the pieces stand.
+    pugi::xml_node lista;
+    pugi::xml_node szew;
+
+    bool WKawalkach() const { return !kawalki.empty(); }
 };
 
 namespace {
@@ -279,13 +293,190 @@ QString OpisBledu(const QByteArray& tekst, ptrdiff_t miejsce, pugi::xml_parse_st
         .arg(OpisStatusu(status));
 }
 
-// `pierwotne` gives the same bytes again; it is asked only when parsing fails.
+// ---- parsing in pieces
+//
+// A piece of the run's middle parsed on its own holds what the whole file's parse puts there
+// when the file's parse reaches the piece's start between two children of the run's parent, and
+// the piece is a sequence of whole nodes. The first is shown by the document made of the file's
+// head and tail, whose parse finds an element of that parent just where the middle was cut out;
+// the second, for each piece in turn, by its own parse: it fails on a tag left open, a closing
+// tag it did not open, and an unfinished comment, section, instruction or attribute. Two things
+// the parser accepts in a piece but not inside an element are looked for besides: a DOCTYPE,
+// and text at the piece's end (whose last character a parser stopping there may lose).
+
+constexpr qsizetype kNajmniejszyKawalek = qsizetype{4} << 20;
+std::atomic<qsizetype> gNajmniejszyKawalek{0};
+
+enum class Kawalkami {
+    Wczytany,
+    NieDzielony, // the text is as it was
+    Niezgodny,   // the text was parsed in place and must be had again
+};
+
+// Where a piece may begin: at a tag "<element" that ends the element's name and follows a '>',
+// so that the piece before ends with a tag, never with text.
+bool MoznaCiac(QByteArrayView tekst, QByteArrayView znacznik, qsizetype i) {
+    const qsizetype za = i + znacznik.size();
+    return i > 0 && tekst[i - 1] == '>' && za < tekst.size() &&
+           (Bialy(tekst[za]) || tekst[za] == '/' || tekst[za] == '>');
+}
+
+// The first place to cut in [od, doKonca), the last before `przed`; -1 when there is none.
+qsizetype PierwszeCiecie(QByteArrayView tekst, QByteArrayView znacznik, qsizetype od,
+                         qsizetype doKonca) {
+    const QByteArrayView obszar = tekst.first(std::min(doKonca, tekst.size()));
+    for (qsizetype i = obszar.indexOf(znacznik, od); i >= 0; i = obszar.indexOf(znacznik, i + 1))
+        if (MoznaCiac(tekst, znacznik, i))
+            return i;
+    return -1;
+}
+
+qsizetype OstatnieCiecie(QByteArrayView tekst, QByteArrayView znacznik, qsizetype przed) {
+    for (qsizetype i = tekst.first(przed).lastIndexOf(znacznik); i >= 0;
+         i = tekst.first(i).lastIndexOf(znacznik))
+        if (MoznaCiac(tekst, znacznik, i))
+            return i;
+    return -1;
+}
+
+// A piece's top-level nodes; false when it does not parse as it does within the file.
+bool CzytajKawalek(pugi::xml_document& dokument, char* tekst, qsizetype rozmiar,
+                   std::vector<pugi::xml_node_struct*>& dzieci) {
+    constexpr unsigned kOpcje = kOpcjeParsowania | pugi::parse_fragment | pugi::parse_doctype;
+    if (!dokument.load_buffer_inplace(tekst, static_cast<size_t>(rozmiar), kOpcje,
+                                      pugi::encoding_utf8))
+        return false;
+    for (pugi::xml_node wezel = dokument.first_child(); wezel; wezel = wezel.next_sibling()) {
+        if (wezel.type() == pugi::node_doctype)
+            return false;
+        dzieci.push_back(wezel.internal_object());
+    }
+    return !dzieci.empty() && dokument.last_child().type() != pugi::node_pcdata;
+}
+
+pugi::xml_node PierwszyElement(pugi::xml_node rodzic, const char* nazwa) {
+    for (pugi::xml_node wezel = rodzic.first_child(); wezel; wezel = wezel.next_sibling())
+        if (wezel.type() == pugi::node_element && std::strcmp(wezel.name(), nazwa) == 0)
+            return wezel;
+    return {};
+}
+
+// The head and tail of `tekst` around the middle cut out, parsed into `d.dokument`; true when
+// the element that follows the cut is a child of the run's parent (it is then `d.szew`).
+bool CzytajGlowny(DaneDokumentuXML& d, QByteArray& glowny, const QByteArray& tekst,
+                  qsizetype poczatekSrodka, qsizetype koniecSrodka, const ListaXML& lista) {
+    glowny.reserve(poczatekSrodka + tekst.size() - koniecSrodka);
+    glowny.append(tekst.constData(), poczatekSrodka);
+    glowny.append(tekst.constData() + koniecSrodka, tekst.size() - koniecSrodka);
+    if (!d.dokument.load_buffer_inplace(glowny.data(), static_cast<size_t>(glowny.size()),
+                                        kOpcjeParsowania, pugi::encoding_utf8))
+        return false;
+    pugi::xml_node rodzic = d.dokument;
+    for (const QByteArray& nazwa : lista.rodzic)
+        rodzic = PierwszyElement(rodzic, nazwa.constData());
+    // Parsed in place: an element's name is where its tag is in the text.
+    const char* const nazwaZaCieciem = glowny.constData() + poczatekSrodka + 1;
+    for (pugi::xml_node wezel = rodzic.first_child(); wezel; wezel = wezel.next_sibling())
+        if (wezel.name() == nazwaZaCieciem) {
+            d.lista = rodzic;
+            d.szew = wezel;
+            return wezel.type() == pugi::node_element;
+        }
+    return false;
+}
+
+qsizetype NajmniejszyKawalek() {
+    const qsizetype ustawiony = gNajmniejszyKawalek.load(std::memory_order_relaxed);
+    return ustawiony > 0 ? ustawiony : kNajmniejszyKawalek;
+}
+
+// The main document is the file without the run's middle: what comes before the run's first
+// element and from its last one on. The middle is cut into a piece for each thread.
+Kawalkami WczytajWKawalkach(DaneDokumentuXML& d, QByteArray& tekst, const ListaXML& lista) {
+    if (lista.element.isEmpty() || lista.rodzic.isEmpty())
+        return Kawalkami::NieDzielony;
+    const QByteArray znacznik = '<' + lista.element;
+    const qsizetype rodzic = PierwszeCiecie(tekst, '<' + lista.rodzic.last(), 0, tekst.size());
+    const qsizetype poczatek =
+        rodzic < 0 ? -1 : PierwszeCiecie(tekst, znacznik, rodzic + 1, tekst.size());
+    const qsizetype zamkniecie = tekst.lastIndexOf("</" + lista.rodzic.last() + '>');
+    const qsizetype koniec = zamkniecie < 0 ? -1 : OstatnieCiecie(tekst, znacznik, zamkniecie);
+    if (poczatek < 0 || koniec <= poczatek)
+        return Kawalkami::NieDzielony;
+    const int czesci = static_cast<int>(
+        std::min<qsizetype>(LiczbaWatkow(), (koniec - poczatek) / NajmniejszyKawalek()));
+    if (czesci < 2)
+        return Kawalkami::NieDzielony;
+    // Piece k is [ciecia[k], ciecia[k + 1]).
+    std::vector<qsizetype> ciecia{poczatek};
+    for (int k = 1; k < czesci; ++k) {
+        const qsizetype cel = poczatek + (koniec - poczatek) * k / czesci;
+        const qsizetype nastepny = poczatek + (koniec - poczatek) * (k + 1) / czesci;
+        const qsizetype ciecie = PierwszeCiecie(tekst, znacznik, cel, nastepny);
+        if (ciecie < 0)
+            return Kawalkami::NieDzielony;
+        ciecia.push_back(ciecie);
+    }
+    ciecia.push_back(koniec);
+
+    char* const dane = tekst.data();
+    QByteArray glowny;
+    std::vector<std::unique_ptr<pugi::xml_document>> kawalki(static_cast<size_t>(czesci));
+    std::vector<std::vector<pugi::xml_node_struct*>> dzieci(static_cast<size_t>(czesci));
+    std::atomic<bool> zgodne{true};
+    // The calling thread parses the main document, small, besides its piece.
+    RownolegleOdcinki(czesci, 1, [&](qsizetype od, qsizetype doKonca) {
+        for (qsizetype i = od; i < doKonca; ++i) {
+            const size_t k = static_cast<size_t>(i);
+            bool dobrze = false;
+            try {
+                kawalki[k] = std::make_unique<pugi::xml_document>();
+                dobrze = CzytajKawalek(*kawalki[k], dane + ciecia[k], ciecia[k + 1] - ciecia[k],
+                                       dzieci[k]) &&
+                         (i != 0 || CzytajGlowny(d, glowny, tekst, poczatek, koniec, lista));
+            } catch (const std::bad_alloc&) {
+            }
+            if (!dobrze)
+                zgodne.store(false, std::memory_order_relaxed);
+        }
+    });
+    if (!zgodne.load(std::memory_order_relaxed)) {
+        d.dokument.reset();
+        d.lista = d.szew = {};
+        return Kawalkami::Niezgodny;
+    }
+    // Moved, the texts stay where they are: the documents' strings point into them.
+    d.tekst = std::move(glowny);
+    d.tekstCalosci = std::move(tekst);
+    d.kawalki = std::move(kawalki);
+    d.dzieciKawalkow = std::move(dzieci);
+    return Kawalkami::Wczytany;
+}
+
+// `pierwotne(blad)` gives the same bytes again, or nothing having said why in `blad`; it is asked
+// only when parsing fails, or when pieces did not parse as the whole file does.
 template <typename Pierwotne>
 bool Wczytaj(DaneDokumentuXML& d, QByteArray bajty, Pierwotne pierwotne,
-             std::optional<bool> znaneUtf8 = std::nullopt) {
+             std::optional<bool> znaneUtf8 = std::nullopt, const ListaXML* lista = nullptr) {
     std::optional<QByteArray> tekst = TekstDoParsowania(std::move(bajty), d.blad, znaneUtf8);
     if (!tekst)
         return false;
+    if (lista)
+        switch (WczytajWKawalkach(d, *tekst, *lista)) {
+        case Kawalkami::Wczytany:
+            return true;
+        case Kawalkami::NieDzielony:
+            break;
+        case Kawalkami::Niezgodny: {
+            std::optional<QByteArray> znowu = pierwotne(d.blad);
+            if (!znowu)
+                return false;
+            tekst = TekstDoParsowania(std::move(*znowu), d.blad);
+            if (!tekst)
+                return false;
+            break;
+        }
+        }
     d.tekst = std::move(*tekst);
     const pugi::xml_parse_result wynik = d.dokument.load_buffer_inplace(
         d.tekst.isEmpty() ? nullptr : d.tekst.data(), static_cast<size_t>(d.tekst.size()),
@@ -297,7 +488,9 @@ bool Wczytaj(DaneDokumentuXML& d, QByteArray bajty, Pierwotne pierwotne,
     // Parsing in place has rewritten the text before the error (references decoded, strings
     // moved), so the line of the error is counted in a fresh copy.
     QString pominiety;
-    const QByteArray czysty = TekstDoParsowania(pierwotne(), pominiety).value_or(QByteArray());
+    const QByteArray czysty =
+        TekstDoParsowania(pierwotne(pominiety).value_or(QByteArray()), pominiety)
+            .value_or(QByteArray());
     d.blad = OpisBledu(czysty, wynik.offset, wynik.status);
     return false;
 }
@@ -605,31 +798,69 @@ WezelXML WezelXML::WstawInstrukcje(const QString& cel, const QString& tresc,
 
 // ---- DokumentXML
 
+void UstawNajmniejszyKawalekXML(qsizetype bajty) {
+    gNajmniejszyKawalek.store(std::max<qsizetype>(0, bajty), std::memory_order_relaxed);
+}
+
 DokumentXML::DokumentXML() : d_(std::make_unique<DaneDokumentuXML>()) {}
 
 DokumentXML::~DokumentXML() = default;
 
 bool DokumentXML::WczytajPlik(const QString& sciezka) {
+    return WczytajPlik(sciezka, ListaXML{});
+}
+
+bool DokumentXML::WczytajBajty(const QByteArray& bajty) {
+    return WczytajBajty(bajty, ListaXML{});
+}
+
+bool DokumentXML::WczytajPlik(const QString& sciezka, const ListaXML& lista) {
     Wyczysc();
     std::optional<PlikPrzeczytany> plik = CzytajPlikSprawdzajac(sciezka, d_->blad, true);
     if (!plik)
         return false;
     return Wczytaj(
         *d_, std::move(plik->bajty),
-        [&sciezka] {
-            QString pominiety;
-            return CzytajPlik(sciezka, pominiety).value_or(QByteArray());
-        },
-        plik->utf8);
+        [&sciezka](QString& blad) { return CzytajPlik(sciezka, blad); }, plik->utf8, &lista);
 }
 
-bool DokumentXML::WczytajBajty(const QByteArray& bajty) {
+bool DokumentXML::WczytajBajty(const QByteArray& bajty, const ListaXML& lista) {
     Wyczysc();
-    return Wczytaj(*d_, bajty, [&bajty] { return bajty; });
+    return Wczytaj(
+        *d_, bajty, [&bajty](QString&) { return std::optional<QByteArray>(bajty); }, std::nullopt,
+        &lista);
 }
+
+std::vector<WezelXML> DokumentXML::Dzieci(WezelXML wezel) const {
+    const pugi::xml_node rodzic = Wezel(wezel.wezel_);
+    const bool zKawalkami = d_->WKawalkach() && rodzic == d_->lista;
+    std::vector<WezelXML> dzieci;
+    if (zKawalkami) {
+        size_t wKawalkach = 0;
+        for (const auto& kawalek : d_->dzieciKawalkow)
+            wKawalkach += kawalek.size();
+        dzieci.reserve(wKawalkach + 64);
+    }
+    for (pugi::xml_node dziecko = rodzic.first_child(); dziecko; dziecko = dziecko.next_sibling()) {
+        if (zKawalkami && dziecko == d_->szew)
+            for (const auto& kawalek : d_->dzieciKawalkow)
+                for (pugi::xml_node_struct* wKawalku : kawalek)
+                    dzieci.push_back(WezelXML(wKawalku));
+        dzieci.push_back(WezelXML(dziecko.internal_object()));
+    }
+    return dzieci;
+}
+
+// What a load in pieces leaves is the file without its run's middle: saved, the run would be lost.
+constexpr char kWKawalkach[] =
+    "Dokument wczytany w częściach służy tylko do odczytu: nie zapisano go.";
 
 bool DokumentXML::ZapiszPlik(const QString& sciezka, UkladXML uklad) {
     d_->blad.clear();
+    if (d_->WKawalkach()) {
+        d_->blad = QString::fromUtf8(kWKawalkach);
+        return false;
+    }
     if (!d_->dokument.document_element()) {
         d_->blad = QStringLiteral("Dokument XML bez elementu głównego: nie zapisano pliku „%1”.")
                        .arg(sciezka);
@@ -648,6 +879,10 @@ bool DokumentXML::ZapiszPlik(const QString& sciezka, UkladXML uklad) {
 
 QByteArray DokumentXML::ZapiszDoBajtow(UkladXML uklad) const {
     QByteArray bajty;
+    if (d_->WKawalkach()) {
+        d_->blad = QString::fromUtf8(kWKawalkach);
+        return bajty;
+    }
     PisarzDoBajtow pisarz(bajty);
     Zapisz(d_->dokument, pisarz, uklad);
     return bajty;
@@ -656,6 +891,10 @@ QByteArray DokumentXML::ZapiszDoBajtow(UkladXML uklad) const {
 void DokumentXML::Wyczysc() {
     d_->dokument.reset();
     d_->tekst = QByteArray();
+    d_->kawalki.clear();
+    d_->dzieciKawalkow.clear();
+    d_->tekstCalosci = QByteArray();
+    d_->lista = d_->szew = {};
     d_->blad.clear();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QList>
 #include <QString>
 #include <QVarLengthArray>
 #include <memory>
+#include <vector>
 
 // Every XML file of the catalogue goes through this layer: the database, the collection
 // templates and the export files of other programs that the imports read. Texts cross it as
@@ -133,6 +135,18 @@ enum class UkladXML { ZWcieciami, BezWciec };
 
 struct DaneDokumentuXML;
 
+// The long run of sibling elements that makes up the bulk of a large file, as the entries make up
+// the database: the names of the elements that lead to the run's parent from the top of the
+// document (each the first child element of that name), and the name of the run's elements.
+struct ListaXML {
+    QByteArrayList rodzic;
+    QByteArray element;
+};
+
+// The least of a run's bytes worth a thread of its own (4 MiB): a smaller run is parsed on one.
+// A test that reads small files in pieces sets it low; 0 gives the default back.
+void UstawNajmniejszyKawalekXML(qsizetype bajty);
+
 class DokumentXML {
 public:
     DokumentXML();
@@ -149,6 +163,20 @@ public:
     // ISO-8859-1. A file taken as UTF-8 whose bytes are not UTF-8 is read as windows-1250.
     bool WczytajPlik(const QString& sciezka);
     bool WczytajBajty(const QByteArray& bajty);
+
+    // The same for a large file whose bulk is `lista`: the run is parsed in pieces on several
+    // threads, cut before its elements. Where the pieces cannot be shown to hold exactly what
+    // parsing the whole file gives, the file is parsed again on one thread. Either way the
+    // document, a failure and its message are those of the load without `lista`, except that
+    // the run's children are reached through Dzieci() (see there). A document loaded in pieces
+    // is for reading: it is not saved, and nothing is added to the run's parent.
+    bool WczytajPlik(const QString& sciezka, const ListaXML& lista);
+    bool WczytajBajty(const QByteArray& bajty, const ListaXML& lista);
+
+    // The children of `wezel`, of every kind, in file order. After a load in pieces the children
+    // of the run's parent parsed on other threads are not linked to it: its PierwszeDziecko()
+    // and Nastepny() pass them by, and their Rodzic() is not it; this gives them all.
+    std::vector<WezelXML> Dzieci(WezelXML wezel) const;
 
     // UTF-8 with the declaration <?xml version="1.0" encoding="UTF-8"?>. Attribute values keep
     // line breaks and tabs as character references, so they load back unchanged; the characters

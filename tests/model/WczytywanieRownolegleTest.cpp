@@ -1,12 +1,13 @@
-// A database read on many threads is the database read on one: same entries in the same order,
-// same values, files and numbers, same report, same progress figures, also when the reading
-// stops at an entry it cannot read.
+// A database read on many threads (its entries parsed in pieces and built side by side) is the
+// database read on one: same entries in the same order, same values, files and numbers, same
+// report, same progress figures, also when the reading stops at an entry it cannot read.
 #include "OpisKatalogu.h"
 #include "TestModelu.h"
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/PlikiTestowe.h"
 #include "fakes/PostepWczytywaniaTestowy.h"
 #include "model/DMModule.h"
+#include "platform/DokumentXML.h"
 #include "platform/Rownolegle.h"
 #include "platform/Skroty.h"
 
@@ -88,6 +89,7 @@ protected:
     }
     void TearDown() override {
         UstawLiczbeWatkow(0);
+        UstawNajmniejszyKawalekXML(0);
         TestModelu::TearDown();
     }
 
@@ -98,6 +100,8 @@ protected:
         ResetujZmienneGlobalne();
         gFolderMultimedia = multimedia();
         UstawLiczbeWatkow(watki);
+        // A file this small is parsed in pieces only when they may be this small.
+        UstawNajmniejszyKawalekXML(watki > 1 ? 4096 : 0);
         ZainstalowanyPostepTestowy postep;
         Wynik w;
         w.udane = gBaza->Wczytaj(plik, false);

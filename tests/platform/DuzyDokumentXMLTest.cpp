@@ -1,6 +1,8 @@
-// Reading a large XML file, which is checked for UTF-8 on a second thread while it is read; also
-// built with ThreadSanitizer (scripts/test-watki).
+// Reading a large XML file, which is checked for UTF-8 on a second thread while it is read and
+// whose long run of elements is parsed in pieces on several threads; also built with
+// ThreadSanitizer (scripts/test-watki).
 #include "platform/DokumentXML.h"
+#include "platform/Rownolegle.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,5 +52,226 @@ TEST(DuzyDokumentXML, ReadsAsItsBytesDo) {
                 << i;
         EXPECT_EQ(elementy[0].Atrybut(QStringLiteral("x")).startsWith(QString::fromUtf8("żół")),
                   bajty == poprawne);
+    }
+}
+
+namespace {
+
+// All a reader can learn of a node and what lies under it, the children taken through Dzieci().
+QString Opis(const DokumentXML& dokument, WezelXML wezel) {
+    QString opis = QString::number(static_cast<int>(wezel.Rodzaj())) + u'|' + wezel.Nazwa() + u'|' +
+                   wezel.Wartosc();
+    for (const AtrybutXML& atrybut : wezel.Atrybuty())
+        opis += u' ' + atrybut.nazwa + u'=' + atrybut.wartosc;
+    opis += u'[';
+    for (const WezelXML dziecko : dokument.Dzieci(wezel))
+        opis += Opis(dokument, dziecko) + u',';
+    return opis + u']';
+}
+
+const ListaXML kObiekty{{"Database", "Objects"}, "Item"};
+
+// A database file around `obiekty`, with elements of the run's name before and after the run.
+QByteArray Baza(const QByteArray& obiekty) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Database ID=\"7\"><Types><Type>"
+           "<Attributes><Item ID=\"1\"/><Item ID=\"2\"/></Attributes></Type></Types>"
+           "<Objects Number=\"9\">" +
+           obiekty + "</Objects><Groups><Item Modul=\"A\"/></Groups></Database>\n";
+}
+
+template <class Element> QByteArray Powtorz(int ile, Element element) {
+    QByteArray wynik;
+    for (int i = 0; i < ile; ++i)
+        wynik += element(QByteArray::number(i));
+    return wynik;
+}
+
+struct Wczytanie {
+    bool udane = false;
+    QString blad;
+    QString opis;
+    bool wKawalkach = false; // the document says so by refusing to be saved
+};
+
+Wczytanie Wczytaj(const QByteArray& bajty, const ListaXML* lista) {
+    DokumentXML dokument;
+    Wczytanie w;
+    w.udane = lista ? dokument.WczytajBajty(bajty, *lista) : dokument.WczytajBajty(bajty);
+    w.blad = dokument.Blad();
+    w.opis = Opis(dokument, dokument.WezelDokumentu());
+    w.wKawalkach = w.udane && dokument.ZapiszDoBajtow().isEmpty();
+    return w;
+}
+
+class DokumentWKawalkach : public testing::Test {
+protected:
+    // Pieces of a few hundred bytes, so that small files are cut in many places.
+    void SetUp() override { UstawNajmniejszyKawalekXML(200); }
+    void TearDown() override {
+        UstawLiczbeWatkow(0);
+        UstawNajmniejszyKawalekXML(0);
+    }
+
+    // The file read in pieces on several numbers of threads must be the file read whole; returns
+    // whether every reading was in pieces.
+    bool PorownajZCaloscia(const QByteArray& bajty) {
+        const Wczytanie calosc = Wczytaj(bajty, nullptr);
+        bool zawszeWKawalkach = true;
+        for (const int watki : {2, 3, 8}) {
+            SCOPED_TRACE(watki);
+            UstawLiczbeWatkow(watki);
+            const Wczytanie w = Wczytaj(bajty, &kObiekty);
+            EXPECT_EQ(w.udane, calosc.udane);
+            EXPECT_EQ(w.blad, calosc.blad);
+            EXPECT_TRUE(w.opis == calosc.opis);
+            zawszeWKawalkach = zawszeWKawalkach && w.wKawalkach;
+        }
+        return zawszeWKawalkach;
+    }
+};
+
+} // namespace
+
+// Runs that can be cut between their elements: the pieces hold what the whole file holds, in
+// its order, whatever stands between the elements.
+TEST_F(DokumentWKawalkach, PiecesHoldWhatTheWholeFileHolds) {
+    const struct {
+        const char* nazwa;
+        QByteArray bajty;
+    } przypadki[] = {
+        {"elementy bez dzieci",
+         Baza(Powtorz(300,
+                      [](const QByteArray& n) {
+                          return "<Item ID=\"" + n +
+                                 "\" F_1=\"\xC5\xBC&amp;\xC3\xB3&#13;&#10;\" F_2=\"&lt;Item\"/>";
+                      }))},
+        {"dzieci, teksty, komentarze, instrukcje, CDATA, wcięcia",
+         Baza(Powtorz(300,
+                      [](const QByteArray& n) -> QByteArray {
+                          switch (n.toInt() % 6) {
+                          case 0:
+                              return "<Item ID=\"" + n +
+                                     "\"><Pod a=\"1\"/>tekst &lt;Item/&gt;</Item>";
+                          case 1:
+                              return "<!-- <Item ID=\"" + n + "\"/> -->";
+                          case 2:
+                              return "<?pi <Item?><Item ID=\"" + n + "\"></Item>";
+                          case 3:
+                              return "\r\n\t<Item\tID=\"" + n + "\"\r\n/>";
+                          case 4:
+                              return "<![CDATA[<Item ID=\"" + n + "\"/>]]><Item ID='" + n + "'/>";
+                          default:
+                              return "<Item ID=\"" + n + "\">" + n + "</Item>tekst<Itemy/>";
+                          }
+                      }))},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        EXPECT_TRUE(PorownajZCaloscia(p.bajty));
+    }
+}
+
+// Where a cut falls inside something that the pieces would read otherwise than the whole file
+// does, the file is read whole: its content, or its error with the line and column, are those of
+// the file read on one thread.
+TEST_F(DokumentWKawalkach, WhatPiecesCannotShowIsReadWhole) {
+    const QByteArray elementy =
+        Powtorz(150, [](const QByteArray& n) { return "<Item ID=\"" + n + "\"/>"; });
+    const auto wSrodku = [&](const QByteArray& wstawka) {
+        return Baza(elementy + wstawka + elementy);
+    };
+    const QByteArray zakryte =
+        Powtorz(150, [](const QByteArray& n) { return "><Item ID='z" + n + "'/>"; });
+    const struct {
+        const char* nazwa;
+        QByteArray bajty;
+        bool udane;
+    } przypadki[] = {
+        {"komentarz na cięciu", wSrodku("<!--" + zakryte + "-->"), true},
+        {"CDATA na cięciu", wSrodku("<![CDATA[" + zakryte + "]]>"), true},
+        {"instrukcja na cięciu", wSrodku("<?pi " + zakryte + "?>"), true},
+        {"wartość atrybutu na cięciu", wSrodku("<Item a=\"" + zakryte + "\"/>"), true},
+        {"tekst na końcu kawałka",
+         Baza(Powtorz(300, [](const QByteArray& n) { return "<Item ID=\"" + n + "\"/>a>"; })),
+         true},
+        {"element otwarty w środku", wSrodku("<Item ID=\"x\">"), false},
+        {"zamknięcie bez otwarcia", wSrodku("</Item>"), false},
+        {"DOCTYPE w środku", wSrodku("<!DOCTYPE x>" + elementy), false},
+        {"lista zamknięta w środku", wSrodku("</Objects><Objects>"), true},
+        {"zły znak w środku", wSrodku("<Item ID=\"1\" <Item/>"), false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        EXPECT_EQ(Wczytaj(p.bajty, nullptr).udane, p.udane);
+        PorownajZCaloscia(p.bajty);
+    }
+}
+
+// A file in windows-1250 is transcoded before it is cut; a file too small, a list that is not
+// there, or one thread, leave the file whole.
+TEST_F(DokumentWKawalkach, CutsTheTextTheParserReads) {
+    const QByteArray cp1250 = Baza(Powtorz(300, [](const QByteArray& n) {
+        return "<Item ID=\"" + n +
+               "\" F_1=\"\xB3\xF3"
+               "d\x9F\"/>"; // "łódź"
+    }));
+    EXPECT_TRUE(PorownajZCaloscia(cp1250));
+    UstawLiczbeWatkow(4);
+    const Wczytanie w = Wczytaj(cp1250, &kObiekty);
+    EXPECT_TRUE(w.opis.contains(QString::fromUtf8("F_1=łódź")));
+
+    const QByteArray baza =
+        Baza(Powtorz(300, [](const QByteArray& n) { return "<Item ID=\"" + n + "\"/>"; }));
+    UstawLiczbeWatkow(1);
+    EXPECT_FALSE(Wczytaj(baza, &kObiekty).wKawalkach);
+    UstawLiczbeWatkow(4);
+    const ListaXML brak{{"Database", "Brak"}, "Item"};
+    EXPECT_FALSE(Wczytaj(baza, &brak).wKawalkach);
+    UstawNajmniejszyKawalekXML(0);
+    EXPECT_FALSE(Wczytaj(baza, &kObiekty).wKawalkach);
+}
+
+// A document read in pieces is the file less its run's middle: it is never saved, so the run
+// cannot be lost by saving it.
+TEST_F(DokumentWKawalkach, IsNotSaved) {
+    UstawLiczbeWatkow(4);
+    DokumentXML dokument;
+    ASSERT_TRUE(dokument.WczytajBajty(
+        Baza(Powtorz(300, [](const QByteArray& n) { return "<Item ID=\"" + n + "\"/>"; })),
+        kObiekty));
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("zapis.xml"));
+    EXPECT_FALSE(dokument.ZapiszPlik(sciezka));
+    EXPECT_FALSE(dokument.Blad().isEmpty());
+    EXPECT_FALSE(QFile::exists(sciezka));
+    EXPECT_TRUE(dokument.ZapiszDoBajtow().isEmpty());
+    // Read whole again, it is saved as ever.
+    UstawLiczbeWatkow(1);
+    ASSERT_TRUE(dokument.WczytajBajty(Baza("<Item ID=\"1\"/>"), kObiekty));
+    EXPECT_TRUE(dokument.ZapiszPlik(sciezka));
+}
+
+// From a file: the bytes read again where the pieces could not be shown right.
+TEST_F(DokumentWKawalkach, FromAFile) {
+    const QByteArray elementy =
+        Powtorz(200, [](const QByteArray& n) { return "<Item ID=\"" + n + "\"/>"; });
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("baza.xml"));
+    for (const QByteArray& bajty :
+         {Baza(elementy), Baza(elementy + "<!--><Item/><Item/>-->" + elementy),
+          Baza(elementy + "<Item ID=\"x\">" + elementy)}) {
+        QFile plik(sciezka);
+        ASSERT_TRUE(plik.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(plik.write(bajty), bajty.size());
+        plik.close();
+        DokumentXML calosc;
+        const bool udane = calosc.WczytajPlik(sciezka);
+        UstawLiczbeWatkow(4);
+        DokumentXML wKawalkach;
+        EXPECT_EQ(wKawalkach.WczytajPlik(sciezka, kObiekty), udane);
+        EXPECT_EQ(wKawalkach.Blad(), calosc.Blad());
+        EXPECT_TRUE(Opis(wKawalkach, wKawalkach.WezelDokumentu()) ==
+                    Opis(calosc, calosc.WezelDokumentu()));
+        UstawLiczbeWatkow(0);
     }
 }
