@@ -801,14 +801,15 @@ BrakAtrybutu naPozycji(const BrakAtrybutu& brak, qsizetype pozycja) {
 // thread alone.
 constexpr qsizetype kNajmniejszyOdcinek = 512;
 
-// Reads the list's children `elementy` at positions 0..liczba-1, reporting each position as
+// Reads the list's children at positions 0..liczba-1, reporting each position as
 // it is taken. Without a merge the entries are built on several threads, going through the
 // elements side by side in short runs dealt in turn, while the calling thread joins them to the
 // list in file order as they come and keeps the progress shown: the list, the report and the
 // progress figures are those of a reading on one thread. Throws BrakAtrybutu (naming the position)
 // at the first element that cannot be read, with the entries before it in the list.
-void czytajObiekty(CzytnikObiektow& czytnik, std::vector<WezelXML> elementy, int liczba,
+void czytajObiekty(CzytnikObiektow& czytnik, DokumentXML& dokument, WezelXML lista, int liczba,
                    OknoPostepu& postep) {
+    std::vector<WezelXML> elementy = dokument.Dzieci(lista);
     if (elementy.size() > static_cast<size_t>(std::max(liczba, 0)))
         elementy.resize(static_cast<size_t>(std::max(liczba, 0)));
     const qsizetype n = static_cast<qsizetype>(elementy.size());
@@ -875,9 +876,12 @@ void czytajObiekty(CzytnikObiektow& czytnik, std::vector<WezelXML> elementy, int
     };
     const auto dolaczaj = [&] {
         for (qsizetype p = 0; p < n; ++p) {
-            if (p % kNajmniejszyOdcinek == 0)
+            if (p % kNajmniejszyOdcinek == 0) {
                 gotowe[static_cast<size_t>(p / kNajmniejszyOdcinek)].wait(
                     0, std::memory_order_acquire);
+                // Every run before this one is built: what the file held of them can go.
+                dokument.ZwolnijPrzed(elementy[static_cast<size_t>(p)]);
+            }
             postep.Postep(1, static_cast<int>(p + 1), liczba);
             Miejsce& miejsce = miejsca[static_cast<size_t>(p)];
             if (miejsce.wyjatek)
@@ -981,7 +985,7 @@ bool TDM::WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scala
         } else {
             postep.Postep(1, 0, *liczbaObiektow);
             try {
-                czytajObiekty(czytnik, XMLDocument.Dzieci(listaObiektow), *liczbaObiektow, postep);
+                czytajObiekty(czytnik, XMLDocument, listaObiektow, *liczbaObiektow, postep);
             } catch (const BrakAtrybutu& brak) {
                 Raport.Przerwanie = brak.opis;
                 udane = false;

@@ -11,8 +11,10 @@
 #include <cstring>
 #include <optional>
 #include <pugixml.hpp>
+#include <sys/mman.h>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 
 struct DaneDokumentuXML {
     pugi::xml_document dokument;
@@ -31,6 +33,11 @@ struct DaneDokumentuXML {
     // The run's parent, and its child before which the pieces stand.
     pugi::xml_node lista;
     pugi::xml_node szew;
+    // Piece k was parsed from [ciecia[k], ciecia[k + 1]) of `tekstCalosci`. The pieces before
+    // `zwolnione` and the text's pages before `oddaneDo` were let go (ZwolnijPrzed).
+    std::vector<qsizetype> ciecia;
+    size_t zwolnione = 0;
+    qsizetype oddaneDo = 0;
 
     bool WKawalkach() const { return !kawalki.empty(); }
 };
@@ -450,6 +457,7 @@ Kawalkami WczytajWKawalkach(DaneDokumentuXML& d, QByteArray& tekst, const ListaX
     d.tekstCalosci = std::move(tekst);
     d.kawalki = std::move(kawalki);
     d.dzieciKawalkow = std::move(dzieci);
+    d.ciecia = std::move(ciecia);
     return Kawalkami::Wczytany;
 }
 
@@ -851,6 +859,32 @@ std::vector<WezelXML> DokumentXML::Dzieci(WezelXML wezel) const {
     return dzieci;
 }
 
+void DokumentXML::ZwolnijPrzed(WezelXML element) {
+    DaneDokumentuXML& d = *d_;
+    if (!d.WKawalkach() || !element)
+        return;
+    // Parsed in place: an element's name is where its tag is in the text. The pieces stand
+    // before the main document's element that follows the cut; the others are not the run's.
+    const auto poczatek = reinterpret_cast<quintptr>(d.tekstCalosci.constData());
+    const auto nazwa = reinterpret_cast<quintptr>(Wezel(element.wezel_).name());
+    qsizetype miejsce = d.tekstCalosci.size();
+    if (nazwa > poczatek && nazwa <= poczatek + static_cast<quintptr>(d.tekstCalosci.size()))
+        miejsce = static_cast<qsizetype>(nazwa - poczatek - 1);
+    else if (Wezel(element.wezel_) != d.szew)
+        return;
+    while (d.zwolnione < d.kawalki.size() && d.ciecia[d.zwolnione + 1] <= miejsce) {
+        d.kawalki[d.zwolnione].reset();
+        std::vector<pugi::xml_node_struct*>().swap(d.dzieciKawalkow[d.zwolnione]);
+        ++d.zwolnione;
+    }
+    // Whole pages only: their contents are dropped, and read as zeros if ever touched again.
+    static const auto strona = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+    const quintptr od = (poczatek + static_cast<quintptr>(d.oddaneDo) + strona - 1) & ~(strona - 1);
+    const quintptr doKonca = (poczatek + static_cast<quintptr>(miejsce)) & ~(strona - 1);
+    if (doKonca > od && madvise(reinterpret_cast<void*>(od), doKonca - od, MADV_DONTNEED) == 0)
+        d.oddaneDo = static_cast<qsizetype>(doKonca - poczatek);
+}
+
 // What a load in pieces leaves is the file without its run's middle: saved, the run would be lost.
 constexpr char kWKawalkach[] =
     "Dokument wczytany w częściach służy tylko do odczytu: nie zapisano go.";
@@ -895,6 +929,9 @@ void DokumentXML::Wyczysc() {
     d_->dzieciKawalkow.clear();
     d_->tekstCalosci = QByteArray();
     d_->lista = d_->szew = {};
+    d_->ciecia.clear();
+    d_->zwolnione = 0;
+    d_->oddaneDo = 0;
     d_->blad.clear();
 }
 

@@ -178,6 +178,12 @@ public:
     // and Nastepny() pass them by, and their Rodzic() is not it; this gives them all.
     std::vector<WezelXML> Dzieci(WezelXML wezel) const;
 
+    // For a reader that goes through the run once, in order: what was read in pieces before
+    // `element`, a child of the run, is let go (the pieces wholly before it, and the memory of
+    // the text before it). Nodes before it must not be read afterwards, and Dzieci() leaves out
+    // the pieces let go. Does nothing after a load in one piece.
+    void ZwolnijPrzed(WezelXML element);
+
     // UTF-8 with the declaration <?xml version="1.0" encoding="UTF-8"?>. Attribute values keep
     // line breaks and tabs as character references, so they load back unchanged; the characters
     // XML cannot carry (the other control characters, U+FFFE, U+FFFF) were left out of every

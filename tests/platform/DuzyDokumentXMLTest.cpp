@@ -275,3 +275,46 @@ TEST_F(DokumentWKawalkach, FromAFile) {
         UstawLiczbeWatkow(0);
     }
 }
+
+// A reader going through the run lets go of what lies before the element it has reached: what
+// follows reads as before, and the pieces let go are left out of the children.
+TEST_F(DokumentWKawalkach, LetsGoOfWhatWasRead) {
+    const QByteArray bajty = Baza(Powtorz(2000, [](const QByteArray& n) {
+        return "<Item ID=\"" + n + "\" F_1=\"wartość " + n + "\"/>";
+    }));
+    UstawLiczbeWatkow(4);
+    DokumentXML dokument;
+    ASSERT_TRUE(dokument.WczytajBajty(bajty, kObiekty));
+    ASSERT_TRUE(dokument.ZapiszDoBajtow().isEmpty()); // read in pieces
+    const WezelXML lista = dokument.Korzen().Dziecko(QStringLiteral("Objects"));
+    const std::vector<WezelXML> elementy = dokument.Dzieci(lista);
+    ASSERT_EQ(elementy.size(), 2000u);
+    for (const size_t i : {size_t{1}, size_t{700}, size_t{1500}, size_t{1999}}) {
+        dokument.ZwolnijPrzed(elementy[i]);
+        for (size_t j = i; j < elementy.size(); j += 97)
+            ASSERT_EQ(elementy[j].Atrybut(QStringLiteral("F_1")),
+                      QStringLiteral("wartość %1").arg(j))
+                << i;
+        const std::vector<WezelXML> zostaly = dokument.Dzieci(lista);
+        EXPECT_GE(zostaly.size(), 2000 - i);
+        EXPECT_EQ(zostaly.back(), elementy.back());
+        if (i >= 700)
+            EXPECT_LT(zostaly.size(), 2000u);
+    }
+    // The last element is the main document's: every piece stood before it.
+    EXPECT_EQ(dokument.Dzieci(lista).size(), 1u);
+    EXPECT_EQ(dokument.Korzen()
+                  .Dziecko(QStringLiteral("Groups"))
+                  .PierwszyElement()
+                  .Atrybut(QStringLiteral("Modul")),
+              QStringLiteral("A"));
+
+    // Read whole, nothing is let go.
+    UstawLiczbeWatkow(1);
+    ASSERT_TRUE(dokument.WczytajBajty(bajty, kObiekty));
+    const std::vector<WezelXML> calosc =
+        dokument.Dzieci(dokument.Korzen().Dziecko(QStringLiteral("Objects")));
+    dokument.ZwolnijPrzed(calosc[1999]);
+    EXPECT_EQ(calosc[0].Atrybut(QStringLiteral("F_1")), QStringLiteral("wartość 0"));
+    EXPECT_EQ(dokument.Dzieci(dokument.Korzen().Dziecko(QStringLiteral("Objects"))).size(), 2000u);
+}
