@@ -20,9 +20,10 @@ inline long PamiecKB(const char* pole) {
 // The peak of one step alone. The process's own peak would hold the generated data and whatever
 // ran before, so before each timed step the memory freed before is given back to the system and
 // the peak is reset to the present resident set (Linux: "5" into clear_refs); the step's figure
-// is how far the peak rose above what was resident when it began. Both a load and its baseline
-// then start as a program's first load does, faulting in every page they use, rather than one
-// of them reusing what the step before left in the allocator.
+// is how far the peak rose above what was resident when it began. The allocator cannot give
+// back all it keeps of the step before (blocks among those still in use stay resident), and a
+// step may reuse that without faulting it in: only a process's first load starts from nothing,
+// so the first repetition of a load is its first-load peak and the later ones may read lower.
 class SzczytPamieci {
 public:
     void Start() {
