@@ -801,8 +801,8 @@ BrakAtrybutu naPozycji(const BrakAtrybutu& brak, qsizetype pozycja) {
 // thread alone.
 constexpr qsizetype kNajmniejszyOdcinek = 512;
 
-// Reads the list's children at positions 0..liczba-1, reporting each position as
-// it is taken. Without a merge the entries are built on several threads, going through the
+// Reads the list's children at positions 0..liczba-1, reporting each position as it is taken.
+// Without a merge the entries are built on several threads, going through the
 // elements side by side in short runs dealt in turn, while the calling thread joins them to the
 // list in file order as they come and keeps the progress shown: the list, the report and the
 // progress figures are those of a reading on one thread. Throws BrakAtrybutu (naming the position)
@@ -810,8 +810,7 @@ constexpr qsizetype kNajmniejszyOdcinek = 512;
 void czytajObiekty(CzytnikObiektow& czytnik, DokumentXML& dokument, WezelXML lista, int liczba,
                    OknoPostepu& postep) {
     std::vector<WezelXML> elementy = dokument.Dzieci(lista);
-    if (elementy.size() > static_cast<size_t>(std::max(liczba, 0)))
-        elementy.resize(static_cast<size_t>(std::max(liczba, 0)));
+    elementy.resize(std::min(elementy.size(), static_cast<size_t>(std::max(liczba, 0))));
     const qsizetype n = static_cast<qsizetype>(elementy.size());
 
     const auto naMiejscu = [&] {

@@ -16,30 +16,32 @@
 #include <thread>
 #include <unistd.h>
 
-struct DaneDokumentuXML {
-    pugi::xml_document dokument;
-    // The text the document was parsed from. Parsing happens in place and the document's
-    // strings point into this buffer, so a large file is held in memory once, not twice.
-    QByteArray tekst;
-    QString blad;
-
-    // After a load in pieces: `dokument` holds the file without the run's middle, parsed from
-    // `tekst`, a copy of the file's head and tail; the middle's pieces are documents of their
-    // own, parsed in place from `tekstCalosci`.
-    QByteArray tekstCalosci;
-    std::vector<std::unique_ptr<pugi::xml_document>> kawalki;
+// The middle of a run read in pieces: documents of their own, parsed in place from `tekst`, the
+// whole file's text.
+struct KawalkiXML {
+    std::vector<std::unique_ptr<pugi::xml_document>> dokumenty;
     // The top-level nodes of each piece, in file order, gathered by the thread that parsed it.
-    std::vector<std::vector<pugi::xml_node_struct*>> dzieciKawalkow;
-    // The run's parent, and its child before which the pieces stand.
-    pugi::xml_node lista;
-    pugi::xml_node szew;
-    // Piece k was parsed from [ciecia[k], ciecia[k + 1]) of `tekstCalosci`. The pieces before
+    std::vector<std::vector<pugi::xml_node_struct*>> dzieci;
+    QByteArray tekst;
+    // Piece k was parsed from [ciecia[k], ciecia[k + 1]) of `tekst`. The pieces before
     // `zwolnione` and the text's pages before `oddaneDo` were let go (ZwolnijPrzed).
     std::vector<qsizetype> ciecia;
     size_t zwolnione = 0;
     qsizetype oddaneDo = 0;
+    // The main document's child of the run's parent before which the pieces stand.
+    pugi::xml_node szew;
+};
 
-    bool WKawalkach() const { return !kawalki.empty(); }
+struct DaneDokumentuXML {
+    pugi::xml_document dokument;
+    // The text the document was parsed from. Parsing happens in place and the document's
+    // strings point into this buffer, so a large file is held in memory once, not twice. After
+    // a load in pieces it is a copy of the file's head and tail, the file less the run's middle.
+    QByteArray tekst;
+    QString blad;
+    KawalkiXML kawalki;
+
+    bool WKawalkach() const { return !kawalki.dokumenty.empty(); }
 };
 
 namespace {
@@ -368,28 +370,26 @@ pugi::xml_node PierwszyElement(pugi::xml_node rodzic, const char* nazwa) {
     return {};
 }
 
-// The head and tail of `tekst` around the middle cut out, parsed into `d.dokument`; true when
-// the element that follows the cut is a child of the run's parent (it is then `d.szew`).
-bool CzytajGlowny(DaneDokumentuXML& d, QByteArray& glowny, const QByteArray& tekst,
-                  qsizetype poczatekSrodka, qsizetype koniecSrodka, const ListaXML& lista) {
+// The head and tail of `tekst` around the middle cut out, parsed into `dokument`; the element
+// that follows the cut when it is a child of the run's parent, else nothing.
+pugi::xml_node CzytajGlowny(pugi::xml_document& dokument, QByteArray& glowny,
+                            const QByteArray& tekst, qsizetype poczatekSrodka,
+                            qsizetype koniecSrodka, const ListaXML& lista) {
     glowny.reserve(poczatekSrodka + tekst.size() - koniecSrodka);
     glowny.append(tekst.constData(), poczatekSrodka);
     glowny.append(tekst.constData() + koniecSrodka, tekst.size() - koniecSrodka);
-    if (!d.dokument.load_buffer_inplace(glowny.data(), static_cast<size_t>(glowny.size()),
-                                        kOpcjeParsowania, pugi::encoding_utf8))
-        return false;
-    pugi::xml_node rodzic = d.dokument;
+    if (!dokument.load_buffer_inplace(glowny.data(), static_cast<size_t>(glowny.size()),
+                                      kOpcjeParsowania, pugi::encoding_utf8))
+        return {};
+    pugi::xml_node rodzic = dokument;
     for (const QByteArray& nazwa : lista.rodzic)
         rodzic = PierwszyElement(rodzic, nazwa.constData());
     // Parsed in place: an element's name is where its tag is in the text.
     const char* const nazwaZaCieciem = glowny.constData() + poczatekSrodka + 1;
     for (pugi::xml_node wezel = rodzic.first_child(); wezel; wezel = wezel.next_sibling())
-        if (wezel.name() == nazwaZaCieciem) {
-            d.lista = rodzic;
-            d.szew = wezel;
-            return wezel.type() == pugi::node_element;
-        }
-    return false;
+        if (wezel.name() == nazwaZaCieciem)
+            return wezel.type() == pugi::node_element ? wezel : pugi::xml_node();
+    return {};
 }
 
 qsizetype NajmniejszyKawalek() {
@@ -414,8 +414,9 @@ Kawalkami WczytajWKawalkach(DaneDokumentuXML& d, QByteArray& tekst, const ListaX
         std::min<qsizetype>(LiczbaWatkow(), (koniec - poczatek) / NajmniejszyKawalek()));
     if (czesci < 2)
         return Kawalkami::NieDzielony;
-    // Piece k is [ciecia[k], ciecia[k + 1]).
-    std::vector<qsizetype> ciecia{poczatek};
+    KawalkiXML wynik;
+    std::vector<qsizetype>& ciecia = wynik.ciecia;
+    ciecia.push_back(poczatek);
     for (int k = 1; k < czesci; ++k) {
         const qsizetype cel = poczatek + (koniec - poczatek) * k / czesci;
         const qsizetype nastepny = poczatek + (koniec - poczatek) * (k + 1) / czesci;
@@ -428,8 +429,8 @@ Kawalkami WczytajWKawalkach(DaneDokumentuXML& d, QByteArray& tekst, const ListaX
 
     char* const dane = tekst.data();
     QByteArray glowny;
-    std::vector<std::unique_ptr<pugi::xml_document>> kawalki(static_cast<size_t>(czesci));
-    std::vector<std::vector<pugi::xml_node_struct*>> dzieci(static_cast<size_t>(czesci));
+    wynik.dokumenty.resize(static_cast<size_t>(czesci));
+    wynik.dzieci.resize(static_cast<size_t>(czesci));
     std::atomic<bool> zgodne{true};
     // The calling thread parses the main document, small, besides its piece.
     RownolegleOdcinki(czesci, 1, [&](qsizetype od, qsizetype doKonca) {
@@ -437,10 +438,13 @@ Kawalkami WczytajWKawalkach(DaneDokumentuXML& d, QByteArray& tekst, const ListaX
             const size_t k = static_cast<size_t>(i);
             bool dobrze = false;
             try {
-                kawalki[k] = std::make_unique<pugi::xml_document>();
-                dobrze = CzytajKawalek(*kawalki[k], dane + ciecia[k], ciecia[k + 1] - ciecia[k],
-                                       dzieci[k]) &&
-                         (i != 0 || CzytajGlowny(d, glowny, tekst, poczatek, koniec, lista));
+                wynik.dokumenty[k] = std::make_unique<pugi::xml_document>();
+                dobrze = CzytajKawalek(*wynik.dokumenty[k], dane + ciecia[k],
+                                       ciecia[k + 1] - ciecia[k], wynik.dzieci[k]);
+                if (dobrze && i == 0) {
+                    wynik.szew = CzytajGlowny(d.dokument, glowny, tekst, poczatek, koniec, lista);
+                    dobrze = !wynik.szew.empty();
+                }
             } catch (const std::bad_alloc&) {
             }
             if (!dobrze)
@@ -449,15 +453,12 @@ Kawalkami WczytajWKawalkach(DaneDokumentuXML& d, QByteArray& tekst, const ListaX
     });
     if (!zgodne.load(std::memory_order_relaxed)) {
         d.dokument.reset();
-        d.lista = d.szew = {};
         return Kawalkami::Niezgodny;
     }
     // Moved, the texts stay where they are: the documents' strings point into them.
     d.tekst = std::move(glowny);
-    d.tekstCalosci = std::move(tekst);
-    d.kawalki = std::move(kawalki);
-    d.dzieciKawalkow = std::move(dzieci);
-    d.ciecia = std::move(ciecia);
+    wynik.tekst = std::move(tekst);
+    d.kawalki = std::move(wynik);
     return Kawalkami::Wczytany;
 }
 
@@ -841,17 +842,18 @@ bool DokumentXML::WczytajBajty(const QByteArray& bajty, const ListaXML& lista) {
 
 std::vector<WezelXML> DokumentXML::Dzieci(WezelXML wezel) const {
     const pugi::xml_node rodzic = Wezel(wezel.wezel_);
-    const bool zKawalkami = d_->WKawalkach() && rodzic == d_->lista;
+    const KawalkiXML& kawalki = d_->kawalki;
+    const bool zKawalkami = d_->WKawalkach() && rodzic == kawalki.szew.parent();
     std::vector<WezelXML> dzieci;
     if (zKawalkami) {
         size_t wKawalkach = 0;
-        for (const auto& kawalek : d_->dzieciKawalkow)
+        for (const auto& kawalek : kawalki.dzieci)
             wKawalkach += kawalek.size();
         dzieci.reserve(wKawalkach + 64);
     }
     for (pugi::xml_node dziecko = rodzic.first_child(); dziecko; dziecko = dziecko.next_sibling()) {
-        if (zKawalkami && dziecko == d_->szew)
-            for (const auto& kawalek : d_->dzieciKawalkow)
+        if (zKawalkami && dziecko == kawalki.szew)
+            for (const auto& kawalek : kawalki.dzieci)
                 for (pugi::xml_node_struct* wKawalku : kawalek)
                     dzieci.push_back(WezelXML(wKawalku));
         dzieci.push_back(WezelXML(dziecko.internal_object()));
@@ -860,41 +862,48 @@ std::vector<WezelXML> DokumentXML::Dzieci(WezelXML wezel) const {
 }
 
 void DokumentXML::ZwolnijPrzed(WezelXML element) {
-    DaneDokumentuXML& d = *d_;
-    if (!d.WKawalkach() || !element)
+    if (!d_->WKawalkach() || !element)
         return;
+    KawalkiXML& kawalki = d_->kawalki;
     // Parsed in place: an element's name is where its tag is in the text. The pieces stand
     // before the main document's element that follows the cut; the others are not the run's.
-    const auto poczatek = reinterpret_cast<quintptr>(d.tekstCalosci.constData());
+    const auto poczatek = reinterpret_cast<quintptr>(kawalki.tekst.constData());
     const auto nazwa = reinterpret_cast<quintptr>(Wezel(element.wezel_).name());
-    qsizetype miejsce = d.tekstCalosci.size();
-    if (nazwa > poczatek && nazwa <= poczatek + static_cast<quintptr>(d.tekstCalosci.size()))
+    qsizetype miejsce = kawalki.tekst.size();
+    if (nazwa > poczatek && nazwa <= poczatek + static_cast<quintptr>(kawalki.tekst.size()))
         miejsce = static_cast<qsizetype>(nazwa - poczatek - 1);
-    else if (Wezel(element.wezel_) != d.szew)
+    else if (Wezel(element.wezel_) != kawalki.szew)
         return;
-    while (d.zwolnione < d.kawalki.size() && d.ciecia[d.zwolnione + 1] <= miejsce) {
-        d.kawalki[d.zwolnione].reset();
-        std::vector<pugi::xml_node_struct*>().swap(d.dzieciKawalkow[d.zwolnione]);
-        ++d.zwolnione;
+    while (kawalki.zwolnione < kawalki.dokumenty.size() &&
+           kawalki.ciecia[kawalki.zwolnione + 1] <= miejsce) {
+        kawalki.dokumenty[kawalki.zwolnione].reset();
+        std::vector<pugi::xml_node_struct*>().swap(kawalki.dzieci[kawalki.zwolnione]);
+        ++kawalki.zwolnione;
     }
     // Whole pages only: their contents are dropped, and read as zeros if ever touched again.
     static const auto strona = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
-    const quintptr od = (poczatek + static_cast<quintptr>(d.oddaneDo) + strona - 1) & ~(strona - 1);
+    const quintptr od =
+        (poczatek + static_cast<quintptr>(kawalki.oddaneDo) + strona - 1) & ~(strona - 1);
     const quintptr doKonca = (poczatek + static_cast<quintptr>(miejsce)) & ~(strona - 1);
     if (doKonca > od && madvise(reinterpret_cast<void*>(od), doKonca - od, MADV_DONTNEED) == 0)
-        d.oddaneDo = static_cast<qsizetype>(doKonca - poczatek);
+        kawalki.oddaneDo = static_cast<qsizetype>(doKonca - poczatek);
 }
 
-// What a load in pieces leaves is the file without its run's middle: saved, the run would be lost.
-constexpr char kWKawalkach[] =
-    "Dokument wczytany w częściach służy tylko do odczytu: nie zapisano go.";
+namespace {
+// What a load in pieces leaves is the file without its run's middle: saved, the run would be
+// lost. True, with the reason told, for such a document.
+bool OdmowaZapisu(DaneDokumentuXML& d) {
+    if (d.WKawalkach())
+        d.blad = QStringLiteral("Dokument wczytany w częściach służy tylko do odczytu: nie "
+                                "zapisano go.");
+    return d.WKawalkach();
+}
+} // namespace
 
 bool DokumentXML::ZapiszPlik(const QString& sciezka, UkladXML uklad) {
     d_->blad.clear();
-    if (d_->WKawalkach()) {
-        d_->blad = QString::fromUtf8(kWKawalkach);
+    if (OdmowaZapisu(*d_))
         return false;
-    }
     if (!d_->dokument.document_element()) {
         d_->blad = QStringLiteral("Dokument XML bez elementu głównego: nie zapisano pliku „%1”.")
                        .arg(sciezka);
@@ -913,10 +922,8 @@ bool DokumentXML::ZapiszPlik(const QString& sciezka, UkladXML uklad) {
 
 QByteArray DokumentXML::ZapiszDoBajtow(UkladXML uklad) const {
     QByteArray bajty;
-    if (d_->WKawalkach()) {
-        d_->blad = QString::fromUtf8(kWKawalkach);
+    if (OdmowaZapisu(*d_))
         return bajty;
-    }
     PisarzDoBajtow pisarz(bajty);
     Zapisz(d_->dokument, pisarz, uklad);
     return bajty;
@@ -925,13 +932,7 @@ QByteArray DokumentXML::ZapiszDoBajtow(UkladXML uklad) const {
 void DokumentXML::Wyczysc() {
     d_->dokument.reset();
     d_->tekst = QByteArray();
-    d_->kawalki.clear();
-    d_->dzieciKawalkow.clear();
-    d_->tekstCalosci = QByteArray();
-    d_->lista = d_->szew = {};
-    d_->ciecia.clear();
-    d_->zwolnione = 0;
-    d_->oddaneDo = 0;
+    d_->kawalki = {};
     d_->blad.clear();
 }
 

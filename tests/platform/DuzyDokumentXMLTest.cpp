@@ -1,6 +1,7 @@
 // Reading a large XML file, which is checked for UTF-8 on a second thread while it is read and
 // whose long run of elements is parsed in pieces on several threads; also built with
 // ThreadSanitizer (scripts/test-watki).
+#include "fakes/PlikiTestowe.h"
 #include "platform/DokumentXML.h"
 #include "platform/Rownolegle.h"
 
@@ -34,10 +35,7 @@ TEST(DuzyDokumentXML, ReadsAsItsBytesDo) {
     QTemporaryDir katalog;
     for (const QByteArray& bajty : przypadki) {
         const QString sciezka = katalog.filePath(QStringLiteral("duzy.xml"));
-        QFile plik(sciezka);
-        ASSERT_TRUE(plik.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(plik.write(bajty), bajty.size());
-        plik.close();
+        ASSERT_NO_FATAL_FAILURE(ZapiszBajty(sciezka, bajty));
         DokumentXML zPliku;
         DokumentXML zBajtow;
         ASSERT_TRUE(zPliku.WczytajPlik(sciezka)) << zPliku.Blad().toStdString();
@@ -260,10 +258,7 @@ TEST_F(DokumentWKawalkach, FromAFile) {
     for (const QByteArray& bajty :
          {Baza(elementy), Baza(elementy + "<!--><Item/><Item/>-->" + elementy),
           Baza(elementy + "<Item ID=\"x\">" + elementy)}) {
-        QFile plik(sciezka);
-        ASSERT_TRUE(plik.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(plik.write(bajty), bajty.size());
-        plik.close();
+        ASSERT_NO_FATAL_FAILURE(ZapiszBajty(sciezka, bajty));
         DokumentXML calosc;
         const bool udane = calosc.WczytajPlik(sciezka);
         UstawLiczbeWatkow(4);
