@@ -101,7 +101,7 @@ bool przygotujKatalog() {
 
 void nasz_eksport(benchmark::State& stan) {
     SerwisWWatku serwis(kOdpowiedz, true);
-    qputenv(ZmiennaAdresuUslugi(UslugaSieciowa::KatalogOnline), serwis.Adres().toUtf8());
+    serwis.Obsluguj(UslugaSieciowa::KatalogOnline);
     TFormImportCSV dialog;
     for (auto _ : stan) {
         dialog.UstawTrybOkna(10, false);
@@ -152,7 +152,7 @@ QByteArray odpowiedzZeSkrotami() {
 
 void nasz_logowanie(benchmark::State& stan) {
     SerwisWWatku serwis(odpowiedzZeSkrotami(), true);
-    qputenv(ZmiennaAdresuUslugi(UslugaSieciowa::KatalogOnline), serwis.Adres().toUtf8());
+    serwis.Obsluguj(UslugaSieciowa::KatalogOnline);
     TFormImportCSV dialog;
     for (auto _ : stan)
         if (!dialog.ZalogujDoSerwisu(false) || dialog.PlikiNaSerwerze.size() != LiczbaSkrotow)

@@ -63,7 +63,7 @@ void przygotujPliki() {
 
 void nasz_wysylanie(benchmark::State& stan) {
     SerwisWWatku serwis(R"({"status":"OK","msg":"Plik został zapisany."})", true);
-    qputenv(ZmiennaAdresuUslugi(UslugaSieciowa::KopiaOnline), serwis.Adres().toUtf8());
+    serwis.Obsluguj(UslugaSieciowa::KopiaOnline);
     MierzZeSzczytem(stan, [&stan] {
         for (int i = 0; i < LiczbaPlikow; ++i)
             if (!WyslijPlik("a@example.com", "123456", "t", "hasło", plik(i), {}, 0, QString()))

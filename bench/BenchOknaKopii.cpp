@@ -148,7 +148,7 @@ void bazowy_konto(benchmark::State& stan) {
 void ZarejestrujOknoKopii() {
     stanOkna() = std::make_unique<Stan>();
     stanOkna()->serwis = std::make_unique<SerwisWWatku>(OdpowiedzKonta(), false);
-    qputenv(ZmiennaAdresuUslugi(UslugaSieciowa::KopiaOnline), stanOkna()->serwis->Adres().toUtf8());
+    stanOkna()->serwis->Obsluguj(UslugaSieciowa::KopiaOnline);
     Para("przygotowanie_kopii", nasz_przygotowanie, bazowy_sha, 3);
     Para("kontrola_mediow", nasz_kontrola, bazowy_sha, 3);
     Para("konto_i_lista_kopii", nasz_konto, bazowy_konto, 3);
