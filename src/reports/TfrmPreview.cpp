@@ -5,6 +5,7 @@
 #include "platform/PlikAtomowy.h"
 #include "platform/Powloka.h"
 #include "reports/DokumentRaportu.h"
+#include "reports/DrukarkiSystemu.h"
 #include "reports/EksportPdf.h"
 #include "reports/PisarzRTF.h"
 #include "reports/StopkaRaportu.h"
@@ -211,10 +212,11 @@ void TfrmPreview::drukuj(int od, int doStrony) {
     if (!m_uklad || !m_drukarka || od < 0 || doStrony < od)
         return;
     QPrinter& drukarka = *m_drukarka;
-    if (drukarka.outputFormat() == QPrinter::PdfFormat && drukarka.outputFileName().isEmpty()) {
-        interakcja().PokazKomunikat(QStringLiteral("Nie zainstalowano żadnej drukarki."));
+    // A print into a file goes there; any other is sent to a printer that exists now.
+    const bool doPliku =
+        drukarka.outputFormat() == QPrinter::PdfFormat && !drukarka.outputFileName().isEmpty();
+    if (!doPliku && !PrzygotujDrukarke(drukarka))
         return;
-    }
     drukarka.setDocName(TytulWydruku);
     drukarka.setCopyCount(1);
     drukarka.setCollateCopies(false);
