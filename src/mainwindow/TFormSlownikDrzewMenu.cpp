@@ -3,6 +3,7 @@
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "model/Baza.h"
 #include "model/Obiekty.h"
+#include "model/Pomoc.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Powloka.h"
 #include "reports/TFormRaportListaObiektow.h"
@@ -307,15 +308,17 @@ bool TFormSlownikDrzew::FormShortCut(const QKeyEvent& klawisz) {
 }
 
 void TFormSlownikDrzew::ApplicationEvents1ShortCut() {
-    OtworzLubPowiedz(gFolderProgramu + QStringLiteral("help/index.html"));
+    OtworzPomoc(StronaPomocy::Glowna);
 }
 
+// The maker's help site is not reachable from every installation: the help that came with the
+// program stands in for it.
 void TFormSlownikDrzew::Pomoc2Click() {
-    OtworzLubPowiedz(gAdresPomocy);
+    OtworzPomoc(StronaPomocy::Glowna);
 }
 
 void TFormSlownikDrzew::SpeedButton1Click() {
-    OtworzLubPowiedz(gAdresWWW + QStringLiteral("help_item.pdf"));
+    OtworzPomoc(StronaPomocy::Wpisy);
 }
 
 void TFormSlownikDrzew::Pokaszczegy1Click() {

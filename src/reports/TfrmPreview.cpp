@@ -253,7 +253,7 @@ void TfrmPreview::Button7Click() {
             interakcja().PokazKomunikat(KomunikatZapisuPliku(plik, blad));
             return;
         }
-        powloka().Otworz(plik);
+        OtworzZapisanyLubPowiedz(plik);
     } else if (rozszerzenie == QLatin1String(".PDF")) {
         SzerokoscDokumentu = 100;
         // The name as chosen: "Raport.PDF" stays itself and never overwrites "Raport.pdf".
@@ -288,6 +288,6 @@ bool TfrmPreview::EksportujDoPDF(const QString& plik, bool otworz) {
         return false;
     }
     if (otworz)
-        powloka().Otworz(plik);
+        OtworzZapisanyLubPowiedz(plik);
     return true;
 }

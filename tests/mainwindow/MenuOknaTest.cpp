@@ -6,9 +6,11 @@
 #include "editing/TFormZestawyParametrow.h"
 #include "editing/TFormZnajdzZdjecie.h"
 #include "fakes/PowlokaTestowa.h"
+#include "fakes/StronyPomocy.h"
 #include "mainwindow/TFormKonfiguratorNarzedzi.h"
 #include "mainwindow/TFormSzukajOsoby.h"
 #include "mainwindow/TFormUstawieniaProgramu.h"
+#include "model/Pomoc.h"
 #include "reports/TFormRaportListaObiektow.h"
 #include "reports/TFormRaportStatystykaMonety.h"
 #include "reports/TFormSortujOsoby.h"
@@ -384,8 +386,10 @@ TEST_F(MenuOkna, PoleceniaPomocy) {
     ZainstalowanaPowlokaTestowa powloka;
     okno->Pomoc2->trigger();
     okno->ButtonPomoc->click();
-    EXPECT_EQ(powloka->otwarte,
-              QStringList({gAdresPomocy, gAdresWWW + QStringLiteral("help_item.pdf")}));
+    EXPECT_EQ(powloka->otwarte, QStringList({SciezkaPomocy(StronaPomocy::Glowna),
+                                             SciezkaPomocy(StronaPomocy::Wpisy)}));
+    for (const QString& strona : powloka->otwarte)
+        EXPECT_TRUE(JestStronaPomocy(strona));
 }
 
 } // namespace
