@@ -69,13 +69,6 @@ QString NazwaZbioru(const KWBaza& baza, const QString& kod) {
     return modul ? modul->Name : QString();
 }
 
-QAction* TFormSlownikDrzew::dodajBezOkna(QMenu* menu, const QString& podpis) {
-    QAction* akcja = menu->addAction(podpis);
-    akcja->setEnabled(false);
-    PoleceniaBezOkna.append(akcja);
-    return akcja;
-}
-
 void TFormSlownikDrzew::dodajEdytorZbiorow(QMenu* menu) {
     QAction* akcja = menu->addAction(QStringLiteral("Edytor zbiorów..."));
     akcja->setObjectName(QStringLiteral("Edytujtypyobiektw1"));
@@ -176,8 +169,6 @@ void TFormSlownikDrzew::ustawPoleceniaOkien() {
         for (QAction* a : RaportyP->actions())
             if (a->data().toInt() != 0)
                 a->setEnabled(m_okna.raport != nullptr);
-    for (QAction* a : PoleceniaBezOkna)
-        a->setEnabled(false);
     if (ButtonISBN)
         ButtonISBN->setEnabled(bool(m_okna.wyszukajKsiazke));
     if (Znajdzdjcie1)

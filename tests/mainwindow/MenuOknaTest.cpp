@@ -198,11 +198,8 @@ TEST_F(MenuOkna, PoleceniaBezOkienNieczynne) {
         a->trigger();
     }
     EXPECT_TRUE(dialogi->pokazane.isEmpty());
-    for (QAction* a : okno->PoleceniaBezOkna)
-        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
 
-    // With the windows handed over every item is enabled; those of windows the program does not
-    // have stay disabled.
+    // With the windows handed over every item is enabled.
     TFormRaportListaObiektow raportDialog;
     TEdytorObiektowForm edytorZbiorow;
     TFormZestawyParametrow slowniki;
@@ -228,12 +225,6 @@ TEST_F(MenuOkna, PoleceniaBezOkienNieczynne) {
         EXPECT_TRUE(akcja(nazwa)->isEnabled()) << nazwa;
     for (QMenu* m : {okno->DodajM, okno->DodajP})
         EXPECT_TRUE(m->actions().last()->isEnabled());
-    QStringList bezOkna;
-    for (QAction* a : okno->PoleceniaBezOkna) {
-        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-        bezOkna << a->text();
-    }
-    EXPECT_TRUE(bezOkna.isEmpty()) << bezOkna.join(u", ").toStdString();
     okno->UstawOkna(OknaProgramu());
 }
 
