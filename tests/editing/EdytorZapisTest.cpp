@@ -354,7 +354,7 @@ TEST_F(EdytorZapis, HelpOpensTheProgramsOwnEntryHelp) {
     forma->SpeedButton1->click();
     EXPECT_EQ(powloka->otwarte, QStringList{SciezkaPomocy(StronaPomocy::Wpisy)});
     EXPECT_TRUE(JestStronaPomocy(powloka->otwarte.value(0)));
-    // The windows that come with later parts of the program are not offered yet.
+    // Without the windows they hand work to, those buttons are not offered.
     for (QPushButton* b :
          {forma->SpeedButton2, forma->BitBtn1, forma->BitBtnPodglad, forma->BitBtnDrukuj})
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
