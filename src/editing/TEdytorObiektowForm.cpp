@@ -7,6 +7,7 @@
 #include "editing/TFormSlownikEdycja.h"
 #include "model/Baza.h"
 #include "model/DMModule.h"
+#include "model/Pomoc.h"
 #include "model/RegulyEdytoraZbiorow.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Interakcja.h"
@@ -250,7 +251,7 @@ QWidget* TEdytorObiektowForm::zbudujDaneZbioru() {
     SpeedButtonUsunAtr->setEnabled(false);
     SpeedButtonSaveAtrybuty->setEnabled(false);
     connect(SpeedButtonHELP, &QPushButton::clicked, this,
-            [] { powloka().Otworz(gAdresWWW + QStringLiteral("help_editor.pdf")); });
+            [] { OtworzPomoc(StronaPomocy::EdytorZbiorow); });
     connect(Save, &QPushButton::clicked, this, &TEdytorObiektowForm::ZapiszModul);
     connect(SpeedButtonDodajAtr, &QPushButton::clicked, this,
             &TEdytorObiektowForm::SpeedButtonDodajAtrClick);

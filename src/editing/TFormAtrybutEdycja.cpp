@@ -2,6 +2,7 @@
 
 #include "editing/TFormSlownikEdycja.h"
 #include "model/ModulItem.h"
+#include "model/Pomoc.h"
 #include "model/RegulyAtrybutu.h"
 #include "model/TypyAtrybutow.h"
 #include "model/Zmienneglobalne.h"
@@ -118,7 +119,7 @@ TFormAtrybutEdycja::TFormAtrybutEdycja(QWidget* rodzic) : QDialog(rodzic) {
     connect(SpeedButtonSlownik, &QPushButton::clicked, this,
             &TFormAtrybutEdycja::SpeedButtonSlownikClick);
     connect(SpeedButtonHELP, &QPushButton::clicked, this,
-            [] { powloka().Otworz(gAdresWWW + QStringLiteral("help_editor_item.pdf")); });
+            [] { OtworzPomoc(StronaPomocy::EdycjaPola); });
 
     auto* pola = new QFormLayout;
     pola->addRow(QStringLiteral("Nazwa"), AdvEditNazwa);

@@ -7,6 +7,7 @@
 #include "editing/OknoGlowneEdytora.h"
 #include "editing/TFormEdycjaPliku.h"
 #include "model/Baza.h"
+#include "model/Pomoc.h"
 #include "model/Utilfunction.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Interakcja.h"
@@ -378,7 +379,7 @@ void TFormDMonety::PrzejdzDo(int numer) {
 }
 
 void TFormDMonety::SpeedButton1Click() {
-    OtworzLubPowiedz(gAdresWWW + QStringLiteral("help_item.pdf"));
+    OtworzPomoc(StronaPomocy::Wpisy);
 }
 
 void TFormDMonety::UstawOknoRaportu(TFormRaportListaObiektow* raport) {

@@ -3,6 +3,7 @@
 #include "import/PasekTytulu.h"
 #include "import/PoleNazwyPliku.h"
 #include "model/Baza.h"
+#include "model/Pomoc.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Interakcja.h"
 #include "platform/Powloka.h"
@@ -24,9 +25,10 @@ struct OpisTrybu {
     int tryb;
     const char* pomoc;
 };
-constexpr OpisTrybu kTryby[] = {{1, "help_import_csv.pdf"}, {2, "help_import_cz.pdf"},
-                                {3, "help_import_lh.pdf"},  {4, "help_import_px.pdf"},
-                                {10, "help_export.pdf"},    {20, nullptr}};
+constexpr OpisTrybu kTryby[] = {
+    {1, StronaPomocy::ImportCSV},        {2, StronaPomocy::ImportMonet},
+    {3, StronaPomocy::ImportBiblioteki}, {4, StronaPomocy::ImportDomowy},
+    {10, StronaPomocy::Eksport},         {20, nullptr}};
 
 const char* DokumentPomocy(int tryb) {
     for (const OpisTrybu& o : kTryby)
@@ -236,7 +238,7 @@ void TFormImportCSV::BitBtnImportujClick() {
 
 void TFormImportCSV::SpeedButtonHelpClick() {
     if (const char* dokument = DokumentPomocy(TrybOkna))
-        powloka().Otworz(gAdresWWW + QLatin1String(dokument));
+        OtworzPomoc(dokument);
 }
 
 void TFormImportCSV::reject() {

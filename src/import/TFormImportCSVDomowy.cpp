@@ -33,7 +33,7 @@ QWidget* TFormImportCSV::zbudujStroneDomowa() {
     LabelDomowy->setTextInteractionFlags(Qt::TextBrowserInteraction);
     LabelDomowy->setOpenExternalLinks(false);
     connect(LabelDomowy, &QLabel::linkActivated, this,
-            [](const QString& adres) { powloka().Otworz(adres); });
+            [](const QString& adres) { OtworzLubPowiedz(adres); });
     uklad->addWidget(LabelDomowy);
 
     auto* grupa = new QGroupBox(QStringLiteral(" Importuj moduły "), strona);

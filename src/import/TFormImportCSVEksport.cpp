@@ -130,7 +130,7 @@ QWidget* TFormImportCSV::zbudujStroneEksportu() {
     LabelZalozKonto->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
                                              Qt::LinksAccessibleByKeyboard);
     connect(LabelZalozKonto, &QLabel::linkActivated, this,
-            [](const QString& adres) { powloka().Otworz(adres); });
+            [](const QString& adres) { OtworzLubPowiedz(adres); });
     siatka->addWidget(LabelZalozKonto, 2, 0, 1, 2);
     prawa->addWidget(grupa);
     Button3 = new QPushButton(QStringLiteral("Eksportuj dane"), strona);

@@ -384,8 +384,6 @@ public:
     QAction* PokapanelFoldery1 = nullptr;
     QAction* Pomoc2 = nullptr;
     QMenu* OstatnieFolderyM = nullptr;
-    // Items of windows this program does not have yet: they stand disabled.
-    QList<QAction*> PoleceniaBezOkna;
     QAction* ZapiszM = nullptr;
     QAction* ZamknijM = nullptr;
     QAction* Oprogramie1 = nullptr;
@@ -425,7 +423,6 @@ private:
     void ustawPoleceniaOkien();
     // The item "Edytor zbiorów..." of a submenu.
     void dodajEdytorZbiorow(QMenu* menu);
-    QAction* dodajBezOkna(QMenu* menu, const QString& podpis);
     // "Wydruk" and the list pop-up's "Raporty i zestawienia" with the statistics command
     // (TFormSlownikDrzewStatystyka.cpp).
     void zbudujMenuWydruku();

@@ -3,6 +3,7 @@
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "model/Baza.h"
 #include "model/Obiekty.h"
+#include "model/Pomoc.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Powloka.h"
 #include "reports/TFormRaportListaObiektow.h"
@@ -66,13 +67,6 @@ private:
 QString NazwaZbioru(const KWBaza& baza, const QString& kod) {
     const KWModulItem* modul = baza.ZnajdzModul(kod);
     return modul ? modul->Name : QString();
-}
-
-QAction* TFormSlownikDrzew::dodajBezOkna(QMenu* menu, const QString& podpis) {
-    QAction* akcja = menu->addAction(podpis);
-    akcja->setEnabled(false);
-    PoleceniaBezOkna.append(akcja);
-    return akcja;
 }
 
 void TFormSlownikDrzew::dodajEdytorZbiorow(QMenu* menu) {
@@ -175,8 +169,6 @@ void TFormSlownikDrzew::ustawPoleceniaOkien() {
         for (QAction* a : RaportyP->actions())
             if (a->data().toInt() != 0)
                 a->setEnabled(m_okna.raport != nullptr);
-    for (QAction* a : PoleceniaBezOkna)
-        a->setEnabled(false);
     if (ButtonISBN)
         ButtonISBN->setEnabled(bool(m_okna.wyszukajKsiazke));
     if (Znajdzdjcie1)
@@ -307,15 +299,17 @@ bool TFormSlownikDrzew::FormShortCut(const QKeyEvent& klawisz) {
 }
 
 void TFormSlownikDrzew::ApplicationEvents1ShortCut() {
-    OtworzLubPowiedz(gFolderProgramu + QStringLiteral("help/index.html"));
+    OtworzPomoc(StronaPomocy::Glowna);
 }
 
+// The maker's help site is not reachable from every installation: the help that came with the
+// program stands in for it.
 void TFormSlownikDrzew::Pomoc2Click() {
-    OtworzLubPowiedz(gAdresPomocy);
+    OtworzPomoc(StronaPomocy::Glowna);
 }
 
 void TFormSlownikDrzew::SpeedButton1Click() {
-    OtworzLubPowiedz(gAdresWWW + QStringLiteral("help_item.pdf"));
+    OtworzPomoc(StronaPomocy::Wpisy);
 }
 
 void TFormSlownikDrzew::Pokaszczegy1Click() {

@@ -132,7 +132,7 @@ void TFormSlownikDrzew::CppWebBrowser1BeforeNavigate2(const QUrl& adres) {
     if (cel.rodzaj == CelLinku::Zdjecie)
         PokazZdjecieSzczegolow(cel.cel);
     else if (cel.rodzaj != CelLinku::Nic)
-        powloka().Otworz(cel.cel);
+        OtworzLubPowiedz(cel.cel);
 }
 
 void TFormSlownikDrzew::WlaczPodglad(bool zaznaczono) {

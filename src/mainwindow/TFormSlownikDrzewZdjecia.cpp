@@ -43,5 +43,5 @@ void TFormSlownikDrzew::PokazZdjecieSzczegolow(const QString& sciezka) {
         if (m_okna.przegladarka->PokazListe(sciezki, biezace, obiekt->WartoscSurowa(1), this))
             return;
     }
-    powloka().Otworz(sciezka);
+    OtworzLubPowiedz(sciezka);
 }

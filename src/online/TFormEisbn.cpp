@@ -96,7 +96,7 @@ TFormEisbn::TFormEisbn(QWidget* rodzic) : QDialog(rodzic) {
                        Odnosnik(UslugaSieciowa::OpenLibrary) + QStringLiteral(" lub ") +
                        Odnosnik(UslugaSieciowa::BibliotekaNarodowa));
     connect(HTMLabel1, &QLabel::linkActivated, this,
-            [](const QString& adres) { powloka().Otworz(adres); });
+            [](const QString& adres) { OtworzLubPowiedz(adres); });
 
     BitBtnWstawDane =
         Nazwany(new QPushButton(QStringLiteral("Wstaw dane"), this), "BitBtnWstawDane");

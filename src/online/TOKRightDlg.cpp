@@ -61,7 +61,7 @@ TOKRightDlg::TOKRightDlg(QWidget* rodzic) : QDialog(rodzic) {
                        "algorytmem AES</a> o długości klucza 256 bitów.")
             .arg(kAdresAes));
     connect(HTMLabelHasloLabel, &QLabel::linkActivated, this,
-            [](const QString& adres) { powloka().Otworz(adres); });
+            [](const QString& adres) { OtworzLubPowiedz(adres); });
 
     OKBtn = Nazwany(new QPushButton(QStringLiteral("Zapisz"), this), "OKBtn");
     OKBtn->setDefault(true);

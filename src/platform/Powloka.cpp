@@ -8,7 +8,10 @@
 namespace {
 class PowlokaBezPulpitu : public Powloka {
 public:
-    bool Otworz(const QString&) override { return false; }
+    void Otworz(const QString&, WynikOtwarcia wynik) override {
+        if (wynik)
+            wynik(false);
+    }
     bool Uruchom(const QString& program, const QStringList& argumenty) override {
         return QProcess::startDetached(program, argumenty);
     }
@@ -33,12 +36,21 @@ void UstawPowloke(std::unique_ptr<Powloka> nowa) {
     zainstalowana() = std::move(nowa);
 }
 
-bool OtworzLubPowiedz(const QString& plikLubAdres) {
-    if (powloka().Otworz(plikLubAdres))
-        return true;
-    interakcja().PokazKomunikat(
-        QStringLiteral("Nie można otworzyć [%1].\n\nW systemie nie ma programu, który go otwiera "
-                       "(przeglądarki internetowej lub przeglądarki plików tego rodzaju).")
-            .arg(plikLubAdres));
-    return false;
+void OtworzLubPowiedz(const QString& plikLubAdres, const QString& dopisek) {
+    powloka().Otworz(plikLubAdres, [plikLubAdres, dopisek](bool otwarto) {
+        if (otwarto)
+            return;
+        QString tekst =
+            QStringLiteral("Nie można otworzyć [%1].\n\nW systemie nie ma programu, który go "
+                           "otwiera (przeglądarki internetowej lub przeglądarki plików tego "
+                           "rodzaju).")
+                .arg(plikLubAdres);
+        if (!dopisek.isEmpty())
+            tekst += QStringLiteral("\n\n") + dopisek;
+        interakcja().PokazKomunikat(tekst);
+    });
+}
+
+void OtworzZapisanyLubPowiedz(const QString& plik) {
+    OtworzLubPowiedz(plik, QStringLiteral("Plik został zapisany: %1").arg(plik));
 }

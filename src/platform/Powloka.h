@@ -2,15 +2,20 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 // What the program asks of the desktop: open a file or a web address with the program the user
 // chose for it, start a program (the restart), beep, wait.
 class Powloka {
 public:
+    // Called once with whether something opened the file or address. The desktop's opener
+    // answers only when it has finished, so the answer may come later, from the event loop.
+    using WynikOtwarcia = std::function<void(bool otwarto)>;
+
     virtual ~Powloka() = default;
-    // A file path or a web address; false when nothing could open it.
-    virtual bool Otworz(const QString& plikLubAdres) = 0;
+    // A file path or a web address.
+    virtual void Otworz(const QString& plikLubAdres, WynikOtwarcia wynik) = 0;
     // Starts the program detached from this one.
     virtual bool Uruchom(const QString& program, const QStringList& argumenty) = 0;
     virtual void Sygnal(int czestotliwoscHz, int czasMs) = 0;
@@ -18,8 +23,13 @@ public:
 };
 
 // Opens the file or address, and says so in one message when nothing on this system could open
-// it (no browser, no viewer for the kind of file). False then.
-bool OtworzLubPowiedz(const QString& plikLubAdres);
+// it (no browser, no viewer for the kind of file). `dopisek`, when given, ends that message: a
+// report that was written but could not be shown says there where it was written.
+void OtworzLubPowiedz(const QString& plikLubAdres, const QString& dopisek = {});
+
+// A file the program has just written for the user (a report, an export), opened as above; when
+// nothing opens it, the message says where the file is.
+void OtworzZapisanyLubPowiedz(const QString& plik);
 
 // The installed implementation; until the window layer installs the desktop's, nothing is opened
 // and programs are started with QProcess.

@@ -137,6 +137,6 @@ bool EksportujListeCSV(const TObiektyPX& obiekty, const KWModulItem& zbior,
         return false;
     }
     interakcja().PokazKomunikat(QStringLiteral("Plik został utworzony"));
-    powloka().Otworz(plik);
+    OtworzZapisanyLubPowiedz(plik);
     return true;
 }

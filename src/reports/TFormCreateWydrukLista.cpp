@@ -24,6 +24,6 @@ bool TFormCreateWydruk::ListaDoPDF(const RaportStatystyka& opis, const ListaGrup
         interakcja().PokazKomunikat(KomunikatZapisuPliku(plik, blad));
         return false;
     }
-    powloka().Otworz(plik);
+    OtworzZapisanyLubPowiedz(plik);
     return true;
 }

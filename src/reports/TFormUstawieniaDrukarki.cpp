@@ -1,24 +1,28 @@
 #include "reports/TFormUstawieniaDrukarki.h"
 
+#include "reports/DrukarkiSystemu.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 
 TFormUstawieniaDrukarki::TFormUstawieniaDrukarki(QPrinter& drukarka, QWidget* rodzic)
+    : TFormUstawieniaDrukarki(drukarka, DrukarkiTeraz().nazwy, rodzic) {}
+
+TFormUstawieniaDrukarki::TFormUstawieniaDrukarki(QPrinter& drukarka, const QStringList& drukarki,
+                                                 QWidget* rodzic)
     : QDialog(rodzic), m_drukarka(drukarka) {
     setObjectName(QStringLiteral("TFormUstawieniaDrukarki"));
     setWindowTitle(QStringLiteral("Ustawienia wydruku"));
 
     ComboDrukarka = new QComboBox(this);
     ComboDrukarka->setObjectName(QStringLiteral("ComboDrukarka"));
-    const QStringList drukarki = QPrinterInfo::availablePrinterNames();
     ComboDrukarka->addItems(drukarki);
     if (drukarki.isEmpty()) {
         ComboDrukarka->addItem(QStringLiteral("(brak drukarek)"));

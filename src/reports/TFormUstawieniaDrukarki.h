@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QComboBox;
 class QPrinter;
@@ -11,6 +12,9 @@ class QRadioButton;
 class TFormUstawieniaDrukarki : public QDialog {
     Q_OBJECT
 public:
+    // `drukarki`: the printers to choose from, as the system lists them now.
+    TFormUstawieniaDrukarki(QPrinter& drukarka, const QStringList& drukarki,
+                            QWidget* rodzic = nullptr);
     explicit TFormUstawieniaDrukarki(QPrinter& drukarka, QWidget* rodzic = nullptr);
 
     // Puts the choices into the printer.

@@ -5,6 +5,7 @@
 #include "platform/PlikAtomowy.h"
 #include "platform/Powloka.h"
 #include "reports/DokumentRaportu.h"
+#include "reports/DrukarkiSystemu.h"
 #include "reports/EksportPdf.h"
 #include "reports/PisarzRTF.h"
 #include "reports/StopkaRaportu.h"
@@ -211,10 +212,11 @@ void TfrmPreview::drukuj(int od, int doStrony) {
     if (!m_uklad || !m_drukarka || od < 0 || doStrony < od)
         return;
     QPrinter& drukarka = *m_drukarka;
-    if (drukarka.outputFormat() == QPrinter::PdfFormat && drukarka.outputFileName().isEmpty()) {
-        interakcja().PokazKomunikat(QStringLiteral("Nie zainstalowano żadnej drukarki."));
+    // A print into a file goes there; any other is sent to a printer that exists now.
+    const bool doPliku =
+        drukarka.outputFormat() == QPrinter::PdfFormat && !drukarka.outputFileName().isEmpty();
+    if (!doPliku && !PrzygotujDrukarke(drukarka))
         return;
-    }
     drukarka.setDocName(TytulWydruku);
     drukarka.setCopyCount(1);
     drukarka.setCollateCopies(false);
@@ -251,7 +253,7 @@ void TfrmPreview::Button7Click() {
             interakcja().PokazKomunikat(KomunikatZapisuPliku(plik, blad));
             return;
         }
-        powloka().Otworz(plik);
+        OtworzZapisanyLubPowiedz(plik);
     } else if (rozszerzenie == QLatin1String(".PDF")) {
         SzerokoscDokumentu = 100;
         // The name as chosen: "Raport.PDF" stays itself and never overwrites "Raport.pdf".
@@ -286,6 +288,6 @@ bool TfrmPreview::EksportujDoPDF(const QString& plik, bool otworz) {
         return false;
     }
     if (otworz)
-        powloka().Otworz(plik);
+        OtworzZapisanyLubPowiedz(plik);
     return true;
 }

@@ -2,8 +2,10 @@
 // closing the editor with its question, and the preview and print of the entry.
 #include "TestEdytora.h"
 #include "editing/TFormEdycjaZestawu.h"
+#include "fakes/StronyPomocy.h"
 #include "fakes_gui/RaportTestowy.h"
 #include "model/Duplikaty.h"
+#include "model/Pomoc.h"
 #include "model/ZestawyAtrybutow.h"
 #include "reports/TFormRaportListaObiektow.h"
 
@@ -347,12 +349,12 @@ TEST_F(EdytorZapis, TheMainWindowShowsTheEditorThroughTheDialogExecutor) {
     EXPECT_EQ(nowy->WartoscSurowa(10), QStringLiteral("15-03-2024"));
 }
 
-TEST_F(EdytorZapis, HelpOpensTheItemHelpOnTheProductsSite) {
+TEST_F(EdytorZapis, HelpOpensTheProgramsOwnEntryHelp) {
     Otworz(DodajObiekt(ZbiorKazdegoRodzaju()->Code));
     forma->SpeedButton1->click();
-    EXPECT_EQ(powloka->otwarte,
-              QStringList{QStringLiteral("https://tessaro.example/help_item.pdf")});
-    // The windows that come with later parts of the program are not offered yet.
+    EXPECT_EQ(powloka->otwarte, QStringList{SciezkaPomocy(StronaPomocy::Wpisy)});
+    EXPECT_TRUE(JestStronaPomocy(powloka->otwarte.value(0)));
+    // Without the windows they hand work to, those buttons are not offered.
     for (QPushButton* b :
          {forma->SpeedButton2, forma->BitBtn1, forma->BitBtnPodglad, forma->BitBtnDrukuj})
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();

@@ -3,7 +3,9 @@
 #include "editing/TEdytorObiektowForm.h"
 #include "editing/TFormAtrybutEdycja.h"
 #include "editing/TFormListaModulow.h"
+#include "fakes/StronyPomocy.h"
 #include "model/DMModule.h"
+#include "model/Pomoc.h"
 #include "model/TypyAtrybutow.h"
 
 #include <QButtonGroup>
@@ -395,8 +397,8 @@ TEST_F(EdytorZbiorowTest, ZamkniecieZPytaniemIPomoc) {
     EXPECT_EQ(okno->KopiaZbioru, nullptr);
     Pokaz();
     okno->SpeedButtonHELP->click();
-    EXPECT_EQ(powloka->otwarte,
-              QStringList{QStringLiteral("https://tessaro.example/help_editor.pdf")});
+    EXPECT_EQ(powloka->otwarte, QStringList{SciezkaPomocy(StronaPomocy::EdytorZbiorow)});
+    EXPECT_TRUE(JestStronaPomocy(powloka->otwarte.value(0)));
 }
 
 // --- templates ---
@@ -570,7 +572,8 @@ TEST_F(EdytorZbiorowTest, DialogAtrybutuWbudowanyIAnulowanySlownik) {
     dialog.AdvComboBoxZestawy->setCurrentIndex(gTypyAtrybutow.Indeks(QStringLiteral("TN")));
     EXPECT_FALSE(dialog.AdvComboBoxSlownikWartosci->isEnabled());
     dialog.SpeedButtonHELP->click();
-    EXPECT_EQ(powloka->otwarte.last(), u"https://tessaro.example/help_editor_item.pdf");
+    EXPECT_EQ(powloka->otwarte.last(), SciezkaPomocy(StronaPomocy::EdycjaPola));
+    EXPECT_TRUE(JestStronaPomocy(powloka->otwarte.last()));
 }
 
 } // namespace

@@ -22,9 +22,10 @@ struct SygnalTestowy {
 // for. Opening and starting succeed unless the test says otherwise.
 class PowlokaTestowa : public Powloka {
 public:
-    bool Otworz(const QString& plikLubAdres) override {
+    void Otworz(const QString& plikLubAdres, WynikOtwarcia wynik) override {
         otwarte << plikLubAdres;
-        return wynikOtwierania;
+        if (wynik)
+            wynik(wynikOtwierania);
     }
     bool Uruchom(const QString& program, const QStringList& argumenty) override {
         uruchomione << UruchomienieTestowe{program, argumenty};

@@ -10,6 +10,7 @@
 #include "import/PoleNazwyPliku.h"
 #include "model/Baza.h"
 #include "model/Obiekt.h"
+#include "model/Pomoc.h"
 #include "model/Zmienneglobalne.h"
 
 #include <QComboBox>
@@ -131,9 +132,8 @@ TEST_F(DialogImportu, ZmianaStronyZmieniaTryb) {
     m_dialog->PageControl1->setCurrentWidget(m_dialog->StronaCSV);
     EXPECT_TRUE(m_dialog->BitBtnImportuj->isEnabled());
     m_dialog->SpeedButtonHelp->click();
-    EXPECT_EQ(m_powloka->otwarte,
-              (QStringList{QStringLiteral("https://pomoc.invalid/help_import_lh.pdf"),
-                           QStringLiteral("https://pomoc.invalid/help_import_csv.pdf")}));
+    EXPECT_EQ(m_powloka->otwarte, (QStringList{SciezkaPomocy(StronaPomocy::ImportBiblioteki),
+                                               SciezkaPomocy(StronaPomocy::ImportCSV)}));
 }
 
 TEST_F(DialogImportu, ZamknieciePodczasEksportu) {

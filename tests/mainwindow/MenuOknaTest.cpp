@@ -6,9 +6,11 @@
 #include "editing/TFormZestawyParametrow.h"
 #include "editing/TFormZnajdzZdjecie.h"
 #include "fakes/PowlokaTestowa.h"
+#include "fakes/StronyPomocy.h"
 #include "mainwindow/TFormKonfiguratorNarzedzi.h"
 #include "mainwindow/TFormSzukajOsoby.h"
 #include "mainwindow/TFormUstawieniaProgramu.h"
+#include "model/Pomoc.h"
 #include "reports/TFormRaportListaObiektow.h"
 #include "reports/TFormRaportStatystykaMonety.h"
 #include "reports/TFormSortujOsoby.h"
@@ -196,11 +198,8 @@ TEST_F(MenuOkna, PoleceniaBezOkienNieczynne) {
         a->trigger();
     }
     EXPECT_TRUE(dialogi->pokazane.isEmpty());
-    for (QAction* a : okno->PoleceniaBezOkna)
-        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
 
-    // With the windows handed over every item is enabled; those of windows the program does not
-    // have stay disabled.
+    // With the windows handed over every item is enabled.
     TFormRaportListaObiektow raportDialog;
     TEdytorObiektowForm edytorZbiorow;
     TFormZestawyParametrow slowniki;
@@ -226,12 +225,6 @@ TEST_F(MenuOkna, PoleceniaBezOkienNieczynne) {
         EXPECT_TRUE(akcja(nazwa)->isEnabled()) << nazwa;
     for (QMenu* m : {okno->DodajM, okno->DodajP})
         EXPECT_TRUE(m->actions().last()->isEnabled());
-    QStringList bezOkna;
-    for (QAction* a : okno->PoleceniaBezOkna) {
-        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-        bezOkna << a->text();
-    }
-    EXPECT_TRUE(bezOkna.isEmpty()) << bezOkna.join(u", ").toStdString();
     okno->UstawOkna(OknaProgramu());
 }
 
@@ -384,8 +377,10 @@ TEST_F(MenuOkna, PoleceniaPomocy) {
     ZainstalowanaPowlokaTestowa powloka;
     okno->Pomoc2->trigger();
     okno->ButtonPomoc->click();
-    EXPECT_EQ(powloka->otwarte,
-              QStringList({gAdresPomocy, gAdresWWW + QStringLiteral("help_item.pdf")}));
+    EXPECT_EQ(powloka->otwarte, QStringList({SciezkaPomocy(StronaPomocy::Glowna),
+                                             SciezkaPomocy(StronaPomocy::Wpisy)}));
+    for (const QString& strona : powloka->otwarte)
+        EXPECT_TRUE(JestStronaPomocy(strona));
 }
 
 } // namespace

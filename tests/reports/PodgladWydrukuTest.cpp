@@ -3,6 +3,7 @@
 #include "fakes/PlikiTestowe.h"
 #include "fakes/PowlokaTestowa.h"
 #include "fakes_gui/WykonawcaDialogowTestowy.h"
+#include "reports/DrukarkiSystemu.h"
 #include "reports/StopkaRaportu.h"
 #include "reports/StyleRaportu.h"
 #include "reports/TFormCreateWydruk.h"
@@ -230,13 +231,76 @@ TEST_F(TestPodgladu, DrukDwunastuStronZeStopkami) {
     EXPECT_GT(ciemne, 600) << "kreska nad stopką";
 }
 
+// The printers as the system would list them at that moment.
+class DrukarkiTestowe {
+public:
+    explicit DrukarkiTestowe(DrukarkiSystemu drukarki) {
+        UstawZrodloDrukarek([this] {
+            ++zapytania;
+            return m_drukarki;
+        });
+        m_drukarki = std::move(drukarki);
+    }
+    ~DrukarkiTestowe() { UstawZrodloDrukarek({}); }
+    void Zmien(DrukarkiSystemu drukarki) { m_drukarki = std::move(drukarki); }
+    int zapytania = 0;
+
+private:
+    DrukarkiSystemu m_drukarki;
+};
+
+TEST(DrukarkaBezPytania, TheChosenTheDefaultOrTheOnlyOne) {
+    const QString a = QStringLiteral("Biuro"), b = QStringLiteral("Piwnica");
+    struct Przypadek {
+        DrukarkiSystemu drukarki;
+        QString wybrana;
+        QString wynik;
+    };
+    const Przypadek przypadki[] = {
+        {{{}, {}}, {}, {}},
+        {{{a}, {}}, {}, a},                          // a queue without a system default
+        {{{a, b}, {}}, {}, {}},                      // the user chooses
+        {{{a, b}, b}, {}, b},                        // the default
+        {{{a, b}, b}, a, a},                         // chosen before, still there
+        {{{a, b}, {}}, QStringLiteral("Stara"), {}}, // chosen before, gone since
+        {{{a}, QStringLiteral("Stara")}, {}, a},     // a default that no longer exists
+    };
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(DrukarkaBezPytania(p.drukarki, p.wybrana), p.wynik)
+            << p.drukarki.nazwy.join(',').toStdString() << " / " << p.wybrana.toStdString();
+}
+
 TEST_F(TestPodgladu, DrukBezDrukarki) {
+    DrukarkiTestowe drukarki({});
     Pokaz(2, [](TfrmPreview& okno) {
         Kliknij(okno, QStringLiteral("Button5"));
         Kliknij(okno, QStringLiteral("Button6"));
     });
     EXPECT_EQ(m_interakcja->komunikaty,
               QStringList(2, QStringLiteral("Nie zainstalowano żadnej drukarki.")));
+}
+
+// The printers are asked for at each print: one added while the program runs is seen, and with
+// several and no default the user chooses among them.
+TEST_F(TestPodgladu, DrukPytaODrukarkiPrzyKazdymWydruku) {
+    DrukarkiTestowe drukarki({});
+    QStringList doWyboru;
+    m_dialogi->Dodaj(QStringLiteral("TFormUstawieniaDrukarki"), [&](QDialog& okno) {
+        const auto* lista = Kontrolka<QComboBox>(okno, QStringLiteral("ComboDrukarka"));
+        for (int i = 0; i < lista->count(); ++i)
+            doWyboru << lista->itemText(i);
+        return int(QDialog::Rejected);
+    });
+    Pokaz(2, [&](TfrmPreview& okno) {
+        Kliknij(okno, QStringLiteral("Button5"));
+        drukarki.Zmien({{QStringLiteral("Biuro"), QStringLiteral("Piwnica")}, {}});
+        Kliknij(okno, QStringLiteral("Button5"));
+    });
+    EXPECT_EQ(drukarki.zapytania, 2);
+    EXPECT_EQ(doWyboru, (QStringList{QStringLiteral("Biuro"), QStringLiteral("Piwnica")}));
+    // Cancelling the choice prints nothing and says nothing more.
+    EXPECT_EQ(m_interakcja->komunikaty,
+              QStringList{QStringLiteral("Nie zainstalowano żadnej drukarki.")});
 }
 
 TEST_F(TestPodgladu, EksportWedlugRozszerzenia) {

@@ -2,12 +2,23 @@
 
 #include "platform/Powloka.h"
 
+#include <QObject>
+
 // The desktop's side of the shell: files and web addresses open in the programs the user chose
 // for them.
 class PowlokaQt : public Powloka {
 public:
-    bool Otworz(const QString& plikLubAdres) override;
+    PowlokaQt();
+    ~PowlokaQt() override;
+
+    // Hands the file or address to the desktop's opener ("xdg-open") and learns from its exit
+    // status whether anything opened it; the window stays responsive while it runs.
+    void Otworz(const QString& plikLubAdres, WynikOtwarcia wynik) override;
     bool Uruchom(const QString& program, const QStringList& argumenty) override;
     void Sygnal(int czestotliwoscHz, int czasMs) override;
     void Czekaj(int czasMs) override;
+
+private:
+    // Parent of the openers still running.
+    QObject m_otwierajace;
 };
