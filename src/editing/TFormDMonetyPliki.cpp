@@ -273,6 +273,8 @@ void TFormDMonety::ListView1SelectItem() {
     BitBtnUsun->setEnabled(wybrane >= 0);
     SpeedButtonGora->setEnabled(wybrane > 0);
     SpeedButtonDol->setEnabled(wybrane >= 0 && wybrane < ListView1->count() - 1);
+    // With photos the viewer shows the selected one or the first; without them it has nothing.
+    BitBtnPowieksz->setEnabled(m_przegladarka != nullptr && ListView1->count() > 0);
 }
 
 QStringList TFormDMonety::WybierzPlikiZFolderu(const QString& tytul, const QString& filtr,
