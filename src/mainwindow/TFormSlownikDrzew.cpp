@@ -196,6 +196,7 @@ void TFormSlownikDrzew::Timer1Timer() {
     if (QLayout* uklad = centralWidget()->layout())
         uklad->activate();
     ustawSzerokoscSzczegolow();
+    DopasujSzerokoscDrzewa();
     // The list had the focus while its panel was hidden, and a hidden widget keeps none: it
     // takes it now, so that Enter and the arrows work without a click.
     if (QWidget* lista = StosListy->currentWidget())
