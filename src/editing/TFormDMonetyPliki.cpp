@@ -113,20 +113,25 @@ QWidget* TFormDMonety::zbudujZdjecia() {
     connect(SpeedButtonDol, &QToolButton::clicked, this, &TFormDMonety::SpeedButtonDolClick);
     connect(BitBtnUsun, &QToolButton::clicked, this, &TFormDMonety::BitBtnUsunClick);
 
+    // Two rows in the order of one: in a single row of the panel's width the captions were cut.
     auto* przyciski = new QHBoxLayout;
     przyciski->setSpacing(2);
-    przyciski->addWidget(BitBtnDodaj);
-    przyciski->addWidget(BitBtnDodajSkrot);
-    przyciski->addWidget(BitBtnPowieksz);
-    przyciski->addWidget(SpeedButtonGora);
-    przyciski->addWidget(SpeedButtonDol);
-    przyciski->addStretch(1);
-    przyciski->addWidget(BitBtnUsun);
+    for (QToolButton* b : {BitBtnDodaj, BitBtnDodajSkrot, BitBtnPowieksz}) {
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        przyciski->addWidget(b);
+    }
+    auto* przyciskiKolejnosci = new QHBoxLayout;
+    przyciskiKolejnosci->setSpacing(2);
+    przyciskiKolejnosci->addWidget(SpeedButtonGora);
+    przyciskiKolejnosci->addWidget(SpeedButtonDol);
+    przyciskiKolejnosci->addStretch(1);
+    przyciskiKolejnosci->addWidget(BitBtnUsun);
     auto* uklad = new QVBoxLayout(panel);
     uklad->setContentsMargins(0, 4, 0, 0);
     uklad->addWidget(tytul);
     uklad->addWidget(ListView1, 1);
     uklad->addLayout(przyciski);
+    uklad->addLayout(przyciskiKolejnosci);
     return panel;
 }
 
