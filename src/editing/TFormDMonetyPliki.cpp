@@ -113,20 +113,25 @@ QWidget* TFormDMonety::zbudujZdjecia() {
     connect(SpeedButtonDol, &QToolButton::clicked, this, &TFormDMonety::SpeedButtonDolClick);
     connect(BitBtnUsun, &QToolButton::clicked, this, &TFormDMonety::BitBtnUsunClick);
 
+    // Two rows in the order of one: in a single row of the panel's width the captions were cut.
     auto* przyciski = new QHBoxLayout;
     przyciski->setSpacing(2);
-    przyciski->addWidget(BitBtnDodaj);
-    przyciski->addWidget(BitBtnDodajSkrot);
-    przyciski->addWidget(BitBtnPowieksz);
-    przyciski->addWidget(SpeedButtonGora);
-    przyciski->addWidget(SpeedButtonDol);
-    przyciski->addStretch(1);
-    przyciski->addWidget(BitBtnUsun);
+    for (QToolButton* b : {BitBtnDodaj, BitBtnDodajSkrot, BitBtnPowieksz}) {
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        przyciski->addWidget(b);
+    }
+    auto* przyciskiKolejnosci = new QHBoxLayout;
+    przyciskiKolejnosci->setSpacing(2);
+    przyciskiKolejnosci->addWidget(SpeedButtonGora);
+    przyciskiKolejnosci->addWidget(SpeedButtonDol);
+    przyciskiKolejnosci->addStretch(1);
+    przyciskiKolejnosci->addWidget(BitBtnUsun);
     auto* uklad = new QVBoxLayout(panel);
     uklad->setContentsMargins(0, 4, 0, 0);
     uklad->addWidget(tytul);
     uklad->addWidget(ListView1, 1);
     uklad->addLayout(przyciski);
+    uklad->addLayout(przyciskiKolejnosci);
     return panel;
 }
 
@@ -273,6 +278,8 @@ void TFormDMonety::ListView1SelectItem() {
     BitBtnUsun->setEnabled(wybrane >= 0);
     SpeedButtonGora->setEnabled(wybrane > 0);
     SpeedButtonDol->setEnabled(wybrane >= 0 && wybrane < ListView1->count() - 1);
+    // With photos the viewer shows the selected one or the first; without them it has nothing.
+    BitBtnPowieksz->setEnabled(m_przegladarka != nullptr && ListView1->count() > 0);
 }
 
 QStringList TFormDMonety::WybierzPlikiZFolderu(const QString& tytul, const QString& filtr,

@@ -48,7 +48,7 @@ void TFormDMonety::UstawOknoZnajdzZdjecie(TFormZnajdzZdjecie* okno) {
 
 void TFormDMonety::UstawPrzegladarke(TFormPwiekszenie* okno) {
     m_przegladarka = okno;
-    BitBtnPowieksz->setEnabled(okno != nullptr);
+    ListView1SelectItem();
 }
 
 void TFormDMonety::InternetSearch() {

@@ -316,9 +316,11 @@ void TFormDostosujKolumny::SpeedButtonSaveClick() {
 }
 
 void TFormDostosujKolumny::BitBtn2Click() {
-    const QString nazwa = AdvComboBoxZestawy->currentText();
     if (!ZapiszBiezacy())
         return;
+    // Saving lists the sets again: a new set without columns is not written and is gone, so the
+    // set chosen is the one shown now, which the file holds.
+    const QString nazwa = AdvComboBoxZestawy->currentText();
     WybranyZestaw = nazwa;
     Wybrano = nazwa != ZadanyZestaw;
     accept();

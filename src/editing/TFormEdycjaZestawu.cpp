@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -34,9 +35,15 @@ QTreeWidget* NowaLista(QWidget* rodzic, const QString& nazwa, bool zSzerokoscia)
     lista->setHeaderLabels(
         {QStringLiteral("Nazwa pola"), QStringLiteral("Szerokość"), QStringLiteral("Numer")});
     lista->setColumnWidth(kNazwa, 180);
-    lista->setColumnWidth(kSzerokosc, 70);
+    // At least as wide as its caption, which the font may make wider than the list's 70.
+    lista->setColumnWidth(kSzerokosc, std::max(70, lista->header()->sectionSizeHint(kSzerokosc)));
     lista->setColumnHidden(kSzerokosc, !zSzerokoscia);
     lista->setColumnHidden(kNumer, true);
+    // Wide enough for its columns beside a scroll bar, so that no caption is cut at the edge.
+    const int kolumny =
+        lista->columnWidth(kNazwa) + (zSzerokoscia ? lista->columnWidth(kSzerokosc) : 0);
+    lista->setMinimumWidth(kolumny + lista->verticalScrollBar()->sizeHint().width() +
+                           2 * lista->frameWidth());
     lista->setRootIsDecorated(false);
     lista->setSelectionMode(QAbstractItemView::SingleSelection);
     lista->setSelectionBehavior(QAbstractItemView::SelectRows);

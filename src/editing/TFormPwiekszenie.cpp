@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <functional>
 
 using namespace UkladPowiekszenia;
@@ -180,6 +181,8 @@ TFormPwiekszenie::TFormPwiekszenie(QWidget* rodzic) : QWidget(rodzic, Qt::Window
     uklad->addLayout(srodek, 1);
     uklad->addWidget(OpisZdjecia);
     uklad->addLayout(dol);
+    // Never so narrow that the buttons' captions are cut.
+    setMinimumWidth(std::max(minimumWidth(), dol->minimumSize().width()));
 
     // The arrow keys belong to the window whatever has the focus in it.
     installEventFilter(this);

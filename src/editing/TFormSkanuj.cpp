@@ -44,7 +44,9 @@ TFormSkanuj::TFormSkanuj(QWidget* rodzic) : QWidget(rodzic, Qt::Window | Qt::Too
     auto* grupaPodgladu = new QGroupBox(QStringLiteral(" Podgląd "), this);
     PaintBoxGlowneZdjecie = new QWidget(grupaPodgladu);
     PaintBoxGlowneZdjecie->setObjectName(QStringLiteral("PaintBoxGlowneZdjecie"));
-    PaintBoxGlowneZdjecie->setMinimumSize(375, 427);
+    // 375 x 427 at the window's own size; on a small screen the preview gives way (the picture
+    // is drawn to whatever size it has), so that the whole window stays on the screen.
+    PaintBoxGlowneZdjecie->setMinimumSize(250, 285);
     PaintBoxGlowneZdjecie->installEventFilter(this);
     auto* ukladPodgladu = new QVBoxLayout(grupaPodgladu);
     ukladPodgladu->addWidget(PaintBoxGlowneZdjecie);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -130,7 +131,19 @@ void TFormZestawyParametrow::showEvent(QShowEvent* zdarzenie) {
 
 void TFormZestawyParametrow::ListViewSlownikiChange(QTreeWidgetItem* nowy,
                                                     QTreeWidgetItem* poprzedni) {
-    RozstrzygnijZmiany(poprzedni);
+    if (!RozstrzygnijZmiany(poprzedni)) {
+        // The user went back to the edited dictionary: the memo still holds its edits. The row
+        // is selected again once the click or key that moved the selection has finished.
+        QTimer::singleShot(0, this, [this, poprzedni] {
+            for (int i = 0; i < ListViewSlowniki->topLevelItemCount(); ++i)
+                if (ListViewSlowniki->topLevelItem(i) == poprzedni) {
+                    const QSignalBlocker blokada(ListViewSlowniki);
+                    ListViewSlowniki->setCurrentItem(poprzedni);
+                    return;
+                }
+        });
+        return;
+    }
     ListViewSlownikiSelectItem(nowy);
 }
 
@@ -151,16 +164,23 @@ void TFormZestawyParametrow::ListViewSlownikiSelectItem(QTreeWidgetItem* wiersz)
     BitBtnZapisz->setEnabled(false);
 }
 
-void TFormZestawyParametrow::RozstrzygnijZmiany(QTreeWidgetItem* wiersz) {
+bool TFormZestawyParametrow::RozstrzygnijZmiany(QTreeWidgetItem* wiersz) {
     TOpisAtr* opis = AtrybutWiersza(wiersz);
     if (!opis || !BitBtnZapisz->isEnabled())
-        return;
-    // Only Yes and No are offered: the selection has moved already, or the window is closing.
-    if (interakcja().PytanieTakNieAnuluj(QStringLiteral("Uwaga"),
-                                         QStringLiteral("Słownik został zmieniony! Czy zapisać "
-                                                        "zmiany?")) == OdpowiedzTNA::Tak)
+        return true;
+    // Escape and the close box are no answer: the edits must not go without a word.
+    switch (interakcja().PytanieTakNieAnuluj(
+        QStringLiteral("Uwaga"), QStringLiteral("Słownik został zmieniony! Czy zapisać zmiany?"))) {
+    case OdpowiedzTNA::Anuluj:
+        return false;
+    case OdpowiedzTNA::Tak:
         ZapiszSlownik(*opis);
+        break;
+    case OdpowiedzTNA::Nie:
+        break;
+    }
     BitBtnZapisz->setEnabled(false);
+    return true;
 }
 
 void TFormZestawyParametrow::ZapiszSlownik(TOpisAtr& opis) {
@@ -182,6 +202,7 @@ void TFormZestawyParametrow::SpeedButtonSortClick() {
 }
 
 void TFormZestawyParametrow::done(int wynik) {
-    RozstrzygnijZmiany(ListViewSlowniki->currentItem());
+    if (!RozstrzygnijZmiany(ListViewSlowniki->currentItem()))
+        return;
     QDialog::done(wynik);
 }

@@ -40,8 +40,9 @@ private:
     void ListViewSlownikiSelectItem(QTreeWidgetItem* wiersz);
     void BitBtnZapiszClick();
     void SpeedButtonSortClick();
-    // The save question for unsaved edits of the row's dictionary; the edits stored or dropped.
-    void RozstrzygnijZmiany(QTreeWidgetItem* wiersz);
+    // The save question for unsaved edits of the row's dictionary: the edits stored or dropped
+    // (true), or kept in the memo when the user closed the question without an answer (false).
+    bool RozstrzygnijZmiany(QTreeWidgetItem* wiersz);
 
     bool m_wypelnianie = false;
 };

@@ -161,6 +161,15 @@ QString WalidatorWartosci::Blad(const QLineEdit& edycja) {
     return QString();
 }
 
+bool WalidatorWartosci::Poprawna(const QLineEdit& edycja) {
+    const QValidator* walidator = edycja.validator();
+    if (!walidator)
+        return true;
+    QString tekst = edycja.text();
+    int pozycja = 0;
+    return walidator->validate(tekst, pozycja) == Acceptable;
+}
+
 QColor WalidatorWartosci::KolorBledu() {
     return QColor(255, 205, 205);
 }

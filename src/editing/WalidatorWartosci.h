@@ -28,6 +28,9 @@ public:
     static void Ustaw(QLineEdit& edycja, Rodzaj rodzaj);
     // Why the edit's value cannot be stored ("" when it can): an unfinished value.
     static QString Blad(const QLineEdit& edycja);
+    // The edit's whole value can be stored: empty or complete. Unlike Blad it also refuses a
+    // value put in by the program that no keystroke could have made.
+    static bool Poprawna(const QLineEdit& edycja);
     // The error colour and tooltip when Blad is not empty, else the input colour and no tooltip.
     static void OznaczStan(QLineEdit& edycja);
 

@@ -113,12 +113,17 @@ void TFormImportCSV::importujProgram(const SzablonImportu& szablon, const QStrin
                                      const QString& slowo, bool monety, int opcja) {
     bool dodano = false;
     KWModulItem* modul = ZbiorImportu(*gBaza, szablon, dodano);
-    // A type built for an import that then fails stays in the database: it must reach the tree
-    // and the next save like any other.
-    if (dodano)
-        DodanoZbior = true;
     const bool ok = ImportujStaraBaze(*gDM, *gBaza, *modul, plik, slowo, monety, opcja);
     const int dodane = gDM->LiczbaDodanych;
+    if (dodano) {
+        if (!ok && dodane == 0) {
+            // A failure before any entry leaves no empty type behind and the data unchanged.
+            gBaza->UsunModul(gBaza->IndeksModulu(modul->Code), false);
+            return;
+        }
+        // The new type must reach the tree and the next save like any other.
+        DodanoZbior = true;
+    }
     if (ok) {
         LiczbaZaimportowanych += dodane;
         interakcja().PokazKomunikat(QStringLiteral("Wstawiono do bazy pozycji: ") +

@@ -72,9 +72,6 @@ std::vector<std::pair<int, int>> ZakresyZaznaczenia(const QItemSelectionModel* z
 int WybranyWiersz(const QItemSelectionModel* zaznaczenie) {
     if (!zaznaczenie)
         return -1;
-    const QModelIndex biezacy = zaznaczenie->currentIndex();
-    if (biezacy.isValid() && zaznaczenie->isSelected(biezacy))
-        return biezacy.row();
     const auto zakresy = ZakresyZaznaczenia(zaznaczenie);
     return zakresy.empty() ? -1 : zakresy.front().first;
 }

@@ -34,8 +34,8 @@ int IkonaSortowania(const KryteriaSortowania& kryteria, int atrybut);
 // The selected rows as ranges (first, last), ascending and without overlaps: as many as the
 // user made, however many rows they hold.
 std::vector<std::pair<int, int>> ZakresyZaznaczenia(const QItemSelectionModel* zaznaczenie);
-// The selected row whose entry the details show: the current row when it is selected (the row
-// clicked last), else the first selected row; -1 without a selection.
+// The selected row whose entry the details show and the entry commands act on: the first
+// selected row in the list's order, whichever was clicked last; -1 without a selection.
 int WybranyWiersz(const QItemSelectionModel* zaznaczenie);
 
 // The visible entries of the type shown (gBaza's entry list) as a table: the list view and the

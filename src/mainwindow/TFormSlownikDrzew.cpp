@@ -1,5 +1,6 @@
 #include "mainwindow/TFormSlownikDrzew.h"
 
+#include "Wersja.h"
 #include "editing/Miniaturyunit.h"
 #include "mainwindow/Edycje.h"
 #include "mainwindow/FolderDanych.h"
@@ -44,7 +45,7 @@ TFormSlownikDrzew::TFormSlownikDrzew(OknaProgramu okna, QWidget* rodzic)
     zbudujMenu();
 
     gSeparator = QStringLiteral(",");
-    gWersjaProgramu = QStringLiteral("2.4.0.0");
+    gWersjaProgramu = QStringLiteral(TESSARO_WERSJA);
     KolorListy = palette().color(QPalette::ToolTipBase);
     // Numbers and dates have the program's own formats (Liczby.h), whatever the locale.
 
@@ -195,6 +196,7 @@ void TFormSlownikDrzew::Timer1Timer() {
     if (QLayout* uklad = centralWidget()->layout())
         uklad->activate();
     ustawSzerokoscSzczegolow();
+    DopasujSzerokoscDrzewa();
     // The list had the focus while its panel was hidden, and a hidden widget keeps none: it
     // takes it now, so that Enter and the arrows work without a click.
     if (QWidget* lista = StosListy->currentWidget())

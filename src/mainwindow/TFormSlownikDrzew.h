@@ -145,6 +145,8 @@ public:
     // The home label, the tree's header and the tree, the entries of every type counted anew.
     void OdswiezNaglowek();
     void WypelnijDrzewo();
+    // Widens the tree pane so that the types' names are not cut (up to a third of the window).
+    void DopasujSzerokoscDrzewa();
     void TreeViewStrukturaChange();
     void OdswiezGrupowania(QTreeWidgetItem* wezelZbioru, bool wstrzymajRysowanie);
     void DodajWartosciGrupowania(QTreeWidgetItem* rodzic, const KWModulItem& modul, int atrybut,

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
@@ -185,6 +186,27 @@ void TFormSlownikDrzew::WypelnijDrzewo() {
         TreeViewStruktura->setCurrentItem(biezacy);
         TreeViewStruktura->setFocus();
     }
+    DopasujSzerokoscDrzewa();
+}
+
+void TFormSlownikDrzew::DopasujSzerokoscDrzewa() {
+    // A type's name is what the user finds it by: the pane grows until the longest name and its
+    // count show whole, up to a third of the window, and never shrinks what the user widened.
+    const QList<int> rozmiary = SplitterGlowny->sizes();
+    const int razem = rozmiary.value(0) + rozmiary.value(1);
+    if (razem <= 0 || PanelDrzewa->isHidden())
+        return;
+    int najszerszy = 0;
+    for (int i = 0; i < TreeViewStruktura->topLevelItemCount(); ++i)
+        najszerszy = std::max(
+            najszerszy,
+            TreeViewStruktura->sizeHintForIndex(TreeViewStruktura->model()->index(i, 0)).width());
+    const int potrzebna = najszerszy + TreeViewStruktura->indentation() +
+                          2 * TreeViewStruktura->frameWidth() +
+                          TreeViewStruktura->verticalScrollBar()->sizeHint().width();
+    const int nowa = std::min(potrzebna, razem / 3);
+    if (nowa > rozmiary.value(0))
+        SplitterGlowny->setSizes({nowa, razem - nowa});
 }
 
 void TFormSlownikDrzew::TreeViewStrukturaChange() {

@@ -168,13 +168,6 @@ void TFormSlownikDrzew::zbudujListe() {
         ListViewOsobySelectItem();
         LabelSumatorClick();
     });
-    // A click on a row already selected among others changes only the current row.
-    connect(zaznaczenie, &QItemSelectionModel::currentChanged, this,
-            [this, zaznaczenie](const QModelIndex& biezacy) {
-                if (biezacy.isValid() && zaznaczenie->isSelected(biezacy) &&
-                    ModelListy->NumerWiersza(biezacy.row()) != NumerWybranego)
-                    ListViewOsobySelectItem();
-            });
 
     connect(naglowek, &QHeaderView::sectionClicked, this,
             &TFormSlownikDrzew::ListViewOsobyColumnClick);

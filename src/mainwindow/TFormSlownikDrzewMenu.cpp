@@ -171,8 +171,9 @@ void TFormSlownikDrzew::ustawPoleceniaOkien() {
                 a->setEnabled(m_okna.raport != nullptr);
     if (ButtonISBN)
         ButtonISBN->setEnabled(bool(m_okna.wyszukajKsiazke));
+    // The search is for the selected entry: without one there is nothing to search for.
     if (Znajdzdjcie1)
-        Znajdzdjcie1->setEnabled(m_okna.znajdzZdjecie != nullptr);
+        Znajdzdjcie1->setEnabled(m_okna.znajdzZdjecie != nullptr && NumerWybranegoWiersza() >= 0);
     ustawPolecenieStatystyki();
 }
 

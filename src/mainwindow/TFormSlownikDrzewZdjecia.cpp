@@ -25,6 +25,9 @@ void TFormSlownikDrzew::Znajdzdjcie1Click() {
     if (!m_okna.znajdzZdjecie->WstawionoZdjecie)
         return;
     OdswiezWidokListy();
+    // The page of the entry is built again now: the selection did not change, so nothing else
+    // would show the new picture until the next refresh.
+    PokazSzczegoly();
     gBaza->OznaczZmiany();
     OdswiezTytul();
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/TFormUstawieniaProgramu.h"
 
 #include "editing/Malowanie.h"
+#include "editing/WalidatorWartosci.h"
 #include "mainwindow/DelegatKafelka.h"
 #include "mainwindow/PanelKoloru.h"
 #include "model/Zmienneglobalne.h"
@@ -204,6 +205,8 @@ void TFormUstawieniaProgramu::zbudujWaluty() {
         *pole = poleTekstu(QByteArray("Edit").append(waluta).constData(), kursy);
         (*pole)->setAlignment(Qt::AlignRight);
         (*pole)->setMaximumWidth(120);
+        // A rate multiplies every amount in its currency: it is typed as a price is.
+        WalidatorWartosci::Ustaw(**pole, WalidatorWartosci::Rodzaj::Kwota);
         formularz->addRow(QLatin1String(waluta), *pole);
     }
     auto* uklad = new QVBoxLayout(TabWaluty);
@@ -523,7 +526,27 @@ void TFormUstawieniaProgramu::showEvent(QShowEvent* zdarzenie) {
     FormActivate();
 }
 
+bool TFormUstawieniaProgramu::KursyPoprawne() {
+    for (QLineEdit* pole : {EditUSD, EditEUR, EditGBP, EditCHF, EditJPY}) {
+        if (WalidatorWartosci::Poprawna(*pole))
+            continue;
+        // A rate that is no number would count as 1 and turn every total in it wrong.
+        PageControl->setCurrentWidget(TabWaluty);
+        WalidatorWartosci::OznaczStan(*pole);
+        pole->setFocus();
+        pole->selectAll();
+        interakcja().PokazKomunikat(
+            QStringLiteral("Kurs waluty %1 nie jest liczbą: „%2”.\n\nWpisz kurs tak jak cenę, "
+                           "np. 4,30, albo zostaw pole puste.")
+                .arg(pole->objectName().mid(4), pole->text()));
+        return false;
+    }
+    return true;
+}
+
 void TFormUstawieniaProgramu::BitBtnZapiszClick() {
+    if (!KursyPoprawne())
+        return;
     UstawieniaZFormularza();
     accept();
 }
@@ -539,6 +562,8 @@ void TFormUstawieniaProgramu::FormClose() {
         return;
     case OdpowiedzTNA::Tak:
         // Applied as by "Zastosuj": the caller takes the results over.
+        if (!KursyPoprawne())
+            return;
         UstawieniaZFormularza();
         accept();
         return;

@@ -45,6 +45,9 @@ public:
     void PaintBoxPodgladPaint();
     void FormActivate();
     void BitBtnZapiszClick();
+    // Every exchange rate empty or a number as a price is written; else the first wrong one is
+    // shown with a message and false is returned.
+    bool KursyPoprawne();
     // The close box, Escape and "Zamknij": with changes the user is asked whether to apply them
     // (Yes closes accepted), to drop them, or to stay in the dialog.
     void FormClose();

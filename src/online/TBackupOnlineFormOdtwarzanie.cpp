@@ -54,7 +54,7 @@ void TBackupOnlineForm::WypelnijListeKopii() {
             const QStringList opis = ZBase64(czesci.value(1)).split(u'#');
             auto* w = new QTreeWidgetItem;
             w->setText(KolLp, QString::number(wiersze.size() + 1));
-            w->setText(KolNazwa, opis.isEmpty() ? QStringLiteral("?") : opis.at(0));
+            w->setText(KolNazwa, opis.at(0).isEmpty() ? QStringLiteral("?") : opis.at(0));
             w->setText(KolUwagi, opis.value(1));
             w->setText(KolData, info.modifytime);
             w->setText(KolRozmiar, FormatujLiczbe(std::round(info.size / 1024.0 * 100) / 100, 2));

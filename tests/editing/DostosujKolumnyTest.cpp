@@ -110,6 +110,29 @@ TEST_F(DostosujKolumny, NewSetsAreCheckedAndAnEmptyOneVanishesAtChoosing) {
                              "1=200,Nazwa\n"));
 }
 
+// A new set left without columns is not written; "Wybierz" reports the set shown after the sets
+// are listed again, which exists, so the main window never falls back to "*".
+TEST_F(DostosujKolumny, ChoosingAnEmptyNewSetReportsTheSetShownAfterListing) {
+    ZapiszBajty(Plik(), "[Default]\nSetName=B\n[A]\n1=150,Nazwa\n[B]\n1001=90,Średnica\n");
+    const std::pair<const char*, const char*> przypadki[] = {{"B", "A"}, {"A", "A"}};
+    for (const auto& [zadany, wybrany] : przypadki) {
+        forma.OtworzZestawy(1, QStringLiteral("MON"), QString::fromUtf8(zadany));
+        wykonawca->Dodaj(QStringLiteral("TFormTekst"), [](QDialog& d) {
+            Kontrolka<QLineEdit>(d, QStringLiteral("AdvEdit1"))->setText(QStringLiteral("Pusty"));
+            Kliknij(d, QStringLiteral("ButtonTak"));
+            return int(QDialog::Accepted);
+        });
+        forma.Button1->click();
+        ASSERT_EQ(forma.AdvComboBoxZestawy->currentText(), QStringLiteral("Pusty"));
+        forma.BitBtn2->click();
+        EXPECT_EQ(forma.WybranyZestaw, QString::fromUtf8(wybrany)) << zadany;
+        EXPECT_EQ(forma.Wybrano, QString::fromUtf8(zadany) != QString::fromUtf8(wybrany)) << zadany;
+        EXPECT_EQ(forma.AdvComboBoxZestawy->findText(QStringLiteral("Pusty")), -1) << zadany;
+    }
+    EXPECT_EQ(QString::fromUtf8(CzytajBajty(Plik())),
+              QStringLiteral("[Default]\nSetName=B\n[A]\n1=150,Nazwa\n[B]\n1001=90,Średnica\n"));
+}
+
 TEST_F(DostosujKolumny, TheDefaultSetCannotBeDeleted) {
     forma.OtworzZestawy(0, QStringLiteral("MON"), QStringLiteral("*"));
     EXPECT_EQ(forma.AdvComboBoxZestawy->currentText(), QStringLiteral("*"));

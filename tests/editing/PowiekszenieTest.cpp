@@ -375,9 +375,9 @@ TEST_F(Powiekszenie, EdytorPokazujeWybraneLubPierwsze) {
     KWModulItem* m = ZbiorKazdegoRodzaju();
     TObiektPX* o = DodajObiekt(m->Code, QStringLiteral("Denar"));
     Otworz(o);
-    EXPECT_TRUE(forma->BitBtnPowieksz->isEnabled());
-    // Nothing without photos.
-    forma->BitBtnPowieksz->click();
+    // Without photos there is nothing to enlarge: the button is off and does nothing.
+    EXPECT_FALSE(forma->BitBtnPowieksz->isEnabled());
+    forma->Powieksz();
     EXPECT_FALSE(przegladarka->isVisible());
 
     const QString a = ObrazWielkosci(QStringLiteral("a.png"), {40, 30});
@@ -391,6 +391,8 @@ TEST_F(Powiekszenie, EdytorPokazujeWybraneLubPierwsze) {
     forma->OdswiezPliki(-1, false, true);
     forma->Tytul = QStringLiteral("Denar");
     forma->ListView1->clearSelection();
+    // The button follows the photo count, not the selection.
+    EXPECT_TRUE(forma->BitBtnPowieksz->isEnabled());
     forma->BitBtnPowieksz->click();
     EXPECT_TRUE(przegladarka->isVisible());
     EXPECT_EQ(przegladarka->parentWidget(), forma.get());

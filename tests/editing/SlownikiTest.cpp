@@ -193,4 +193,47 @@ TEST_F(SlownikiTest, OknoSlownikowTylkoOznaczoneIPytanieOZapis) {
     EXPECT_EQ(format->DictionaryValue, (QStringList{QStringLiteral("A"), QStringLiteral("b")}));
 }
 
+// Closing the save question with Escape or its close box is no answer: the user is back in the
+// dictionary with the edits, whether the question came from another row or from closing.
+TEST_F(SlownikiTest, OknoSlownikowBezOdpowiedziWracaDoZmian) {
+    KWModulItem* a = DodajZbior(QStringLiteral("a"), QStringLiteral("A"));
+    TOpisAtr* format = DodajAtrybut(a, 1001, QStringLiteral("TEXT"), QStringLiteral("Format"));
+    format->Dictionary = 1;
+    format->DictionaryValue = {QStringLiteral("A4")};
+    TOpisAtr* kolor = DodajAtrybut(a, 1002, QStringLiteral("TEXT"), QStringLiteral("Kolor"));
+    kolor->Dictionary = 1;
+    kolor->DictionaryValue = {QStringLiteral("Biały")};
+
+    TFormZestawyParametrow okno;
+    okno.PokazSlowniki();
+    okno.show();
+    QTreeWidgetItem* pierwszy = okno.ListViewSlowniki->topLevelItem(0);
+    okno.ListViewSlowniki->setCurrentItem(pierwszy);
+    okno.MemoSlownikWartosci->setPlainText(QStringLiteral("A3\nA4"));
+
+    interakcja->odpowiedzi << OdpowiedzTNA::Anuluj;
+    okno.ListViewSlowniki->setCurrentItem(okno.ListViewSlowniki->topLevelItem(1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(interakcja->pytania.size(), 1);
+    EXPECT_EQ(okno.ListViewSlowniki->currentItem(), pierwszy);
+    EXPECT_TRUE(pierwszy->isSelected());
+    EXPECT_EQ(okno.MemoSlownikWartosci->toPlainText(), u"A3\nA4");
+    EXPECT_TRUE(okno.BitBtnZapisz->isEnabled());
+    EXPECT_EQ(format->DictionaryValue, QStringList{QStringLiteral("A4")});
+    EXPECT_FALSE(gBaza->CzyZmodyfikowana());
+
+    interakcja->odpowiedzi << OdpowiedzTNA::Anuluj;
+    okno.reject(); // Escape and the close box
+    EXPECT_TRUE(okno.isVisible());
+    EXPECT_EQ(okno.MemoSlownikWartosci->toPlainText(), u"A3\nA4");
+    EXPECT_TRUE(okno.BitBtnZapisz->isEnabled());
+
+    interakcja->odpowiedzi << OdpowiedzTNA::Nie;
+    okno.reject();
+    EXPECT_FALSE(okno.isVisible());
+    EXPECT_EQ(format->DictionaryValue, QStringList{QStringLiteral("A4")});
+    EXPECT_EQ(kolor->DictionaryValue, QStringList{QStringLiteral("Biały")});
+    EXPECT_EQ(interakcja->pytania.size(), 3);
+}
+
 } // namespace

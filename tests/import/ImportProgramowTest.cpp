@@ -80,7 +80,7 @@ TEST_F(ImportProgramow, BladPoCzesciWpisow) {
     EXPECT_TRUE(m_dialog->DodanoZbior);
 }
 
-// An empty file field reaches the reader, which reports it; the type stays and is announced.
+// An empty file field reaches the reader, which reports it; the type built for it goes again.
 TEST_F(ImportProgramow, PustePoleKsiazek) {
     Otworz(3);
     m_dialog->AdvFileNameEditKsiazki->UstawTekst(QString());
@@ -88,8 +88,53 @@ TEST_F(ImportProgramow, PustePoleKsiazek) {
     EXPECT_EQ(m_interakcja->komunikaty,
               QStringList{QStringLiteral("Błędna struktura pliku XML []")});
     EXPECT_EQ(m_dialog->LiczbaZaimportowanych, 0);
-    EXPECT_TRUE(m_dialog->DodanoZbior);
-    EXPECT_NE(gBaza->ZnajdzModul(QStringLiteral("im_book")), nullptr);
+    EXPECT_FALSE(m_dialog->DodanoZbior);
+    EXPECT_EQ(gBaza->ZnajdzModul(QStringLiteral("im_book")), nullptr);
+}
+
+// A coin or book file that fails before its first entry leaves no empty new type behind and the
+// data unmodified, so the main window has nothing to show or save; a type that was there before
+// stays.
+TEST_F(ImportProgramow, NieudanyImportNieZostawiaPustegoZbioru) {
+    struct Przypadek {
+        int tryb;
+        const char* plik;
+        const char* kod;
+    };
+    const Przypadek przypadki[] = {{2, "uszkodzony.cz", "im_coin"},
+                                   {2, "zly_korzen.cz", "im_coin"},
+                                   {3, "uszkodzony.cz", "im_book"},
+                                   {3, "brak.lh", "im_book"}};
+    for (const Przypadek& p : przypadki) {
+        const QString kod = QString::fromLatin1(p.kod);
+        m_dialog = std::make_unique<TFormImportCSV>();
+        Otworz(p.tryb);
+        const int zbiory = gBaza->LiczbaModulow();
+        PoleNazwyPliku* pole =
+            p.tryb == 2 ? m_dialog->AdvFileNameEditMonety : m_dialog->AdvFileNameEditKsiazki;
+        pole->UstawTekst(kFolder + QString::fromLatin1(p.plik));
+        m_dialog->BitBtnImportuj->click();
+        EXPECT_FALSE(m_interakcja->komunikaty.isEmpty()) << p.plik; // the failure is told
+        EXPECT_EQ(gBaza->LiczbaModulow(), zbiory) << p.plik;
+        EXPECT_EQ(gBaza->ZnajdzModul(kod), nullptr) << p.plik;
+        EXPECT_FALSE(m_dialog->DodanoZbior) << p.plik;
+        EXPECT_EQ(m_dialog->LiczbaZaimportowanych, 0) << p.plik;
+        EXPECT_FALSE(gBaza->CzyZmodyfikowana()) << p.plik;
+        m_interakcja->komunikaty.clear();
+    }
+
+    // The type exists already: a failing file takes nothing away.
+    m_dialog = std::make_unique<TFormImportCSV>();
+    Otworz(2);
+    m_dialog->AdvFileNameEditMonety->UstawTekst(kFolder + QStringLiteral("monety_utf8.cz"));
+    m_dialog->BitBtnImportuj->click();
+    ASSERT_NE(gBaza->ZnajdzModul(QStringLiteral("im_coin")), nullptr);
+    m_dialog = std::make_unique<TFormImportCSV>();
+    Otworz(2);
+    m_dialog->AdvFileNameEditMonety->UstawTekst(kFolder + QStringLiteral("uszkodzony.cz"));
+    m_dialog->BitBtnImportuj->click();
+    EXPECT_NE(gBaza->ZnajdzModul(QStringLiteral("im_coin")), nullptr);
+    EXPECT_FALSE(m_dialog->DodanoZbior);
 }
 
 // The book page's default option counts only books "na stanie".

@@ -2,7 +2,9 @@
 #include "fakes/DrukQt.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -202,4 +204,31 @@ TEST_F(Drzewo, RefreshingAllGroupingsFillsTheirValues) {
             EXPECT_EQ(grupa->child(w)->isExpanded(), grupa->child(w)->childCount() > 0)
                 << g << "," << w;
     }
+}
+
+// A long type name shows whole: the pane grows to the widest name, up to a third of the window,
+// and a pane the user made wider is left as it is.
+TEST_F(Drzewo, ThePaneGrowsToShowTheTypesNamesWhole) {
+    // Without the details and the toolbar the list leaves the tree room on the test's small
+    // screen.
+    okno->PanelSzczegolow->hide();
+    okno->PasekNarzedzi->hide();
+    pokazOkno({1200, 700});
+    QCoreApplication::processEvents();
+    ksiazki->Name = QStringLiteral("Pamiątki rodzinne");
+    okno->WypelnijDrzewo();
+    QTreeWidget* drzewo = okno->TreeViewStruktura;
+    const int tekst = drzewo->visualItemRect(wezelZbioru(2)).left() +
+                      drzewo->sizeHintForIndex(drzewo->model()->index(2, 0)).width();
+    QCoreApplication::processEvents();
+    EXPECT_GE(drzewo->viewport()->width(), tekst);
+    EXPECT_LE(okno->PanelDrzewa->width(), okno->SplitterGlowny->width() / 3);
+
+    const int dopasowana = okno->SplitterGlowny->sizes().value(0);
+    const int szeroki = okno->SplitterGlowny->width() / 2;
+    okno->SplitterGlowny->setSizes({szeroki, okno->SplitterGlowny->width() - szeroki});
+    const int przed = okno->SplitterGlowny->sizes().value(0);
+    ASSERT_GT(przed, dopasowana);
+    okno->WypelnijDrzewo();
+    EXPECT_EQ(okno->SplitterGlowny->sizes().value(0), przed);
 }

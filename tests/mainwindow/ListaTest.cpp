@@ -136,15 +136,30 @@ TEST_F(Lista, TheSelectedEntriesComeInListOrderWhateverTheOrderOfSelecting) {
     EXPECT_EQ(okno->ZaznaczoneNumery(), QList<int>{-1});
 }
 
-TEST_F(Lista, TheDetailsFollowTheRowTheUserSelects) {
-    zaznaczenie()->setCurrentIndex(okno->ModelListy->index(4, 2),
-                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    EXPECT_EQ(okno->NumerWybranego, 100005);
-    // Ctrl+click on a second row: the details show the row clicked.
-    zaznaczenie()->setCurrentIndex(okno->ModelListy->index(1, 2),
-                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+TEST_F(Lista, TheDetailsAndTheCommandsShowTheFirstSelectedRow) {
+    const auto kliknij = [&](int wiersz, QItemSelectionModel::SelectionFlags jak) {
+        zaznaczenie()->setCurrentIndex(okno->ModelListy->index(wiersz, 2),
+                                       jak | QItemSelectionModel::Rows);
+    };
+    kliknij(1, QItemSelectionModel::ClearAndSelect);
     EXPECT_EQ(okno->NumerWybranego, 100002);
+    // Ctrl+click on a later row: the details and the commands stay with the first selected row,
+    // whichever row was clicked last.
+    kliknij(4, QItemSelectionModel::Select);
+    EXPECT_EQ(okno->NumerWybranego, 100002);
+    EXPECT_EQ(okno->NumerWybranegoWiersza(), 100002);
     EXPECT_EQ(okno->ZaznaczoneNumery(), (QList<int>{100002, 100005}));
+    // Ctrl+click on an earlier row makes it the first.
+    kliknij(0, QItemSelectionModel::Select);
+    EXPECT_EQ(okno->NumerWybranego, 100001);
+    EXPECT_EQ(okno->NumerWybranegoWiersza(), 100001);
+    // Ctrl+click taking the first row out: the next selected row is shown.
+    kliknij(0, QItemSelectionModel::Deselect);
+    EXPECT_EQ(okno->NumerWybranego, 100002);
+    EXPECT_EQ(okno->NumerWybranegoWiersza(), 100002);
+    // A click on a row already selected among others only moves the current row.
+    kliknij(4, QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(okno->NumerWybranego, 100002);
     zaznaczenie()->clearSelection();
     EXPECT_EQ(okno->NumerWybranego, -1);
 

@@ -273,7 +273,7 @@ TEST(TObStat, StartsEmptyAndSumsEachPriceAttributeAtItsPosition) {
     EXPECT_EQ(s.SumyCen, (std::vector<double>{2.75, 10.0, 0.0}));
 }
 
-TEST_F(ModelListy, SelectedRangesAreMergedAndTheCurrentRowWinsWhenSelected) {
+TEST_F(ModelListy, SelectedRangesAreMergedAndTheFirstSelectedRowIsTheChosenOne) {
     QItemSelectionModel zaznaczenie(model.get());
     const auto wiersz = [&](int w) {
         return model->index(w, 0);
@@ -285,11 +285,12 @@ TEST_F(ModelListy, SelectedRangesAreMergedAndTheCurrentRowWinsWhenSelected) {
     zaznaczenie.select(wiersz(2), rows);
     zaznaczenie.select(wiersz(0), rows);
     EXPECT_EQ(ZakresyZaznaczenia(&zaznaczenie), (std::vector<std::pair<int, int>>{{0, 0}, {2, 2}}));
-    EXPECT_EQ(WybranyWiersz(&zaznaczenie), 0); // no current row: the first selected
+    EXPECT_EQ(WybranyWiersz(&zaznaczenie), 0);
+    // The row clicked last does not count: the first selected row does.
     zaznaczenie.setCurrentIndex(wiersz(2), QItemSelectionModel::NoUpdate);
-    EXPECT_EQ(WybranyWiersz(&zaznaczenie), 2);
+    EXPECT_EQ(WybranyWiersz(&zaznaczenie), 0);
     zaznaczenie.select(wiersz(1), rows);
     EXPECT_EQ(ZakresyZaznaczenia(&zaznaczenie), (std::vector<std::pair<int, int>>{{0, 2}}));
-    zaznaczenie.select(wiersz(2), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
-    EXPECT_EQ(WybranyWiersz(&zaznaczenie), 0); // the current row is no longer selected
+    zaznaczenie.select(wiersz(0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    EXPECT_EQ(WybranyWiersz(&zaznaczenie), 1);
 }

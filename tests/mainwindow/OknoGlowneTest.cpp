@@ -1,4 +1,5 @@
 #include "OknoListy.h"
+#include "Wersja.h"
 #include "fakes/DrukQt.h"
 #include "fakes/PlikiTestowe.h"
 #include "fakes/PowlokaTestowa.h"
@@ -375,7 +376,7 @@ TEST_F(OknoGlowne, ADatabaseThatFailsToLoadGetsNoTemplateAndIsKept) {
 
 TEST_F(OknoGlowne, TheCaptionFollowsTheModifiedMark) {
     auto o = okno(QStringLiteral("TessaroCZ"));
-    EXPECT_EQ(o->windowTitle(), QStringLiteral("Tessaro [Monety] v. 2.4.0.0"));
+    EXPECT_EQ(o->windowTitle(), QStringLiteral("Tessaro [Monety] v. " TESSARO_WERSJA));
     // The window system appends Qt's application display name, when one is set, to every
     // caption: the program's name goes to its messages only.
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());

@@ -115,8 +115,8 @@ TEST_F(UstawieniaProgramu, EveryControlTakesItsSettingOverOnApplying) {
          [](auto& d, auto&) { wpisz(d, "EditWaluta", "zł"); }, [] { return gWaluta; }, "zł"},
         {"USD", [] { gWalutaUSD = QStringLiteral("4"); },
          [](auto& d, auto&) { wpisz(d, "EditUSD", "3,95"); }, [] { return gWalutaUSD; }, "3,95"},
-        {"EUR bez sprawdzania", [] { gWalutaEUR = QStringLiteral("4"); },
-         [](auto& d, auto&) { wpisz(d, "EditEUR", "abc"); }, [] { return gWalutaEUR; }, "abc"},
+        {"EUR z kropką", [] { gWalutaEUR = QStringLiteral("4"); },
+         [](auto& d, auto&) { wpisz(d, "EditEUR", "4.3"); }, [] { return gWalutaEUR; }, "4,3"},
         {"GBP", [] { gWalutaGBP = QStringLiteral("5"); },
          [](auto& d, auto&) { wpisz(d, "EditGBP", "5,1"); }, [] { return gWalutaGBP; }, "5,1"},
         {"CHF", [] { gWalutaCHF = QStringLiteral("4"); },
@@ -255,6 +255,54 @@ TEST_F(UstawieniaProgramu, ClosingAsksOnlyAfterAChange) {
         ASSERT_EQ(interakcja->pytania.size(), 3);
         EXPECT_EQ(interakcja->pytania.first().tytul, u"Uwaga");
         EXPECT_EQ(interakcja->pytania.first().tekst, u"Zapisać zmiany?");
+    }
+}
+
+// An exchange rate takes only what a price takes: letters are refused as they are typed, and a
+// rate that is no number (an unfinished one, or one read from the settings file) keeps the
+// dialog open with a message instead of counting as 1 in every total.
+TEST_F(UstawieniaProgramu, ExchangeRatesTakeOnlyWhatAPriceTakes) {
+    const std::pair<const char*, const char*> wpisane[] = {
+        {"abc", "2"}, {"4,30", "4,30"}, {"1 1/2", "1 1/2"}, {"-0,5", "-0,5"}, {"4x", "2"}};
+    for (const auto& [tekst, zostaje] : wpisane) {
+        gWalutaUSD = QStringLiteral("2");
+        otworz();
+        wpisz(*dialog, "EditUSD", tekst);
+        EXPECT_EQ(dialog->EditUSD->text(), QString::fromUtf8(zostaje)) << tekst;
+        dialog->hide();
+    }
+
+    const std::pair<const char*, bool> stosowane[] = {
+        {"abc", false}, {"4,", false}, {"", true}, {"4,30", true}};
+    for (const auto& [kurs, przyjety] : stosowane) {
+        SCOPED_TRACE(kurs);
+        interakcja->komunikaty.clear();
+        gWalutaUSD = QStringLiteral("2");
+        gWalutaCHF = QString::fromUtf8(kurs); // as the settings file may hold it
+        otworz();
+        dialog->PageControl->setCurrentIndex(0);
+        dialog->CheckBoxEdycjaID->click();
+        dialog->BitBtnZapisz->click();
+        EXPECT_EQ(dialog->isVisible(), !przyjety);
+        if (przyjety) {
+            EXPECT_TRUE(interakcja->komunikaty.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(interakcja->komunikaty.size(), 1);
+        EXPECT_TRUE(interakcja->komunikaty[0].startsWith(QStringLiteral("Kurs waluty CHF nie jest "
+                                                                        "liczbą")))
+            << interakcja->komunikaty[0].toStdString();
+        EXPECT_EQ(dialog->PageControl->currentWidget(), dialog->TabWaluty);
+        // "Tak" on closing checks the same; once mended the rate is applied.
+        interakcja->odpowiedzi << OdpowiedzTNA::Tak;
+        dialog->close();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(interakcja->komunikaty.size(), 2);
+        EXPECT_EQ(gWalutaCHF, QString::fromUtf8(kurs));
+        wpisz(*dialog, "EditCHF", "4,5");
+        dialog->BitBtnZapisz->click();
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(gWalutaCHF, u"4,5");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "editing/TFormPwiekszenie.h"
 #include "editing/TFormZnajdzZdjecie.h"
 #include "fakes/PowlokaTestowa.h"
+#include "mainwindow/PrzegladarkaSzczegolow.h"
 #include "mainwindow/StronaSzczegolow.h"
 #include "model/Obiekty.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QTextBrowser>
 #include <QUrl>
 
 namespace {
@@ -56,11 +58,16 @@ TEST_F(ZdjeciaOkna, FrazaZNazwyIZbioru) {
     dodajZbior(QStringLiteral("MON"), QStringLiteral("Moneta"));
     dodajObiekt(QStringLiteral("MON"), {{1, QStringLiteral("Denar #5")}});
     pokaz(QStringLiteral("MON"));
+    // The command is off while no row is selected, and does nothing when reached anyway.
     zaznaczenie()->clearSelection();
+    okno->SprawdzMenu();
+    EXPECT_FALSE(okno->Znajdzdjcie1->isEnabled());
     okno->Znajdzdjcie1Click();
     EXPECT_TRUE(dialogi->pokazane.isEmpty());
 
     zaznacz({0});
+    okno->SprawdzMenu();
+    EXPECT_TRUE(okno->Znajdzdjcie1->isEnabled());
     Znajdz();
     EXPECT_EQ(powloka->otwarte, QStringList({kAdres + QStringLiteral("Denar+%235+Moneta")}));
     EXPECT_FALSE(znajdz->Ksiazka());
@@ -86,6 +93,7 @@ TEST_F(ZdjeciaOkna, KsiazkaWedlugKoduZbioru) {
 }
 
 TEST_F(ZdjeciaOkna, WstawioneZdjecieZmieniaWpis) {
+    gFolderProgramu = QStringLiteral(TESSARO_FIXTURES "/../../resources/");
     dodajZbior(QStringLiteral("MON"), QStringLiteral("Moneta"));
     TObiektPX* o = dodajObiekt(QStringLiteral("MON"), {{1, QStringLiteral("Denar")}});
     pokaz(QStringLiteral("MON"));
@@ -93,9 +101,14 @@ TEST_F(ZdjeciaOkna, WstawioneZdjecieZmieniaWpis) {
     QImage obraz(30, 20, QImage::Format_RGB32);
     obraz.fill(Qt::darkGreen);
     QGuiApplication::clipboard()->setImage(obraz);
+    okno->PokazSzczegoly();
+    ASSERT_FALSE(okno->Szczegoly->CppWebBrowser1->toHtml().contains(QStringLiteral("img_1.jpeg")));
     Znajdz(true);
     ASSERT_EQ(o->Zdjecia.size(), 1u);
     EXPECT_EQ(o->Zdjecia[0].Nazwa, u"Zdjęcie");
+    // The details pane shows the picture at once, not after the next refresh.
+    EXPECT_TRUE(okno->Szczegoly->CppWebBrowser1->toHtml().contains(QStringLiteral("img_1.jpeg")));
+    EXPECT_TRUE(QFile::exists(gFolderRaporty + QStringLiteral("img_1.jpeg")));
     EXPECT_TRUE(gBaza->Obiekty->CzyZmodyfikowany());
     EXPECT_TRUE(okno->windowTitle().endsWith(u'*'));
     EXPECT_EQ(interakcja->komunikaty, QStringList({"Zdjęcie zostało wstawione."}));

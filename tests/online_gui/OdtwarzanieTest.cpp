@@ -78,6 +78,19 @@ TEST_F(KopieDanychTest, ListaTylkoTejBazyPoDacieMalejacoISortowanieKolumn) {
     EXPECT_EQ(Kolumna(lista, 2).mid(1), (QStringList{"Alfa", "Beta"}));
 }
 
+// A copy whose name decodes to nothing shows "?" as its name, so the row is not blank.
+TEST_F(KopieDanychTest, KopiaBezNazwyMaZnakZapytania) {
+    Umiesc("<x/>", "TSS#", "2024-05-04 10:00:00");
+    Umiesc("<x/>", "TSS#" + DoBase64("#tylko uwagi"), "2024-05-05 10:00:00");
+    okno.close();
+    okno.RozpocznijSesje(TBackupOnlineForm::TrybOdtworzDane, "TSS", Sciezka("Temp/"), Sciezka("M"),
+                         "", false);
+    okno.show();
+    QTreeWidget* lista = okno.ListViewKopie;
+    EXPECT_EQ(Kolumna(lista, 2), (QStringList{"?", "?", "Beta", "Gamma", "Alfa"}));
+    EXPECT_EQ(Kolumna(lista, 3), (QStringList{"tylko uwagi", "", "b", "", ""}));
+}
+
 TEST_F(KopieDanychTest, DwaWierszeNieOdtwarzajaAUsuwanieStajePrzyBledzie) {
     Zaznacz({0, 1});
     EXPECT_FALSE(okno.ButtonWczytaj->isEnabled());

@@ -6,6 +6,7 @@
 #include "platform/gui/InterakcjaQt.h"
 #include "platform/gui/KursorOczekiwania.h"
 #include "platform/gui/PowlokaQt.h"
+#include "platform/gui/RozmiarOkna.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -25,6 +26,7 @@ AplikacjaTessaro::AplikacjaTessaro(int& argc, char** argv) : QApplication(argc, 
     UstawWskaznikZajetosci(std::make_unique<KursorOczekiwania>());
     UstawInterakcje(std::make_unique<InterakcjaQt>());
     UstawPowloke(std::make_unique<PowlokaQt>());
+    PilnujObszaruEkranu();
 }
 
 AplikacjaTessaro::~AplikacjaTessaro() {

@@ -1,18 +1,88 @@
 #include "platform/gui/RozmiarOkna.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// A window not yet mapped has no frame: a title bar and borders of this size are assumed.
+QMargins RamkaOkna(const QWidget& okno) {
+    const QRect ramowa = okno.frameGeometry();
+    const QRect wnetrze = okno.geometry();
+    if (okno.isVisible() && ramowa != wnetrze)
+        return {wnetrze.left() - ramowa.left(), wnetrze.top() - ramowa.top(),
+                ramowa.right() - wnetrze.right(), ramowa.bottom() - wnetrze.bottom()};
+    return {4, 28, 4, 4};
+}
+
+// The room for the window's inside in the work area, and the frame's width and height.
+QSize MiejsceWObszarze(const QWidget& okno, const QRect& obszar, QSize& ramka) {
+    const QMargins brzegi = RamkaOkna(okno);
+    ramka = QSize(brzegi.left() + brzegi.right(), brzegi.top() + brzegi.bottom());
+    return (obszar.size() - ramka).expandedTo(QSize(1, 1));
+}
+
+// Watches every window of the application as it is shown.
+class StrazObszaruEkranu : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
+        // A window restored from the task bar comes back where the user left it.
+        if (zdarzenie->type() == QEvent::Show && !zdarzenie->spontaneous() &&
+            obiekt->isWidgetType()) {
+            auto* okno = static_cast<QWidget*>(obiekt);
+            const Qt::WindowType typ = okno->windowType();
+            if (okno->isWindow() && (typ == Qt::Window || typ == Qt::Dialog || typ == Qt::Tool))
+                UmiescWObszarzeEkranu(*okno);
+        }
+        return QObject::eventFilter(obiekt, zdarzenie);
+    }
+};
+
+} // namespace
 
 QSize DopasujDoEkranu(QWidget& okno, QSize minimum) {
     const QScreen* ekran = okno.screen();
     if (!ekran)
         return {};
     const QRect obszar = ekran->availableGeometry();
-    // A window not yet mapped has no frame: a title bar and borders of this size are assumed.
-    const QSize ramka = okno.isVisible() && okno.frameGeometry().size() != okno.size()
-                            ? okno.frameGeometry().size() - okno.size()
-                            : QSize(8, 32);
-    const QSize dostepne = (obszar.size() - ramka).expandedTo(QSize(1, 1));
+    QSize ramka;
+    const QSize dostepne = MiejsceWObszarze(okno, obszar, ramka);
     okno.setMinimumSize(minimum.boundedTo(dostepne));
     return dostepne;
+}
+
+void UmiescWObszarzeEkranu(QWidget& okno) {
+    const QScreen* ekran = okno.screen();
+    if (!ekran || okno.isMaximized() || okno.isFullScreen())
+        return;
+    const QRect obszar = ekran->availableGeometry();
+    QSize ramka;
+    const QSize dostepne = MiejsceWObszarze(okno, obszar, ramka);
+    if (okno.width() > dostepne.width() || okno.height() > dostepne.height()) {
+        okno.setMinimumSize(okno.minimumSize().boundedTo(dostepne));
+        okno.resize(okno.size().boundedTo(dostepne));
+    }
+    // For a window pos() is the top left corner of its frame.
+    const QSize zewnetrzny = okno.size() + ramka;
+    const QPoint przed = okno.pos();
+    QPoint po = przed;
+    po.setX(std::max(obszar.left(), std::min(przed.x(), obszar.right() + 1 - zewnetrzny.width())));
+    po.setY(std::max(obszar.top(), std::min(przed.y(), obszar.bottom() + 1 - zewnetrzny.height())));
+    if (po != przed)
+        okno.move(po);
+}
+
+void PilnujObszaruEkranu() {
+    static QPointer<QObject> straz;
+    if (straz || !qApp)
+        return;
+    straz = new StrazObszaruEkranu(qApp);
+    qApp->installEventFilter(straz);
 }

@@ -1,0 +1,51 @@
+// Every window of the program is kept inside the work area of its screen when it is shown.
+#include "platform/gui/RozmiarOkna.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ObszarEkranu, WindowsAreShownInsideTheWorkArea) {
+    PilnujObszaruEkranu();
+    PilnujObszaruEkranu(); // once is enough: a second call adds nothing
+    const QRect obszar = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Przypadek {
+        const char* opis;
+        QPoint polozenie;
+        QSize rozmiar;
+        QSize minimum;
+        bool calePrzyRogu; // the layout cannot give up its size: the corner at the work area's
+    };
+    const QSize wielkie = obszar.size() + QSize(200, 300);
+    const Przypadek przypadki[] = {
+        {"mieści się", obszar.topLeft() + QPoint(40, 50), {300, 200}, {}, false},
+        {"wystaje w dół i w prawo", obszar.bottomRight() - QPoint(100, 50), {300, 200}, {}, false},
+        {"wystaje w górę i w lewo", obszar.topLeft() - QPoint(150, 90), {300, 200}, {}, false},
+        {"większe niż ekran", obszar.topLeft() + QPoint(30, 30), wielkie, {200, 150}, false},
+        {"minimum większe niż ekran", obszar.topLeft() + QPoint(30, 30), wielkie, wielkie, true},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        QDialog okno;
+        if (p.minimum.isValid())
+            okno.setMinimumSize(p.minimum);
+        okno.resize(p.rozmiar);
+        okno.move(p.polozenie);
+        okno.show();
+        const QRect ramka = okno.frameGeometry();
+        if (p.calePrzyRogu) {
+            // A window that cannot be made smaller still has its title bar on screen.
+            EXPECT_EQ(ramka.topLeft(), obszar.topLeft());
+            continue;
+        }
+        EXPECT_TRUE(obszar.contains(ramka))
+            << ramka.x() << "," << ramka.y() << " " << ramka.width() << "x" << ramka.height();
+        if (QByteArray(p.opis) == "mieści się")
+            EXPECT_EQ(okno.pos(), p.polozenie) << "a window that fits is left where it is";
+    }
+}
+
+} // namespace
