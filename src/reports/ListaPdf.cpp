@@ -129,8 +129,10 @@ MiaraTekstuPdf MiaraTekstuQt(QPaintDevice& urzadzenie) {
     miara.szerokosc = [metryki](const QString& tekst, const CzcionkaListyPdf& czcionka) {
         return metryki->Metryki(czcionka).horizontalAdvance(tekst);
     };
+    // The font's whole line, ascent and descent: the ink of "pP" alone leaves out the accents
+    // above capitals and part of the descenders, and the next line or the row's rule met them.
     miara.wysokoscLinii = [metryki](const CzcionkaListyPdf& czcionka) {
-        return metryki->Metryki(czcionka).boundingRect(QStringLiteral("pP")).height();
+        return metryki->Metryki(czcionka).height();
     };
     return miara;
 }

@@ -8,10 +8,51 @@
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace {
 
 constexpr int kTwipyNaPiksel = 15;
+
+// The growing RTF text. A report's RTF is many times the size of its texts, made of millions of
+// short pieces: each goes in with a bare copy, and the room grows by doubling (a realloc, which
+// for a buffer this large moves no bytes).
+class Wyjscie {
+public:
+    explicit Wyjscie(QByteArray poczatek) : m_bufor(std::move(poczatek)), m_uzyte(m_bufor.size()) {}
+
+    // Room for n more bytes, to be written at once.
+    char* Miejsce(qsizetype n) {
+        if (m_uzyte + n > m_bufor.size())
+            m_bufor.resize(std::max(2 * m_bufor.size(), m_uzyte + n + 4096));
+        char* miejsce = m_bufor.data() + m_uzyte;
+        m_uzyte += n;
+        return miejsce;
+    }
+    void Dopisz(const char* dane, qsizetype n) { std::memcpy(Miejsce(n), dane, size_t(n)); }
+    Wyjscie& operator+=(const QByteArray& dane) {
+        Dopisz(dane.constData(), dane.size());
+        return *this;
+    }
+    Wyjscie& operator+=(const char* tekst) {
+        Dopisz(tekst, qsizetype(std::strlen(tekst)));
+        return *this;
+    }
+    Wyjscie& operator+=(char znak) {
+        *Miejsce(1) = znak;
+        return *this;
+    }
+    QByteArray Zakoncz() {
+        m_bufor.resize(m_uzyte);
+        m_bufor.squeeze();
+        return std::move(m_bufor);
+    }
+
+private:
+    QByteArray m_bufor; // its size is the room; the bytes written are the first m_uzyte
+    qsizetype m_uzyte;
+};
 
 class Pisarz {
 public:
@@ -27,8 +68,8 @@ public:
         m_prefiksy.clear();
         for (int i = 0; i < int(StyleTekstuRaportu().size()); ++i)
             m_prefiksy.push_back(PrefiksStylu(i));
-        QByteArray tresc;
-        Tresc(tresc, dokument, 1);
+        // The tables of fonts and colours come from the styles alone, so the content is written
+        // straight after them into the one buffer, never copied behind them.
         QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1\n{\\fonttbl";
         for (int i = 0; i < m_czcionki.size(); ++i)
             rtf += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset238 " + Tekst(m_czcionki[i]) +
@@ -38,46 +79,66 @@ public:
             rtf += "\\red" + QByteArray::number(k.red()) + "\\green" +
                    QByteArray::number(k.green()) + "\\blue" + QByteArray::number(k.blue()) + ";";
         rtf += "}\n\\viewkind4\n";
-        rtf += tresc;
-        rtf += "}\n";
-        return rtf;
+        Wyjscie wyjscie(std::move(rtf));
+        Tresc(wyjscie, dokument, 1);
+        wyjscie += "}\n";
+        return wyjscie.Zakoncz();
     }
 
 private:
     // Text as RTF: a value can never open a group or become a control word.
-    static QByteArray Tekst(const QString& tekst) {
-        QByteArray wynik;
+    QByteArray Tekst(const QString& tekst) {
+        Wyjscie wynik{QByteArray()};
         Dopisz(wynik, tekst);
-        return wynik;
+        return wynik.Zakoncz();
     }
 
-    // The \uN escape of a character beyond ASCII with its Windows-1250 byte (or "?"), made once
-    // per character.
-    static const QByteArray& ZnakSpozaAscii(char16_t c) {
-        static QHash<char16_t, QByteArray> znane;
-        auto it = znane.find(c);
-        if (it != znane.end())
-            return *it;
+    // The \uN escape of a character beyond ASCII with its Windows-1250 byte (or "?").
+    static QByteArray NowyZnakSpozaAscii(char16_t c) {
         QByteArray w = "\\u" + QByteArray::number(int(qint16(c)));
         const QByteArray bajt = TekstNaCp1250(QString(QChar(c)));
         if (bajt.size() == 1 && bajt != "?")
             w += "\\'" + QByteArray::number(uchar(bajt[0]), 16).rightJustified(2, '0');
         else
             w += '?';
-        return *znane.insert(c, w);
+        return w;
     }
 
-    static void Dopisz(QByteArray& wynik, const QString& tekst) {
-        const bool zwykly = std::all_of(tekst.cbegin(), tekst.cend(), [](QChar z) {
-            const char16_t c = z.unicode();
-            return c >= 0x20 && c < 0x80 && c != '\\' && c != '{' && c != '}';
-        });
-        if (zwykly) {
-            wynik += tekst.toLatin1();
-            return;
+    // Made once per character: the Latin letters (Polish among them) from a table, the rest
+    // from a map.
+    const QByteArray& ZnakSpozaAscii(char16_t c) {
+        if (c < kZnakowWTablicy) {
+            QByteArray& w = m_znakiLacinskie[c];
+            if (w.isEmpty())
+                w = NowyZnakSpozaAscii(c);
+            return w;
         }
-        for (const QChar znak : tekst) {
-            const char16_t c = znak.unicode();
+        auto it = m_znakiInne.find(c);
+        if (it == m_znakiInne.end())
+            it = m_znakiInne.insert(c, NowyZnakSpozaAscii(c));
+        return *it;
+    }
+
+    static bool Zwykly(char16_t c) {
+        return c >= 0x20 && c < 0x80 && c != '\\' && c != '{' && c != '}';
+    }
+
+    // Runs of plain ASCII go in as they are, in one piece each; a report is mostly such runs.
+    void Dopisz(Wyjscie& wynik, QStringView tekst) {
+        const char16_t* p = tekst.utf16();
+        const char16_t* const koniec = p + tekst.size();
+        while (p < koniec) {
+            const char16_t* const poczatek = p;
+            while (p < koniec && Zwykly(*p))
+                ++p;
+            if (p > poczatek) {
+                char* cel = wynik.Miejsce(p - poczatek);
+                for (const char16_t* z = poczatek; z < p; ++z)
+                    *cel++ = char(*z);
+            }
+            if (p == koniec)
+                break;
+            const char16_t c = *p++;
             if (c == '\\' || c == '{' || c == '}') {
                 wynik += '\\';
                 wynik += char(c);
@@ -85,19 +146,14 @@ private:
                 wynik += "\\line ";
             } else if (c == '\t') {
                 wynik += "\\tab ";
-            } else if (c == '\r') {
-                continue;
-            } else if (c >= 0x20 && c < 0x80) {
-                wynik += char(c);
-            } else if (c < 0x20) {
-                continue;
-            } else {
+            } else if (c >= 0x80) {
                 wynik += ZnakSpozaAscii(c);
             }
+            // Other control characters, the carriage return among them, are left out.
         }
     }
 
-    void Fragment(QByteArray& rtf, const FragmentRaportu& f) const {
+    void Fragment(Wyjscie& rtf, const FragmentRaportu& f) {
         const bool znany = f.styl >= 0 && f.styl < int(m_prefiksy.size());
         rtf += m_prefiksy[znany ? size_t(f.styl) : 0];
         Dopisz(rtf, f.tekst);
@@ -171,7 +227,7 @@ private:
     // The blocks of the document (poziom 1) or of a cell (its table's depth + 1). A cell's last
     // paragraph ends with the cell mark instead of \par; a cell that is empty or ends with a
     // nested table gets an empty paragraph to carry the mark.
-    void Tresc(QByteArray& rtf, const TrescRaportu& tresc, int poziom) {
+    void Tresc(Wyjscie& rtf, const TrescRaportu& tresc, int poziom) {
         const auto& elementy = tresc.Elementy();
         const char* koniecKomorki = poziom == 2 ? "\\cell\n" : "\\nestcell\n";
         for (auto it = elementy.begin(); it != elementy.end(); ++it) {
@@ -195,11 +251,14 @@ private:
                 "\\pard\\plain\\intbl\\itap" + QByteArray::number(poziom - 1) + ' ' + koniecKomorki;
     }
 
-    // Whether two rows have the same cell borders and alignments, and so the same row properties.
-    static bool TakieSame(const TabelaRaportu& t, int a, int b) {
-        for (int k = 0; k < t.Kolumny(); ++k) {
-            const KomorkaRaportu& x = t.Komorka(a, k);
-            const KomorkaRaportu& y = t.Komorka(b, k);
+    // Whether two rows of a table have the same cell borders and alignments, and so the same row
+    // properties.
+    static bool TakieSame(const TabelaRaportu& t, int a, int b) { return TakieSame(t, a, t, b); }
+
+    static bool TakieSame(const TabelaRaportu& ta, int a, const TabelaRaportu& tb, int b) {
+        for (int k = 0; k < ta.Kolumny(); ++k) {
+            const KomorkaRaportu& x = ta.Komorka(a, k);
+            const KomorkaRaportu& y = tb.Komorka(b, k);
             if (x.pionowo != y.pionowo || x.krawedzie.lewa != y.krawedzie.lewa ||
                 x.krawedzie.gorna != y.krawedzie.gorna || x.krawedzie.prawa != y.krawedzie.prawa ||
                 x.krawedzie.dolna != y.krawedzie.dolna)
@@ -208,7 +267,17 @@ private:
         return true;
     }
 
-    static QByteArray Wyrownanie(const TabelaRaportu& t) {
+    // Whether a row of another table has the same row properties: a report repeats one shape of
+    // table for every entry.
+    static bool TakieSameWlasciwosci(const TabelaRaportu& ta, int a, const TabelaRaportu& tb,
+                                     int b) {
+        return ta.szerokosci == tb.szerokosci && ta.dopelnienie == tb.dopelnienie &&
+               ta.DopelnienieGora() == tb.DopelnienieGora() &&
+               std::strcmp(Wyrownanie(ta), Wyrownanie(tb)) == 0 && ta.krawedz == tb.krawedz &&
+               TakieSame(ta, a, tb, b);
+    }
+
+    static const char* Wyrownanie(const TabelaRaportu& t) {
         return t.wyrownanie & Qt::AlignHCenter ? "\\trqc"
                : t.wyrownanie & Qt::AlignRight ? "\\trqr"
                                                : "";
@@ -246,14 +315,22 @@ private:
         return w + '\n';
     }
 
-    void Tabela(QByteArray& rtf, const TabelaRaportu& t, int poziom) {
+    void Tabela(Wyjscie& rtf, const TabelaRaportu& t, int poziom) {
         if (t.wiersze.empty() || t.Kolumny() == 0)
             return;
         const int glebokosc = poziom; // the table's own depth: 1 in the document, 2 in a cell
         QByteArray wlasciwosciWiersza;
         for (int w = 0; w < int(t.wiersze.size()); ++w) {
-            if (w == 0 || !TakieSame(t, w - 1, w))
-                wlasciwosciWiersza = Wiersz(t, w);
+            if (w == 0 || !TakieSame(t, w - 1, w)) {
+                if (m_wzorWiersza && TakieSameWlasciwosci(*m_wzorWiersza, m_numerWzoru, t, w))
+                    wlasciwosciWiersza = m_wlasciwosciWzoru;
+                else
+                    wlasciwosciWiersza = Wiersz(t, w);
+            }
+            // The row whose properties were written last, for the next table.
+            m_wzorWiersza = &t;
+            m_numerWzoru = w;
+            m_wlasciwosciWzoru = wlasciwosciWiersza;
             if (glebokosc == 1)
                 rtf += wlasciwosciWiersza;
             for (int k = 0; k < t.Kolumny(); ++k)
@@ -273,6 +350,13 @@ private:
     QList<QColor> m_kolory;
     std::vector<QByteArray> m_prefiksy; // the opening of a run, per text style
     QHash<int, QByteArray> m_wlasciwosci;
+    // The document's tables live as long as the writing.
+    const TabelaRaportu* m_wzorWiersza = nullptr;
+    int m_numerWzoru = 0;
+    QByteArray m_wlasciwosciWzoru;
+    static constexpr char16_t kZnakowWTablicy = 0x250;
+    std::array<QByteArray, kZnakowWTablicy> m_znakiLacinskie;
+    QHash<char16_t, QByteArray> m_znakiInne;
 };
 
 } // namespace

@@ -94,16 +94,25 @@ std::vector<int> SzerokosciZestawienia(const RaportStatystyka& opis,
     const int kolumn = opis.LiczbaKolumnZestawienia();
     std::vector<int> szerokosci(size_t(kolumn), 0);
     // The fonts of the styles may be wider than those the widths were made for: a number never
-    // breaks into lines (a row number "10" would read "1" above "0").
+    // breaks into lines (a row number "10" would read "1" above "0"), and a caption breaks only
+    // between its words ("Liczba wpisów" would read "Licz ba wpis ów").
     const QFontMetricsF miara(CzcionkaStylu(StylTekstuWg(StylNormalny)), &UrzadzenieUkladu());
+    const QFontMetricsF miaraNaglowka(CzcionkaStylu(StylTekstuWg(StylNormalBold)),
+                                      &UrzadzenieUkladu());
+    auto zTekstem = [](double tekst) {
+        return int(std::ceil(tekst)) + 2 * kDopelnienie + 2 * kKrawedz + 2;
+    };
     int inne = 0;
     for (int k = 0; k < kolumn; ++k) {
         const qint32 kod = opis.KodKolumny(k);
         int szerokosc = SzerokoscKolumnyZestawienia(kod);
         if (kod != KodNazwa && size_t(k) < najszersze.size() && !najszersze[size_t(k)].isEmpty())
-            szerokosc =
-                std::max(szerokosc, int(std::ceil(miara.horizontalAdvance(najszersze[size_t(k)]))) +
-                                        2 * kDopelnienie + 2 * kKrawedz + 2);
+            szerokosc = std::max(szerokosc,
+                                 zTekstem(miara.horizontalAdvance(najszersze[size_t(k)])));
+        if (kod != KodNazwa)
+            for (const QString& slowo :
+                 opis.NaglowekKolumny(k).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                szerokosc = std::max(szerokosc, zTekstem(miaraNaglowka.horizontalAdvance(slowo)));
         szerokosci[size_t(k)] = szerokosc;
         inne += szerokosc;
     }

@@ -22,6 +22,11 @@ const double kOdstepPoGrupie = 2 * kMilimetrPt;
 const double kWciecieLewe = 1 * kMilimetrPt;
 const double kWcieciePrawe = 0.5 * kMilimetrPt;
 const double kUniesienieLinii = 0.5 * kMilimetrPt;
+// Room under the text of a row (and of the column header row): the rule that closes the row is
+// lifted 0.5 mm above the row's bottom and its place is cut to a whole point, so it would run
+// through the descenders of the last line (g, p, y, ł, ę) without it; this keeps the rule at
+// least 0.5 mm clear of them and of the accents of the next row (Ż, Ó) above them.
+const double kMiejscePodTekstem = 2 * kUniesienieLinii;
 const double kGruboscPodNaglowkiem = 0.2 * kMilimetrPt;
 const double kGruboscSiatki = 0.1 * kMilimetrPt;
 
@@ -181,7 +186,7 @@ private:
             dol = std::max(dol, TekstWKomorce(x, m_y, x + k.Szerokosc, 8, k.Naglowek, 2, false));
             x += k.Szerokosc;
         }
-        m_y = dol;
+        m_y = dol + kMiejscePodTekstem;
         const double y = Cal(m_y - kUniesienieLinii);
         Linia(kMargines, y, kMargines + m_sumaSzerokosci, y, kGruboscPodNaglowkiem, Elementy());
     }
@@ -211,12 +216,12 @@ private:
         }
     }
 
-    // The bottom of the row at the current y: its tallest cell's, at least the row's top.
+    // The bottom of the row at the current y: its tallest cell's with the room under the text.
     double DolWiersza(const std::vector<KomorkaUlozona>& komorki) const {
         double wysokosc = 0;
         for (const KomorkaUlozona& k : komorki)
             wysokosc = std::max(wysokosc, k.Wysokosc());
-        return m_y + wysokosc;
+        return m_y + wysokosc + kMiejscePodTekstem;
     }
 
     void Wiersz(const std::vector<KomorkaListyPdf>& komorki, int m) {

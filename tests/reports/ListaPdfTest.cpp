@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPdfWriter>
 #include <QRegularExpression>
 
 namespace {
@@ -265,4 +266,102 @@ TEST_F(TestListyPdf, NiezapisywalnyFolderKomunikatBezPlikuINicNieOtwarte) {
     EXPECT_TRUE(m_interakcja->komunikaty[0].startsWith(QStringLiteral("Nie można zapisać pliku")));
     EXPECT_TRUE(m_powloka->otwarte.isEmpty());
     EXPECT_FALSE(QFileInfo(zajety).isDir());
+}
+
+namespace {
+
+// Page 1 of the PDF as 8-bit gray at 400 dpi, as pdftoppm draws it.
+QImage StronaSzara(const QString& pdf) {
+    const QString przedrostek = pdf + QStringLiteral(".strona");
+    WynikNarzedzia(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("400"), QStringLiteral("-gray"),
+                    QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                    QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, przedrostek});
+    return QImage(przedrostek + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The layout with only the elements of one kind on every page.
+UkladListyPdf TylkoElementy(const UkladListyPdf& uklad, ElementListyPdf::Rodzaj rodzaj) {
+    UkladListyPdf wynik = uklad;
+    for (StronaListyPdf& strona : wynik.strony)
+        std::erase_if(strona.elementy,
+                      [rodzaj](const ElementListyPdf& e) { return e.rodzaj != rodzaj; });
+    return wynik;
+}
+
+bool Tusz(const QImage& obraz, int x, int y) {
+    return x >= 0 && y >= 0 && x < obraz.width() && y < obraz.height() &&
+           qGray(obraz.pixel(x, y)) < 250;
+}
+
+} // namespace
+
+// Descenders (g, p, y, ł, ę, ą) and accents above capitals (Ż, Ź, Ó) in the header row, in
+// one-line and in two-line cells: the page is drawn twice, once with only the texts and once with
+// only the rules, and no pixel of a rule lies on or next to a pixel of a glyph.
+TEST_F(TestRaportow, ListaPdfRegulyNieDotykajaLiterOgonkowIAkcentow) {
+    RaportStatystyka opis;
+    opis.Tytul = QStringLiteral("Żółwie");
+    opis.DodajKolumne({QStringLiteral("LP"), -1, 40});
+    opis.DodajKolumne({QStringLiteral("Gatunki gęsi"), 1, 150});
+    opis.DodajKolumne({QStringLiteral("Pojęcie ogólne"), 2, 200});
+    const std::vector<std::pair<QString, QString>> teksty{
+        {QStringLiteral("gęgający ptak"), QStringLiteral("Żółty, ŹRÓDŁO pyłu")},
+        {QStringLiteral("ŻĄĘ Ółgpyj"), QStringLiteral("ąęłgpyjq\nŻyłka Ńgąg")},
+        {QStringLiteral("Żaby gąszczy"), QStringLiteral("Ąpygj łęp")},
+        {QStringLiteral("Ó"), QStringLiteral("g")},
+    };
+    ListaGrupRaportu grupy;
+    for (size_t i = 0; i < teksty.size(); ++i)
+        grupy.Dodaj(QString(), qint32(i));
+    grupy.Uporzadkuj();
+    const KomorkiWierszaPdf komorki = [&](qint32 numer, std::vector<KomorkaListyPdf>& k) {
+        k = {{teksty[size_t(numer)].first, 1}, {teksty[size_t(numer)].second, 1}};
+        return true;
+    };
+    QBuffer pomiarowy;
+    pomiarowy.open(QIODevice::WriteOnly);
+    QPdfWriter urzadzenie(&pomiarowy);
+    urzadzenie.setResolution(72);
+    const UkladListyPdf uklad =
+        UlozListePdf(opis, grupy, false, true, komorki,
+                     {QStringLiteral("Gęsi"), StopkaListyPdf(QStringLiteral("Gęsi"))},
+                     MiaraTekstuQt(urzadzenie));
+
+    const QString plikTekstow = Sciezka(QStringLiteral("teksty.pdf"));
+    const QString plikRegul = Sciezka(QStringLiteral("reguly.pdf"));
+    QString blad;
+    ASSERT_TRUE(ZapiszUkladListyPdf(TylkoElementy(uklad, ElementListyPdf::Rodzaj::Tekst),
+                                    opis.Tytul, plikTekstow, &blad))
+        << blad.toStdString();
+    ASSERT_TRUE(ZapiszUkladListyPdf(TylkoElementy(uklad, ElementListyPdf::Rodzaj::Linia),
+                                    opis.Tytul, plikRegul, &blad))
+        << blad.toStdString();
+    const QImage tekstyObraz = StronaSzara(plikTekstow);
+    const QImage regulyObraz = StronaSzara(plikRegul);
+    ASSERT_FALSE(tekstyObraz.isNull());
+    ASSERT_EQ(tekstyObraz.size(), regulyObraz.size());
+
+    int tuszTekstu = 0, tuszRegul = 0, styki = 0;
+    QString pierwszy;
+    for (int y = 0; y < regulyObraz.height(); ++y)
+        for (int x = 0; x < regulyObraz.width(); ++x) {
+            tuszTekstu += Tusz(tekstyObraz, x, y);
+            if (!Tusz(regulyObraz, x, y))
+                continue;
+            ++tuszRegul;
+            bool styk = false;
+            for (int dy = -1; dy <= 1 && !styk; ++dy)
+                for (int dx = -1; dx <= 1 && !styk; ++dx)
+                    styk = Tusz(tekstyObraz, x + dx, y + dy);
+            if (styk && styki++ == 0)
+                pierwszy = QStringLiteral("%1,%2 (pt %3,%4)")
+                               .arg(x)
+                               .arg(y)
+                               .arg(x * 72.0 / 400)
+                               .arg(y * 72.0 / 400);
+        }
+    EXPECT_GT(tuszTekstu, 1000);
+    EXPECT_GT(tuszRegul, 1000);
+    EXPECT_EQ(styki, 0) << "pierwszy styk w " << pierwszy.toStdString();
 }

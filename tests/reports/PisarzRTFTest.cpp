@@ -4,6 +4,7 @@
 #include "fakes/PlikiTestowe.h"
 #include "reports/StyleRaportu.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextDocument>
@@ -95,4 +96,34 @@ TEST_F(TestRaportow, CzytnikRTFOdczytujeTeksty) {
     for (const char* oczekiwany : {"Zażółć gęślą jaźń ŻÓŁĆ", "a\\b{c}\\par i dalej", "Komórka",
                                    "Wewnętrzna", "Ostatnia", "Nowa strona"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(oczekiwany))) << oczekiwany;
+}
+
+// The bytes of a document with every kind of character (ASCII, RTF's own, control characters,
+// Polish, a character outside code page 1250, one beyond the basic plane, tab, line feed, carriage
+// return), empty and nested cells, cells without some borders and rows of two shapes, against
+// the bytes this writer was once seen to write: a faster writer writes the very same file.
+TEST(PisarzRTF, BajtyJakDawniej) {
+    DokumentRaportu d;
+    d.DodajAkapit(QString::fromUtf8("Zażółć {gęślą} \\jaźń\tŻÓŁĆ\r\nkoniec\x01 € 中 😀 ~"),
+                  StylNaglowek, AkapitCentered);
+    d.DodajTekst(QStringLiteral("plain ascii"), StylKeywords);
+    TabelaRaportu& t = d.DodajTabele({120, 200, 80}, 3);
+    t.krawedz = 1;
+    t.dopelnieniePionowe = 0;
+    t.wyrownanie = Qt::AlignHCenter;
+    t.Komorka(0, 0).tresc.DodajAkapit(QStringLiteral("a}b"), StylNazwa, AkapitTableLeft);
+    t.Komorka(0, 2).pionowo = Qt::AlignVCenter;
+    t.Komorka(1, 1).krawedzie = KrawedzieKomorki{false, true, false, true};
+    t.Komorka(1, 1).tresc.DodajAkapit(QStringLiteral("Wewnątrz"), StylNormalny, AkapitTableRight);
+    TabelaRaportu& z = t.Komorka(1, 1).tresc.DodajTabele({50, 50}, 2);
+    z.Komorka(0, 0).tresc.DodajAkapit(QStringLiteral("ą"), StylNormalny, AkapitTableLeft);
+    z.Komorka(1, 1).tresc.DodajAkapit(QStringLiteral("ę\nę"), StylNormalBold, AkapitTableLeft);
+    t.Komorka(2, 0).tresc.DodajAkapit(QStringLiteral("Razem"), StylNaglowekBold, AkapitRight);
+    t.Komorka(2, 0).tresc.DodajTekst(QStringLiteral(" dalej"), StylNormalny);
+    d.DodajAkapit(QStringLiteral("Nowa strona"), StylNormalny, AkapitDomyslny, true);
+    DodajWpisy(d, 3, 4);
+    const QByteArray rtf = ZapiszRTF(d);
+    EXPECT_EQ(QCryptographicHash::hash(rtf, QCryptographicHash::Sha256).toHex(),
+              QByteArray("31891b8a29d09343a8136d98b5cfb3b6f74018d2b4ff66a9e80a131506323adc"))
+        << rtf.size();
 }

@@ -49,6 +49,9 @@ ListaGrupRaportu Grupy(const std::vector<std::pair<QString, int>>& grupy) {
     return lista;
 }
 
+// A row's room under its text, in which its rule lies clear of the descenders.
+constexpr double kPodTekstem = kMilimetrPt;
+
 const TekstyStronyListy kTeksty{QStringLiteral("Baza"), QStringLiteral("Wydruk z programu Baza")};
 
 UkladListyPdf Uloz(const RaportStatystyka& opis, const ListaGrupRaportu& grupy, bool grupowanie,
@@ -193,10 +196,11 @@ TEST(UkladListyPdf, TytulNaglowekGrupyIPierwszyWiersz) {
         EXPECT_DOUBLE_EQ(lp[0]->y, 84);
         // Centred in its 40 points: "LP " is 3 wide.
         EXPECT_DOUBLE_EQ(lp[0]->x, 56 + 18);
-        // The first row under the header row (8 high) and its LP cell to the right of its cell.
+        // The first row under the header row (8 high and the room under it) and its LP cell to
+        // the right of its cell.
         const auto jeden = Teksty(u.strony[0], QStringLiteral("1"));
         ASSERT_EQ(jeden.size(), 1u);
-        EXPECT_DOUBLE_EQ(jeden[0]->y, 92);
+        EXPECT_DOUBLE_EQ(jeden[0]->y, 84 + 8 + kPodTekstem);
         const double prawaKomorki = std::trunc(56 + 40 - 0.5 * kMilimetrPt);
         EXPECT_DOUBLE_EQ(jeden[0]->x + 2, prawaKomorki);
     }
@@ -215,7 +219,7 @@ TEST(UkladListyPdf, TytulNaglowekGrupyIPierwszyWiersz) {
         // The second heading 4 mm below the first group's last row, and LP starts again at 1.
         const auto b = Teksty(u.strony[0], QStringLiteral("B"));
         ASSERT_EQ(b.size(), 1u);
-        const double dolWiersza = lp[0]->y + 8 + 8;
+        const double dolWiersza = lp[0]->y + 2 * (8 + kPodTekstem);
         EXPECT_DOUBLE_EQ(b[0]->y, std::trunc(dolWiersza + 4 * kMilimetrPt));
         EXPECT_EQ(Teksty(u.strony[0], QStringLiteral("1")).size(), 2u);
     }
@@ -227,34 +231,39 @@ TEST(UkladListyPdf, TytulNaglowekGrupyIPierwszyWiersz) {
 }
 
 TEST(UkladListyPdf, PoznyNaglowekGrupyPrzechodziNaNowaStrone) {
-    // Group A's rows start at 106 and are 8 high: 70 rows end at 666, 85 at the limit 786. The
-    // next heading comes 4 mm lower and needs 10 mm above the limit.
-    const RaportStatystyka opis = Opis({40, 100, 100, 100});
+    // Group A's header row lies at 98 and its rows are 8 + 1 mm high from 98 + 8 + 1 mm: 58 rows
+    // end at 737.2. The next heading comes 4 mm lower and needs 10 mm above the limit 786.
+    RaportStatystyka opis = Opis({40, 100, 100, 100});
+    const double wiersz = 8 + kPodTekstem;
     const auto zostaje =
-        Uloz(opis, Grupy({{QStringLiteral("A"), 70}, {QStringLiteral("B"), 1}}), true);
+        Uloz(opis, Grupy({{QStringLiteral("A"), 58}, {QStringLiteral("B"), 1}}), true);
     ASSERT_EQ(zostaje.strony.size(), 1u);
     ASSERT_EQ(Teksty(zostaje.strony[0], QStringLiteral("B")).size(), 1u);
     EXPECT_DOUBLE_EQ(Teksty(zostaje.strony[0], QStringLiteral("B"))[0]->y,
-                     std::trunc(666 + 4 * kMilimetrPt));
+                     std::trunc(98 + 59 * wiersz + 4 * kMilimetrPt));
 
-    // After 80 rows (to 746) the heading still has its 10 mm at 757, but its first row does not
-    // fit under the header row: the row opens the next page below the repeated header row.
-    const auto wiersz =
-        Uloz(opis, Grupy({{QStringLiteral("A"), 80}, {QStringLiteral("B"), 1}}), true);
-    ASSERT_EQ(wiersz.strony.size(), 2u);
-    EXPECT_EQ(Teksty(wiersz.strony[0], QStringLiteral("B")).size(), 1u);
-    ASSERT_EQ(Teksty(wiersz.strony[1], QStringLiteral("LP")).size(), 1u);
-    EXPECT_DOUBLE_EQ(Teksty(wiersz.strony[1], QStringLiteral("LP"))[0]->y, 56);
-    EXPECT_EQ(Teksty(wiersz.strony[1], QStringLiteral("1")).size(), 1u);
-
+    // After 59 rows (to 748.1) the heading would start at 759, with less than 10 mm left.
     const auto przechodzi =
-        Uloz(opis, Grupy({{QStringLiteral("A"), 85}, {QStringLiteral("B"), 1}}), true);
+        Uloz(opis, Grupy({{QStringLiteral("A"), 59}, {QStringLiteral("B"), 1}}), true);
     ASSERT_EQ(przechodzi.strony.size(), 2u);
     EXPECT_TRUE(Teksty(przechodzi.strony[0], QStringLiteral("B")).empty());
     const auto b = Teksty(przechodzi.strony[1], QStringLiteral("B"));
     ASSERT_EQ(b.size(), 1u);
     EXPECT_DOUBLE_EQ(b[0]->y, 56);
-    EXPECT_EQ(Teksty(przechodzi.strony[0], QStringLiteral("85")).size(), 1u);
+    EXPECT_EQ(Teksty(przechodzi.strony[0], QStringLiteral("59")).size(), 1u);
+
+    // Without the title everything starts 28 higher: after 61 rows (to 741.7) the heading still
+    // has its 10 mm at 753, but its first row does not fit under the header row: the row opens
+    // the next page below the repeated header row.
+    opis.DrukujTytul = false;
+    const auto naNastepnej =
+        Uloz(opis, Grupy({{QStringLiteral("A"), 61}, {QStringLiteral("B"), 1}}), true);
+    ASSERT_EQ(naNastepnej.strony.size(), 2u);
+    ASSERT_EQ(Teksty(naNastepnej.strony[0], QStringLiteral("B")).size(), 1u);
+    EXPECT_DOUBLE_EQ(Teksty(naNastepnej.strony[0], QStringLiteral("B"))[0]->y, 753);
+    ASSERT_EQ(Teksty(naNastepnej.strony[1], QStringLiteral("LP")).size(), 1u);
+    EXPECT_DOUBLE_EQ(Teksty(naNastepnej.strony[1], QStringLiteral("LP"))[0]->y, 56);
+    EXPECT_EQ(Teksty(naNastepnej.strony[1], QStringLiteral("1")).size(), 1u);
 }
 
 TEST(UkladListyPdf, DlugaTabelaPowtarzaNaglowekKolumnNaKazdejStronie) {
@@ -318,7 +327,7 @@ TEST(UkladListyPdf, TloCoDrugiegoWierszaTylkoZKolorem) {
         EXPECT_EQ(e.kolor, 0xFFE0E0E0u);
         EXPECT_DOUBLE_EQ(e.x, 56);
         EXPECT_DOUBLE_EQ(e.x2, 340);
-        EXPECT_DOUBLE_EQ(e.y2, 8);
+        EXPECT_NEAR(e.y2, 8 + kPodTekstem, 1e-9);
     }
     // The background lies under the second row: its box is drawn before the row's texts.
     const auto& el = u.strony[0].elementy;

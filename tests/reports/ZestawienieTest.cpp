@@ -4,8 +4,11 @@
 #include "reports/RaportStatystyka.h"
 #include "reports/RaportZestawienie.h"
 #include "reports/StyleRaportu.h"
+#include "reports/UkladRaportu.h"
 
 #include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <type_traits>
 
@@ -340,8 +343,19 @@ TEST(RaportZestawienie, TabelaSzerokosciStyleKrawedzie) {
     EXPECT_EQ(t.wiersze.size(), 5u);
     DokumentRaportu bezGrup;
     ZbudujZestawienie(bezGrup, opis, {});
-    EXPECT_EQ(TabelaZestawienia(bezGrup).szerokosci,
-              (std::vector<int>{20, 310, 42, 42, 68, 50, 68}));
+    // The widths of the codes, widened to the captions' longest words in bold (the name column
+    // takes what the others leave of 600).
+    const std::vector<int> szerokosci = TabelaZestawienia(bezGrup).szerokosci;
+    ASSERT_EQ(szerokosci.size(), 7u);
+    const std::vector<int> najmniejsze{20, 0, 42, 42, 68, 50, 68};
+    int inne = 0;
+    for (size_t k = 0; k < szerokosci.size(); ++k) {
+        if (k != 1) {
+            EXPECT_GE(szerokosci[k], najmniejsze[k]) << k;
+            inne += szerokosci[k];
+        }
+    }
+    EXPECT_EQ(szerokosci[1], 600 - inne);
     EXPECT_EQ(t.krawedz, 1);
     EXPECT_EQ(t.dopelnienie, 2);
     EXPECT_EQ(t.kolorKrawedzi, QColor(Qt::black));
@@ -367,6 +381,40 @@ TEST(RaportZestawienie, TabelaSzerokosciStyleKrawedzie) {
     }
 }
 
+// Each caption laid out in its cell as the document lays it out (Qt breaks a word that does not
+// fit anywhere in it) breaks only between words.
+TEST(RaportZestawienie, NaglowkiLamaneTylkoMiedzySlowami) {
+    const RaportStatystyka opis = Opis({{"Liczba wpisów", KodLiczbaWpisow},
+                                        {"Liczba egzemplarzy", KodLiczbaEgzemplarzy},
+                                        {"[Wycena] Cena", KodWycena},
+                                        {"[Zakup] Cena zakupu", KodZakup},
+                                        {"[Sprzedaż] Cena sprzedaży", KodSprzedaz},
+                                        {"Zysk", KodZysk},
+                                        {"Stopa zysku", KodStopaZysku}});
+    DokumentRaportu d;
+    ZbudujZestawienie(d, opis, TrzyGrupy());
+    const TabelaRaportu& t = TabelaZestawienia(d);
+    const QFont czcionka = CzcionkaStylu(StylTekstuWg(StylNormalBold));
+    for (int kol = 0; kol < t.Kolumny(); ++kol) {
+        const QString naglowek = TekstKomorki(t, 0, kol);
+        QTextLayout uklad(naglowek, czcionka, &UrzadzenieUkladu());
+        QTextOption opcje(Qt::AlignHCenter);
+        opcje.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        uklad.setTextOption(opcje);
+        uklad.beginLayout();
+        QStringList linie;
+        for (QTextLine linia = uklad.createLine(); linia.isValid(); linia = uklad.createLine()) {
+            linia.setLineWidth(t.szerokosci[size_t(kol)] - 2 * t.dopelnienie - 2 * t.krawedz);
+            linie << naglowek.mid(linia.textStart(), linia.textLength()).trimmed();
+        }
+        uklad.endLayout();
+        EXPECT_EQ(linie.join(QLatin1Char(' ')).split(QLatin1Char(' ')),
+                  naglowek.split(QLatin1Char(' ')))
+            << naglowek.toStdString() << " w " << t.szerokosci[size_t(kol)] << " px: "
+            << linie.join(QLatin1Char('|')).toStdString();
+    }
+}
+
 TEST(RaportZestawienie, NazwaMaCoNajmniejStoPikseli) {
     RaportStatystyka opis = Opis({});
     for (int i = 0; i < 9; ++i)
@@ -389,9 +437,12 @@ TEST(RaportZestawienie, LiczbyNieLamaneTabelaNaSzerokoscStrony) {
     ZbudujZestawienie(d, opis, lista);
     const std::vector<int> szerokosci = TabelaZestawienia(d).szerokosci;
     // Three-digit row numbers and a long amount widen their columns; the name gives way.
-    EXPECT_GT(szerokosci[0], 20);
-    EXPECT_EQ(szerokosci[2], 42);
-    EXPECT_GT(szerokosci[3], 68);
+    DokumentRaportu bezGrup;
+    ZbudujZestawienie(bezGrup, opis, {});
+    const std::vector<int> zNaglowkow = TabelaZestawienia(bezGrup).szerokosci;
+    EXPECT_GT(szerokosci[0], zNaglowkow[0]);
+    EXPECT_EQ(szerokosci[2], zNaglowkow[2]);
+    EXPECT_GT(szerokosci[3], zNaglowkow[3]);
     EXPECT_EQ(szerokosci[1], 600 - szerokosci[0] - szerokosci[2] - szerokosci[3]);
 
     // Columns that would run off the page shrink to it, all of them.
