@@ -184,9 +184,10 @@ TEST_F(UslugiKsiazekTest, BibliotekaNarodowa) {
     serwis.bn[QStringLiteral("1111111111")] = FiksturaIsbn("bn_z_ukosnikiem.json");
     serwis.bn[QStringLiteral("2222222222")] = FiksturaIsbn("bn_bez_ukosnika.json");
     ASSERT_TRUE(PobierzDaneBN(QStringLiteral("1111111111"), false, false));
+    // After " /" the title names who wrote and translated the book: no original title.
     EXPECT_EQ(W("Tytul"), u"Ogród");
-    EXPECT_EQ(W("TytulOrg"), u"Jan Wierzba ; przekład Ewa Klon.");
-    EXPECT_EQ(W("Autor"), u"Wierzba, Jan (1950- )");
+    EXPECT_TRUE(W("TytulOrg").isEmpty());
+    EXPECT_EQ(W("Autor"), u"Jan Wierzba");
     EXPECT_EQ(W("Jezyk"), u"polski");
     EXPECT_EQ(W("Wydawca"), u"Wydawnictwo Przykładowe");
     EXPECT_EQ(W("MiejsceWydania"), u"Warszawa");
@@ -197,7 +198,22 @@ TEST_F(UslugiKsiazekTest, BibliotekaNarodowa) {
     EXPECT_TRUE(W("TytulOrg").isEmpty());
     EXPECT_EQ(W("Jezyk"), u"polski");
     EXPECT_EQ(W("RokWydania"), u"1998"); // sent as a number
-    EXPECT_EQ(W("Autor"), u"Lipa, Anna");
+    EXPECT_EQ(W("Autor"), u"Anna Lipa");
+
+    // A reply as the catalogue sends it: the author field holds every heading of the record.
+    serwis.bn[QStringLiteral("8370540791")] = FiksturaIsbn("bn_odpowiedz_katalogu.json");
+    for (const bool imiePierwsze : {false, true}) {
+        SCOPED_TRACE(imiePierwsze);
+        dane().Wyczysc();
+        ASSERT_TRUE(PobierzDaneBN(QStringLiteral("8370540791"), imiePierwsze, false));
+        EXPECT_EQ(W("Tytul"), u"Ostatnie życzenie");
+        EXPECT_TRUE(W("TytulOrg").isEmpty());
+        EXPECT_EQ(W("Autor"), u"Andrzej Sapkowski");
+        EXPECT_EQ(W("Wydawca"), u"SuperNowa");
+        EXPECT_EQ(W("MiejsceWydania"), u"Warszawa");
+        EXPECT_EQ(W("RokWydania"), u"1993");
+        EXPECT_EQ(W("Jezyk"), u"polski");
+    }
 
     // No record at all is no book, nor a reply that is not JSON.
     for (const char* fikstura : {"bn_pusty.json", "bn_nie_json.txt"}) {
