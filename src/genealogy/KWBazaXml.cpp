@@ -117,6 +117,10 @@ int NumerNazwy(std::string_view nazwa, const Numerowane& rodzaj) {
     return static_cast<int>(numer);
 }
 
+QByteArray NazwaNumerowana(const char* prefiks, int numer) {
+    return QByteArray(prefiks) + QByteArray::number(numer);
+}
+
 // The attributes of one element, taken from the parser once and sorted into the slots of its
 // kind's name table. One object serves every element of a kind. The first of two attributes of
 // one name counts.
@@ -170,6 +174,14 @@ public:
         blad = BladLiczby(QByteArray::fromStdString(tabela_.Nazwa(slot)), w);
         return false;
     }
+    // A numbered attribute's value (prefix, number) as a whole number, as Liczba reads one.
+    bool LiczbaNumerowana(const char* prefiks, int numer, const char* wartosc, int& cel,
+                          QString& blad) const {
+        if (CzytajLiczbe(std::string_view(wartosc), cel))
+            return true;
+        blad = BladLiczby(NazwaNumerowana(prefiks, numer), wartosc);
+        return false;
+    }
     QString BladLiczby(const QByteArray& nazwa, const char* wartosc) const {
         return QStringLiteral("Element %1, atrybut %2: „%3” nie jest liczbą całkowitą.")
             .arg(element_, QString::fromLatin1(nazwa), QString::fromUtf8(wartosc));
@@ -206,10 +218,6 @@ private:
     AtrybutySuroweXML surowe_;
     std::vector<const char*> wartosci_;
 };
-
-QByteArray Numerowany(const char* prefiks, int i, const char* sufiks = "") {
-    return QByteArray(prefiks) + QByteArray::number(i) + sufiks;
-}
 
 WezelXML KorzenBazy(const DokumentXML& dokument) {
     WezelXML genealogiczny;
@@ -409,10 +417,8 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                 return przerwij();
             for (const auto& [i, wartosc] : a.Numery(RodzinyOsoby, ile)) {
                 int rodzina = -1;
-                if (!CzytajLiczbe(std::string_view(wartosc), rodzina)) {
-                    blad = a.BladLiczby(Numerowany("ROD_", i), wartosc);
+                if (!a.LiczbaNumerowana("ROD_", i, wartosc, rodzina, blad))
                     return przerwij();
-                }
                 o.Rodziny.append(rodzina);
             }
             ile = 0;
@@ -472,10 +478,8 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                 if (a.Numerowany(Adoptowane, i))
                     continue;
                 int dziecko = -1;
-                if (!CzytajLiczbe(std::string_view(wartosc), dziecko)) {
-                    blad = a.BladLiczby(Numerowany("DZI_", i), wartosc);
+                if (!a.LiczbaNumerowana("DZI_", i, wartosc, dziecko, blad))
                     return przerwij();
-                }
                 r.Dzieci.append(dziecko);
             }
             DodajRodzine(std::move(r));
