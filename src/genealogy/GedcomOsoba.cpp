@@ -15,8 +15,26 @@ void Osoba::Wyczysc() {
     *this = Osoba();
 }
 
+namespace {
+// The given names in the text of a NAME without "/": a surname that SURN gave and the text ends
+// with is not a given name.
+QString ImionaBezNazwiska(const QString& nazwa, const QString& nazwisko) {
+    const QString tekst = Przytnij(nazwa);
+    if (tekst == nazwisko)
+        return QString();
+    const qsizetype przed = tekst.size() - nazwisko.size() - 1;
+    if (nazwisko.isEmpty() || przed <= 0 || !tekst.endsWith(nazwisko) || tekst.at(przed) != u' ')
+        return tekst;
+    return PrzytnijPrawo(tekst.left(przed));
+}
+} // namespace
+
 void Osoba::RozdzielNazwisko(bool zAgelongTree) {
     const qsizetype ukosnik = Nazwa.indexOf(u'/');
+    // "1 NAME John Smith" is a name whose writer did not know the surname: its text is kept as
+    // the given names unless GIVN gave them, so that no person who has a name loses it.
+    if (ukosnik < 0 && Imiona.isEmpty())
+        Imiona = zAgelongTree ? Przytnij(Nazwa) : ImionaBezNazwiska(Nazwa, Nazwisko);
     if (Nazwisko.isEmpty() && Imiona.isEmpty() && !Nazwa.isEmpty() && ukosnik >= 0) {
         Imiona = PrzytnijPrawo(Nazwa.left(ukosnik));
         if (ukosnik + 1 < Nazwa.size()) {
@@ -32,9 +50,9 @@ void Osoba::RozdzielNazwisko(bool zAgelongTree) {
         NazwiskoRodowe = Nazwisko;
     if (!zAgelongTree)
         return;
+    // Such a file's surnames are only those between the slashes; the given names stay.
     if (ukosnik < 0 || Nazwa == QStringLiteral("//")) {
         Nazwisko.clear();
-        Imiona.clear();
         NazwiskoRodowe.clear();
         return;
     }

@@ -124,6 +124,10 @@ void KW_Baza::DodajRodzine(const KW_Rodzina& rodzina) {
     Rodziny.append(rodzina);
 }
 
+void KW_Baza::DodajRodzine(KW_Rodzina&& rodzina) {
+    Rodziny.append(std::move(rodzina));
+}
+
 void KW_Baza::DodajMiejsce(const QString& msc, const QString& naz) {
     if (!m_miejscaPoNazwie.contains(naz))
         m_miejscaPoNazwie.insert(naz, msc);

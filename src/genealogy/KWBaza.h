@@ -115,6 +115,7 @@ public:
     void DodajOsobe(const KW_Osoba& osoba);
     void DodajOsobe(KW_Osoba&& osoba);
     void DodajRodzine(const KW_Rodzina& rodzina);
+    void DodajRodzine(KW_Rodzina&& rodzina);
     void DodajMiejsce(const QString& msc, const QString& naz);
     void DodajKarteG(const QString& dotyczy, const QString& nazwa, const QString& adres,
                      const QString& kwatera);

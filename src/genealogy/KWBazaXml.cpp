@@ -4,84 +4,220 @@
 #include "platform/DokumentXML.h"
 
 #include <QFileInfo>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <deque>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
-// The attributes of one element, taken from the parser once; names compare exactly.
+// FNV-1a over the bytes of a name.
+size_t Skrot(std::string_view tekst) {
+    uint32_t h = 2166136261u;
+    for (const char c : tekst)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+// Texts given as bytes, each with its number in the order added, found by a hash of the bytes in
+// one flat table. The bytes stay where they are and must outlive the index.
+class IndeksBajtow {
+public:
+    int Znajdz(std::string_view klucz) const {
+        if (kubelki_.empty())
+            return -1;
+        const size_t maska = kubelki_.size() - 1;
+        for (size_t k = Skrot(klucz) & maska;; k = (k + 1) & maska)
+            if (const int i = kubelki_[k]; i < 0 || klucze_[static_cast<size_t>(i)] == klucz)
+                return i;
+    }
+    // The key's number, a new one when the key is new.
+    int Dodaj(std::string_view klucz) {
+        if (const int i = Znajdz(klucz); i >= 0)
+            return i;
+        klucze_.push_back(klucz);
+        if (klucze_.size() * 2 > kubelki_.size())
+            Przelicz(klucze_.size() * 4);
+        else
+            Wstaw(klucze_.size() - 1);
+        return static_cast<int>(klucze_.size()) - 1;
+    }
+    void Zarezerwuj(size_t n) {
+        if (n * 2 > kubelki_.size())
+            Przelicz(n * 4);
+    }
+    size_t Rozmiar() const { return klucze_.size(); }
+
+private:
+    void Przelicz(size_t n) {
+        kubelki_.assign(std::bit_ceil(std::max<size_t>(16, n)), -1);
+        for (size_t i = 0; i < klucze_.size(); ++i)
+            Wstaw(i);
+    }
+    void Wstaw(size_t i) {
+        const size_t maska = kubelki_.size() - 1;
+        size_t k = Skrot(klucze_[i]) & maska;
+        while (kubelki_[k] >= 0)
+            k = (k + 1) & maska;
+        kubelki_[k] = static_cast<int>(i);
+    }
+
+    std::vector<std::string_view> klucze_;
+    std::vector<int> kubelki_;
+};
+
+// The attribute names one kind of element is read by, each with a slot of its own. An element's
+// attributes go into their slots in one pass, each name found by a hash of its bytes, so that a
+// person's fifty reads no longer compare names with every attribute the person has.
+class TabelaNazw {
+public:
+    int Dodaj(std::string_view nazwa) {
+        if (const int slot = indeks_.Znajdz(nazwa); slot >= 0)
+            return slot;
+        return indeks_.Dodaj(nazwy_.emplace_back(nazwa));
+    }
+    int Slot(std::string_view nazwa) const { return indeks_.Znajdz(nazwa); }
+    size_t Rozmiar() const { return nazwy_.size(); }
+    const std::string& Nazwa(int slot) const { return nazwy_[static_cast<size_t>(slot)]; }
+
+private:
+    std::deque<std::string> nazwy_; // where the index's keys lie: a deque never moves them
+    IndeksBajtow indeks_;
+};
+
+// Attributes numbered from 1 (prefix, number, suffix: "ROD_2", "DZI_3_ADOP"), whose count an
+// attribute of the element gives.
+struct Numerowane {
+    std::string_view prefiks;
+    std::string_view sufiks;
+};
+
+// The number of a numbered name: digits only, no leading zero, within an int; else 0.
+int NumerNazwy(std::string_view nazwa, const Numerowane& rodzaj) {
+    if (nazwa.size() <= rodzaj.prefiks.size() + rodzaj.sufiks.size() ||
+        !nazwa.starts_with(rodzaj.prefiks) || !nazwa.ends_with(rodzaj.sufiks))
+        return 0;
+    const std::string_view cyfry = nazwa.substr(
+        rodzaj.prefiks.size(), nazwa.size() - rodzaj.prefiks.size() - rodzaj.sufiks.size());
+    if (cyfry.front() == '0')
+        return 0;
+    qint64 numer = 0;
+    for (const char c : cyfry) {
+        if (c < '0' || c > '9')
+            return 0;
+        numer = numer * 10 + (c - '0');
+        if (numer > std::numeric_limits<int>::max())
+            return 0;
+    }
+    return static_cast<int>(numer);
+}
+
+QByteArray NazwaNumerowana(const char* prefiks, int numer) {
+    return QByteArray(prefiks) + QByteArray::number(numer);
+}
+
+// The attributes of one element, taken from the parser once and sorted into the slots of its
+// kind's name table. One object serves every element of a kind. The first of two attributes of
+// one name counts.
 class AtrybutyElementu {
 public:
-    explicit AtrybutyElementu(const WezelXML& wezel, QString nazwaElementu)
-        : element_(std::move(nazwaElementu)) {
+    AtrybutyElementu(const TabelaNazw& tabela, QString nazwaElementu,
+                     std::initializer_list<Numerowane> numerowane = {})
+        : tabela_(tabela), element_(std::move(nazwaElementu)), rodzaje_(numerowane),
+          numery_(rodzaje_.size()) {}
+
+    void Wczytaj(const WezelXML& wezel) {
         wezel.AtrybutySurowe(surowe_);
+        wartosci_.assign(tabela_.Rozmiar(), nullptr);
+        for (auto& lista : numery_)
+            lista.clear();
+        for (const AtrybutSurowyXML& a : surowe_) {
+            const std::string_view nazwa(a.nazwa);
+            if (const int slot = tabela_.Slot(nazwa); slot >= 0 && !wartosci_[size_t(slot)])
+                wartosci_[size_t(slot)] = a.wartosc;
+            for (size_t r = 0; r < rodzaje_.size(); ++r)
+                if (const int numer = NumerNazwy(nazwa, rodzaje_[r]))
+                    numery_[r].append({numer, a.wartosc});
+        }
     }
 
-    const char* Znajdz(const char* nazwa) const {
-        for (const AtrybutSurowyXML& a : surowe_)
-            if (std::strcmp(a.nazwa, nazwa) == 0)
-                return a.wartosc;
-        return nullptr;
-    }
-    const char* Znajdz(const QByteArray& nazwa) const { return Znajdz(nazwa.constData()); }
+    const char* Znajdz(int slot) const { return wartosci_[size_t(slot)]; }
 
-    void Tekst(const char* nazwa, QString& cel) const {
-        if (const char* w = Znajdz(nazwa))
+    void Tekst(int slot, QString& cel) const {
+        if (const char* w = Znajdz(slot))
             cel = QString::fromUtf8(w);
     }
-    void Data(const char* nazwa, KWData& cel) const {
-        if (const char* w = Znajdz(nazwa))
+    void Data(int slot, KWData& cel) const {
+        const char* w = Znajdz(slot);
+        if (!w)
+            return;
+        // The stored form is a few ASCII characters: read where it lies, without a text of it.
+        char16_t znaki[24];
+        size_t n = 0;
+        for (; w[n] && n < std::size(znaki) && static_cast<unsigned char>(w[n]) < 0x80; ++n)
+            znaki[n] = static_cast<unsigned char>(w[n]);
+        if (w[n])
             cel.ZZapisu(QString::fromUtf8(w));
+        else
+            cel.ZZapisu(QStringView(znaki, static_cast<qsizetype>(n)));
     }
     // False, with the reason in `blad`, when the attribute is present and no whole number.
-    bool Liczba(const QByteArray& nazwa, int& cel, QString& blad) const {
-        const char* w = Znajdz(nazwa);
-        if (!w)
+    bool Liczba(int slot, int& cel, QString& blad) const {
+        const char* w = Znajdz(slot);
+        if (!w || CzytajLiczbe(std::string_view(w), cel))
             return true;
-        const QString tekst = QString::fromUtf8(w);
-        if (CzytajLiczbe(tekst, cel))
-            return true;
-        blad = QStringLiteral("Element %1, atrybut %2: „%3” nie jest liczbą całkowitą.")
-                   .arg(element_, QString::fromLatin1(nazwa), tekst);
+        blad = BladLiczby(QByteArray::fromStdString(tabela_.Nazwa(slot)), w);
         return false;
     }
+    // A numbered attribute's value (prefix, number) as a whole number, as Liczba reads one.
+    bool LiczbaNumerowana(const char* prefiks, int numer, const char* wartosc, int& cel,
+                          QString& blad) const {
+        if (CzytajLiczbe(std::string_view(wartosc), cel))
+            return true;
+        blad = BladLiczby(NazwaNumerowana(prefiks, numer), wartosc);
+        return false;
+    }
+    QString BladLiczby(const QByteArray& nazwa, const char* wartosc) const {
+        return QStringLiteral("Element %1, atrybut %2: „%3” nie jest liczbą całkowitą.")
+            .arg(element_, QString::fromLatin1(nazwa), QString::fromUtf8(wartosc));
+    }
 
-    // The numbers i (1 ≤ i ≤ n) of the attributes named prefix + i + suffix that the element
-    // has, ascending. The count in the file only bounds them: the numbers come from the
-    // attributes present, so a huge count costs nothing.
-    QList<int> Numery(const char* prefiks, const char* sufiks, int n) const {
-        QList<int> numery;
-        const size_t dlP = std::strlen(prefiks);
-        const size_t dlS = std::strlen(sufiks);
-        for (const AtrybutSurowyXML& a : surowe_) {
-            const size_t dl = std::strlen(a.nazwa);
-            if (dl <= dlP + dlS || std::strncmp(a.nazwa, prefiks, dlP) != 0 ||
-                std::strcmp(a.nazwa + dl - dlS, sufiks) != 0)
-                continue;
-            const QByteArray cyfry(a.nazwa + dlP, static_cast<qsizetype>(dl - dlP - dlS));
-            if (cyfry.startsWith('0'))
-                continue;
-            bool ok = false;
-            const int i = cyfry.toInt(&ok);
-            bool same = ok;
-            for (char c : cyfry)
-                same = same && c >= '0' && c <= '9';
-            if (same && i >= 1 && i <= n)
-                numery.append(i);
-        }
-        std::sort(numery.begin(), numery.end());
-        numery.erase(std::unique(numery.begin(), numery.end()), numery.end());
-        return numery;
+    // The numbers i (1 ≤ i ≤ n) of the numbered attributes of one kind that the element has,
+    // ascending, each with the value of its first attribute. The count in the file only bounds
+    // them: the numbers come from the attributes present, so a huge count costs nothing.
+    QVarLengthArray<std::pair<int, const char*>, 8> Numery(size_t rodzaj, int n) const {
+        QVarLengthArray<std::pair<int, const char*>, 8> wynik;
+        for (const auto& para : numery_[rodzaj])
+            if (para.first <= n)
+                wynik.append(para);
+        std::stable_sort(wynik.begin(), wynik.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        wynik.erase(std::unique(wynik.begin(), wynik.end(),
+                                [](const auto& a, const auto& b) { return a.first == b.first; }),
+                    wynik.end());
+        return wynik;
+    }
+    // The value of the first numbered attribute of that kind and number, null when none.
+    const char* Numerowany(size_t rodzaj, int numer) const {
+        for (const auto& [i, w] : numery_[rodzaj])
+            if (i == numer)
+                return w;
+        return nullptr;
     }
 
 private:
+    const TabelaNazw& tabela_;
     QString element_;
+    std::vector<Numerowane> rodzaje_;
+    std::vector<QVarLengthArray<std::pair<int, const char*>, 8>> numery_;
     AtrybutySuroweXML surowe_;
+    std::vector<const char*> wartosci_;
 };
-
-QByteArray Numerowany(const char* prefiks, int i, const char* sufiks = "") {
-    return QByteArray(prefiks) + QByteArray::number(i) + sufiks;
-}
 
 WezelXML KorzenBazy(const DokumentXML& dokument) {
     WezelXML genealogiczny;
@@ -95,14 +231,21 @@ WezelXML KorzenBazy(const DokumentXML& dokument) {
     return genealogiczny;
 }
 
+// The element children of that name; false from `f` stops.
 template <typename F> void DlaDzieci(const WezelXML& lista, const char* nazwa, F&& f) {
-    if (!lista)
-        return;
-    const QString n = QString::fromLatin1(nazwa);
     for (WezelXML w = lista.PierwszyElement(); w; w = w.NastepnyElement())
-        if (w.Nazwa() == n)
+        if (std::strcmp(w.NazwaSurowa(), nazwa) == 0)
             if (!f(w))
                 return;
+}
+
+qsizetype LiczbaDzieci(const WezelXML& lista, const char* nazwa) {
+    qsizetype n = 0;
+    DlaDzieci(lista, nazwa, [&n](const WezelXML&) {
+        ++n;
+        return true;
+    });
+    return n;
 }
 
 } // namespace
@@ -134,12 +277,17 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     if (!korzen)
         return false;
 
-    QString* pola[] = {&Pole1, &Pole2, &Pole3, &Pole4};
-    const char* nazwyPol[] = {"Pole1", "Pole2", "Pole3", "Pole4"};
-    const AtrybutyElementu atrybutyKorzenia(korzen, korzen.Nazwa());
-    for (int i = 0; i < 4; ++i) {
-        pola[i]->clear();
-        atrybutyKorzenia.Tekst(nazwyPol[i], *pola[i]);
+    {
+        TabelaNazw nazwy;
+        const int pola[] = {nazwy.Dodaj("Pole1"), nazwy.Dodaj("Pole2"), nazwy.Dodaj("Pole3"),
+                            nazwy.Dodaj("Pole4")};
+        AtrybutyElementu a(nazwy, korzen.Nazwa());
+        a.Wczytaj(korzen);
+        QString* cele[] = {&Pole1, &Pole2, &Pole3, &Pole4};
+        for (int i = 0; i < 4; ++i) {
+            cele[i]->clear();
+            a.Tekst(pola[i], *cele[i]);
+        }
     }
 
     const WezelXML osoby = korzen.Dziecko(QStringLiteral("Osoby"));
@@ -148,26 +296,72 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     const WezelXML miejsca = korzen.Dziecko(QStringLiteral("Miejsca"));
     const WezelXML kartyG = korzen.Dziecko(QStringLiteral("KartyG"));
 
-    if (CzytajMiejsca)
+    // The places by the bytes of their codes as the file holds them, each with what the places
+    // table gives for the code's text, so that a person's place is found without making a text
+    // of its code first.
+    IndeksBajtow kodyMiejsc;
+    QList<QString> miejscaKodow;
+    if (CzytajMiejsca) {
+        TabelaNazw nazwy;
+        const int naz = nazwy.Dodaj("NAZ"), msc = nazwy.Dodaj("MSC");
+        AtrybutyElementu a(nazwy, QStringLiteral("Miejsce"));
+        const qsizetype n = LiczbaDzieci(miejsca, "Miejsce");
+        Miejsca.reserve(n);
+        m_miejscaPoNazwie.reserve(n);
+        kodyMiejsc.Zarezerwuj(static_cast<size_t>(n));
+        miejscaKodow.reserve(n);
         DlaDzieci(miejsca, "Miejsce", [&](const WezelXML& w) {
-            const AtrybutyElementu a(w, QStringLiteral("Miejsce"));
-            QString naz, msc;
-            a.Tekst("NAZ", naz);
-            a.Tekst("MSC", msc);
-            DodajMiejsce(msc, naz);
+            a.Wczytaj(w);
+            QString nazwa, miejsce;
+            a.Tekst(naz, nazwa);
+            a.Tekst(msc, miejsce);
+            DodajMiejsce(miejsce, nazwa);
+            const char* kod = a.Znajdz(naz);
+            const size_t kodow = kodyMiejsc.Rozmiar();
+            kodyMiejsc.Dodaj(kod ? kod : "");
+            if (kodyMiejsc.Rozmiar() > kodow)
+                miejscaKodow.append(m_miejscaPoNazwie.value(nazwa));
             return true;
         });
-    if (CzytajKartyG)
+    }
+    if (CzytajKartyG) {
+        TabelaNazw nazwy;
+        const int cmNazwa = nazwy.Dodaj("CmNazwa"), cmAdres = nazwy.Dodaj("CmAdres"),
+                  cmKwatera = nazwy.Dodaj("CmKwatera"), dotyczy = nazwy.Dodaj("Dotyczy");
+        AtrybutyElementu a(nazwy, QStringLiteral("KartaG"));
         DlaDzieci(kartyG, "KartaG", [&](const WezelXML& w) {
-            const AtrybutyElementu a(w, QStringLiteral("KartaG"));
-            QString nazwa, adres, kwatera, dotyczy;
-            a.Tekst("CmNazwa", nazwa);
-            a.Tekst("CmAdres", adres);
-            a.Tekst("CmKwatera", kwatera);
-            a.Tekst("Dotyczy", dotyczy);
-            DodajKarteG(dotyczy, nazwa, adres, kwatera);
+            a.Wczytaj(w);
+            QString nazwa, adres, kwatera, ktorych;
+            a.Tekst(cmNazwa, nazwa);
+            a.Tekst(cmAdres, adres);
+            a.Tekst(cmKwatera, kwatera);
+            a.Tekst(dotyczy, ktorych);
+            DodajKarteG(ktorych, nazwa, adres, kwatera);
             return true;
         });
+    }
+    // A place read through the places table (NazwaMiejsca). Two codes of different bytes are
+    // one text only when they are not valid UTF-8, which ASCII always is.
+    const bool pustaNazwaMiejsca = m_miejscaPoNazwie.contains(QString());
+    const auto miejsce = [&](const char* kod, QString& cel) {
+        if (!kod) {
+            if (pustaNazwaMiejsca)
+                cel = NazwaMiejsca(QString());
+            return;
+        }
+        if (CzytajMiejsca) {
+            if (const int i = kodyMiejsc.Znajdz(kod); i >= 0) {
+                cel = miejscaKodow.at(i);
+                return;
+            }
+            for (const char* p = kod; *p; ++p)
+                if (static_cast<unsigned char>(*p) >= 0x80) {
+                    cel = NazwaMiejsca(QString::fromUtf8(kod));
+                    return;
+                }
+        }
+        cel = QString::fromUtf8(kod);
+    };
 
     QString blad;
     bool przerwane = false;
@@ -176,121 +370,142 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         przerwane = true;
         return false;
     };
-    const QList<QByteArray> nazwyAtrybutow = [this] {
-        QList<QByteArray> n;
-        for (const QString& s : NazwyAtrybutow)
-            n.append(s.toUtf8());
-        return n;
-    }();
 
-    DlaDzieci(osoby, "Osoba", [&](const WezelXML& w) {
-        const AtrybutyElementu a(w, QStringLiteral("Osoba"));
-        KW_Osoba o;
-        if (!a.Liczba("ID", o.ID, blad))
-            return przerwij();
-        a.Tekst("ImiePierwsze", o.Imiona);
-        if (CzytajImieDrugie)
-            if (const char* drugie = a.Znajdz("ImieDrugie"))
-                o.Imiona = Przytnij(o.Imiona + u' ' + QString::fromUtf8(drugie));
-        a.Tekst("Nazwisko", o.Nazwisko);
-        a.Tekst("Rodowe", o.Rodowe);
-        a.Data("Dataur", o.DataUr);
-        a.Tekst("Miejsceur", o.MiejsceUr);
-        if (!a.Liczba("Zmarla", o.Zmarla, blad))
-            return przerwij();
-        a.Data("Datazg", o.DataZg);
-        a.Tekst("Miejscezg", o.MiejsceZg);
-        a.Tekst("Miejscepochowku", o.MiejscePochowku);
-        a.Tekst("Identyfikator", o.Identyfikator);
-        if (!a.Liczba("Plec", o.Plec, blad))
-            return przerwij();
-        int n = 0;
-        if (!a.Liczba("ROD", n, blad))
-            return przerwij();
-        for (int i : a.Numery("ROD_", "", n)) {
-            int rodzina = -1;
-            if (!a.Liczba(Numerowany("ROD_", i), rodzina, blad))
+    {
+        TabelaNazw nazwy;
+        const int id = nazwy.Dodaj("ID"), imie = nazwy.Dodaj("ImiePierwsze"),
+                  drugieImie = nazwy.Dodaj("ImieDrugie"), nazwisko = nazwy.Dodaj("Nazwisko"),
+                  rodowe = nazwy.Dodaj("Rodowe"), dataUr = nazwy.Dodaj("Dataur"),
+                  miejsceUr = nazwy.Dodaj("Miejsceur"), zmarla = nazwy.Dodaj("Zmarla"),
+                  dataZg = nazwy.Dodaj("Datazg"), miejsceZg = nazwy.Dodaj("Miejscezg"),
+                  pochowek = nazwy.Dodaj("Miejscepochowku"),
+                  identyfikator = nazwy.Dodaj("Identyfikator"), plec = nazwy.Dodaj("Plec"),
+                  rod = nazwy.Dodaj("ROD"), cm = nazwy.Dodaj("CM"),
+                  zdjecie = nazwy.Dodaj("IdZdjecieDomyslne");
+        QList<int> nazwane;
+        for (const QString& n : NazwyAtrybutow)
+            nazwane.append(nazwy.Dodaj(n.toStdString()));
+        enum : size_t { RodzinyOsoby, NazwyCech, WartosciCech };
+        AtrybutyElementu a(nazwy, QStringLiteral("Osoba"),
+                           {{"ROD_", ""}, {"CM_N_", ""}, {"CM_V_", ""}});
+        const qsizetype n = LiczbaDzieci(osoby, "Osoba");
+        Osoby.reserve(n);
+        m_pozycjePoId.reserve(n);
+        DlaDzieci(osoby, "Osoba", [&](const WezelXML& w) {
+            a.Wczytaj(w);
+            KW_Osoba o;
+            if (!a.Liczba(id, o.ID, blad))
                 return przerwij();
-            o.Rodziny.append(rodzina);
-        }
-        n = 0;
-        if (!a.Liczba("CM", n, blad))
-            return przerwij();
-        for (int i : a.Numery("CM_N_", "", n)) {
-            const char* nazwa = a.Znajdz(Numerowany("CM_N_", i));
-            const char* wartosc = a.Znajdz(Numerowany("CM_V_", i));
-            if (nazwa && wartosc)
-                o.DodajAtrybut(QString::fromUtf8(nazwa), QString::fromUtf8(wartosc));
-        }
-        if (!a.Liczba("IdZdjecieDomyslne", o.IdZdjecieDomyslne, blad))
-            return przerwij();
-        if (a.Znajdz("IdZdjecieDomyslne") && o.IdZdjecieDomyslne != -1)
-            DodajZdjecie(o.IdZdjecieDomyslne, QString());
-        for (qsizetype i = 0; i < nazwyAtrybutow.size(); ++i)
-            if (const char* w = a.Znajdz(nazwyAtrybutow[i]))
-                o.DodajAtrybutNazwany(NazwyAtrybutow[i], QString::fromUtf8(w));
-        o.MiejsceUr = NazwaMiejsca(o.MiejsceUr);
-        o.MiejsceZg = NazwaMiejsca(o.MiejsceZg);
-        o.MiejscePochowku = NazwaMiejsca(o.MiejscePochowku);
-        LicznikId = qMax(LicznikId, o.ID);
-        DodajOsobe(std::move(o));
-        return true;
-    });
-    if (przerwane) {
-        Blad = blad;
-        return false;
-    }
-
-    DlaDzieci(rodziny, "Rodzina", [&](const WezelXML& w) {
-        const AtrybutyElementu a(w, QStringLiteral("Rodzina"));
-        KW_Rodzina r;
-        if (!a.Liczba("ID", r.ID, blad) || !a.Liczba("Maz", r.Maz, blad) ||
-            !a.Liczba("Zona", r.Zona, blad) || !a.Liczba("TYPE_F", r.TYPE_F, blad))
-            return przerwij();
-        a.Tekst("SK_N", r.SK_N);
-        a.Data("SK_D", r.SK_D);
-        a.Tekst("SK_P", r.SK_P);
-        if (!a.Liczba("END", r.END, blad))
-            return przerwij();
-        a.Data("END_D", r.END_D);
-        a.Tekst("END_P", r.END_P);
-        if (!a.Liczba("IdZdjecieDom", r.IdZdjecieDom, blad))
-            return przerwij();
-        if (a.Znajdz("IdZdjecieDom") && r.IdZdjecieDom != -1)
-            DodajZdjecie(r.IdZdjecieDom, QString());
-        int n = 0;
-        if (!a.Liczba("DZI", n, blad))
-            return przerwij();
-        for (int i : a.Numery("DZI_", "", n)) {
-            if (a.Znajdz(Numerowany("DZI_", i, "_ADOP")))
-                continue;
-            int dziecko = -1;
-            if (!a.Liczba(Numerowany("DZI_", i), dziecko, blad))
+            a.Tekst(imie, o.Imiona);
+            if (CzytajImieDrugie)
+                if (const char* drugie = a.Znajdz(drugieImie))
+                    o.Imiona = Przytnij(o.Imiona + u' ' + QString::fromUtf8(drugie));
+            a.Tekst(nazwisko, o.Nazwisko);
+            a.Tekst(rodowe, o.Rodowe);
+            a.Data(dataUr, o.DataUr);
+            miejsce(a.Znajdz(miejsceUr), o.MiejsceUr);
+            if (!a.Liczba(zmarla, o.Zmarla, blad))
                 return przerwij();
-            r.Dzieci.append(dziecko);
-        }
-        r.SK_P = NazwaMiejsca(r.SK_P);
-        r.END_P = NazwaMiejsca(r.END_P);
-        DodajRodzine(r);
-        return true;
-    });
-    if (przerwane) {
-        Blad = blad;
-        return false;
-    }
-
-    if (czytajZdjecia)
-        DlaDzieci(zdjecia, "Zdjecie", [&](const WezelXML& w) {
-            const AtrybutyElementu a(w, QStringLiteral("Zdjecie"));
-            int id = -1;
-            if (!a.Liczba("ID", id, blad))
+            a.Data(dataZg, o.DataZg);
+            miejsce(a.Znajdz(miejsceZg), o.MiejsceZg);
+            miejsce(a.Znajdz(pochowek), o.MiejscePochowku);
+            a.Tekst(identyfikator, o.Identyfikator);
+            if (!a.Liczba(plec, o.Plec, blad))
                 return przerwij();
-            const char* plik = a.Znajdz("Plik");
-            if (plik && a.Znajdz("ID"))
-                if (KW_Miltimedia* z = ZnajdzZdjecie(id))
-                    z->Plik = QString::fromUtf8(plik);
+            int ile = 0;
+            if (!a.Liczba(rod, ile, blad))
+                return przerwij();
+            for (const auto& [i, wartosc] : a.Numery(RodzinyOsoby, ile)) {
+                int rodzina = -1;
+                if (!a.LiczbaNumerowana("ROD_", i, wartosc, rodzina, blad))
+                    return przerwij();
+                o.Rodziny.append(rodzina);
+            }
+            ile = 0;
+            if (!a.Liczba(cm, ile, blad))
+                return przerwij();
+            for (const auto& [i, nazwa] : a.Numery(NazwyCech, ile))
+                if (const char* wartosc = a.Numerowany(WartosciCech, i))
+                    o.DodajAtrybut(QString::fromUtf8(nazwa), QString::fromUtf8(wartosc));
+            if (!a.Liczba(zdjecie, o.IdZdjecieDomyslne, blad))
+                return przerwij();
+            if (a.Znajdz(zdjecie) && o.IdZdjecieDomyslne != -1)
+                DodajZdjecie(o.IdZdjecieDomyslne, QString());
+            for (qsizetype i = 0; i < nazwane.size(); ++i)
+                if (const char* wartosc = a.Znajdz(nazwane[i]))
+                    o.DodajAtrybutNazwany(NazwyAtrybutow[i], QString::fromUtf8(wartosc));
+            LicznikId = qMax(LicznikId, o.ID);
+            DodajOsobe(std::move(o));
             return true;
         });
+    }
+    if (przerwane) {
+        Blad = blad;
+        return false;
+    }
+
+    {
+        TabelaNazw nazwy;
+        const int id = nazwy.Dodaj("ID"), maz = nazwy.Dodaj("Maz"), zona = nazwy.Dodaj("Zona"),
+                  typ = nazwy.Dodaj("TYPE_F"), skN = nazwy.Dodaj("SK_N"), skD = nazwy.Dodaj("SK_D"),
+                  skP = nazwy.Dodaj("SK_P"), koniec = nazwy.Dodaj("END"),
+                  koniecD = nazwy.Dodaj("END_D"), koniecP = nazwy.Dodaj("END_P"),
+                  zdjecie = nazwy.Dodaj("IdZdjecieDom"), dzi = nazwy.Dodaj("DZI");
+        enum : size_t { Dzieci, Adoptowane };
+        AtrybutyElementu a(nazwy, QStringLiteral("Rodzina"), {{"DZI_", ""}, {"DZI_", "_ADOP"}});
+        Rodziny.reserve(LiczbaDzieci(rodziny, "Rodzina"));
+        DlaDzieci(rodziny, "Rodzina", [&](const WezelXML& w) {
+            a.Wczytaj(w);
+            KW_Rodzina r;
+            if (!a.Liczba(id, r.ID, blad) || !a.Liczba(maz, r.Maz, blad) ||
+                !a.Liczba(zona, r.Zona, blad) || !a.Liczba(typ, r.TYPE_F, blad))
+                return przerwij();
+            a.Tekst(skN, r.SK_N);
+            a.Data(skD, r.SK_D);
+            miejsce(a.Znajdz(skP), r.SK_P);
+            if (!a.Liczba(koniec, r.END, blad))
+                return przerwij();
+            a.Data(koniecD, r.END_D);
+            miejsce(a.Znajdz(koniecP), r.END_P);
+            if (!a.Liczba(zdjecie, r.IdZdjecieDom, blad))
+                return przerwij();
+            if (a.Znajdz(zdjecie) && r.IdZdjecieDom != -1)
+                DodajZdjecie(r.IdZdjecieDom, QString());
+            int ile = 0;
+            if (!a.Liczba(dzi, ile, blad))
+                return przerwij();
+            for (const auto& [i, wartosc] : a.Numery(Dzieci, ile)) {
+                if (a.Numerowany(Adoptowane, i))
+                    continue;
+                int dziecko = -1;
+                if (!a.LiczbaNumerowana("DZI_", i, wartosc, dziecko, blad))
+                    return przerwij();
+                r.Dzieci.append(dziecko);
+            }
+            DodajRodzine(std::move(r));
+            return true;
+        });
+    }
+    if (przerwane) {
+        Blad = blad;
+        return false;
+    }
+
+    if (czytajZdjecia) {
+        TabelaNazw nazwy;
+        const int id = nazwy.Dodaj("ID"), plik = nazwy.Dodaj("Plik");
+        AtrybutyElementu a(nazwy, QStringLiteral("Zdjecie"));
+        DlaDzieci(zdjecia, "Zdjecie", [&](const WezelXML& w) {
+            a.Wczytaj(w);
+            int numer = -1;
+            if (!a.Liczba(id, numer, blad))
+                return przerwij();
+            if (a.Znajdz(plik) && a.Znajdz(id))
+                if (KW_Miltimedia* z = ZnajdzZdjecie(numer))
+                    z->Plik = QString::fromUtf8(a.Znajdz(plik));
+            return true;
+        });
+    }
     if (przerwane) {
         Blad = blad;
         return false;

@@ -29,12 +29,12 @@ const bool ustawieniaGotowe = (ResetujUstawieniaDat(), true);
 const QChar StrzalkaLewa(0x02C2);
 const QChar StrzalkaPrawa(0x02C3);
 
-bool Pole(const QString& tekst, qsizetype pozycja, qsizetype dlugosc, int& wynik) {
+bool Pole(QStringView tekst, qsizetype pozycja, qsizetype dlugosc, int& wynik) {
     return CzytajLiczbe(Podtekst(tekst, pozycja, dlugosc), wynik);
 }
 
 // One part of a stored form; false when a field does not convert or the date is impossible.
-bool CzytajZapisCzesci(const QString& zapis, qsizetype od, CzescDaty& czesc) {
+bool CzytajZapisCzesci(QStringView zapis, qsizetype od, CzescDaty& czesc) {
     int d = 0, m = 0, r = 0;
     if (!Pole(zapis, od, 2, d) || !Pole(zapis, od + 2, 2, m) || !Pole(zapis, od + 4, 4, r))
         return false;
@@ -182,11 +182,11 @@ bool KWData::ZTekstu(const QString& tekst) {
     return true;
 }
 
-void KWData::ZZapisu(const QString& zapis) {
+void KWData::ZZapisu(QStringView zapis) {
     Wyczysc();
     Nieznana = zapis == ZapisNieznanejDaty;
     if ((zapis.size() != 10 && zapis.size() != 19) || zapis.at(0) != u'#') {
-        ZTekstu(zapis);
+        ZTekstu(zapis.toString());
         return;
     }
     const QChar znak = zapis.at(1);

@@ -31,7 +31,7 @@ public:
     // Free text such as «przed 05-05-1900» or «1900 - 1910»; always true.
     bool ZTekstu(const QString& tekst);
     // The stored form of the genealogy program's files («#200001900», «#NN#»).
-    void ZZapisu(const QString& zapis);
+    void ZZapisu(QStringView zapis);
 
     QString Tekst(bool tylkoRok, bool zSufiksem) const;
     double KluczSortowania() const;

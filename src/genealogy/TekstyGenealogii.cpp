@@ -61,21 +61,33 @@ QStringView Podtekst(QStringView tekst, qsizetype pozycja, qsizetype dlugosc) {
     return tekst.sliced(pozycja, qMin(dlugosc, tekst.size() - pozycja));
 }
 
-bool CzytajLiczbe(QStringView tekst, int& wynik) {
+namespace {
+char32_t Kod(QChar z) {
+    return z.unicode();
+}
+char32_t Kod(char z) {
+    return static_cast<unsigned char>(z);
+}
+
+template <typename Tekst> bool CzytajLiczbeZ(const Tekst& tekst, int& wynik) {
+    const auto znak = [&](qsizetype i) {
+        return Kod(tekst[static_cast<size_t>(i)]);
+    };
+    const auto n = static_cast<qsizetype>(tekst.size());
     qsizetype i = 0;
     bool ujemna = false;
-    if (i < tekst.size() && (tekst[i] == u'+' || tekst[i] == u'-')) {
-        ujemna = tekst[i] == u'-';
+    if (i < n && (znak(i) == U'+' || znak(i) == U'-')) {
+        ujemna = znak(i) == U'-';
         ++i;
     }
-    if (i >= tekst.size())
+    if (i >= n)
         return false;
     qint64 wartosc = 0;
-    for (; i < tekst.size(); ++i) {
-        const char16_t z = tekst[i].unicode();
-        if (z < u'0' || z > u'9')
+    for (; i < n; ++i) {
+        const char32_t z = znak(i);
+        if (z < U'0' || z > U'9')
             return false;
-        wartosc = wartosc * 10 + (z - u'0');
+        wartosc = wartosc * 10 + (z - U'0');
         if (wartosc > qint64(std::numeric_limits<int>::max()) + 1)
             return false;
     }
@@ -85,6 +97,15 @@ bool CzytajLiczbe(QStringView tekst, int& wynik) {
         return false;
     wynik = static_cast<int>(wartosc);
     return true;
+}
+} // namespace
+
+bool CzytajLiczbe(QStringView tekst, int& wynik) {
+    return CzytajLiczbeZ(tekst, wynik);
+}
+
+bool CzytajLiczbe(std::string_view tekst, int& wynik) {
+    return CzytajLiczbeZ(tekst, wynik);
 }
 
 bool CzyLiczba(QStringView tekst) {

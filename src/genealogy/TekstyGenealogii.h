@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string_view>
 
 // The text rules the genealogy files were written against. They differ from Qt's on purpose:
 // dates, names and lines read from the files must split exactly where their writers split them.
@@ -17,8 +18,10 @@ QString PrzytnijPrawo(const QString& tekst);
 QString Podtekst(const QString& tekst, qsizetype pozycja, qsizetype dlugosc);
 QStringView Podtekst(QStringView tekst, qsizetype pozycja, qsizetype dlugosc);
 
-// A whole number: an optional sign and decimal digits only, within 32 bits.
+// A whole number: an optional sign and decimal digits only, within 32 bits. The bytes are UTF-8,
+// of which only ASCII can be a sign or a digit.
 bool CzytajLiczbe(QStringView tekst, int& wynik);
+bool CzytajLiczbe(std::string_view tekst, int& wynik);
 bool CzyLiczba(QStringView tekst);
 
 // A comma-delimited list as the files' writers read one: items end at a comma or a blank,

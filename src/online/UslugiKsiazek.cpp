@@ -249,19 +249,15 @@ bool PobierzDaneBN(const QString& isbn, bool imiePierwsze, bool tylkoPierwsza) {
     const QJsonValue opis = WartoscJson(json, QStringLiteral("bibs[0]"));
     const Zapis dodaj{tylkoPierwsza};
     dodaj("ISBN", isbn);
+    // "Ostatnie życzenie / Andrzej Sapkowski.": after " /" comes who wrote and translated the
+    // book, which no field of ours holds (and which is no original title).
     const QString tytul = TekstJson(opis, QStringLiteral("title"));
-    const qsizetype ukosnik = tytul.indexOf(u'/');
-    if (ukosnik >= 0) {
-        dodaj("Tytul", tytul.left(ukosnik).trimmed());
-        dodaj("TytulOrg", tytul.mid(ukosnik + 1).trimmed().left(1000));
-    } else {
-        dodaj("Tytul", tytul.trimmed());
-    }
+    dodaj("Tytul", tytul.left(tytul.indexOf(QLatin1String(" /"))).trimmed());
     dodaj("Jezyk", TekstJson(opis, QStringLiteral("language")));
     dodaj("Wydawca", TekstJson(opis, QStringLiteral("publisher")));
     dodaj("MiejsceWydania", TekstJson(opis, QStringLiteral("placeOfPublication")));
     dodaj("RokWydania", TekstJson(opis, QStringLiteral("publicationYear")));
-    dodaj("Autor", TekstJson(opis, QStringLiteral("author")));
+    dodaj("Autor", OsobaZHaselBN(TekstJson(opis, QStringLiteral("author"))));
     return Znaleziona();
 }
 

@@ -134,6 +134,31 @@ QString OdwrocImieNazwisko(bool imiePierwsze, const QString& osoba) {
            PrzytnijSterujace(nazwa.left(przecinek + 1));
 }
 
+QString OsobaZHaselBN(const QString& hasla) {
+    QString haslo = PrzytnijSterujace(hasla);
+    // The headings follow one another with nothing between them. A person's heading ends at the
+    // first bracket (the life dates, or the full form of the initials before them); one without
+    // brackets at the comma that inverts the next heading.
+    const qsizetype nawias = haslo.indexOf(u'(');
+    const qsizetype przecinek = haslo.indexOf(u',');
+    qsizetype koniec = nawias;
+    if (przecinek >= 0 && (nawias < 0 || przecinek < nawias)) {
+        const qsizetype drugi = haslo.indexOf(u',', przecinek + 1);
+        if (drugi >= 0 && (koniec < 0 || drugi < koniec))
+            koniec = drugi;
+    }
+    if (koniec >= 0)
+        haslo = PrzytnijSterujace(haslo.left(koniec));
+    // The full stop that closes the headings, not the one of an initial ("J. R. R.").
+    const qsizetype slowo = haslo.lastIndexOf(u' ') + 1;
+    if (haslo.endsWith(u'.') && haslo.size() - slowo > 2)
+        haslo = PrzytnijSterujace(haslo.chopped(1));
+    QString osoba = OdwrocImieNazwisko(true, haslo);
+    if (osoba.endsWith(u','))
+        osoba = PrzytnijSterujace(osoba.chopped(1));
+    return osoba;
+}
+
 bool AdresOkladki(const QString& adres) {
     const QUrl url(adres);
     const QString schemat = url.scheme().toLower();

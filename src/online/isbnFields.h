@@ -57,5 +57,9 @@ isbnFields& DaneKsiazkiIsbn();
 // without commas in the given order.
 QString OdwrocImieNazwisko(bool imiePierwsze, const QString& osoba);
 
+// The first person of the national library's author headings ("Sapkowski, Andrzej (1948- )
+// SuperNowa ..."), first name first and without the life dates: "Andrzej Sapkowski".
+QString OsobaZHaselBN(const QString& hasla);
+
 // A cover address the program may show and download: http or https only.
 bool AdresOkladki(const QString& adres);

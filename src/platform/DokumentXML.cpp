@@ -642,6 +642,10 @@ QString WezelXML::Nazwa() const {
     return QString::fromUtf8(Wezel(wezel_).name());
 }
 
+const char* WezelXML::NazwaSurowa() const {
+    return Wezel(wezel_).name();
+}
+
 QString WezelXML::Wartosc() const {
     return QString::fromUtf8(Wezel(wezel_).value());
 }

@@ -67,6 +67,8 @@ public:
     RodzajWezlaXML Rodzaj() const;
     // The element's name or the instruction's target; "" for other nodes.
     QString Nazwa() const;
+    // The same without conversion: UTF-8, valid while the document lives (see AtrybutSurowyXML).
+    const char* NazwaSurowa() const;
     // The text of a text node or a comment, the content of an instruction; "" for an element.
     QString Wartosc() const;
 

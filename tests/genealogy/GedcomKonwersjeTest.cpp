@@ -55,8 +55,9 @@ TEST_F(GedcomKonwersjeTest, DatyPrzekonwertowaneCzytaKWData) {
 
 struct PrzypadekNazwiska {
     const char* nazwa;
-    const char* imiona; // read from GIVN
-    const char* rodowe; // read before
+    const char* imiona;   // read from GIVN
+    const char* nazwisko; // read from SURN
+    const char* rodowe;   // read before
     bool agelong;
     const char* oImiona;
     const char* oNazwisko;
@@ -66,22 +67,30 @@ struct PrzypadekNazwiska {
 
 TEST_F(GedcomKonwersjeTest, RozdzielNazwiskoRazIDrugiRaz) {
     const PrzypadekNazwiska przypadki[] = {
-        {"Jan Maria /Nowak/ Jr.", "", "", false, "Jan Maria", "Nowak", "Jr.", "Nowak"},
-        {"/Nowak/", "", "", false, "", "Nowak", "", "Nowak"},
-        {"Jan Nowak", "Jan", "", false, "Jan", "", "", ""},
-        {"Jan /Nowak", "", "", false, "Jan", "Nowak", "", "Nowak"},
-        {"Jan /Nowak/", "", "Lis", false, "Jan", "Nowak", "", "Lis"},
-        {"Anna /Kowal (Lis)/", "", "", true, "Anna", "Kowal", "", "Lis"},
-        {"Anna /Kowal (Lis", "", "", true, "Anna", "Kowal", "", ""},
-        {"Jan", "Jan", "", true, "", "", "", ""},
-        {"//", "", "", true, "", "", "", ""},
-        {"Ola /Nowak/", "", "", true, "Ola", "Nowak", "", ""},
+        {"Jan Maria /Nowak/ Jr.", "", "", "", false, "Jan Maria", "Nowak", "Jr.", "Nowak"},
+        {"/Nowak/", "", "", "", false, "", "Nowak", "", "Nowak"},
+        {"Jan Nowak", "Jan", "", "", false, "Jan", "", "", ""},
+        {"Jan /Nowak", "", "", "", false, "Jan", "Nowak", "", "Nowak"},
+        {"Jan /Nowak/", "", "", "Lis", false, "Jan", "Nowak", "", "Lis"},
+        // Without "/" the surname is unknown and the text is the given names.
+        {" John  Smith ", "", "", "", false, "John  Smith", "", "", ""},
+        {"John Smith", "", "Smith", "", false, "John", "Smith", "", "Smith"},
+        {"Smith", "", "Smith", "", false, "", "Smith", "", "Smith"},
+        {"John Smithson", "", "Smith", "", false, "John Smithson", "Smith", "", "Smith"},
+        {"Anna /Kowal (Lis)/", "", "", "", true, "Anna", "Kowal", "", "Lis"},
+        {"Anna /Kowal (Lis", "", "", "", true, "Anna", "Kowal", "", ""},
+        {"Jan", "Jan", "", "", true, "Jan", "", "", ""},
+        {"Jan Nowak", "", "Nowak", "", true, "Jan Nowak", "", "", ""},
+        {"//", "Jan", "", "", true, "Jan", "", "", ""},
+        {"//", "", "", "", true, "", "", "", ""},
+        {"Ola /Nowak/", "", "", "", true, "Ola", "Nowak", "", ""},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         Osoba o;
         o.Nazwa = QString::fromUtf8(p.nazwa);
         o.Imiona = QString::fromUtf8(p.imiona);
+        o.Nazwisko = QString::fromUtf8(p.nazwisko);
         o.NazwiskoRodowe = QString::fromUtf8(p.rodowe);
         for (int raz = 0; raz < 2; ++raz) {
             o.RozdzielNazwisko(p.agelong);

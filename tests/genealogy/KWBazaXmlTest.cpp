@@ -173,6 +173,46 @@ TEST_F(KWBazaXmlTest, LicznikOgraniczaNumery) {
     EXPECT_EQ(baza().Osoba(0).Rodziny, QList<int>{5});
 }
 
+// What the reader makes of attributes given twice, of places whose codes are empty or not ASCII
+// and of a person without places, one row per person.
+TEST_F(KWBazaXmlTest, MiejscaIPowtorzoneAtrybuty) {
+    baza().CzytajMiejsca = true;
+    ASSERT_TRUE(Wczytaj(Zapisz("<BazaKW8><Osoby>"
+                               "<Osoba ID=\"1\" ImiePierwsze=\"Jan\" ImiePierwsze=\"Adam\" "
+                               "Miejsceur=\"Łdz\" Miejscezg=\"\" ROD=\"2\" ROD_1=\"7\" "
+                               "ROD_1=\"8\" ROD_2=\"9\" CM=\"1\" CM_N_1=\"A\" CM_V_1=\"b\" "
+                               "CM_V_1=\"c\"/>"
+                               "<Osoba ID=\"2\" Miejsceur=\"KRK\" Miejscepochowku=\"krk\"/>"
+                               "<Osoba ID=\"3\" Miejsceur=\"ŁDZ\" Nazwisko=\"\"/>"
+                               "</Osoby><Rodziny><Rodzina ID=\"5\" SK_P=\"Łdz\" DZI=\"1\" "
+                               "DZI_1=\"1\" DZI_1=\"2\"/></Rodziny><Miejsca>"
+                               "<Miejsce NAZ=\"\" MSC=\"nieznane\"/>"
+                               "<Miejsce NAZ=\"Łdz\" MSC=\"Łódź\"/>"
+                               "<Miejsce NAZ=\"KRK\" MSC=\"Kraków\"/>"
+                               "<Miejsce NAZ=\"Łdz\" MSC=\"Łódź-Bałuty\"/>"
+                               "<Miejsce MSC=\"bez kodu\"/>"
+                               "</Miejsca></BazaKW8>",
+                               "miejsca.kw8")))
+        << baza().Blad.toStdString();
+    QStringList osoby;
+    for (const KW_Osoba& o : baza().Osoby) {
+        QStringList rodziny, cechy;
+        for (int r : o.Rodziny)
+            rodziny << QString::number(r);
+        for (const KW_PersonAtrValue& a : o.AtrybutyWlasne)
+            cechy << a.Nazwa + u'=' + a.Wartosc;
+        osoby << QStringList{o.Imiona,          o.MiejsceUr,        o.MiejsceZg,
+                             o.MiejscePochowku, rodziny.join(u','), cechy.join(u',')}
+                     .join(u'|');
+    }
+    EXPECT_EQ(osoby, QStringList({"Jan|Łódź|nieznane|nieznane|7,9|A=b", "|Kraków|nieznane|krk||",
+                                  "|ŁDZ|nieznane|nieznane||"}));
+    ASSERT_EQ(baza().Rodziny.size(), 1);
+    EXPECT_EQ(baza().Rodziny[0].SK_P, u"Łódź");
+    EXPECT_EQ(baza().Rodziny[0].END_P, u"nieznane");
+    EXPECT_EQ(baza().Rodziny[0].Dzieci, QList<int>{1});
+}
+
 TEST_F(KWBazaXmlTest, ObieNazwyKorzenia) {
     ASSERT_TRUE(Wczytaj(Plik("obie_nazwy.kw8")));
     EXPECT_EQ(baza().Osoba(0).Nazwisko, u"Osiem");

@@ -147,10 +147,24 @@ TEST_F(KonwersjaGedcomTest, AgelongTreeIWyczyszczenieZnacznika) {
     ASSERT_EQ(gBazaKW->Osoby.size(), 3);
     EXPECT_EQ(gBazaKW->Osoby[0].Nazwisko, QStringLiteral("Kowal"));
     EXPECT_EQ(gBazaKW->Osoby[0].Rodowe, QStringLiteral("Lis"));
-    EXPECT_EQ(gBazaKW->Osoby[1].Imiona, QString()); // no "/": GIVN is emptied
+    // No "/": no surname, but the given names stay.
+    EXPECT_EQ(gBazaKW->Osoby[1].Imiona, QStringLiteral("Jan"));
+    EXPECT_EQ(gBazaKW->Osoby[1].Nazwisko, QString());
     ASSERT_TRUE(Wczytaj("0 @I1@ INDI\n1 NAME Jan\n2 GIVN Jan\n0 TRLR\n"));
     EXPECT_FALSE(gGedcom->ZAgelongTree);
     EXPECT_EQ(gBazaKW->Osoby[0].Imiona, QStringLiteral("Jan"));
+}
+
+TEST_F(KonwersjaGedcomTest, NazwaBezUkosnikowToImiona) {
+    ASSERT_TRUE(gBazaKW->WczytajBazeZGedcom(Fixture("bez_ukosnikow.ged")));
+    ASSERT_EQ(gBazaKW->Osoby.size(), 4);
+    const std::pair<const char*, const char*> imionaINazwiska[] = {
+        {"Jan Maria Nowak", ""}, {"John", "Smith"}, {"Anna", ""}, {"Ola", "Kowal"}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(gBazaKW->Osoby[i].Imiona, QLatin1String(imionaINazwiska[i].first));
+        EXPECT_EQ(gBazaKW->Osoby[i].Nazwisko, QLatin1String(imionaINazwiska[i].second));
+    }
 }
 
 // The sample that comes with the Debian package libgedcom-perl (scripts/install-deps).
@@ -162,6 +176,14 @@ TEST_F(KonwersjaGedcomTest, PlikRoyal) {
     EXPECT_EQ(gBazaKW->Osoby.size(), 93);
     EXPECT_EQ(gBazaKW->Rodziny.size(), 47);
     EXPECT_TRUE(m_interakcja->komunikaty.isEmpty());
+    // Twelve of its persons have a NAME without "/" and no GIVN: every one keeps a name.
+    for (const KW_Osoba& osoba : gBazaKW->Osoby)
+        EXPECT_FALSE(osoba.Imiona.isEmpty() && osoba.Nazwisko.isEmpty())
+            << osoba.IdTekst.toStdString();
+    const KW_Osoba* bezUkosnikow = gBazaKW->ZnajdzOsobe(0, QStringLiteral("I82"));
+    ASSERT_NE(bezUkosnikow, nullptr);
+    EXPECT_EQ(bezUkosnikow->Imiona, QStringLiteral("B1 C1"));
+    EXPECT_EQ(bezUkosnikow->Nazwisko, QString());
     const KW_Osoba* lascelles = gBazaKW->ZnajdzOsobe(0, QStringLiteral("I29"));
     ASSERT_NE(lascelles, nullptr);
     EXPECT_EQ(lascelles->Imiona, QStringLiteral("Henry George Charles"));

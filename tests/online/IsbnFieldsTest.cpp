@@ -125,6 +125,23 @@ TEST(IsbnFields, OdwrocImieNazwisko) {
     EXPECT_EQ(OdwrocImieNazwisko(true, QStringLiteral("Wierzba, Jan")), u"Jan Wierzba,");
 }
 
+TEST(IsbnFields, OsobaZHaselBN) {
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"Sapkowski, Andrzej (1948- ) SuperNowa Sapkowski, Andrzej (1948- ).", "Andrzej Sapkowski"},
+        {"Wierzba, Jan Maria (1950-2020). Tł.", "Jan Maria Wierzba"},
+        {"Tolkien, J. R. R. (John Ronald Reuel) (1892-1973)", "J. R. R. Tolkien"},
+        {"Lipa, Anna.", "Anna Lipa"},
+        {"Lipa, Anna, red. Kowal, Jan (1901-1980)", "Anna Lipa"},
+        {"Jan Paweł II (papież ; 1920-2005) Wojtyła, Karol", "Jan Paweł II"},
+        {"Homer", "Homer"},
+        {"  ", ""},
+    };
+    for (const auto& [hasla, osoba] : przypadki) {
+        SCOPED_TRACE(hasla);
+        EXPECT_EQ(OsobaZHaselBN(QString::fromUtf8(hasla)), QString::fromUtf8(osoba));
+    }
+}
+
 TEST(IsbnFields, WyczyscZostawiaPolaIAtrybut) {
     isbnFields dane;
     dane.DodajWartosc(false, QStringLiteral("Tytul"), QStringLiteral("T"));

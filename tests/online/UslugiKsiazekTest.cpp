@@ -181,23 +181,40 @@ TEST_F(UslugiKsiazekTest, RokZDatyOpenLibrary) {
 }
 
 TEST_F(UslugiKsiazekTest, BibliotekaNarodowa) {
-    serwis.bn[QStringLiteral("1111111111")] = FiksturaIsbn("bn_z_ukosnikiem.json");
-    serwis.bn[QStringLiteral("2222222222")] = FiksturaIsbn("bn_bez_ukosnika.json");
-    ASSERT_TRUE(PobierzDaneBN(QStringLiteral("1111111111"), false, false));
-    EXPECT_EQ(W("Tytul"), u"Ogród");
-    EXPECT_EQ(W("TytulOrg"), u"Jan Wierzba ; przekład Ewa Klon.");
-    EXPECT_EQ(W("Autor"), u"Wierzba, Jan (1950- )");
-    EXPECT_EQ(W("Jezyk"), u"polski");
-    EXPECT_EQ(W("Wydawca"), u"Wydawnictwo Przykładowe");
-    EXPECT_EQ(W("MiejsceWydania"), u"Warszawa");
-    EXPECT_EQ(W("RokWydania"), u"2019");
-    dane().Wyczysc();
-    ASSERT_TRUE(PobierzDaneBN(QStringLiteral("2222222222"), false, false));
-    EXPECT_EQ(W("Tytul"), u"Sad");
-    EXPECT_TRUE(W("TytulOrg").isEmpty());
-    EXPECT_EQ(W("Jezyk"), u"polski");
-    EXPECT_EQ(W("RokWydania"), u"1998"); // sent as a number
-    EXPECT_EQ(W("Autor"), u"Lipa, Anna");
+    struct Przypadek {
+        const char* fikstura;
+        bool imiePierwsze;
+        const char16_t* tytul;
+        const char16_t* autor;
+        const char16_t* wydawca;
+        const char16_t* miejsce;
+        const char16_t* rok;
+    };
+    // After " /" the title names who wrote and translated the book: no original title. The
+    // author is the first personal heading of the record, first name first, whatever the
+    // name-order option; the last reply is shaped as the catalogue sends one.
+    const Przypadek przypadki[] = {
+        {"bn_z_ukosnikiem.json", false, u"Ogród", u"Jan Wierzba", u"Wydawnictwo Przykładowe",
+         u"Warszawa", u"2019"},
+        {"bn_bez_ukosnika.json", false, u"Sad", u"Anna Lipa", u"", u"", u"1998"}, // year a number
+        {"bn_odpowiedz_katalogu.json", false, u"Ostatnie życzenie", u"Andrzej Sapkowski",
+         u"SuperNowa", u"Warszawa", u"1993"},
+        {"bn_odpowiedz_katalogu.json", true, u"Ostatnie życzenie", u"Andrzej Sapkowski",
+         u"SuperNowa", u"Warszawa", u"1993"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.fikstura);
+        serwis.bn[kIsbn] = FiksturaIsbn(p.fikstura);
+        dane().Wyczysc();
+        ASSERT_TRUE(PobierzDaneBN(kIsbn, p.imiePierwsze, false));
+        EXPECT_EQ(W("Tytul"), p.tytul);
+        EXPECT_TRUE(W("TytulOrg").isEmpty());
+        EXPECT_EQ(W("Autor"), p.autor);
+        EXPECT_EQ(W("Jezyk"), u"polski");
+        EXPECT_EQ(W("Wydawca"), p.wydawca);
+        EXPECT_EQ(W("MiejsceWydania"), p.miejsce);
+        EXPECT_EQ(W("RokWydania"), p.rok);
+    }
 
     // No record at all is no book, nor a reply that is not JSON.
     for (const char* fikstura : {"bn_pusty.json", "bn_nie_json.txt"}) {
