@@ -114,8 +114,19 @@ TEST_F(KopiaOnlineTest, OdpowiedziUslugiWedlugTablicy) {
         {"200 ERROR",
          [](OdpowiedzSerweraTestowego& o) { o.tresc = R"({"status":"ERROR","msg":"Nie."})"; },
          serwis.email, false, "ERROR", "Nie."},
+        // Not the service's answer: said so, never an empty reason.
         {"zły JSON", [](OdpowiedzSerweraTestowego& o) { o.tresc = "{\"status\":"; }, serwis.email,
-         false, "", ""},
+         false, "ERROR",
+         "Nie można odczytać odpowiedzi serwisu kopii online [127.0.0.1]: to nie jest odpowiedź "
+         "tego serwisu."},
+        {"strona HTML zamiast JSON",
+         [](OdpowiedzSerweraTestowego& o) {
+             o.naglowki = {{"Content-Type", "text/html"}};
+             o.tresc = "<html><body>Zaloguj się do sieci</body></html>";
+         },
+         serwis.email, false, "ERROR",
+         "Nie można odczytać odpowiedzi serwisu kopii online [127.0.0.1]: to nie jest odpowiedź "
+         "tego serwisu."},
         {"JSON z parametrem typu",
          [](OdpowiedzSerweraTestowego& o) {
              o.naglowki = {{"Content-Type", "application/json; charset=utf-8"}};
