@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QSslConfiguration>
 #include <QSslServer>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
@@ -205,10 +206,12 @@ void SerwerHttpTestowy::Odpowiedz(QTcpSocket* gniazdo, const OdpowiedzSerweraTes
         // Refilled whenever the socket has drained, until the client hangs up.
         auto zostalo = std::make_shared<qint64>(odpowiedz.generowanaDlugosc);
         const bool bezKonca = odpowiedz.bezKonca;
-        auto dolej = [gniazdo, zostalo, bezKonca] {
+        auto* tls = qobject_cast<QSslSocket*>(gniazdo);
+        auto dolej = [gniazdo, tls, zostalo, bezKonca] {
             constexpr qint64 Kawalek = 64 * 1024;
-            if (gniazdo->state() != QAbstractSocket::ConnectedState ||
-                gniazdo->bytesToWrite() > 4 * Kawalek)
+            // A TLS socket takes the plain bytes at once and keeps the encrypted ones.
+            const qint64 czeka = gniazdo->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+            if (gniazdo->state() != QAbstractSocket::ConnectedState || czeka > 4 * Kawalek)
                 return;
             if (bezKonca) {
                 gniazdo->write(QByteArray::number(Kawalek, 16) + "\r\n" + QByteArray(Kawalek, 'x') +
@@ -224,6 +227,8 @@ void SerwerHttpTestowy::Odpowiedz(QTcpSocket* gniazdo, const OdpowiedzSerweraTes
                 gniazdo->disconnectFromHost();
         };
         QObject::connect(gniazdo, &QTcpSocket::bytesWritten, gniazdo, dolej);
+        if (tls)
+            QObject::connect(tls, &QSslSocket::encryptedBytesWritten, gniazdo, dolej);
         dolej();
         return;
     }
