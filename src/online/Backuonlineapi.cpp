@@ -57,8 +57,11 @@ bool NieczytelnaOdpowiedz(const QString& szczegol) {
 // not followed); false for a complete answer with its status, which the caller reads. A reply
 // that never came gives the caller's connection message.
 bool BladKlienta(const OdpowiedzHttp& o, const QString& bladPolaczenia) {
-    BrakPolaczeniaKopii = o.rodzaj == RodzajBleduHttp::Polaczenie;
-    switch (o.rodzaj) {
+    // A client that gives no reason and no status never reached the server.
+    const RodzajBleduHttp rodzaj =
+        o.rodzaj == RodzajBleduHttp::Brak && o.status == 0 ? RodzajBleduHttp::Polaczenie : o.rodzaj;
+    BrakPolaczeniaKopii = rodzaj == RodzajBleduHttp::Polaczenie;
+    switch (rodzaj) {
     case RodzajBleduHttp::Brak:
     case RodzajBleduHttp::Status:
     case RodzajBleduHttp::Urwano:

@@ -46,7 +46,8 @@ std::optional<QByteArray> Zapytaj(UslugaSieciowa usluga, const QString& isbn,
     OdpowiedzHttp odp = klientHttp().Pobierz(AdresUslugi(usluga) + sciezka);
     if (!odp.ok) {
         DaneKsiazkiIsbn().TekstBledu =
-            odp.rodzaj == RodzajBleduHttp::Polaczenie
+            odp.rodzaj == RodzajBleduHttp::Polaczenie ||
+                    (odp.rodzaj == RodzajBleduHttp::Brak && odp.status == 0)
                 ? QStringLiteral("Nie można połączyć się z serwerem [") + Host(usluga) + u']'
                 : QStringLiteral("Nie można pobrać danych z serwera [") + Host(usluga) +
                       QStringLiteral("]: ") + odp.blad;

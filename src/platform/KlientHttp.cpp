@@ -92,6 +92,12 @@ QString BladZapisu(const QString& sciezka, const QString& powod, bool brakMiejsc
     return QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezka, powod);
 }
 
+QString BladRozmiaru(qint64 najwiekszaTresc) {
+    return QStringLiteral("Odpowiedź serwera jest większa niż dopuszczalne %1; pobieranie "
+                          "przerwano.")
+        .arg(OpisRozmiaru(najwiekszaTresc));
+}
+
 // One request from start to end. With `plik` the body goes to the file as it arrives (only the
 // body of a 2xx answer: an error page must not become the user's file); without it the body is
 // kept in memory. A new access manager each time: the calls are rare and share nothing, and no
@@ -204,9 +210,7 @@ OdpowiedzHttp Wykonaj(const QUrl& adres, int limitCzasu, const LimityHttp& limit
             w.rodzaj = RodzajBleduHttp::Polaczenie;
         break;
     case RodzajBleduHttp::Rozmiar:
-        w.blad = QStringLiteral("Odpowiedź serwera jest większa niż dopuszczalne %1; pobieranie "
-                                "przerwano.")
-                     .arg(OpisRozmiaru(limity.najwiekszaTresc));
+        w.blad = BladRozmiaru(limity.najwiekszaTresc);
         break;
     case RodzajBleduHttp::Przerwano:
         w.blad = QStringLiteral("Przerwano na żądanie użytkownika.");
@@ -246,9 +250,7 @@ OdpowiedzHttp Wykonaj(const QUrl& adres, int limitCzasu, const LimityHttp& limit
             w.ok = false;
             w.tresc.clear();
             w.rodzaj = RodzajBleduHttp::Rozmiar;
-            w.blad = QStringLiteral("Odpowiedź serwera jest większa niż dopuszczalne %1; "
-                                    "pobieranie przerwano.")
-                         .arg(OpisRozmiaru(limity.najwiekszaTresc));
+            w.blad = BladRozmiaru(limity.najwiekszaTresc);
         }
     } else if (w.ok) {
         const QByteArray reszta = r->readAll();

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTimer>
@@ -159,6 +160,30 @@ TEST_F(KopieDanychTest, UszkodzonaKopiaNieZastepujePlikuDanych) {
                                  "[Beta b]: Plik pobrany z serwera jest uszkodzony!"));
         EXPECT_EQ(QDir(Sciezka("Temp")).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
+}
+
+// A long restore can be stopped with the window's stop button while it downloads.
+TEST_F(KopieDanychTest, PrzerwijZatrzymujePobieranieKopii) {
+    serwis.awarie["getfile"] = [](OdpowiedzSerweraTestowego& o) {
+        o.liczbaKawalkow = 1000;
+        o.odstepKawalkowMs = 20;
+    };
+    Zaznacz({0});
+    interakcja->odpowiedzi << OdpowiedzTNA::Tak;
+    bool stopWidoczny = false;
+    QTimer::singleShot(300, &okno, [this, &stopWidoczny] {
+        stopWidoczny = okno.ButtonPrzerwij->isVisible();
+        okno.ButtonPrzerwij->click();
+    });
+    QElapsedTimer czas;
+    czas.start();
+    okno.ButtonWczytaj->click();
+    EXPECT_LT(czas.elapsed(), 10000);
+    EXPECT_TRUE(stopWidoczny);
+    EXPECT_FALSE(okno.Odtworzono);
+    EXPECT_EQ(Log().last(), QStringLiteral("Wystąpił błąd podczas pobierania bazy danych [Beta b]: "
+                                           "Przerwano na żądanie użytkownika."));
+    EXPECT_EQ(QDir(Sciezka("Temp")).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(KopieDanychTest, KopiaBezSumyKontrolnejTylkoZaZgoda) {
