@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QUrl>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -36,13 +37,17 @@ QList<UslugaSieciowa>& NieodpowiedzialySerwisy() {
     return uslugi;
 }
 
-// Replies of the book services are a record or two: a few MB is plenty.
+// Replies of the book services are a record or two: a few MB is plenty, and a lookup that asks
+// three services in turn must not keep the window waiting for long on any of them.
 constexpr qint64 NajwiekszaOdpowiedzSerwisu = 4 * LimityHttp::MB;
+constexpr int NajdluzszeZapytanieMs = 8000;
 
 std::optional<QByteArray> Zapytaj(UslugaSieciowa usluga, const QString& isbn,
                                   const QString& sciezka) {
     DaneKsiazkiIsbn().ISBN = isbn;
-    const ZakresLimitowHttp limity({.najwiekszaTresc = NajwiekszaOdpowiedzSerwisu});
+    const ZakresLimitowHttp limity(
+        {.najwiekszaTresc = NajwiekszaOdpowiedzSerwisu,
+         .calkowityMs = std::min(NajdluzszeZapytanieMs, KlientHttp::DomyslneLimity().calkowityMs)});
     OdpowiedzHttp odp = klientHttp().Pobierz(AdresUslugi(usluga) + sciezka);
     if (!odp.ok) {
         DaneKsiazkiIsbn().TekstBledu =

@@ -48,7 +48,7 @@ int StatusOdpowiedzi(const QNetworkReply& odpowiedz) {
 LimityHttp Fabryczne() {
     return {.najwiekszaTresc = 8 * LimityHttp::MB,
             .polaczenieMs = 15000,
-            .calkowityMs = 60000,
+            .calkowityMs = 30000,
             .najmniejszaPredkosc = 16 * 1024};
 }
 

@@ -45,7 +45,7 @@ struct LimityHttp {
     qint64 najwiekszaTresc = 0;
     // Until the request is sent: name lookup, connection, TLS (default 15 s).
     int polaczenieMs = 0;
-    // The overall deadline of a small call (default 60 s)...
+    // The overall deadline of a small call (default 30 s)...
     int calkowityMs = 0;
     // ...extended by the time each byte sent or received earns at this lowest rate, in bytes per
     // second (default 16 KB/s): a large transfer that keeps moving is not cut off, a trickle is.

@@ -242,6 +242,12 @@ TEST_F(UslugiKsiazekTest, NiepowodzeniaPolaczenia) {
          ": Serwer odpowiedział kodem 500."},
         {"zerwane", {.zamknijBezOdpowiedzi = true}, ""},
         {"cisza", {.opoznienieMs = 3000}, ""},
+        {"bez końca",
+         {.bezKonca = true},
+         ": Odpowiedź serwera jest większa niż dopuszczalne 4 MB; pobieranie przerwano."},
+        {"ogromna",
+         {.generowanaDlugosc = qint64(2) << 30},
+         ": Odpowiedź serwera jest większa niż dopuszczalne 4 MB; pobieranie przerwano."},
     };
     klientHttp().UstawLimitCzasu(500);
     serwis.bn[kIsbn] = FiksturaIsbn("bn_bez_ukosnika.json");
