@@ -151,6 +151,8 @@ bool DodajPlikDoMultimediow(TPlikM& plik, const QString& zrodlo, bool wMultimedi
 
 bool PobierzPlikURL(const QString& adres, const QString& plik) {
     UTILfunTWaitCursor klepsydra;
+    // An attached document may be large, but not endless.
+    const ZakresLimitowHttp limity({.najwiekszaTresc = 1024 * LimityHttp::MB});
     return klientHttp().PobierzDoPliku(adres, plik).ok;
 }
 

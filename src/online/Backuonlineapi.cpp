@@ -12,12 +12,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QUrl>
 
 QString StatusKopii;
 QString KomunikatKopii;
 QString ZapisanyJako;
 bool ZapisanoWInnymMiejscu = false;
 BackupApiAccountInfo KontoKopii;
+bool BrakPolaczeniaKopii = false;
 
 namespace {
 
@@ -27,9 +29,57 @@ const QString kBladPolaczeniaPonow =
 
 // A refusal of getfile is never larger than this; a bigger body is no refusal.
 constexpr qint64 NajwiekszaOdmowa = 1 << 20;
+// The account list of 50 000 items takes about 12 MB.
+constexpr qint64 NajwiekszaListaKonta = 48 * LimityHttp::MB;
+// A stored copy is its plain file, the 10-byte marker and at most a block of padding; the
+// service's size may be either. A copy whose size the list does not give is bounded all the same.
+constexpr qint64 ZapasSzyfrowania = 64;
+constexpr qint64 NajwiekszaKopiaBezRozmiaru = 4096 * LimityHttp::MB;
 
 QString AdresKopii() {
     return AdresUslugi(UslugaSieciowa::KopiaOnline) + QStringLiteral("/index.php");
+}
+
+QString HostKopii() {
+    return QUrl(AdresUslugi(UslugaSieciowa::KopiaOnline)).host();
+}
+
+// An answer came but is not what the service sends: a captive portal's page, a proxy's error,
+// a cut-off or oversized reply.
+bool NieczytelnaOdpowiedz(const QString& szczegol) {
+    StatusKopii = QStringLiteral("ERROR");
+    KomunikatKopii = QStringLiteral("Nie można odczytać odpowiedzi serwisu kopii online [%1]: %2")
+                         .arg(HostKopii(), szczegol);
+    return false;
+}
+
+// A failure of the client itself (no connection, deadline, size, stop, the disk, a redirect
+// not followed); false for a complete answer with its status, which the caller reads. A reply
+// that never came gives the caller's connection message.
+bool BladKlienta(const OdpowiedzHttp& o, const QString& bladPolaczenia) {
+    // A client that gives no reason and no status never reached the server.
+    const RodzajBleduHttp rodzaj =
+        o.rodzaj == RodzajBleduHttp::Brak && o.status == 0 ? RodzajBleduHttp::Polaczenie : o.rodzaj;
+    BrakPolaczeniaKopii = rodzaj == RodzajBleduHttp::Polaczenie;
+    switch (rodzaj) {
+    case RodzajBleduHttp::Brak:
+    case RodzajBleduHttp::Status:
+    case RodzajBleduHttp::Urwano:
+        return false;
+    case RodzajBleduHttp::Polaczenie:
+        KomunikatKopii = bladPolaczenia;
+        return true;
+    case RodzajBleduHttp::Czas:
+    case RodzajBleduHttp::Rozmiar:
+        if (o.status != 0)
+            return NieczytelnaOdpowiedz(o.blad), true;
+        break;
+    default:
+        break;
+    }
+    StatusKopii = QStringLiteral("ERROR");
+    KomunikatKopii = o.blad;
+    return true;
 }
 
 PolaHttp PolaKonta(const QString& akcja, const QString& email, const QString& pin,
@@ -40,8 +90,10 @@ PolaHttp PolaKonta(const QString& akcja, const QString& email, const QString& pi
             {QStringLiteral("token"), token}};
 }
 
-QJsonValue Json(const QByteArray& tresc) {
+QJsonValue Json(const QByteArray& tresc, bool* poprawny = nullptr) {
     const QJsonDocument d = QJsonDocument::fromJson(tresc);
+    if (poprawny)
+        *poprawny = d.isObject();
     return d.isObject() ? QJsonValue(d.object()) : QJsonValue();
 }
 
@@ -53,11 +105,13 @@ void CzytajStatus(const QJsonValue& json) {
 // The reply handling shared by the actions that answer with JSON.
 bool OcenOdpowiedz(const OdpowiedzHttp& o, const QString& bladPolaczenia,
                    QJsonValue* json = nullptr) {
-    if (o.status == 0) {
-        KomunikatKopii = bladPolaczenia;
+    BrakPolaczeniaKopii = false;
+    if (!o.ok && BladKlienta(o, bladPolaczenia))
         return false;
-    }
-    const QJsonValue j = Json(o.tresc);
+    bool poprawny = false;
+    const QJsonValue j = Json(o.tresc, &poprawny);
+    if (!poprawny && (o.status == 200 || o.status == 400))
+        return NieczytelnaOdpowiedz(QStringLiteral("to nie jest odpowiedź tego serwisu."));
     CzytajStatus(j);
     if (json)
         *json = j;
@@ -79,6 +133,13 @@ bool WyslijProste(const PolaHttp& pola) {
 bool CzyJson(const QByteArray& typTresci) {
     const QByteArray typ = typTresci.split(';').value(0).trimmed().toLower();
     return typ == "application/json";
+}
+
+// Whether the body can be an encrypted copy: whole cipher blocks, and not sent as text.
+bool MozeBycKopia(const QString& sciezka, const QByteArray& typTresci) {
+    const QByteArray typ = typTresci.split(';').value(0).trimmed().toLower();
+    const qint64 rozmiar = QFileInfo(sciezka).size();
+    return !typ.startsWith("text/") && rozmiar > 0 && rozmiar % 16 == 0;
 }
 
 bool Niezapisany(const QString& sciezka) {
@@ -114,6 +175,12 @@ WynikDeszyfrowania Zapisz(const QString& pobrany, const QString& cel, const QStr
 
 } // namespace
 
+QString KomunikatBrakuPolaczeniaKopii() {
+    return QStringLiteral("Nie można połączyć się z serwisem kopii online [%1]. Sprawdź "
+                          "połączenie z internetem i spróbuj ponownie.")
+        .arg(HostKopii());
+}
+
 QString NazwaOstatniegoCzlonu(const QString& sciezka) {
     const qsizetype i = std::max(sciezka.lastIndexOf(u'/'), sciezka.lastIndexOf(u'\\'));
     return sciezka.mid(i + 1);
@@ -142,6 +209,7 @@ bool InfoKonta(const QString& email, const QString& pin, const QString& token,
     lista.clear();
     KontoKopii = BackupApiAccountInfo();
     QJsonValue json;
+    const ZakresLimitowHttp limity({.najwiekszaTresc = NajwiekszaListaKonta});
     const OdpowiedzHttp o = klientHttp().WyslijFormularz(
         AdresKopii(), PolaKonta(QStringLiteral("account_info"), email, pin, token));
     const bool ok = OcenOdpowiedz(o, kBladPolaczenia, &json);
@@ -159,15 +227,18 @@ bool InfoKonta(const QString& email, const QString& pin, const QString& token,
     // The array is taken once: tens of thousands of items must not each walk the reply anew.
     const QJsonArray elementy = WartoscJson(json, QStringLiteral("account.items")).toArray();
     const QString pSize = QStringLiteral("size"), pName = QStringLiteral("name"),
-                  pCzas = QStringLiteral("modifytime");
+                  pCzas = QStringLiteral("modifytime"), pHash = QStringLiteral("filehash");
     for (const QJsonValue& e : elementy) {
         bool liczbowy = false;
         double rozmiar = TekstJson(e, pSize).toDouble(&liczbowy);
         if (!liczbowy)
             rozmiar = 0;
         // The service lists its items by name: a hint at the end makes each insertion constant.
+        // The hash the copy was sent with, when the service lists it: a restore checks the plain
+        // bytes against it.
         lista.emplace_hint(lista.end(), TekstJson(e, pName),
-                           BackupFileInfo(QString(), rozmiar, TekstJson(e, pCzas), 0, nullptr));
+                           BackupFileInfo(TekstJson(e, pHash).toLower(), rozmiar,
+                                          TekstJson(e, pCzas), 0, nullptr));
     }
     return ok;
 }
@@ -220,18 +291,23 @@ bool UsunNieuzywanePlikiZSerwera(const QString& email, const QString& pin, const
     const OdpowiedzHttp o = klientHttp().WyslijCzesci(
         AdresKopii(),
         CzesciZPol(PolaKonta(QStringLiteral("delete_unused_files"), email, pin, token)));
-    if (o.status == 0) {
-        KomunikatKopii = kBladPolaczeniaPonow;
+    BrakPolaczeniaKopii = false;
+    if (!o.ok && BladKlienta(o, kBladPolaczeniaPonow))
         return false;
-    }
-    CzytajStatus(Json(o.tresc));
+    bool poprawny = false;
+    const QJsonValue j = Json(o.tresc, &poprawny);
+    if (!poprawny)
+        return NieczytelnaOdpowiedz(QStringLiteral("to nie jest odpowiedź tego serwisu."));
+    CzytajStatus(j);
     return StatusKopii == u"OK";
 }
 
 bool PobierzPlik(const QString& email, const QString& pin, const QString& token,
                  const QString& haslo, const QString& nazwaZdalna, const QString& oczekiwanyHash,
-                 const QString& cel, const QString& folderZastepczy) {
+                 const QString& cel, const QString& folderZastepczy, double rozmiarNaLiscie,
+                 const std::function<bool()>& przerwij) {
     StatusKopii = QStringLiteral("Ok");
+    BrakPolaczeniaKopii = false;
     ZapisanoWInnymMiejscu = false;
     ZapisanyJako.clear();
 
@@ -245,11 +321,13 @@ bool PobierzPlik(const QString& email, const QString& pin, const QString& token,
     const QString pobrany = folder.filePath(QStringLiteral("pobrany"));
     PolaHttp pola = PolaKonta(QStringLiteral("getfile"), email, pin, token);
     pola.append({QStringLiteral("filename"), nazwaZdalna});
+    const qint64 najwiekszy = rozmiarNaLiscie > 0 ? qint64(rozmiarNaLiscie) + ZapasSzyfrowania
+                                                  : NajwiekszaKopiaBezRozmiaru;
+    // A large copy earns its time by moving; only a trickle or silence ends it.
+    const ZakresLimitowHttp limity({.najwiekszaTresc = najwiekszy, .przerwij = przerwij});
     const OdpowiedzHttp o = klientHttp().WyslijFormularzDoPliku(AdresKopii(), pola, pobrany);
-    if (o.status == 0) {
-        KomunikatKopii = kBladPolaczenia;
+    if (!o.ok && BladKlienta(o, kBladPolaczenia))
         return false;
-    }
     if (o.status != 200) {
         StatusKopii = QStringLiteral("ERROR");
         KomunikatKopii =
@@ -269,8 +347,13 @@ bool PobierzPlik(const QString& email, const QString& pin, const QString& token,
         return false;
     }
 
-    // A wrong password is told before any target is looked at.
+    // A wrong password is told before any target is looked at; a body that cannot be a copy at
+    // all (a page of text, a length no encryption gives) is no question of the password.
     WynikDeszyfrowania wynik = SprawdzPoczatek(pobrany, haslo);
+    if (wynik != WynikDeszyfrowania::Udane && !MozeBycKopia(pobrany, o.typTresci))
+        return NieczytelnaOdpowiedz(
+            QStringLiteral("zamiast zaszyfrowanego pliku przyszła inna treść (na przykład strona "
+                           "logowania do sieci)."));
     if (wynik == WynikDeszyfrowania::ZleHaslo) {
         KomunikatKopii = QStringLiteral("Niepoprawne hasło!");
         return false;

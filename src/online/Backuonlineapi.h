@@ -4,6 +4,7 @@
 #include "online/SzyfrowanieKopii.h"
 
 #include <QString>
+#include <functional>
 
 // The client of the cloud backup service: one function per action of the service. Each returns
 // whether it succeeded and leaves the service's "status" and "msg" (or the local reason) in the
@@ -15,6 +16,12 @@ extern QString KomunikatKopii;
 extern QString ZapisanyJako;
 extern bool ZapisanoWInnymMiejscu;
 extern BackupApiAccountInfo KontoKopii;
+// Whether the last call failed because the service could not be reached at all (no answer, no
+// connection), as opposed to an answer that refused or could not be read.
+extern bool BrakPolaczeniaKopii;
+
+// "Nie można połączyć się z serwisem kopii online [host]." for the windows.
+QString KomunikatBrakuPolaczeniaKopii();
 
 bool ZalozKonto(const QString& email);
 bool WyslijTokenIPin(const QString& email);
@@ -27,10 +34,14 @@ bool WyslijPlik(const QString& email, const QString& pin, const QString& token,
                 const QString& haslo, const QString& sciezka, const ListaPlikowSerwera& naSerwerze,
                 int typPliku, const QString& nazwaZdalna);
 // Downloads, decrypts and writes the item to `cel`; when `cel` cannot be written, to
-// `folderZastepczy` (when given) under the target's file name, or a free variant of it.
+// `folderZastepczy` (when given) under the target's file name, or a free variant of it. With
+// `oczekiwanyHash` nothing is written unless the plain bytes have that SHA-256. `rozmiarNaLiscie`
+// (the size the account list gives, 0 when unknown) bounds the download. The download is
+// stopped when `przerwij` (when given) says so.
 bool PobierzPlik(const QString& email, const QString& pin, const QString& token,
                  const QString& haslo, const QString& nazwaZdalna, const QString& oczekiwanyHash,
-                 const QString& cel, const QString& folderZastepczy);
+                 const QString& cel, const QString& folderZastepczy, double rozmiarNaLiscie = 0,
+                 const std::function<bool()>& przerwij = {});
 bool UsunPlikDanych(const QString& email, const QString& pin, const QString& token,
                     const QString& nazwaZdalna);
 bool UsunNieuzywanePlikiZSerwera(const QString& email, const QString& pin, const QString& token);

@@ -505,6 +505,10 @@ int TBackupOnlineForm::liczbaPlikowDanych() const {
     return n;
 }
 
+QString TBackupOnlineForm::KomunikatKontaNieodczytanego() const {
+    return BrakPolaczeniaKopii ? KomunikatBrakuPolaczeniaKopii() : TekstyKopii::BledneDaneKonta;
+}
+
 void TBackupOnlineForm::showEvent(QShowEvent* zdarzenie) {
     QDialog::showEvent(zdarzenie);
     FormActivate();
@@ -554,6 +558,9 @@ void TBackupOnlineForm::OdswiezKonto(bool wyczyscLog) {
             for (QLabel* s : separatory)
                 s->show();
             KontoOdczytane = true;
+        } else if (BrakPolaczeniaKopii) {
+            // Not the account's fault: its settings are not what to check.
+            interakcja().PokazKomunikat(KomunikatBrakuPolaczeniaKopii());
         } else {
             interakcja().PokazKomunikat(KomunikatKopii + QStringLiteral("\n\n") +
                                         TekstyKopii::SprawdzUstawienia);
@@ -663,7 +670,7 @@ void TBackupOnlineForm::ButtonTworzKopieClick() {
     OdswiezKonto(true);
     QCoreApplication::processEvents();
     if (!KontoOdczytane) {
-        interakcja().PokazKomunikat(TekstyKopii::BledneDaneKonta);
+        interakcja().PokazKomunikat(KomunikatKontaNieodczytanego());
         return;
     }
     if (PlikDanych.isEmpty()) {

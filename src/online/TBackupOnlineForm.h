@@ -168,6 +168,8 @@ private:
     void zakonczPrace();
     // Events run between files; true when "Przerwij" asked the loop to stop.
     bool czyPrzerwano();
+    // Why the account could not be read: the service out of reach, or the account's data.
+    QString KomunikatKontaNieodczytanego() const;
     void wyczyscSesje();
     int liczbaPlikowDanych() const;
     bool czyKopiaTejBazy(const QString& nazwa) const;

@@ -136,12 +136,25 @@ void TBackupOnlineForm::ButtonWczytajClick() {
             QStringLiteral("Uwaga"), QStringLiteral("Czy chcesz wczytać dane z wybranej kopii [") +
                                          etykieta + QStringLiteral("]?")) != OdpowiedzTNA::Tak)
         return;
+    // The copy's plain bytes are checked against the hash it was sent with: without a MAC a
+    // damaged copy may still decrypt, and it would take the place of the data file.
+    const auto element = ElementyNaSerwerze.find(nazwaZdalna);
+    const QString hash = element != ElementyNaSerwerze.end() ? element->second.hash : QString();
+    const double rozmiar = element != ElementyNaSerwerze.end() ? element->second.size : 0;
+    if (hash.isEmpty() &&
+        interakcja().PytanieZPrzyciskami(
+            QStringLiteral("Uwaga"),
+            QStringLiteral("Serwis nie podał sumy kontrolnej kopii [") + etykieta +
+                QStringLiteral("], więc nie można sprawdzić, czy kopia nie jest uszkodzona.\n"
+                               "Czy mimo to wczytać dane z tej kopii?"),
+            {QStringLiteral("Tak"), QStringLiteral("Nie")}) != 0)
+        return;
     TWaitCursor klepsydra;
-    zacznijPrace(1, false);
+    zacznijPrace(1, true);
     QDir().mkpath(FolderTymczasowy);
     PlikTymczasowy = QDir(FolderTymczasowy).filePath(QUuid::createUuid().toString());
-    bool ok =
-        PobierzPlik(Email, Pin, Token, Haslo, nazwaZdalna, QString(), PlikTymczasowy, QString());
+    bool ok = PobierzPlik(Email, Pin, Token, Haslo, nazwaZdalna, hash, PlikTymczasowy, QString(),
+                          rozmiar, [this] { return m_przerwij; });
     if (ok && !CzyPoprawnyXML(PlikTymczasowy, QStringLiteral("Database"))) {
         // Only a catalogue may be put in place of the database file.
         ok = false;
@@ -258,7 +271,7 @@ void TBackupOnlineForm::OdtworzPliki() {
     OdswiezKonto(true);
     QCoreApplication::processEvents();
     if (!KontoOdczytane) {
-        interakcja().PokazKomunikat(TekstyKopii::BledneDaneKonta);
+        interakcja().PokazKomunikat(KomunikatKontaNieodczytanego());
         return;
     }
     const int liczba = int(KolejkaPlikow.size());
@@ -276,8 +289,9 @@ void TBackupOnlineForm::OdtworzPliki() {
             DodajDoLogu(numer, p.sciezka);
             DodajDoLogu(TekstyKopii::Status, QStringLiteral("Brak kopii pliku na serwerze"));
         } else {
-            const bool ok = PobierzPlik(Email, Pin, Token, Haslo, p.info.hash, p.info.hash,
-                                        p.sciezka, folderZastepczy);
+            const bool ok = PobierzPlik(
+                Email, Pin, Token, Haslo, p.info.hash, p.info.hash, p.sciezka, folderZastepczy,
+                ElementyNaSerwerze.at(p.info.hash).size, [this] { return m_przerwij; });
             DodajDoLogu(numer, p.sciezka);
             if (ok) {
                 if (ZapisanoWInnymMiejscu && m_powiadomienie)

@@ -35,6 +35,7 @@ template <typename T> T* Nazwany(T* w, const char* nazwa) {
 // The cover is only a picture on the page: a slow picture server must not hold the dialog for
 // the client's full time limit.
 constexpr int kLimitOkladki = 5000;
+constexpr qint64 kNajwiekszaOkladka = 5 * LimityHttp::MB;
 constexpr int kSzerokoscOkladki = 145;
 
 QString Odnosnik(UslugaSieciowa usluga) {
@@ -176,9 +177,7 @@ void TFormEisbn::ButtonPobierzDaneClick() {
     dane.Wyczysc();
     if (dlugosc == 13 || dlugosc == 10) {
         if (!WyszukajKsiazkeWSerwisach(isbn, CheckBoxInvertName->isChecked()))
-            interakcja().PokazKomunikat(QStringLiteral("Brak wyniku w bazach [") +
-                                        HostySerwisowKsiazek() + QStringLiteral("] dla ISBN: ") +
-                                        isbn);
+            interakcja().PokazKomunikat(KomunikatBrakuWyniku(isbn));
         ZapiszStroneISBN();
     } else {
         interakcja().PokazKomunikat(KomunikatDlugosc);
@@ -238,7 +237,14 @@ void TFormEisbn::PokazOkladke() {
     KlientHttp& klient = klientHttp();
     const int limit = klient.LimitCzasu();
     klient.UstawLimitCzasu(limit > 0 ? std::min(limit, kLimitOkladki) : kLimitOkladki);
-    const OdpowiedzHttp odp = klient.Pobierz(dane.OkladkaPrzod);
+    OdpowiedzHttp odp;
+    {
+        // A cover is a picture for a small frame: a larger answer is no cover.
+        const ZakresLimitowHttp limity(
+            {.najwiekszaTresc = kNajwiekszaOkladka,
+             .calkowityMs = std::min(2 * kLimitOkladki, KlientHttp::DomyslneLimity().calkowityMs)});
+        odp = klient.Pobierz(dane.OkladkaPrzod);
+    }
     klient.UstawLimitCzasu(limit);
     QImage okladka;
     // A cover that does not come leaves an empty frame, as a page without the picture would.

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QUrl>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -29,13 +30,33 @@ QString WIsbnZapytaniu(const QString& isbn) {
 
 // Steps common to the three services: the ISBN kept, the request. The reply's body, or none with
 // the connection message when no 2xx reply came.
+// The services of the last lookup that gave no answer to read: out of reach, too slow, an
+// error status or a reply over the ceiling. "No result" is said only of those that answered.
+QList<UslugaSieciowa>& NieodpowiedzialySerwisy() {
+    static QList<UslugaSieciowa> uslugi;
+    return uslugi;
+}
+
+// Replies of the book services are a record or two: a few MB is plenty, and a lookup that asks
+// three services in turn must not keep the window waiting for long on any of them.
+constexpr qint64 NajwiekszaOdpowiedzSerwisu = 4 * LimityHttp::MB;
+constexpr int NajdluzszeZapytanieMs = 8000;
+
 std::optional<QByteArray> Zapytaj(UslugaSieciowa usluga, const QString& isbn,
                                   const QString& sciezka) {
     DaneKsiazkiIsbn().ISBN = isbn;
+    const ZakresLimitowHttp limity(
+        {.najwiekszaTresc = NajwiekszaOdpowiedzSerwisu,
+         .calkowityMs = std::min(NajdluzszeZapytanieMs, KlientHttp::DomyslneLimity().calkowityMs)});
     OdpowiedzHttp odp = klientHttp().Pobierz(AdresUslugi(usluga) + sciezka);
     if (!odp.ok) {
         DaneKsiazkiIsbn().TekstBledu =
-            QStringLiteral("Nie można połączyć się z serwerem [") + Host(usluga) + u']';
+            odp.rodzaj == RodzajBleduHttp::Polaczenie ||
+                    (odp.rodzaj == RodzajBleduHttp::Brak && odp.status == 0)
+                ? QStringLiteral("Nie można połączyć się z serwerem [") + Host(usluga) + u']'
+                : QStringLiteral("Nie można pobrać danych z serwera [") + Host(usluga) +
+                      QStringLiteral("]: ") + odp.blad;
+        NieodpowiedzialySerwisy().append(usluga);
         return std::nullopt;
     }
     return std::move(odp.tresc);
@@ -264,6 +285,7 @@ bool PobierzDaneBN(const QString& isbn, bool imiePierwsze, bool tylkoPierwsza) {
 bool WyszukajKsiazkeWSerwisach(const QString& isbn, bool imiePierwsze) {
     isbnFields& dane = DaneKsiazkiIsbn();
     dane.Wyczysc();
+    NieodpowiedzialySerwisy().clear();
     const bool eisbn = PobierzDaneEIsbn(isbn, imiePierwsze, false);
     const bool openLibrary = PobierzDaneOpenLibrary(isbn, imiePierwsze, eisbn);
     if (eisbn || openLibrary)
@@ -273,6 +295,33 @@ bool WyszukajKsiazkeWSerwisach(const QString& isbn, bool imiePierwsze) {
 }
 
 QString HostySerwisowKsiazek() {
-    return Host(UslugaSieciowa::Eisbn) + QStringLiteral(", ") + Host(UslugaSieciowa::OpenLibrary) +
-           QStringLiteral(" i ") + Host(UslugaSieciowa::BibliotekaNarodowa);
+    return WyliczHosty({Host(UslugaSieciowa::Eisbn), Host(UslugaSieciowa::OpenLibrary),
+                        Host(UslugaSieciowa::BibliotekaNarodowa)});
+}
+
+QString WyliczHosty(const QStringList& hosty) {
+    if (hosty.size() < 2)
+        return hosty.value(0);
+    return hosty.mid(0, hosty.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" i ") +
+           hosty.last();
+}
+
+QString KomunikatBrakuWyniku(const QString& isbn) {
+    QStringList odpowiedzialy, nieodpowiedzialy;
+    for (const UslugaSieciowa u :
+         {UslugaSieciowa::Eisbn, UslugaSieciowa::OpenLibrary, UslugaSieciowa::BibliotekaNarodowa})
+        (NieodpowiedzialySerwisy().contains(u) ? nieodpowiedzialy : odpowiedzialy) << Host(u);
+    QString tekst;
+    if (!odpowiedzialy.isEmpty())
+        tekst = QStringLiteral("Brak wyniku w bazach [") + WyliczHosty(odpowiedzialy) +
+                QStringLiteral("] dla ISBN: ") + isbn;
+    if (!nieodpowiedzialy.isEmpty()) {
+        if (!tekst.isEmpty())
+            tekst += QStringLiteral("\n\n");
+        tekst += QStringLiteral("Nie można połączyć się z serwisami [") +
+                 WyliczHosty(nieodpowiedzialy) +
+                 QStringLiteral("] albo ich odpowiedzi nie dało się odczytać. Sprawdź połączenie "
+                                "z internetem i spróbuj ponownie.");
+    }
+    return tekst;
 }

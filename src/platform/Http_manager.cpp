@@ -32,6 +32,8 @@ void UstawZOdpowiedzi(const QJsonValue& korzen) {
 bool PobierzPlikZSieci(const QString& url, const QString& sciezka, bool pomin) {
     if (pomin && QFileInfo::exists(sciezka))
         return true;
+    // The genealogy cache keeps pictures of persons.
+    const ZakresLimitowHttp limity({.najwiekszaTresc = 64 * LimityHttp::MB});
     return klientHttp().PobierzDoPliku(url, sciezka).ok;
 }
 
@@ -39,6 +41,8 @@ QString WyslijFormularz(const QString& host, const QString& sciezkaUrl, const Po
                         QStringList* lista, const QString& sciezkaTablicy) {
     OstatniStatus.clear();
     OstatniKomunikat.clear();
+    // The list of a catalogue's files on the service may be long.
+    const ZakresLimitowHttp limity({.najwiekszaTresc = 48 * LimityHttp::MB});
     const OdpowiedzHttp odpowiedz = klientHttp().WyslijCzesci(host + sciezkaUrl, CzesciZPol(pola));
     QJsonValue korzen;
     if (odpowiedz.status == 0 || !CzytajJson(odpowiedz.tresc, korzen))

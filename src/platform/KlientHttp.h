@@ -3,8 +3,24 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <utility>
+
+// Why a call failed, for callers that word the failure for their own service: a server that
+// cannot be reached is not a server that answered badly.
+enum class RodzajBleduHttp {
+    Brak,          // the call succeeded
+    Adres,         // refused unsent: not an http(s) address, or a local file that cannot be used
+    Polaczenie,    // no answer at all: no connection, no HTTP reply, the connect time ran out
+    Czas,          // the server went silent or too slow after it had begun
+    Rozmiar,       // the answer is larger than the call allows
+    Urwano,        // the answer began but broke off
+    Przerwano,     // the user stopped the call
+    Zapis,         // the answer could not be written to its file (a full disk among others)
+    Status,        // a complete answer with a status other than 2xx
+    Przekierowanie // a redirect that this call does not follow
+};
 
 // What came of one HTTP call. `ok` only for a request that completed with a 2xx status; `blad`
 // then is empty, otherwise it is a Polish message fit to show the user.
@@ -14,6 +30,29 @@ struct OdpowiedzHttp {
     QByteArray tresc;
     QString blad;
     QByteArray typTresci; // the answer's Content-Type as sent, parameters included
+    RodzajBleduHttp rodzaj = RodzajBleduHttp::Brak;
+};
+
+// The bounds of a call besides the silence limit. A hostile or broken server must not hold the
+// window or fill the memory or the disk: every call ends within its deadline and stops as soon as
+// its answer grows over what its purpose needs. A field left at 0 takes the default
+// (KlientHttp::DomyslneLimity).
+struct LimityHttp {
+    static constexpr qint64 MB = 1024 * 1024;
+
+    // Ceiling of the answer's body, in memory or in the file (default 8 MB: parsed answers need a
+    // few MB).
+    qint64 najwiekszaTresc = 0;
+    // Until the request is sent: name lookup, connection, TLS (default 15 s).
+    int polaczenieMs = 0;
+    // The overall deadline of a small call (default 30 s)...
+    int calkowityMs = 0;
+    // ...extended by the time each byte sent or received earns at this lowest rate, in bytes per
+    // second (default 16 KB/s): a large transfer that keeps moving is not cut off, a trickle is.
+    qint64 najmniejszaPredkosc = 0;
+    // Asked while the call runs; true stops it. With it set, the window's input is served during
+    // the call, so that its stop button can be pressed; the window keeps itself busy meanwhile.
+    std::function<bool()> przerwij{};
 };
 
 // Form fields, sent in the order of the list: some services sign the fields in their order.
@@ -65,11 +104,40 @@ public:
     // The longest a transfer may stall (no byte sent or received), in milliseconds.
     virtual void UstawLimitCzasu(int ms) = 0;
     virtual int LimitCzasu() const = 0;
+
+    // The bounds of the calls that follow (see LimityHttp), as set: 0 in a field takes that
+    // field's default when a call is made. Callers set them for one purpose through
+    // ZakresLimitowHttp.
+    void UstawLimity(const LimityHttp& limity);
+    const LimityHttp& Limity() const { return m_limity; }
+    // The defaults of every client; tests shorten them for a whole run. 0 in a field restores
+    // that field's built-in default.
+    static void UstawDomyslneLimity(const LimityHttp& limity);
+    static LimityHttp DomyslneLimity();
+
+private:
+    LimityHttp m_limity{};
 };
 
 // The installed client. Until something is installed, a KlientHttpQt is used.
 KlientHttp& klientHttp();
 void UstawKlientaHttp(std::unique_ptr<KlientHttp> nowyKlient);
+
+// Sets the installed client's bounds for the calls of one purpose while it lives; the previous
+// bounds come back after. Fields not named keep the defaults.
+class ZakresLimitowHttp {
+public:
+    explicit ZakresLimitowHttp(const LimityHttp& limity);
+    ~ZakresLimitowHttp();
+    ZakresLimitowHttp(const ZakresLimitowHttp&) = delete;
+    ZakresLimitowHttp& operator=(const ZakresLimitowHttp&) = delete;
+
+private:
+    LimityHttp m_poprzednie;
+};
+
+// "2,5 MB", "300 KB": a size in a message.
+QString OpisRozmiaru(qint64 bajty);
 
 // The real client over QNetworkAccessManager. A call runs a local event loop on the calling
 // (GUI) thread, so windows keep repainting, while user input waits until the call ends, as it

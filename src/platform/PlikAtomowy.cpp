@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <cerrno>
 #include <sys/stat.h>
 
 PlikAtomowy::PlikAtomowy(const QString& sciezka) : m_sciezka(sciezka), m_plik(sciezka) {}
@@ -62,8 +63,11 @@ void PlikAtomowy::Porzuc() {
 }
 
 void PlikAtomowy::niepowodzenie() {
-    if (m_udany)
+    const int kod = errno;
+    if (m_udany) {
         m_blad = m_plik.errorString();
+        m_brakMiejsca = kod == ENOSPC || kod == EFBIG || kod == EDQUOT;
+    }
     m_udany = false;
 }
 

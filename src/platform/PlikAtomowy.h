@@ -32,6 +32,9 @@ public:
     bool Udany() const { return m_udany; }
     // The system's reason of the first failure.
     QString Blad() const { return m_blad; }
+    // Whether the first failure was a full disk or the file-size limit, which the user can mend
+    // by making room.
+    bool BrakMiejsca() const { return m_brakMiejsca; }
     const QString& Sciezka() const { return m_sciezka; }
 
 private:
@@ -41,6 +44,7 @@ private:
     QSaveFile m_plik;
     bool m_udany = true;
     bool m_prywatny = false;
+    bool m_brakMiejsca = false;
     QString m_blad;
 };
 

@@ -5,9 +5,11 @@
 #include <QHostAddress>
 #include <QSslConfiguration>
 #include <QSslServer>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -192,6 +194,44 @@ void SerwerHttpTestowy::Odpowiedz(QTcpSocket* gniazdo, const OdpowiedzSerweraTes
     }
     QByteArray naglowki = "HTTP/1.1 " + QByteArray::number(odpowiedz.status) + ' ' +
                           OpisStatusu(odpowiedz.status) + "\r\n";
+    if (odpowiedz.bezKonca || odpowiedz.generowanaDlugosc > 0) {
+        naglowki +=
+            odpowiedz.bezKonca
+                ? QByteArray("Transfer-Encoding: chunked\r\n")
+                : "Content-Length: " + QByteArray::number(odpowiedz.generowanaDlugosc) + "\r\n";
+        naglowki += "Connection: close\r\n";
+        for (const auto& [n, w] : odpowiedz.naglowki)
+            naglowki += n + ": " + w + "\r\n";
+        gniazdo->write(naglowki + "\r\n");
+        // Refilled whenever the socket has drained, until the client hangs up.
+        auto zostalo = std::make_shared<qint64>(odpowiedz.generowanaDlugosc);
+        const bool bezKonca = odpowiedz.bezKonca;
+        auto* tls = qobject_cast<QSslSocket*>(gniazdo);
+        auto dolej = [gniazdo, tls, zostalo, bezKonca] {
+            constexpr qint64 Kawalek = 64 * 1024;
+            // A TLS socket takes the plain bytes at once and keeps the encrypted ones.
+            const qint64 czeka = gniazdo->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+            if (gniazdo->state() != QAbstractSocket::ConnectedState || czeka > 4 * Kawalek)
+                return;
+            if (bezKonca) {
+                gniazdo->write(QByteArray::number(Kawalek, 16) + "\r\n" + QByteArray(Kawalek, 'x') +
+                               "\r\n");
+                return;
+            }
+            if (*zostalo <= 0)
+                return;
+            const qint64 ile = std::min(Kawalek, *zostalo);
+            *zostalo -= ile;
+            gniazdo->write(QByteArray(ile, 'x'));
+            if (*zostalo == 0)
+                gniazdo->disconnectFromHost();
+        };
+        QObject::connect(gniazdo, &QTcpSocket::bytesWritten, gniazdo, dolej);
+        if (tls)
+            QObject::connect(tls, &QSslSocket::encryptedBytesWritten, gniazdo, dolej);
+        dolej();
+        return;
+    }
     naglowki += "Content-Length: " + QByteArray::number(odpowiedz.tresc.size()) + "\r\n";
     naglowki += "Connection: close\r\n";
     for (const auto& [n, w] : odpowiedz.naglowki)

@@ -36,6 +36,11 @@ struct OdpowiedzSerweraTestowego {
     int liczbaKawalkow = 1;            // the body in this many pieces...
     int odstepKawalkowMs = 0;          // ...this far apart
     bool urwijWPolowie = false;        // close after half the body, the full length announced
+    // Instead of `tresc`: this many bytes made up as they are sent, the length announced, so
+    // that gigabytes cost the test no memory...
+    qint64 generowanaDlugosc = 0;
+    // ...or a chunked body that never ends, sent as fast as the client takes it.
+    bool bezKonca = false;
 };
 
 // How the server speaks: plain HTTP, or HTTPS with a certificate for 127.0.0.1 from the test CA

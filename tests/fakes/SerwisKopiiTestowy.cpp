@@ -115,9 +115,12 @@ OdpowiedzSerweraTestowego SerwisKopiiTestowy::Obsluz(const OdebraneZadanieHttp& 
         QJsonArray lista;
         double rozmiar = 0;
         for (const auto& [nazwa, e] : elementy) {
-            lista.append(QJsonObject{{"name", nazwa},
-                                     {"size", QString::number(e.zaszyfrowany.size())},
-                                     {"modifytime", e.modifytime}});
+            QJsonObject element{{"name", nazwa},
+                                {"size", QString::number(e.zaszyfrowany.size())},
+                                {"modifytime", e.modifytime}};
+            if (!e.filehash.isEmpty())
+                element.insert("filehash", e.filehash);
+            lista.append(element);
             rozmiar += e.zaszyfrowany.size();
         }
         QJsonObject k = konto;
@@ -189,7 +192,8 @@ OdpowiedzSerweraTestowego SerwisKopiiTestowy::PutFile(const OdebraneZadanieHttp&
         bledy << QStringLiteral("filehash nie zgadza się z treścią");
 
     const QString nazwa = typ == u"0" ? hash : QString::fromUtf8(wg["filename"]->tresc);
-    elementy[nazwa] = {.zaszyfrowany = plik.tresc, .nazwaPlikuCzesci = plik.NazwaPliku()};
+    elementy[nazwa] = {
+        .zaszyfrowany = plik.tresc, .nazwaPlikuCzesci = plik.NazwaPliku(), .filehash = hash};
     if (typ == u"1") {
         const CzescOdebrana* lista = wg.count("file_info") ? wg["file_info"] : nullptr;
         if (!lista || lista->NazwaPliku() != u"file_info.txt" ||

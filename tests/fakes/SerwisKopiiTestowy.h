@@ -29,6 +29,7 @@ public:
         QByteArray zaszyfrowany; // as stored: what getfile answers
         QString modifytime = QStringLiteral("2024-05-01 12:00:00");
         QString nazwaPlikuCzesci{}; // the "filename" of the part it came in
+        QString filehash{};         // listed by account_info when not empty
     };
     std::map<QString, Element> elementy; // by the name the service lists
 

@@ -157,9 +157,11 @@ protected:
         ZapiszBajty(plikBazy(), "<?xml version=\"1.0\"?>\n<Database>stara</Database>\n");
         const QByteArray nowa = "<?xml version=\"1.0\"?>\n<Database>nowa</Database>\n";
         serwis.elementy[NazwaZdalnaPlikuDanych(TFormSlownikDrzew::KodProduktuKopii(), "Dom", "")] =
-            {.zaszyfrowany = serwis.Zaszyfruj(nowa)};
+            {.zaszyfrowany = serwis.Zaszyfruj(nowa), .filehash = Sha(nowa)};
         serwis.elementy[NazwaZdalnaPlikuDanych(TFormSlownikDrzew::KodProduktuKopii(), "Zla", "")] =
-            {.zaszyfrowany = serwis.Zaszyfruj("to nie XML"), .modifytime = "2024-01-01 00:00:00"};
+            {.zaszyfrowany = serwis.Zaszyfruj("to nie XML"),
+             .modifytime = "2024-01-01 00:00:00",
+             .filehash = Sha("to nie XML")};
     }
     void wybierzKopie(const QString& nazwa) {
         wOknieKopii([this, nazwa](TBackupOnlineForm& k) {

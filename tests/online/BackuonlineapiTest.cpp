@@ -9,6 +9,8 @@
 #include "platform/KlientHttp.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -114,8 +116,19 @@ TEST_F(KopiaOnlineTest, OdpowiedziUslugiWedlugTablicy) {
         {"200 ERROR",
          [](OdpowiedzSerweraTestowego& o) { o.tresc = R"({"status":"ERROR","msg":"Nie."})"; },
          serwis.email, false, "ERROR", "Nie."},
+        // Not the service's answer: said so, never an empty reason.
         {"zły JSON", [](OdpowiedzSerweraTestowego& o) { o.tresc = "{\"status\":"; }, serwis.email,
-         false, "", ""},
+         false, "ERROR",
+         "Nie można odczytać odpowiedzi serwisu kopii online [127.0.0.1]: to nie jest odpowiedź "
+         "tego serwisu."},
+        {"strona HTML zamiast JSON",
+         [](OdpowiedzSerweraTestowego& o) {
+             o.naglowki = {{"Content-Type", "text/html"}};
+             o.tresc = "<html><body>Zaloguj się do sieci</body></html>";
+         },
+         serwis.email, false, "ERROR",
+         "Nie można odczytać odpowiedzi serwisu kopii online [127.0.0.1]: to nie jest odpowiedź "
+         "tego serwisu."},
         {"JSON z parametrem typu",
          [](OdpowiedzSerweraTestowego& o) {
              o.naglowki = {{"Content-Type", "application/json; charset=utf-8"}};
@@ -422,3 +435,135 @@ TEST(KopiaOnlineTlsTest, SerwerBezZaufanegoCertyfikatuNieJestObslugiwany) {
 }
 
 } // namespace
+
+// Hostile answers to the two calls that carry the most (the account list and a download), each
+// through the real client: every one ends well within a generous bound with its reason, and the
+// file at the target and the temporary folder are as they were.
+TEST_F(KopiaOnlineTest, WrogieOdpowiedziKonczaSieWCzasieIBezSladu) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QByteArray staryTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", tmp.path().toUtf8());
+    klientHttp().UstawLimitCzasu(2000);
+    // A trickle fails at once; the endless answers run into their ceiling first, however busy the
+    // machine.
+    KlientHttp::UstawDomyslneLimity({.calkowityMs = 1000, .najmniejszaPredkosc = 64 * 1024});
+
+    const QString hash = Umiesc(QByteArray("treść pliku ").repeated(400));
+    const QByteArray dobry = serwis.elementy[hash].zaszyfrowany;
+    const QString cel = Sciezka("cel.jpg");
+    ZapiszBajty(cel, "stara treść");
+    SerwerHttpTestowy obcy(TrybTls::Zaufany);
+    obcy.UstawOdpowiedz("/index.php", {.tresc = R"({"status":"OK","msg":""})"});
+
+    const QString nieczytelna =
+        QStringLiteral("Nie można odczytać odpowiedzi serwisu kopii online [127.0.0.1]: ");
+    const QString czas = QStringLiteral("Przekroczono czas oczekiwania na odpowiedź serwera.");
+    const QString listaZaDuza = QStringLiteral(
+        "Odpowiedź serwera jest większa niż dopuszczalne 48 MB; pobieranie przerwano.");
+    const QString plikZaDuzy =
+        QStringLiteral("Odpowiedź serwera jest większa niż dopuszczalne %1; pobieranie przerwano.")
+            .arg(OpisRozmiaru(dobry.size() + 64));
+    const QString uszkodzony = QStringLiteral("Plik pobrany z serwera jest uszkodzony!");
+    const auto zmien = [dobry](qsizetype i) {
+        return [dobry, i](OdpowiedzSerweraTestowego& o) {
+            o.tresc = dobry;
+            o.tresc[i] = static_cast<char>(o.tresc[i] ^ 0x01);
+        };
+    };
+    const auto przekieruj = [&obcy](OdpowiedzSerweraTestowego& o) {
+        o.status = 307;
+        o.naglowki = {{"Location", obcy.Adres("/index.php").toUtf8()}};
+    };
+    const auto powoli = [](OdpowiedzSerweraTestowego& o) {
+        o.liczbaKawalkow = std::max<int>(2, int(o.tresc.size()));
+        o.odstepKawalkowMs = 50;
+    };
+    struct Przypadek {
+        const char* opis;
+        const char* akcja;
+        std::function<void(OdpowiedzSerweraTestowego&)> awaria;
+        QString komunikat; // empty: any, but not empty
+    };
+    const Przypadek przypadki[] = {
+        {"lista powoli", "account_info", powoli, nieczytelna + czas},
+        {"lista cisza", "account_info", [](auto& o) { o.opoznienieMs = 20000; },
+         QStringLiteral("Błąd połączenia z serwerem!")},
+        {"lista ogromna", "account_info", [](auto& o) { o.generowanaDlugosc = qint64(2) << 30; },
+         nieczytelna + listaZaDuza},
+        {"lista bez końca", "account_info", [](auto& o) { o.bezKonca = true; },
+         nieczytelna + listaZaDuza},
+        {"lista urwana", "account_info", [](auto& o) { o.tresc.chop(o.tresc.size() / 2); },
+         nieczytelna + QStringLiteral("to nie jest odpowiedź tego serwisu.")},
+        {"lista przekierowana", "account_info", przekieruj, QString()},
+        {"plik powoli", "getfile", powoli, nieczytelna + czas},
+        {"plik ogromny", "getfile", [](auto& o) { o.generowanaDlugosc = qint64(2) << 30; },
+         nieczytelna + plikZaDuzy},
+        {"plik bez końca", "getfile", [](auto& o) { o.bezKonca = true; }, nieczytelna + plikZaDuzy},
+        {"strona portalu zamiast pliku", "getfile",
+         [](auto& o) {
+             o.naglowki = {{"Content-Type", "text/html; charset=utf-8"}};
+             o.tresc = "<html><body>Zaloguj się do sieci hotelu</body></html>";
+         },
+         nieczytelna + QStringLiteral("zamiast zaszyfrowanego pliku przyszła inna treść (na "
+                                      "przykład strona logowania do sieci).")},
+        {"plik zmieniony w drugim bloku", "getfile", zmien(16), uszkodzony},
+        {"plik zmieniony w środku", "getfile", zmien(dobry.size() / 2), uszkodzony},
+        {"plik zmieniony w przedostatnim bloku", "getfile", zmien(dobry.size() - 17), uszkodzony},
+        {"plik przekierowany", "getfile", przekieruj, QString()},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        serwis.awarie.clear();
+        serwis.awarie[p.akcja] = p.awaria;
+        QElapsedTimer zegar;
+        zegar.start();
+        bool wynik = false;
+        if (QByteArray(p.akcja) == "account_info") {
+            ListaPlikowSerwera lista;
+            wynik = InfoKonta(serwis.email, serwis.pin, serwis.token, lista);
+        } else {
+            wynik = PobierzPlik(serwis.email, serwis.pin, serwis.token, serwis.haslo, hash, hash,
+                                cel, QString(), double(dobry.size()));
+        }
+        EXPECT_LT(zegar.elapsed(), 30000);
+        EXPECT_FALSE(wynik);
+        if (p.komunikat.isEmpty())
+            EXPECT_FALSE(KomunikatKopii.isEmpty());
+        else
+            EXPECT_EQ(KomunikatKopii, p.komunikat) << KomunikatKopii.toStdString();
+        EXPECT_EQ(CzytajBajty(cel), "stara treść");
+        EXPECT_EQ(
+            QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
+        EXPECT_TRUE(obcy.Zadania().isEmpty()); // the PIN and the token went nowhere else
+    }
+    KlientHttp::UstawDomyslneLimity({});
+    if (staryTmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", staryTmp);
+}
+
+TEST_F(KopiaOnlineTest, ListaPiecdziesieciuTysiecyElementowSieMiesci) {
+    // Written as text: a JSON object of this size costs the test's server too long to build.
+    serwis.awarie["account_info"] = [](OdpowiedzSerweraTestowego& o) {
+        QByteArray elementy;
+        for (int i = 0; i < 50000; ++i) {
+            const QByteArray nazwa = Sha(QByteArray::number(i)).toLatin1();
+            elementy += (i ? ",{\"name\":\"" : "{\"name\":\"") + nazwa +
+                        "\",\"size\":\"1234567\",\"modifytime\":\"2024-05-01 12:00:00\","
+                        "\"filehash\":\"" +
+                        nazwa + "\"}";
+        }
+        o.tresc =
+            R"({"status":"OK","msg":"","account":{"count":50000,"items":[)" + elementy + "]}}";
+    };
+    // Building the answer takes the test's own server a while under the sanitizers.
+    klientHttp().UstawLimitCzasu(60000);
+    ListaPlikowSerwera lista;
+    EXPECT_TRUE(InfoKonta(serwis.email, serwis.pin, serwis.token, lista))
+        << KomunikatKopii.toStdString();
+    EXPECT_EQ(lista.size(), 50000u);
+    EXPECT_EQ(lista.begin()->second.hash, lista.begin()->first);
+}

@@ -250,12 +250,21 @@ TEST_F(UslugiKsiazekTest, NiepowodzeniaPolaczenia) {
     struct Przypadek {
         const char* opis;
         OdpowiedzSerweraTestowego awaria;
+        QString komunikat; // after "[host]"
     };
     const Przypadek przypadki[] = {
-        {"404", {.status = 404, .tresc = "Not found"}},
-        {"500 z trescia", {.status = 500, .tresc = "{\"bibs\":[{\"title\":\"X\"}]}"}},
-        {"zerwane", {.zamknijBezOdpowiedzi = true}},
-        {"cisza", {.opoznienieMs = 3000}},
+        {"404", {.status = 404, .tresc = "Not found"}, ": Serwer odpowiedział kodem 404."},
+        {"500 z trescia",
+         {.status = 500, .tresc = "{\"bibs\":[{\"title\":\"X\"}]}"},
+         ": Serwer odpowiedział kodem 500."},
+        {"zerwane", {.zamknijBezOdpowiedzi = true}, ""},
+        {"cisza", {.opoznienieMs = 3000}, ""},
+        {"bez końca",
+         {.bezKonca = true},
+         ": Odpowiedź serwera jest większa niż dopuszczalne 4 MB; pobieranie przerwano."},
+        {"ogromna",
+         {.generowanaDlugosc = qint64(2) << 30},
+         ": Odpowiedź serwera jest większa niż dopuszczalne 4 MB; pobieranie przerwano."},
     };
     klientHttp().UstawLimitCzasu(500);
     serwis.bn[kIsbn] = FiksturaIsbn("bn_bez_ukosnika.json");
@@ -265,8 +274,12 @@ TEST_F(UslugiKsiazekTest, NiepowodzeniaPolaczenia) {
         dane().Wyczysc();
         EXPECT_FALSE(PobierzDaneBN(kIsbn, false, false));
         EXPECT_FALSE(dane().Znaleziono);
+        // A server out of reach is told from one that answered with an error.
         EXPECT_EQ(dane().TekstBledu,
-                  QStringLiteral("Nie można połączyć się z serwerem [") + Host() + u']');
+                  p.komunikat.isEmpty()
+                      ? QStringLiteral("Nie można połączyć się z serwerem [") + Host() + u']'
+                      : QStringLiteral("Nie można pobrać danych z serwera [") + Host() + u']' +
+                            p.komunikat);
         EXPECT_EQ(dane().ISBN, kIsbn);
         EXPECT_TRUE(W("Tytul").isEmpty());
     }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTimer>
@@ -150,6 +151,99 @@ TEST_F(KopieDanychTest, OdtworzenieTylkoDobregoPlikuDanych) {
     const QString pobrany = okno.PlikTymczasowy;
     okno.RozpocznijSesje(2, "TSS", Sciezka("Temp/"), Sciezka("M"), "", false);
     EXPECT_FALSE(QFile::exists(pobrany));
+}
+
+// A copy damaged on the service or on the way may still decrypt: the hash it was sent with
+// decides, and nothing of it is kept when that does not agree.
+TEST_F(KopieDanychTest, UszkodzonaKopiaNieZastepujePlikuDanych) {
+    const QString nazwa = NazwaZdalnaPlikuDanych("TSS", "Beta", "b");
+    const QByteArray dobry = serwis.elementy[nazwa].zaszyfrowany;
+    for (const qsizetype przesuniecie : {qsizetype(16), qsizetype(5000), dobry.size() - 17}) {
+        SCOPED_TRACE(przesuniecie);
+        serwis.elementy[nazwa].zaszyfrowany = dobry;
+        serwis.elementy[nazwa].zaszyfrowany[przesuniecie] ^= 0x20;
+        okno.OdswiezKonto(true);
+        Zaznacz({0});
+        interakcja->odpowiedzi << OdpowiedzTNA::Tak;
+        okno.ButtonWczytaj->click();
+        EXPECT_FALSE(okno.Odtworzono);
+        EXPECT_TRUE(okno.PlikTymczasowy.isEmpty());
+        EXPECT_EQ(Log().last(),
+                  QStringLiteral("Wystąpił błąd podczas pobierania bazy danych "
+                                 "[Beta b]: Plik pobrany z serwera jest uszkodzony!"));
+        EXPECT_EQ(QDir(Sciezka("Temp")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+}
+
+// A long restore can be stopped with the window's stop button while it downloads.
+TEST_F(KopieDanychTest, PrzerwijZatrzymujePobieranieKopii) {
+    serwis.awarie["getfile"] = [](OdpowiedzSerweraTestowego& o) {
+        o.liczbaKawalkow = 1000;
+        o.odstepKawalkowMs = 20;
+    };
+    Zaznacz({0});
+    interakcja->odpowiedzi << OdpowiedzTNA::Tak;
+    bool stopWidoczny = false;
+    QTimer::singleShot(300, &okno, [this, &stopWidoczny] {
+        stopWidoczny = okno.ButtonPrzerwij->isVisible();
+        okno.ButtonPrzerwij->click();
+    });
+    QElapsedTimer czas;
+    czas.start();
+    okno.ButtonWczytaj->click();
+    EXPECT_LT(czas.elapsed(), 10000);
+    EXPECT_TRUE(stopWidoczny);
+    EXPECT_FALSE(okno.Odtworzono);
+    EXPECT_EQ(Log().last(), QStringLiteral("Wystąpił błąd podczas pobierania bazy danych [Beta b]: "
+                                           "Przerwano na żądanie użytkownika."));
+    EXPECT_EQ(QDir(Sciezka("Temp")).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(KopieDanychTest, KopiaBezSumyKontrolnejTylkoZaZgoda) {
+    const QString nazwa = NazwaZdalnaPlikuDanych("TSS", "Beta", "b");
+    serwis.elementy[nazwa].filehash.clear();
+    okno.OdswiezKonto(true);
+    Zaznacz({0});
+    const qsizetype zapytan = serwis.akcje.size();
+    // "Nie": nothing is fetched.
+    interakcja->odpowiedzi << OdpowiedzTNA::Tak;
+    interakcja->wyboryPrzyciskow << 1;
+    okno.ButtonWczytaj->click();
+    EXPECT_FALSE(okno.Odtworzono);
+    EXPECT_EQ(serwis.akcje.size(), zapytan);
+    ASSERT_EQ(interakcja->pytania.size(), 2);
+    EXPECT_TRUE(interakcja->pytania.last().tekst.contains("nie można sprawdzić"));
+    // "Tak": restored as before.
+    interakcja->odpowiedzi << OdpowiedzTNA::Tak;
+    interakcja->wyboryPrzyciskow << 0;
+    okno.ButtonWczytaj->click();
+    EXPECT_TRUE(okno.Odtworzono);
+    EXPECT_EQ(Odczytaj(okno.PlikTymczasowy).left(kBaza.size()), kBaza);
+}
+
+// Without its service the window says so, not that the account is wrong.
+TEST_F(KopieDanychTest, BezUslugiMowiOBrakuPolaczenia) {
+    okno.close();
+    serwis.serwer.odpowiadaj = [](const OdebraneZadanieHttp&) {
+        return OdpowiedzSerweraTestowego{.zamknijBezOdpowiedzi = true};
+    };
+    const QString brak = QStringLiteral("Nie można połączyć się z serwisem kopii online "
+                                        "[127.0.0.1]. Sprawdź połączenie z internetem i spróbuj "
+                                        "ponownie.");
+    for (int otwarcie = 0; otwarcie < 2; ++otwarcie) {
+        SCOPED_TRACE(otwarcie);
+        interakcja->komunikaty.clear();
+        okno.RozpocznijSesje(TBackupOnlineForm::TrybOdtworzMultimedia, "TSS", Sciezka("Temp/"),
+                             Sciezka("M"), "", false);
+        okno.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(interakcja->komunikaty, QStringList{brak});
+        interakcja->komunikaty.clear();
+        okno.ButtonOdtworzPliki->setEnabled(true);
+        okno.OdtworzPliki();
+        EXPECT_EQ(interakcja->komunikaty, (QStringList{brak, brak}));
+        okno.close();
+    }
 }
 
 class MultimediaTest : public OknoKopiiTest {

@@ -99,7 +99,9 @@ protected:
                    const QString& czas = QStringLiteral("2024-05-01 12:00:00")) {
         if (nazwa.isEmpty())
             nazwa = Sha(tresc);
-        serwis.elementy[nazwa] = {.zaszyfrowany = serwis.Zaszyfruj(tresc), .modifytime = czas};
+        // Listed with the hash it was sent with, as a copy made by this program is.
+        serwis.elementy[nazwa] = {
+            .zaszyfrowany = serwis.Zaszyfruj(tresc), .modifytime = czas, .filehash = Sha(tresc)};
         return nazwa;
     }
 

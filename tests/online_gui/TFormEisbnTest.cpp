@@ -101,6 +101,11 @@ protected:
                    "Brak wyniku w bazach [127.0.0.1, 127.0.0.1 i 127.0.0.1] dla ISBN: ") +
                isbn;
     }
+    static QString BezPolaczenia(const QString& hosty) {
+        return QStringLiteral("Nie można połączyć się z serwisami [") + hosty +
+               QStringLiteral("] albo ich odpowiedzi nie dało się odczytać. Sprawdź połączenie z "
+                              "internetem i spróbuj ponownie.");
+    }
     void Pokaz() {
         okno->show();
         QApplication::setActiveWindow(okno.get());
@@ -220,10 +225,25 @@ TEST_F(TFormEisbnTest, WszystkieZawodzaKomunikatIZacheta) {
     ASSERT_FALSE(serwis.cele.isEmpty());
     EXPECT_TRUE(serwis.cele.last().startsWith(QStringLiteral("/api/networks/bibs.json?isbnIssn=")))
         << serwis.cele.join(u' ').toStdString();
-    EXPECT_EQ(interakcja->komunikaty, QStringList{Wyszukiwanie(wpisany)});
+    // "No result" only from the service that answered; the two that did not are named as such.
+    EXPECT_EQ(interakcja->komunikaty,
+              QStringList{QStringLiteral("Brak wyniku w bazach [127.0.0.1] dla ISBN: ") + wpisany +
+                          QStringLiteral("\n\n") + BezPolaczenia("127.0.0.1 i 127.0.0.1")});
     EXPECT_FALSE(okno->BitBtnWstawDane->isEnabled());
     EXPECT_EQ(ZapisanaStrona(), Strona(kZacheta));
     EXPECT_EQ(DaneKsiazkiIsbn().ISBN, wpisany);
+}
+
+TEST_F(TFormEisbnTest, BezSieciNieMowiOBrakuWyniku) {
+    for (const char* sciezka :
+         {SerwisyKsiazekTestowe::SciezkaEisbn, SerwisyKsiazekTestowe::SciezkaOpenLibrary,
+          SerwisyKsiazekTestowe::SciezkaBN})
+        serwis.awarie[sciezka] = {.zamknijBezOdpowiedzi = true};
+    Pokaz();
+    Szukaj(kIsbn);
+    EXPECT_EQ(interakcja->komunikaty,
+              QStringList{BezPolaczenia("127.0.0.1, 127.0.0.1 i 127.0.0.1")});
+    EXPECT_FALSE(okno->BitBtnWstawDane->isEnabled());
 }
 
 TEST_F(TFormEisbnTest, ZnalezionaKsiazkaZOkladkaIWstawienie) {

@@ -1,13 +1,17 @@
 #include "platform/KlientHttp.h"
 
+#include "fakes/CertyfikatyTestowe.h"
 #include "fakes/FormularzeHttp.h"
 #include "fakes/KlientHttpTestowy.h"
+#include "fakes/LimitRozmiaruPliku.h"
 #include "fakes/PlikiTestowe.h"
 #include "fakes/SerwerHttpTestowy.h"
 #include "platform/Klepsydra.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -387,4 +391,151 @@ TEST(KlientHttpTestowy, RecordsCallsAndAnswersFromTheScript) {
         EXPECT_EQ(fake->zadania[3].url, QStringLiteral("https://example.invalid/h"));
     }
     EXPECT_NE(dynamic_cast<KlientHttpQt*>(&klientHttp()), nullptr);
+}
+
+// Servers that answer too slowly, never stop, or send more than any answer of the program
+// needs. Each call must end well within its deadline with its reason, hold no more than its
+// ceiling, and leave no file behind. The bounds on time are generous: only a hang breaks them.
+TEST_F(KlientHttpTest, HostileServersEndInTimeWithTheirReason) {
+    constexpr qint64 Gigabajty2 = qint64(2) * 1024 * 1024 * 1024;
+    const QString zaDuzo = QStringLiteral(
+        "Odpowiedź serwera jest większa niż dopuszczalne 1 MB; pobieranie przerwano.");
+    struct Przypadek {
+        const char* opis;
+        OdpowiedzSerweraTestowego odpowiedz;
+        RodzajBleduHttp rodzaj;
+        QString blad;
+    };
+    const Przypadek przypadki[] = {
+        {"powolna treść",
+         {.tresc = QByteArray(400, 'x'), .liczbaKawalkow = 200, .odstepKawalkowMs = 50},
+         RodzajBleduHttp::Czas,
+         kPrzekroczonoCzas},
+        {"cisza",
+         {.tresc = "x", .opoznienieMs = 20000},
+         RodzajBleduHttp::Polaczenie,
+         kPrzekroczonoCzas},
+        {"ogromna treść", {.generowanaDlugosc = Gigabajty2}, RodzajBleduHttp::Rozmiar, zaDuzo},
+        {"treść bez końca", {.bezKonca = true}, RodzajBleduHttp::Rozmiar, zaDuzo},
+        {"zapowiedziana długość ponad limit",
+         {.generowanaDlugosc = 3 * LimityHttp::MB / 2},
+         RodzajBleduHttp::Rozmiar,
+         zaDuzo},
+    };
+    klient.UstawLimitCzasu(400);
+    klient.UstawLimity({.najwiekszaTresc = LimityHttp::MB,
+                        .calkowityMs = 800,
+                        .najmniejszaPredkosc = 1024 * 1024});
+    const QString cel = folder.filePath(QStringLiteral("cel.bin"));
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        serwer.UstawOdpowiedz("/wrogi", p.odpowiedz);
+        for (const bool doPliku : {false, true}) {
+            SCOPED_TRACE(doPliku ? "do pliku" : "do pamięci");
+            QElapsedTimer czas;
+            czas.start();
+            const OdpowiedzHttp w = doPliku ? klient.PobierzDoPliku(serwer.Adres("/wrogi"), cel)
+                                            : klient.Pobierz(serwer.Adres("/wrogi"));
+            EXPECT_LT(czas.elapsed(), 8000);
+            EXPECT_FALSE(w.ok);
+            EXPECT_EQ(w.rodzaj, p.rodzaj);
+            EXPECT_EQ(w.blad, p.blad);
+            EXPECT_LE(w.tresc.size(), LimityHttp::MB);
+            EXPECT_EQ(Pliki(folder), QStringList());
+        }
+    }
+}
+
+TEST_F(KlientHttpTest, ALargeTransferThatKeepsMovingIsNotCutOff) {
+    // 3 MB in 30 pieces over about 1.5 s: past the base deadline, but above the lowest rate.
+    serwer.UstawOdpowiedz("/duzy", {.tresc = QByteArray(3 * LimityHttp::MB, 'd'),
+                                    .liczbaKawalkow = 30,
+                                    .odstepKawalkowMs = 50});
+    klient.UstawLimity({.najwiekszaTresc = 4 * LimityHttp::MB,
+                        .calkowityMs = 500,
+                        .najmniejszaPredkosc = 512 * 1024});
+    const QString cel = folder.filePath(QStringLiteral("duzy.bin"));
+    const OdpowiedzHttp w = klient.PobierzDoPliku(serwer.Adres("/duzy"), cel);
+    EXPECT_TRUE(w.ok) << w.blad.toStdString();
+    EXPECT_EQ(QFileInfo(cel).size(), 3 * LimityHttp::MB);
+}
+
+TEST_F(KlientHttpTest, TheUserStopsALongTransfer) {
+    serwer.UstawOdpowiedz(
+        "/wolny", {.tresc = QByteArray(100, 'x'), .liczbaKawalkow = 100, .odstepKawalkowMs = 100});
+    QElapsedTimer czas;
+    czas.start();
+    klient.UstawLimity({.przerwij = [&czas] {
+        return czas.elapsed() > 300;
+    }});
+    const QString cel = folder.filePath(QStringLiteral("wolny.bin"));
+    const OdpowiedzHttp w = klient.PobierzDoPliku(serwer.Adres("/wolny"), cel);
+    EXPECT_LT(czas.elapsed(), 5000);
+    EXPECT_FALSE(w.ok);
+    EXPECT_EQ(w.rodzaj, RodzajBleduHttp::Przerwano);
+    EXPECT_EQ(w.blad, QStringLiteral("Przerwano na żądanie użytkownika."));
+    EXPECT_EQ(Pliki(folder), QStringList());
+}
+
+TEST_F(KlientHttpTest, AFullDiskIsToldAsSuchAndLeavesNoFile) {
+    serwer.UstawOdpowiedz("/duzy", {.tresc = QByteArray(LimityHttp::MB, 'd')});
+    const QString cel = folder.filePath(QStringLiteral("duzy.bin"));
+    OdpowiedzHttp w;
+    {
+        const LimitRozmiaruPliku limit(64 * 1024);
+        ASSERT_TRUE(limit.Ustawiony());
+        w = klient.PobierzDoPliku(serwer.Adres("/duzy"), cel);
+    }
+    EXPECT_FALSE(w.ok);
+    EXPECT_EQ(w.rodzaj, RodzajBleduHttp::Zapis);
+    EXPECT_EQ(w.blad,
+              QStringLiteral("Brak miejsca na dysku: nie można zapisać pliku %1.").arg(cel));
+    EXPECT_EQ(Pliki(folder), QStringList());
+}
+
+// A request that carries a body (a PIN, a token, a file) goes nowhere but where it was sent; a
+// plain GET may move to another address, never from https to http.
+TEST_F(KlientHttpTest, RedirectsOfRequestsWithABodyStayAtTheirOrigin) {
+    SerwerHttpTestowy inny;
+    inny.UstawOdpowiedz("/cel", {.tresc = "obcy"});
+    serwer.UstawOdpowiedz(
+        "/inny-host",
+        {.status = 307,
+         .naglowki = {
+             {"Location", inny.Adres("/cel").replace("127.0.0.1", "localhost").toUtf8()}}});
+    serwer.UstawOdpowiedz("/inny-port",
+                          {.status = 307, .naglowki = {{"Location", inny.Adres("/cel").toUtf8()}}});
+    serwer.UstawOdpowiedz("/ten-sam", {.status = 307, .naglowki = {{"Location", "/tu"}}});
+    serwer.UstawOdpowiedz("/tu", {.tresc = "swój"});
+    const PolaHttp pola{{QStringLiteral("pin"), QStringLiteral("123456")}};
+
+    for (const char* sciezka : {"/inny-host", "/inny-port"}) {
+        SCOPED_TRACE(sciezka);
+        const OdpowiedzHttp w = klient.WyslijFormularz(serwer.Adres(sciezka), pola);
+        EXPECT_FALSE(w.ok);
+        EXPECT_EQ(w.rodzaj, RodzajBleduHttp::Przekierowanie);
+        EXPECT_FALSE(w.blad.isEmpty());
+    }
+    EXPECT_TRUE(inny.Zadania().isEmpty());
+
+    const OdpowiedzHttp swoj = klient.WyslijFormularz(serwer.Adres("/ten-sam"), pola);
+    EXPECT_TRUE(swoj.ok) << swoj.blad.toStdString();
+    EXPECT_EQ(swoj.tresc, "swój");
+
+    // A GET without credentials may go to another server.
+    const OdpowiedzHttp get = klient.Pobierz(serwer.Adres("/inny-port"));
+    EXPECT_TRUE(get.ok) << get.blad.toStdString();
+    EXPECT_EQ(get.tresc, "obcy");
+}
+
+TEST_F(KlientHttpTest, ARedirectFromHttpsToHttpIsRefused) {
+    SerwerHttpTestowy bezpieczny(TrybTls::Zaufany);
+    ZaufajTestowemuCA();
+    serwer.UstawOdpowiedz("/cel", {.tresc = "jawny"});
+    bezpieczny.UstawOdpowiedz(
+        "/", {.status = 302, .naglowki = {{"Location", serwer.Adres("/cel").toUtf8()}}});
+    const OdpowiedzHttp w = klient.Pobierz(bezpieczny.Adres("/"));
+    EXPECT_FALSE(w.ok);
+    EXPECT_EQ(w.rodzaj, RodzajBleduHttp::Przekierowanie);
+    EXPECT_TRUE(serwer.Zadania().isEmpty());
 }
