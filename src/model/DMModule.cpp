@@ -252,8 +252,13 @@ public:
         const auto i = numerWNazwie(reszta + 2);
         if (!i || *i < 1 || *i > m_maksimum)
             return;
-        if (*i > m_rekordy.size())
+        if (*i > m_rekordy.size()) {
+            // QVarLengthArray grows to exactly the size asked: one record more at a time would
+            // move the whole array for every record of an entry with many files.
+            if (*i > m_rekordy.capacity())
+                m_rekordy.reserve(std::max<qsizetype>(*i, 2 * m_rekordy.capacity()));
             m_rekordy.resize(*i);
+        }
         PlikSurowy& r = m_rekordy[*i - 1];
         const char** pole = nullptr;
         switch (reszta[0]) {
