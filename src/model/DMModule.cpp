@@ -922,6 +922,8 @@ bool TDM::WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scala
         Raport.Przerwanie = XMLDocument.Blad();
         return false;
     }
+    // Damaged bytes were read past: the catalogue lacks what they held.
+    Raport.Pominiete << XMLDocument.Ostrzezenia();
     // Nothing reads the document once the load is over, whichever way it ends: the memory of a
     // large file is given back at once rather than held until the next XML file.
     struct Zamkniecie {
@@ -1178,7 +1180,7 @@ int TDM::ImportujSzablonZbioru(const QString& sciezka, QString& kod, QString& na
     Blad.clear();
     if (!QFileInfo(sciezka).isFile())
         return -3;
-    if (!XMLDocument.WczytajPlik(sciezka)) {
+    if (!XMLDocument.WczytajPlik(sciezka, kNajwiekszySzablon)) {
         Blad = XMLDocument.Blad();
         return -4;
     }
