@@ -1,7 +1,9 @@
 #include "genealogy/Ansel.h"
 #include "genealogy/Gedcom.h"
+#include "genealogy/KWBaza.h"
 #include "genealogy/TekstyGenealogii.h"
 #include "platform/Kodowanie.h"
+#include "platform/PlikZwykly.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -239,16 +241,12 @@ LiniaGedcom Gedcom::RozbierzLinie(QStringView linia, StanRozbioru& stan, bool& z
 bool Gedcom::WczytajGedcom(const QString& sciezka, QString* blad) {
     Plik = sciezka;
     Calosc = Etap = Pozycja = 0;
-    QFile plik(sciezka);
-    QByteArray bajty;
-    if (plik.open(QIODevice::ReadOnly))
-        bajty = plik.readAll();
-    if (!plik.isOpen() || plik.error() != QFileDevice::NoError) {
-        if (blad)
-            *blad =
-                QStringLiteral("Nie można odczytać pliku %1: %2").arg(sciezka, plik.errorString());
+    // Only a regular file: a FIFO would never begin to be read, "/dev/zero" never end.
+    std::optional<QByteArray> przeczytane =
+        CzytajPlikZwykly(sciezka, kNajwiekszyPlikGenealogii, blad);
+    if (!przeczytane)
         return false;
-    }
+    QByteArray bajty = std::move(*przeczytane);
     const QString tekst = QString::fromUtf8(Normalizuj(WUtf8(bajty)));
     bajty.clear();
     Linie.clear();

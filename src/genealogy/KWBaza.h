@@ -9,6 +9,10 @@
 #include <memory>
 
 class Gedcom;
+
+// The largest genealogy file taken, XML or GEDCOM: a tree of a million people stays well below;
+// the text of a GEDCOM is held several times over while it is taken apart.
+constexpr qint64 kNajwiekszyPlikGenealogii = qint64{512} << 20;
 class DokumentXML;
 struct Multimedia;
 

@@ -269,7 +269,7 @@ bool KW_Baza::WczytajBaze(DokumentXML& dokument, const QString& sciezka, bool cz
 bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool czytajZdjecia) {
     WyczyscBaze();
     LicznikId = 0;
-    if (!dokument.WczytajPlik(sciezka)) {
+    if (!dokument.WczytajPlik(sciezka, kNajwiekszyPlikGenealogii)) {
         Blad = dokument.Blad();
         return false;
     }

@@ -76,7 +76,7 @@ void UstawSlowniki(KWModulItem& modul, const QString& slowo, WezelXML korzen) {
     }
 }
 
-enum class Wynik { Dobrze, Struktura, BrakNumeru };
+enum class Wynik { Dobrze, Odrzucony, Struktura, BrakNumeru };
 
 class Czytnik {
 public:
@@ -224,8 +224,8 @@ WezelXML Korzen(const DokumentXML& dokument) {
 Wynik Czytaj(TDM& dm, KWBaza& baza, KWModulItem& modul, const QString& plik, const QString& slowo,
              const QString& poleId) {
     TWaitCursor klepsydra;
-    if (!dm.XMLDocument.WczytajPlik(plik))
-        return Wynik::Struktura;
+    if (!dm.XMLDocument.WczytajPlik(plik, kNajwiekszyEksportDomowy))
+        return dm.XMLDocument.PlikOdrzucony() ? Wynik::Odrzucony : Wynik::Struktura;
     const WezelXML korzen = Korzen(dm.XMLDocument);
     if (!korzen)
         return Wynik::Struktura;
@@ -253,17 +253,22 @@ bool ImportujBazeZewnetrzna(TDM& dm, KWBaza& baza, KWModulItem& modul, const QSt
                             const QString& slowo, const QString& poleId) {
     dm.LiczbaDodanych = 0;
     Wynik wynik = Wynik::Dobrze;
+    QString bladOdczytu;
     {
         struct Sprzatanie {
             DokumentXML& d;
             ~Sprzatanie() { d.Wyczysc(); }
         } sprzatanie{dm.XMLDocument};
         wynik = Czytaj(dm, baza, modul, plik, slowo, poleId);
+        bladOdczytu = dm.XMLDocument.Blad();
     }
     // The hourglass and the progress are gone before a message comes up.
     switch (wynik) {
     case Wynik::Dobrze:
         return true;
+    case Wynik::Odrzucony:
+        interakcja().PokazKomunikat(bladOdczytu);
+        return false;
     case Wynik::Struktura:
         interakcja().PokazKomunikat(QStringLiteral("Błędna struktura pliku XML [") + plik + u']');
         return false;

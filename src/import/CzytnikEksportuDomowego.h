@@ -6,6 +6,10 @@ class KWBaza;
 class KWModulItem;
 class TDM;
 
+// The largest export file taken: the household program's exports of many thousand records hold a
+// few tens of megabytes.
+constexpr qint64 kNajwiekszyEksportDomowy = qint64{1} << 30;
+
 // The reader of the household program's export files: XML with the root "DatabasePX" (whose ID,
 // when given, is the module word), the records as "Item" elements under "Records", their pictures
 // and documents under "Pictures" and "Documents". A record's values come from the XML attributes

@@ -295,10 +295,12 @@ bool ImportujStaraBaze(TDM& dm, KWBaza& baza, const KWModulItem& modul, const QS
     const QString blad = QStringLiteral("Błędna struktura pliku XML [") + plik + u']';
 
     WezelXML korzen;
-    if (dm.XMLDocument.WczytajPlik(plik))
+    if (dm.XMLDocument.WczytajPlik(plik, kNajwiekszyPlikStarejBazy))
         korzen = Korzen(dm.XMLDocument, QStringLiteral("Baza") + slowo);
     if (!korzen) {
-        interakcja().PokazKomunikat(blad);
+        // A FIFO, a device or a file far too large is not blamed on its structure.
+        interakcja().PokazKomunikat(dm.XMLDocument.PlikOdrzucony() ? dm.XMLDocument.Blad()
+                                                                   : blad);
         return false;
     }
     const WezelXML obiekty = korzen.Dziecko(QStringLiteral("Obiekty"));

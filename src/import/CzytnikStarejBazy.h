@@ -16,6 +16,10 @@ QString CenaZGroszy(const QString& tekst);
 // The condition grade 0..4 as "I".."V"; "" for any other number.
 QString StopienRzymski(int stopien);
 
+// The largest file taken: those programs' databases of many thousand records hold a few tens of
+// megabytes.
+constexpr qint64 kNajwiekszyPlikStarejBazy = qint64{1} << 30;
+
 // Reads the file into new entries of the type, appended to the database's entry list. The quantity
 // option is 0..3 for coins (a coin without events: skipped, quantity 0, 1, 1 with the issue price
 // and date as the purchase) and 0..1 for books (quantity 1 always, or only when "nastanie" is

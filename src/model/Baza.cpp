@@ -2,6 +2,7 @@
 #include "model/DMModule.h"
 
 #include "model/Liczby.h"
+#include "model/Multimedia.h"
 #include "model/Utilfunction.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Srodowisko.h"
@@ -93,6 +94,9 @@ bool KWBaza::Wczytaj(const QString& plik, bool scalanie) {
         m_niekompletna = false;
         m_raport = {};
         m_plikiNiekompletne.clear();
+        // Files an import copied into the store and no saved catalogue took are leftovers.
+        if (wynik)
+            UsunNoweNieuzywanePliki(*this);
     } else if (QFileInfo(plik).isFile()) {
         // Every file read only in part since the last save is kept: a load that failed before
         // touching anything leaves the catalogue of the file read before.
@@ -118,6 +122,7 @@ bool KWBaza::Zapisz() {
     Obiekty->UstawZmodyfikowany(false);
     m_niekompletna = false;
     m_plikiNiekompletne.clear();
+    ZapomnijNowePliki();
     return true;
 }
 

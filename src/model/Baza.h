@@ -19,6 +19,8 @@ struct GroupItem {
 
 // The database: its collection types (the built-in "ALL" always first), the tree groupings and
 // the entry list. One instance, gBaza, lives for the whole run.
+class SesjaPlikow;
+
 class KWBaza {
 public:
     KWBaza();
@@ -78,6 +80,8 @@ public:
     // Returns the number of files really deleted; the paths that could not be deleted go to
     // `nieusuniete` when given.
     int UsunNieuzywanePliki(const QString& folder, QStringList* nieusuniete = nullptr);
+    // The session of many files taken in at once, while one runs.
+    SesjaPlikow* SesjaPlikowBiezaca() const { return m_sesjaPlikow; }
 
     // A blank between every three digits of a number's whole part.
     static QString GrupujCyfry(const QString& tekst, bool calkowita);

@@ -252,8 +252,13 @@ public:
         const auto i = numerWNazwie(reszta + 2);
         if (!i || *i < 1 || *i > m_maksimum)
             return;
-        if (*i > m_rekordy.size())
+        if (*i > m_rekordy.size()) {
+            // QVarLengthArray grows to exactly the size asked: one record more at a time would
+            // move the whole array for every record of an entry with many files.
+            if (*i > m_rekordy.capacity())
+                m_rekordy.reserve(std::max<qsizetype>(*i, 2 * m_rekordy.capacity()));
             m_rekordy.resize(*i);
+        }
         PlikSurowy& r = m_rekordy[*i - 1];
         const char** pole = nullptr;
         switch (reszta[0]) {
@@ -917,6 +922,8 @@ bool TDM::WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scala
         Raport.Przerwanie = XMLDocument.Blad();
         return false;
     }
+    // Damaged bytes were read past: the catalogue lacks what they held.
+    Raport.Pominiete << XMLDocument.Ostrzezenia();
     // Nothing reads the document once the load is over, whichever way it ends: the memory of a
     // large file is given back at once rather than held until the next XML file.
     struct Zamkniecie {
@@ -1173,7 +1180,7 @@ int TDM::ImportujSzablonZbioru(const QString& sciezka, QString& kod, QString& na
     Blad.clear();
     if (!QFileInfo(sciezka).isFile())
         return -3;
-    if (!XMLDocument.WczytajPlik(sciezka)) {
+    if (!XMLDocument.WczytajPlik(sciezka, kNajwiekszySzablon)) {
         Blad = XMLDocument.Blad();
         return -4;
     }

@@ -24,6 +24,9 @@ struct RaportWczytania {
     QString Tekst() const;
 };
 
+// The largest collection template file taken: a template holds one type's definitions.
+constexpr qint64 kNajwiekszySzablon = qint64{64} << 20;
+
 // The data module: the one XML document through which every XML file of the catalogue is read
 // and written, and the reader and writer of the database and template files.
 class TDM {

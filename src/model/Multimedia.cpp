@@ -137,6 +137,15 @@ bool DodajPlikDoMultimediow(TPlikM& plik, const QString& zrodlo, bool wMultimedi
         }
     }
 
+    // A file new to the store copied while many are taken in (an import, a merge) is noted
+    // before it is there: should the program be killed before the catalogue naming it is saved,
+    // the next load removes it (see UsunNoweNieuzywanePliki).
+    if (SesjaPlikow* sesja = gBaza ? gBaza->SesjaPlikowBiezaca() : nullptr)
+        if (!QFileInfo::exists(magazyn + nowaNazwa) && !sesja->NotujNowyPlik(nowaNazwa)) {
+            plik.Sciezka = zrodlo;
+            return false;
+        }
+
     // Streamed into a temporary file and renamed into place: a file of the same name is replaced
     // only by a complete copy, and copying a file of the store onto itself leaves it whole.
     if (!KopiujPlikAtomowo(zrodlo, magazyn + nowaNazwa)) {
@@ -224,6 +233,72 @@ SesjaPlikow::SesjaPlikow(KWBaza& baza) : m_baza(baza), m_poprzednia(baza.m_sesja
 
 SesjaPlikow::~SesjaPlikow() {
     m_baza.m_sesjaPlikow = m_poprzednia;
+    // Whatever ended the session, the files it copied that no entry took are not left behind:
+    // those of an entry the reading gave up on, or of a reading that stopped.
+    if (!m_nowe.isEmpty())
+        UsunNieuzywaneZListy(m_baza, m_nowe);
+}
+
+bool SesjaPlikow::NotujNowyPlik(const QString& nazwa) {
+    QFile dziennik(PlikNowychMultimediow());
+    if (dziennik.fileName().isEmpty() ||
+        !dziennik.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return false;
+    const QByteArray linia = nazwa.toUtf8() + '\n';
+    if (dziennik.write(linia) != linia.size() || !dziennik.flush())
+        return false;
+    m_nowe.append(nazwa);
+    return true;
+}
+
+QString PlikNowychMultimediow() {
+    const QString magazyn = FolderMagazynu(QString());
+    if (magazyn.isEmpty())
+        return QString();
+    return QDir::cleanPath(magazyn) + QStringLiteral(".nowe");
+}
+
+int UsunNieuzywaneZListy(const KWBaza& baza, const QStringList& nazwy) {
+    // Names compared without letter case, as the clean-up of the store compares them: a record
+    // naming the file in another case keeps it all the same.
+    QSet<QString> uzywane;
+    for (const TObiektPX* obiekt : baza.Obiekty->Lista)
+        for (const auto* lista : {&obiekt->Zdjecia, &obiekt->Dokumenty})
+            for (const TPlikM& plik : *lista)
+                if (CzyPlikWMultimediach(plik.Sciezka))
+                    uzywane.insert(plik.Sciezka.mid(1).toCaseFolded());
+    const QString magazyn = FolderMagazynu(QString());
+    int usuniete = 0;
+    for (const QString& nazwa : nazwy)
+        if (NazwaWMagazynie(nazwa) && !magazyn.isEmpty() &&
+            !uzywane.contains(nazwa.toCaseFolded()) && QFile::remove(magazyn + nazwa))
+            ++usuniete;
+    return usuniete;
+}
+
+int UsunNoweNieuzywanePliki(const KWBaza& baza) {
+    const QString sciezka = PlikNowychMultimediow();
+    if (sciezka.isEmpty())
+        return 0;
+    QFile dziennik(sciezka);
+    if (!dziennik.open(QIODevice::ReadOnly))
+        return 0;
+    QStringList nazwy;
+    while (!dziennik.atEnd()) {
+        const QString nazwa = QString::fromUtf8(dziennik.readLine()).trimmed();
+        if (!nazwa.isEmpty())
+            nazwy.append(nazwa);
+    }
+    dziennik.close();
+    const int usuniete = UsunNieuzywaneZListy(baza, nazwy);
+    QFile::remove(sciezka);
+    return usuniete;
+}
+
+void ZapomnijNowePliki() {
+    const QString sciezka = PlikNowychMultimediow();
+    if (!sciezka.isEmpty())
+        QFile::remove(sciezka);
 }
 
 void SesjaPlikow::Dodaj(TObiektPX* obiekt) {

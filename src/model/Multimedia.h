@@ -66,6 +66,19 @@ void ListaPlikow(const QString& folder, QStringList* lista, const QString& maska
 // A new GUID text in braces, 38 characters: the name of a new file of the store.
 QString NowyGuidWKlamrach();
 
+// The files an import or a merge copied into the store stay unsaved until the catalogue naming
+// them is saved: their names are kept, one a line, in this file beside the store
+// ("<store>.nowe"); "" when there is no store.
+QString PlikNowychMultimediow();
+// Of these names of the store, the files that no record of the database names are removed; the
+// number removed. A file a record names is never touched.
+int UsunNieuzywaneZListy(const KWBaza& baza, const QStringList& nazwy);
+// After the database was read whole: the files listed beside the store that its records do not
+// name (an import not saved, a program killed midway) are removed, and the list with them.
+int UsunNoweNieuzywanePliki(const KWBaza& baza);
+// After the catalogue was saved: the files it names are its own, the list is done with.
+void ZapomnijNowePliki();
+
 // While many files are taken in at once (a merge, an import), the search for a file with the same
 // content would walk every record of the database for each new file. For that time this index
 // holds the records by content hash; the one who takes the files in adds each new entry with
@@ -88,8 +101,14 @@ public:
     };
     const QVarLengthArray<Odwolanie, 2>* Rekordy(const QString& skrot) const;
 
+    // A file about to be copied into the store under this new name, noted on disk first
+    // (PlikNowychMultimediow); false when it could not be noted, and then it must not be copied.
+    // When the session ends, the noted files that no record of the database names are removed.
+    bool NotujNowyPlik(const QString& nazwa);
+
 private:
     KWBaza& m_baza;
     SesjaPlikow* m_poprzednia;
+    QStringList m_nowe;
     QHash<QString, QVarLengthArray<Odwolanie, 2>> m_poSkrocie;
 };

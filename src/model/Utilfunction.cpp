@@ -33,7 +33,14 @@ int dzienDaty(int rok, int miesiac, int dzien) {
 } // namespace
 
 QString BezpiecznaNazwaPliku(const QString& tekst) {
-    return zastap(tekst, u"\\/:*?\"<>|");
+    QString wynik = zastap(tekst, u"\\/:*?\"<>|");
+    // A line break or another control character would make a name of several lines, which no
+    // listing shows as it is.
+    for (QChar& c : wynik)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph)
+            c = u'_';
+    return wynik;
 }
 
 QString OczyscNazwePliku(const QString& tekst, bool maleLitery) {

@@ -11,7 +11,8 @@
 // braces, the database and new media files with them.
 QString NowyGuid(bool bezNawiasow);
 
-// Every \ / : * ? " < > | becomes "_", so the text can be part of a file name; length kept.
+// Every \ / : * ? " < > | and every control character (line breaks among them) becomes "_", so
+// the text can be part of a file name; length kept.
 QString BezpiecznaNazwaPliku(const QString& tekst);
 
 // Blanks and control characters cut from both ends, lower case when asked, and each of

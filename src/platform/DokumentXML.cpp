@@ -2,6 +2,7 @@
 
 #include "platform/Kodowanie.h"
 #include "platform/PlikAtomowy.h"
+#include "platform/PlikZwykly.h"
 #include "platform/Rownolegle.h"
 
 #include <QFile>
@@ -39,6 +40,10 @@ struct DaneDokumentuXML {
     // a load in pieces it is a copy of the file's head and tail, the file less the run's middle.
     QByteArray tekst;
     QString blad;
+    // What the last load read past: the places of damaged UTF-8.
+    QStringList ostrzezenia;
+    // The last load refused the file before reading it: no regular file, or over its ceiling.
+    bool odrzucony = false;
     KawalkiXML kawalki;
 
     bool WKawalkach() const { return !kawalki.dokumenty.empty(); }
@@ -214,11 +219,82 @@ std::optional<StronaKodowa> StronaONazwie(const QByteArray& n) {
     return std::nullopt;
 }
 
+// Bytes that declare UTF-8 (or nothing) and are not UTF-8 throughout are either an older
+// program's windows-1250 or UTF-8 damaged in places. Polish text in windows-1250 forms a
+// well-formed multi-byte character only by accident, an upper-case letter before one of the bytes
+// 80-BF ("ÓŁ"), and then among many more bytes that begin none. UTF-8 holds the Polish letters
+// themselves (lead bytes C3-C5: in windows-1250 "Ă", "Ä", "Ĺ", foreign to Polish) or characters
+// of three and four bytes. Either of those, or more well-formed characters than bad bytes, makes
+// the file UTF-8.
+bool UszkodzoneUtf8(const QByteArray& bajty) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bajty.constData());
+    const auto* const koniec = p + bajty.size();
+    qsizetype wielobajtowe = 0;
+    qsizetype zle = 0;
+    while (p < koniec) {
+        const int dlugosc = DlugoscZnakuUtf8(p, koniec);
+        if (dlugosc == 0) {
+            ++zle;
+            ++p;
+            continue;
+        }
+        if (dlugosc > 2 || (dlugosc == 2 && *p >= 0xC3 && *p <= 0xC5))
+            return true;
+        if (dlugosc == 2)
+            ++wielobajtowe;
+        p += dlugosc;
+    }
+    return wielobajtowe > zle;
+}
+
+// Damaged UTF-8 read as UTF-8: each run of bytes that begin no character becomes one U+FFFD, and
+// its place (line by line feeds, column in characters, both from 1) is told in `ostrzezenia`.
+QByteArray NaprawioneUtf8(const QByteArray& bajty, QStringList* ostrzezenia) {
+    constexpr qsizetype kNajwiecejMiejsc = 20;
+    const auto* const poczatek = reinterpret_cast<const unsigned char*>(bajty.constData());
+    const auto* const koniec = poczatek + bajty.size();
+    QByteArray wynik;
+    wynik.reserve(bajty.size() + 64);
+    qsizetype wiersz = 1;
+    qsizetype kolumna = 1;
+    qsizetype miejsca = 0;
+    for (const unsigned char* p = poczatek; p < koniec;) {
+        const int dlugosc = DlugoscZnakuUtf8(p, koniec);
+        if (dlugosc > 0) {
+            wynik.append(reinterpret_cast<const char*>(p), dlugosc);
+            if (*p == '\n') {
+                ++wiersz;
+                kolumna = 1;
+            } else {
+                ++kolumna;
+            }
+            p += dlugosc;
+            continue;
+        }
+        while (p < koniec && DlugoscZnakuUtf8(p, koniec) == 0)
+            ++p;
+        wynik.append("\xEF\xBF\xBD");
+        if (ostrzezenia && miejsca < kNajwiecejMiejsc)
+            ostrzezenia->append(
+                QStringLiteral("niepoprawne bajty UTF-8 w wierszu %1, kolumnie %2 (zastąpione "
+                               "znakiem „\uFFFD”)")
+                    .arg(wiersz)
+                    .arg(kolumna));
+        ++miejsca;
+        ++kolumna;
+    }
+    if (ostrzezenia && miejsca > kNajwiecejMiejsc)
+        ostrzezenia->append(QStringLiteral("niepoprawne bajty UTF-8 w %1 dalszych miejscach")
+                                .arg(miejsca - kNajwiecejMiejsc));
+    return wynik;
+}
+
 // The file's text as UTF-8 without a byte order mark: what the parser is given. The parser is
 // told the text is UTF-8 and does not look at the declaration, so a declared encoding that we
-// transcoded from needs no rewriting.
+// transcoded from needs no rewriting. The places of damaged UTF-8 go to `ostrzezenia`.
 std::optional<QByteArray> TekstDoParsowania(QByteArray bajty, QString& blad,
-                                            std::optional<bool> znaneUtf8 = std::nullopt) {
+                                            std::optional<bool> znaneUtf8 = std::nullopt,
+                                            QStringList* ostrzezenia = nullptr) {
     switch (WykryjBOM(bajty)) {
     case RodzajBOM::Utf8:
         bajty.remove(0, DlugoscBOM(RodzajBOM::Utf8));
@@ -236,9 +312,13 @@ std::optional<QByteArray> TekstDoParsowania(QByteArray bajty, QString& blad,
     const QByteArray n = nazwa.trimmed().toLower(); // ASCII only: no locale involved
     if (OznaczaUtf8(n)) {
         // Older programs, ours among them, declared UTF-8 or nothing and wrote windows-1250.
-        // Such bytes are never valid UTF-8 once they hold a Polish letter, so validity decides.
+        // Such bytes are never valid UTF-8 once they hold a Polish letter; but a UTF-8 file with
+        // a few damaged bytes is not one of them, and read as windows-1250 it would load with
+        // every letter garbled and look sound.
         if (znaneUtf8 ? *znaneUtf8 : CzyPoprawneUtf8(bajty))
             return bajty;
+        if (UszkodzoneUtf8(bajty))
+            return NaprawioneUtf8(bajty, ostrzezenia);
         return JednobajtoweNaUtf8(bajty, StronaKodowa::Cp1250);
     }
     const std::optional<StronaKodowa> strona = StronaONazwie(n);
@@ -467,7 +547,8 @@ Kawalkami WczytajWKawalkach(DaneDokumentuXML& d, QByteArray& tekst, const ListaX
 template <typename Pierwotne>
 bool Wczytaj(DaneDokumentuXML& d, QByteArray bajty, Pierwotne pierwotne,
              std::optional<bool> znaneUtf8 = std::nullopt, const ListaXML* lista = nullptr) {
-    std::optional<QByteArray> tekst = TekstDoParsowania(std::move(bajty), d.blad, znaneUtf8);
+    std::optional<QByteArray> tekst =
+        TekstDoParsowania(std::move(bajty), d.blad, znaneUtf8, &d.ostrzezenia);
     if (!tekst)
         return false;
     if (lista)
@@ -480,7 +561,8 @@ bool Wczytaj(DaneDokumentuXML& d, QByteArray bajty, Pierwotne pierwotne,
             std::optional<QByteArray> znowu = pierwotne(d.blad);
             if (!znowu)
                 return false;
-            tekst = TekstDoParsowania(std::move(*znowu), d.blad);
+            d.ostrzezenia.clear();
+            tekst = TekstDoParsowania(std::move(*znowu), d.blad, std::nullopt, &d.ostrzezenia);
             if (!tekst)
                 return false;
             break;
@@ -494,6 +576,7 @@ bool Wczytaj(DaneDokumentuXML& d, QByteArray bajty, Pierwotne pierwotne,
         return true;
     d.dokument.reset();
     d.tekst = QByteArray();
+    d.ostrzezenia.clear();
     // Parsing in place has rewritten the text before the error (references decoded, strings
     // moved), so the line of the error is counted in a fresh copy.
     QString pominiety;
@@ -513,14 +596,22 @@ struct PlikPrzeczytany {
 // pieces read so far are UTF-8 (what most files must be asked before they are parsed), so that
 // the check takes hardly any time beyond the reading.
 std::optional<PlikPrzeczytany> CzytajPlikSprawdzajac(const QString& sciezka, QString& blad,
-                                                     bool sprawdzaj) {
+                                                     bool sprawdzaj,
+                                                     qint64 najwiecej = kBezLimituPliku,
+                                                     bool* odrzucony = nullptr) {
+    // A FIFO, a device or a link to one would never end (or never begin) to be read.
     QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly)) {
-        blad = QStringLiteral("Nie można otworzyć pliku XML „%1”: %2.")
-                   .arg(sciezka, plik.errorString());
+    if (!OtworzPlikZwykly(plik, &blad, odrzucony)) {
+        blad += u'.';
         return std::nullopt;
     }
     const qint64 rozmiar = plik.size();
+    if (!SprawdzRozmiarPliku(sciezka, rozmiar, najwiecej, &blad)) {
+        blad += u'.';
+        if (odrzucony)
+            *odrzucony = true;
+        return std::nullopt;
+    }
     PlikPrzeczytany wynik{QByteArray(rozmiar, Qt::Uninitialized), std::nullopt};
     char* const dane = wynik.bajty.data();
     std::atomic<qint64> gotowe{0};
@@ -819,17 +910,20 @@ DokumentXML::DokumentXML() : d_(std::make_unique<DaneDokumentuXML>()) {}
 
 DokumentXML::~DokumentXML() = default;
 
-bool DokumentXML::WczytajPlik(const QString& sciezka) {
-    return WczytajPlik(sciezka, ListaXML{});
-}
 
 bool DokumentXML::WczytajBajty(const QByteArray& bajty) {
     return WczytajBajty(bajty, ListaXML{});
 }
 
-bool DokumentXML::WczytajPlik(const QString& sciezka, const ListaXML& lista) {
+bool DokumentXML::WczytajPlik(const QString& sciezka, qint64 najwiekszyRozmiar) {
+    return WczytajPlik(sciezka, ListaXML{}, najwiekszyRozmiar);
+}
+
+bool DokumentXML::WczytajPlik(const QString& sciezka, const ListaXML& lista,
+                              qint64 najwiekszyRozmiar) {
     Wyczysc();
-    std::optional<PlikPrzeczytany> plik = CzytajPlikSprawdzajac(sciezka, d_->blad, true);
+    std::optional<PlikPrzeczytany> plik =
+        CzytajPlikSprawdzajac(sciezka, d_->blad, true, najwiekszyRozmiar, &d_->odrzucony);
     if (!plik)
         return false;
     return Wczytaj(
@@ -938,6 +1032,8 @@ void DokumentXML::Wyczysc() {
     d_->tekst = QByteArray();
     d_->kawalki = {};
     d_->blad.clear();
+    d_->ostrzezenia.clear();
+    d_->odrzucony = false;
 }
 
 WezelXML DokumentXML::Korzen() const {
@@ -955,4 +1051,12 @@ WezelXML DokumentXML::WezelDokumentu() const {
 
 QString DokumentXML::Blad() const {
     return d_->blad;
+}
+
+bool DokumentXML::PlikOdrzucony() const {
+    return d_->odrzucony;
+}
+
+QStringList DokumentXML::Ostrzezenia() const {
+    return d_->ostrzezenia;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/PlikZwykly.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVarLengthArray>
 #include <memory>
 #include <vector>
@@ -162,8 +165,15 @@ public:
     //
     // The encoding: a byte order mark (UTF-8, UTF-16 LE or BE) decides; without one, the
     // declaration's encoding: UTF-8 (also when none is declared), windows-1250, ISO-8859-2 or
-    // ISO-8859-1. A file taken as UTF-8 whose bytes are not UTF-8 is read as windows-1250.
-    bool WczytajPlik(const QString& sciezka);
+    // ISO-8859-1. A file taken as UTF-8 whose bytes are not UTF-8 is read as windows-1250, as
+    // the older programs wrote it, unless its bytes already hold UTF-8 characters: it is then
+    // UTF-8 with damaged bytes, each run of them read as U+FFFD and its place in Ostrzezenia().
+    // The document then holds less than the file did.
+    //
+    // Only a regular file is read (a link is followed): a FIFO, a device or a folder fails at
+    // once, and so does a file larger than `najwiekszyRozmiar`, before any of it is read; then
+    // PlikOdrzucony() is true and Blad() names the file and the reason.
+    bool WczytajPlik(const QString& sciezka, qint64 najwiekszyRozmiar = kBezLimituPliku);
     bool WczytajBajty(const QByteArray& bajty);
 
     // The same for a large file whose bulk is `lista`: the run is parsed in pieces on several
@@ -172,7 +182,8 @@ public:
     // document, a failure and its message are those of the load without `lista`, except that
     // the run's children are reached through Dzieci() (see there). A document loaded in pieces
     // is for reading: it is not saved, and nothing is added to the run's parent.
-    bool WczytajPlik(const QString& sciezka, const ListaXML& lista);
+    bool WczytajPlik(const QString& sciezka, const ListaXML& lista,
+                     qint64 najwiekszyRozmiar = kBezLimituPliku);
     bool WczytajBajty(const QByteArray& bajty, const ListaXML& lista);
 
     // The children of `wezel`, of every kind, in file order. After a load in pieces the children
@@ -206,6 +217,13 @@ public:
 
     // Why the last load or save failed; "" after a success.
     QString Blad() const;
+    // The last load refused the file before reading any of it: there is something of that name,
+    // but no regular file (a FIFO, a device, a folder), or a file over the ceiling asked for. A
+    // file that is not there or cannot be opened is no refusal.
+    bool PlikOdrzucony() const;
+    // What the last successful load read past, one Polish line per place ("niepoprawne bajty
+    // UTF-8 w wierszu 3, kolumnie 17 ..."); empty when the file was read as it stands.
+    QStringList Ostrzezenia() const;
 
 private:
     std::unique_ptr<DaneDokumentuXML> d_;

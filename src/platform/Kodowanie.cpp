@@ -90,6 +90,36 @@ int DlugoscBOM(RodzajBOM bom) {
     return 0;
 }
 
+int DlugoscZnakuUtf8(const unsigned char* p, const unsigned char* koniec) {
+    if (p >= koniec)
+        return 0;
+    const unsigned char c = *p;
+    if (c < 0x80)
+        return 1;
+    int dalsze;
+    char32_t kod;
+    char32_t minimum;
+    if ((c & 0xE0) == 0xC0) {
+        dalsze = 1, kod = c & 0x1F, minimum = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+        dalsze = 2, kod = c & 0x0F, minimum = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+        dalsze = 3, kod = c & 0x07, minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (koniec - p <= dalsze)
+        return 0;
+    for (int i = 1; i <= dalsze; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+        kod = (kod << 6) | (p[i] & 0x3F);
+    }
+    if (kod < minimum || kod > 0x10FFFF || (kod >= 0xD800 && kod <= 0xDFFF))
+        return 0;
+    return dalsze + 1;
+}
+
 namespace {
 
 bool poprawneUtf8(const unsigned char* p, const unsigned char* koniec) {
@@ -103,33 +133,10 @@ bool poprawneUtf8(const unsigned char* p, const unsigned char* koniec) {
                 continue;
             }
         }
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int dalsze;
-        char32_t kod;
-        char32_t minimum;
-        if ((c & 0xE0) == 0xC0) {
-            dalsze = 1, kod = c & 0x1F, minimum = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            dalsze = 2, kod = c & 0x0F, minimum = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            dalsze = 3, kod = c & 0x07, minimum = 0x10000;
-        } else {
+        const int dlugosc = DlugoscZnakuUtf8(p, koniec);
+        if (dlugosc == 0)
             return false;
-        }
-        if (koniec - p <= dalsze)
-            return false;
-        for (int i = 1; i <= dalsze; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-            kod = (kod << 6) | (p[i] & 0x3F);
-        }
-        if (kod < minimum || kod > 0x10FFFF || (kod >= 0xD800 && kod <= 0xDFFF))
-            return false;
-        p += dalsze + 1;
+        p += dlugosc;
     }
     return true;
 }

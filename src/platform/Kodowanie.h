@@ -22,6 +22,10 @@ int DlugoscBOM(RodzajBOM bom);
 constexpr qsizetype kOdcinekUtf8 = qsizetype{4} << 20;
 bool CzyPoprawneUtf8(const QByteArray& bajty, qsizetype najmniejszyOdcinek = kOdcinekUtf8);
 
+// The length of the well-formed UTF-8 character that begins at `p` (1 to 4 bytes); 0 when the
+// bytes there begin none.
+int DlugoscZnakuUtf8(const unsigned char* p, const unsigned char* koniec);
+
 // The same answer for bytes that arrive piece by piece (a file being read): each piece is checked
 // as it comes, so that little is left to check when the last one is there. The bytes given to
 // Dalej are the start of the whole, never changed afterwards.

@@ -1,13 +1,16 @@
 #include "platform/PlikZwykly.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool OtworzPlikZwykly(QFile& plik, QString* blad) {
+bool OtworzPlikZwykly(QFile& plik, QString* blad, bool* niezwykly) {
+    if (niezwykly)
+        *niezwykly = false;
     const auto niepowodzenie = [&](const QString& powod) {
         if (blad)
             *blad = QStringLiteral("Nie można odczytać pliku „%1”: %2").arg(plik.fileName(), powod);
@@ -23,6 +26,8 @@ bool OtworzPlikZwykly(QFile& plik, QString* blad) {
     struct stat stan {};
     if (::fstat(deskryptor, &stan) != 0 || !S_ISREG(stan.st_mode)) {
         ::close(deskryptor);
+        if (niezwykly)
+            *niezwykly = true;
         return niepowodzenie(QStringLiteral("to nie jest zwykły plik"));
     }
     ::fcntl(deskryptor, F_SETFL, ::fcntl(deskryptor, F_GETFL) & ~O_NONBLOCK);
@@ -30,4 +35,46 @@ bool OtworzPlikZwykly(QFile& plik, QString* blad) {
     if (!plik.open(deskryptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return niepowodzenie(plik.errorString());
     return true;
+}
+
+bool SprawdzRozmiarPliku(const QString& sciezka, qint64 rozmiar, qint64 najwiecej, QString* blad) {
+    if (rozmiar <= najwiecej)
+        return true;
+    if (blad) {
+        const auto mb = [](qint64 bajty) { return QString::number((bajty + 1048575) / 1048576); };
+        *blad = QStringLiteral("Nie można odczytać pliku „%1”: plik jest zbyt duży (%2 MB, "
+                               "najwięcej %3 MB)")
+                    .arg(sciezka, mb(rozmiar), mb(najwiecej));
+    }
+    return false;
+}
+
+std::optional<QByteArray> CzytajPlikZwykly(const QString& sciezka, qint64 najwiecej,
+                                           QString* blad) {
+    QFile plik(sciezka);
+    if (!OtworzPlikZwykly(plik, blad))
+        return std::nullopt;
+    if (!SprawdzRozmiarPliku(sciezka, plik.size(), najwiecej, blad))
+        return std::nullopt;
+    QByteArray bajty;
+    bajty.reserve(plik.size());
+    // One byte beyond the ceiling tells a file that grew past it.
+    const qint64 doPrzeczytania = najwiecej == kBezLimituPliku ? najwiecej : najwiecej + 1;
+    char bufor[64 * 1024];
+    while (bajty.size() < doPrzeczytania) {
+        const qint64 ile =
+            plik.read(bufor, std::min<qint64>(sizeof bufor, doPrzeczytania - bajty.size()));
+        if (ile < 0) {
+            if (blad)
+                *blad = QStringLiteral("Nie można odczytać pliku „%1”: %2")
+                            .arg(sciezka, plik.errorString());
+            return std::nullopt;
+        }
+        if (ile == 0)
+            break;
+        bajty.append(bufor, ile);
+    }
+    if (!SprawdzRozmiarPliku(sciezka, bajty.size(), najwiecej, blad))
+        return std::nullopt;
+    return bajty;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <limits>
+#include <optional>
 
 class QFile;
 
@@ -8,5 +11,19 @@ class QFile;
 // merged database may name a FIFO, a device such as "/dev/zero" or a link to one, and reading
 // such a thing never ends (or never begins: opening a FIFO waits for a writer). The check and the
 // open are one step, so nothing can put a special file in the place of the one checked. False,
-// with the Polish reason in `blad`, for anything else; the file is then closed.
-bool OtworzPlikZwykly(QFile& plik, QString* blad = nullptr);
+// with the Polish reason in `blad`, for anything else; the file is then closed. `niezwykly` tells
+// a file that is there but no regular file from one that cannot be opened at all.
+bool OtworzPlikZwykly(QFile& plik, QString* blad = nullptr, bool* niezwykly = nullptr);
+
+// A file of another program named by the user must fit its format: a reader takes at most this
+// many bytes of it, and refuses a larger file before reading any.
+constexpr qint64 kBezLimituPliku = std::numeric_limits<qint64>::max();
+
+// False, with the Polish reason in `blad`, when the file holds more than `najwiecej` bytes.
+bool SprawdzRozmiarPliku(const QString& sciezka, qint64 rozmiar, qint64 najwiecej, QString* blad);
+
+// The whole of a regular file opened as OtworzPlikZwykly opens it, refused (nothing read) when
+// it holds more than `najwiecej` bytes; no more than that is ever read, even from a file that
+// grows meanwhile. nullopt with the Polish reason in `blad`.
+std::optional<QByteArray> CzytajPlikZwykly(const QString& sciezka, qint64 najwiecej,
+                                           QString* blad = nullptr);

@@ -109,9 +109,10 @@ TEST_F(CzytnikEksportuDomowego, KsiazkiRekordyWartosciIPliki) {
         EXPECT_TRUE(Obiekt(i)->Zdjecia.empty()) << i;
         EXPECT_TRUE(Obiekt(i)->Dokumenty.empty()) << i;
     }
-    // The cover, the picture of the unknown record and the document were copied; the second
-    // copy of the cover (identifier "x") shares the first file.
-    EXPECT_EQ(PlikowWMagazynie(), 3);
+    // The cover and the document were copied; the second copy of the cover (identifier "x")
+    // shares the first file. The picture of the unknown record, copied before its record was
+    // looked for, names nothing and is not left in the store.
+    EXPECT_EQ(PlikowWMagazynie(), 2);
 
     // The dictionaries of the root replace the lists, whatever the line breaks.
     EXPECT_EQ(m_modul->ZnajdzAtrybut(1004)->DictionaryValue,

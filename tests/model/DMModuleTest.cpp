@@ -735,6 +735,52 @@ TEST_F(BazaXML, AnIncompleteLoadKeepsTheCompleteFileBeforeTheFirstSave) {
     EXPECT_TRUE(gBaza->WczytanaNiekompletnie());
 }
 
+// A UTF-8 database with a damaged byte loads as UTF-8: its letters stay right, the damaged place
+// (line, column) is reported, the load counts as incomplete and the first save keeps the file as
+// it was. The older programs' windows-1250 declared as UTF-8 still loads whole.
+TEST_F(BazaXML, ADamagedUtf8FileLoadsIncompleteAndIsKeptBeforeTheFirstSave) {
+    ZainstalowaneSrodowiskoTestowe srodowisko;
+    gFolderArchiwum = sciezka(QStringLiteral("Archiwum/"));
+    const auto element = [](int id, const QByteArray& wartosc) {
+        return "<Item ID=\"" + QByteArray::number(id) + "\" ObjectID=\"O-" +
+               QByteArray::number(id) + "\" KOD=\"A1\" F_1001=\"" + wartosc + "\"/>";
+    };
+    const QByteArray uszkodzony =
+        baza("<Types>" + kTypA1 + "</Types><Objects Number=\"2\">" +
+             element(100001, "e\xC5\x84kano\xC5\x82o") + element(100002, "z\xFF" "a") +
+             "</Objects>");
+    ASSERT_TRUE(wczytaj(uszkodzony));
+    ASSERT_EQ(gBaza->Obiekty->Liczba(false), 2);
+    EXPECT_EQ(gBaza->Obiekty->Obiekt(0, false)->WartoscSurowa(1001), QStringLiteral("eńkanoło"));
+    EXPECT_EQ(gBaza->Obiekty->Obiekt(1, false)->WartoscSurowa(1001), QStringLiteral("z\uFFFDa"));
+    ASSERT_TRUE(gBaza->WczytanaNiekompletnie());
+    const QString raport = gBaza->RaportNiekompletnej().Tekst();
+    const qsizetype kolumna =
+        QString::fromUtf8(uszkodzony.left(uszkodzony.indexOf('\xFF'))).size() + 1;
+    EXPECT_TRUE(raport.contains(QStringLiteral("w wierszu 1, kolumnie %1").arg(kolumna)))
+        << raport.toStdString();
+
+    ASSERT_TRUE(gBaza->Zapisz());
+    const QStringList kopie = QDir(gFolderArchiwum).entryList(QDir::Files);
+    ASSERT_EQ(kopie.size(), 1);
+    EXPECT_EQ(CzytajBajty(gFolderArchiwum + kopie.first()), uszkodzony);
+    // What was saved is sound UTF-8 with the letters as they were.
+    const QByteArray zapisany = CzytajBajty(sciezka(QStringLiteral("baza.xml")));
+    EXPECT_TRUE(zapisany.contains("e\xC5\x84kano\xC5\x82o"));
+    EXPECT_FALSE(zapisany.contains("\xC4\xB9"));
+
+    QDir(gFolderArchiwum).removeRecursively();
+    const QByteArray cp1250 =
+        baza("<Types>" + kTypA1 + "</Types><Objects Number=\"1\">" +
+             element(100001, "\xBF\xF3\xB3w") + "</Objects>");
+    ASSERT_TRUE(wczytaj(cp1250));
+    EXPECT_FALSE(gBaza->WczytanaNiekompletnie())
+        << gBaza->RaportNiekompletnej().Tekst().toStdString();
+    EXPECT_EQ(gBaza->Obiekty->Obiekt(0, false)->WartoscSurowa(1001), QStringLiteral("żółw"));
+    ASSERT_TRUE(gBaza->Zapisz());
+    EXPECT_TRUE(QDir(gFolderArchiwum).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(BazaXML, AFailedSaveKeepsTheFileAndTheModifiedMark) {
     DodajZbior(QStringLiteral("MON"));
     DodajObiekt(QStringLiteral("MON"));

@@ -711,3 +711,83 @@ TEST_F(Multimedia, ASessionFindsWhatThePlainSearchFinds) {
     drugi->Zdjecia.back().Skrot = QStringLiteral("inny");
     EXPECT_EQ(gBaza->ZnajdzPlik(skrot, ".jpg"), nullptr);
 }
+
+// --- Files taken in by an import ---------------------------------------------------------------
+
+// A session of many files (an import, a merge) notes each file new to the store before it is
+// copied. When the session ends, the new files no record names are removed (those of an entry the
+// reader gave up on); the others stay noted until the catalogue is saved.
+TEST_F(Multimedia, AnImportLeavesNoFileNoRecordNames) {
+    DodajZbior(QStringLiteral("MON"));
+    TObiektPX* istniejacy = DodajObiekt(QStringLiteral("MON"));
+    ASSERT_TRUE(DodajPlikDoMultimediow(DodajZdjecie(istniejacy, QString()),
+                                       Zrodlo(QStringLiteral("stary.jpg"), "stary"), false, true,
+                                       true));
+    const QStringList przed = Magazyn();
+    QString wzietyNazwa;
+    {
+        SesjaPlikow sesja(*gBaza);
+        TObiektPX* wziety = DodajObiekt(QStringLiteral("MON"));
+        TPlikM& plik = DodajZdjecie(wziety, QString());
+        ASSERT_TRUE(DodajPlikDoMultimediow(plik, Zrodlo(QStringLiteral("a.jpg"), "a"), false, true,
+                                           true));
+        wzietyNazwa = plik.Sciezka.mid(1);
+        sesja.Dodaj(wziety);
+        // An entry the reader gave up on: its record goes with it.
+        TPlikM porzucony;
+        ASSERT_TRUE(DodajPlikDoMultimediow(porzucony, Zrodlo(QStringLiteral("b.jpg"), "b"), false,
+                                           true, true));
+        // The same content as a file already there: nothing new is copied, nothing is noted.
+        TPlikM wspolny;
+        ASSERT_TRUE(DodajPlikDoMultimediow(wspolny, Zrodlo(QStringLiteral("c.jpg"), "stary"),
+                                           false, true, true));
+        EXPECT_EQ(wspolny.Sciezka, istniejacy->Zdjecia.front().Sciezka);
+        EXPECT_TRUE(Magazyn().contains(QStringLiteral("b.jpg")));
+        // Noted before it was copied.
+        EXPECT_EQ(CzytajBajty(PlikNowychMultimediow()), QByteArray("a.jpg\nb.jpg\n"));
+    }
+    QStringList oczekiwane = QStringList(przed) << wzietyNazwa;
+    oczekiwane.sort();
+    EXPECT_EQ(Magazyn(), oczekiwane);
+    EXPECT_EQ(PlikNowychMultimediow(), QDir::cleanPath(m_magazyn) + QStringLiteral(".nowe"));
+    EXPECT_TRUE(QFileInfo::exists(PlikNowychMultimediow()));
+
+    // Saved: the catalogue names the file, the list is done with.
+    gBaza->UstawPlik(m_root.filePath(QStringLiteral("baza.xml")));
+    ASSERT_TRUE(gBaza->Zapisz());
+    EXPECT_FALSE(QFileInfo::exists(PlikNowychMultimediow()));
+}
+
+// Killed midway, the program left copied files and their list: the next load of the database
+// removes those its records do not name, never one they name.
+TEST_F(Multimedia, TheNextLoadRemovesWhatAKilledImportLeft) {
+    DodajZbior(QStringLiteral("MON"));
+    TObiektPX* obiekt = DodajObiekt(QStringLiteral("MON"));
+    ASSERT_TRUE(DodajPlikDoMultimediow(DodajZdjecie(obiekt, QString()),
+                                       Zrodlo(QStringLiteral("zapisany.jpg"), "z"), false, true,
+                                       true));
+    const QString zapisany = obiekt->Zdjecia.front().Sciezka.mid(1);
+    gBaza->UstawPlik(m_root.filePath(QStringLiteral("baza.xml")));
+    ASSERT_TRUE(gBaza->Zapisz());
+
+    // What the killed import left: its copies, and the list naming them (and the saved file).
+    ZapiszBajty(m_magazyn + QStringLiteral("{N1}.jpg"), "n1");
+    ZapiszBajty(m_magazyn + QStringLiteral("{N2}.pdf"), "n2");
+    ZapiszBajty(m_magazyn + QStringLiteral("obcy.jpg"), "o");
+    ZapiszBajty(PlikNowychMultimediow(),
+                "{N1}.jpg\n{N2}.pdf\n" + zapisany.toUtf8() + "\n../baza.xml\n{N3}.jpg\n");
+
+    // A load that reads the file in part removes nothing: its records are not all known.
+    const QByteArray pelny = CzytajBajty(gBaza->Plik);
+    ZapiszBajty(m_root.filePath(QStringLiteral("niepelna.xml")),
+                QByteArray(pelny).replace("<Types>", "<Types><Type Name=\"Zepsuty\"/>"));
+    gBaza->Wczytaj(m_root.filePath(QStringLiteral("niepelna.xml")), false);
+    ASSERT_TRUE(gBaza->WczytanaNiekompletnie());
+    EXPECT_TRUE(QFileInfo::exists(m_magazyn + QStringLiteral("{N1}.jpg")));
+
+    ASSERT_TRUE(gBaza->Wczytaj(gBaza->Plik, false));
+    ASSERT_FALSE(gBaza->WczytanaNiekompletnie());
+    EXPECT_EQ(Magazyn(), (QStringList{QStringLiteral("obcy.jpg"), zapisany}));
+    EXPECT_TRUE(QFileInfo::exists(m_root.filePath(QStringLiteral("baza.xml"))));
+    EXPECT_FALSE(QFileInfo::exists(PlikNowychMultimediow()));
+}

@@ -30,6 +30,11 @@ TEST(NazwyPlikow, UnsafeCharactersBecomeUnderscores) {
     EXPECT_EQ(BezpiecznaNazwaPliku(QStringLiteral("*")), QStringLiteral("_"));
     EXPECT_EQ(BezpiecznaNazwaPliku(QStringLiteral("../x\\y|z\"<>")), QStringLiteral(".._x_y_z___"));
     EXPECT_EQ(BezpiecznaNazwaPliku(QStringLiteral("Monety #1.xml")), QStringLiteral("Monety #1.xml"));
+    // Control characters: a line break in a code must not make a name of several lines.
+    EXPECT_EQ(BezpiecznaNazwaPliku(QStringLiteral("a\nb\rc\td\x01" "e\x7F")),
+              QStringLiteral("a_b_c_d_e_"));
+    EXPECT_EQ(BezpiecznaNazwaPliku(QString::fromUtf8("\xC2\x85z\xE2\x80\xA8\xE2\x80\xA9ż")),
+              QString::fromUtf8("_z__ż"));
 
     EXPECT_EQ(OczyscNazwePliku(QStringLiteral(" Album."), true), QStringLiteral("album_"));
     EXPECT_EQ(OczyscNazwePliku(QStringLiteral("\tA&B's #2 \n"), false), QStringLiteral("A_B_s _2"));

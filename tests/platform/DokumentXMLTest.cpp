@@ -427,3 +427,70 @@ TEST(DokumentXML, CharactersXmlCannotCarryAreLeftOutSoTheFileLoadsAgain) {
          {"\x01", "\x1F", "\xEF\xBF\xBE", "\xEF\xBF\xBF", "&#00;", "&#01;", "&#31;"})
         EXPECT_FALSE(bajty.contains(zakazany)) << zakazany;
 }
+
+// A file that declares UTF-8 (or nothing) and is not UTF-8 throughout: the older programs'
+// windows-1250, which keeps being read as such, or UTF-8 with damaged bytes, which is read as
+// UTF-8 with each damaged run in place of U+FFFD and its place told, never re-read whole as
+// windows-1250 ("eńkanoło" must not come back as "eĹ„kanoĹ‚o").
+TEST(DokumentXML, DamagedUtf8IsToldFromWindows1250) {
+    struct Przypadek {
+        const char* opis;
+        QByteArray bajty;
+        const char* x; // UTF-8
+        QStringList ostrzezenia;
+    };
+    const QString fffd = QString(QChar(0xFFFD));
+    const auto miejsce = [](int wiersz, int kolumna) {
+        return QStringLiteral("niepoprawne bajty UTF-8 w wierszu %1, kolumnie %2 (zastąpione "
+                              "znakiem „\uFFFD”)")
+            .arg(wiersz)
+            .arg(kolumna);
+    };
+    const Przypadek przypadki[] = {
+        {"UTF-8 z jednym zmienionym bajtem",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a x=\"e\xC5\x84kano\xC5\x82o\"\n"
+         " y=\"b\xFF\xFE" "d\"/>",
+         "eńkanoło",
+         {miejsce(3, 6)}},
+        {"UTF-8 bez deklaracji, dwa miejsca w jednym wierszu",
+         "<a x=\"\xC5\xBC\xB3\xC3\xB3\xC5\x82w \x80\"/>", "ż\xEF\xBF\xBDółw \xEF\xBF\xBD",
+         {miejsce(1, 8), miejsce(1, 13)}},
+        {"obcięty znak na końcu wartości", "<a x=\"\xE2\x82\xAC\xE2\x82\"/>",
+         "€\xEF\xBF\xBD", {miejsce(1, 8)}},
+        // Upper-case Polish in windows-1250 makes a well-formed pair by accident ("ÓŁ" is D3 A3),
+        // among more bytes that begin nothing: still windows-1250.
+        {"windows-1250 z przypadkową parą", "<a x=\"\xAF\xD3\xA3W \xB3\xB9ka\"/>",
+         "ŻÓŁW łąka", {}},
+        {"windows-1250 zadeklarowane jako UTF-8",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a x=\"za\xBF\xF3\xB3\xE6 g\xEA\x9C"
+         "l\xB9 ja\x9F\xF1\"/>",
+         "zażółć gęślą jaźń", {}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        DokumentXML dok;
+        ASSERT_TRUE(dok.WczytajBajty(p.bajty)) << dok.Blad().toStdString();
+        EXPECT_EQ(dok.Korzen().Atrybut(QStringLiteral("x")), QString::fromUtf8(p.x));
+        EXPECT_EQ(dok.Ostrzezenia(), p.ostrzezenia);
+    }
+    // The damaged value itself.
+    DokumentXML dok;
+    ASSERT_TRUE(dok.WczytajBajty(przypadki[0].bajty));
+    EXPECT_EQ(dok.Korzen().Atrybut(QStringLiteral("y")), u'b' + fffd + u'd');
+    // A load after it that reads as it stands has nothing to tell.
+    ASSERT_TRUE(dok.WczytajBajty("<a x=\"\xC5\x82\"/>"));
+    EXPECT_TRUE(dok.Ostrzezenia().isEmpty());
+}
+
+// Many damaged places are told up to a number, then counted.
+TEST(DokumentXML, ManyDamagedPlacesAreCounted) {
+    QByteArray bajty = "<a x=\"\xC5\x82";
+    for (int i = 0; i < 25; ++i)
+        bajty += "\xFF ";
+    bajty += "\"/>";
+    DokumentXML dok;
+    ASSERT_TRUE(dok.WczytajBajty(bajty));
+    const QStringList ostrzezenia = dok.Ostrzezenia();
+    ASSERT_EQ(ostrzezenia.size(), 21);
+    EXPECT_EQ(ostrzezenia.last(), QStringLiteral("niepoprawne bajty UTF-8 w 5 dalszych miejscach"));
+}

@@ -48,8 +48,12 @@ TEST(DuzyDokumentXML, ReadsAsItsBytesDo) {
             EXPECT_EQ(elementy[i].Atrybut(QStringLiteral("x")),
                       wzorzec[i].Atrybut(QStringLiteral("x")))
                 << i;
+        // A UTF-8 file with a damaged byte stays UTF-8: the byte's place is told, the rest of
+        // the text is as written.
         EXPECT_EQ(elementy[0].Atrybut(QStringLiteral("x")).startsWith(QString::fromUtf8("żół")),
-                  bajty == poprawne);
+                  bajty == poprawne || bajty[pierwszy] == '\xC5');
+        EXPECT_EQ(zPliku.Ostrzezenia(), zBajtow.Ostrzezenia());
+        EXPECT_EQ(zPliku.Ostrzezenia().size(), bajty == poprawne ? 0 : 1);
     }
 }
 
@@ -227,6 +231,29 @@ TEST_F(DokumentWKawalkach, CutsTheTextTheParserReads) {
     EXPECT_FALSE(Wczytaj(baza, &brak).wKawalkach);
     UstawNajmniejszyKawalekXML(0);
     EXPECT_FALSE(Wczytaj(baza, &kObiekty).wKawalkach);
+}
+
+// A UTF-8 file with damaged bytes in the middle of its run is read in pieces as it is read whole:
+// as UTF-8, the damaged bytes in place of U+FFFD and their places told, the same whichever way.
+TEST_F(DokumentWKawalkach, DamagedUtf8IsReadAsUtf8InPieces) {
+    const QByteArray bajty = Baza(Powtorz(300, [](const QByteArray& n) {
+        return "<Item ID=\"" + n + "\" F_1=\"" + (n == "150" ? "\xFF" : "\xC5\x82") +
+               "\xC3\xB3" "d\xC5\xBA\"/>"; // "łódź"
+    }));
+    EXPECT_TRUE(PorownajZCaloscia(bajty));
+    DokumentXML calosc;
+    ASSERT_TRUE(calosc.WczytajBajty(bajty));
+    ASSERT_EQ(calosc.Ostrzezenia().size(), 1);
+    for (const int watki : {2, 8}) {
+        UstawLiczbeWatkow(watki);
+        DokumentXML dokument;
+        ASSERT_TRUE(dokument.WczytajBajty(bajty, kObiekty));
+        EXPECT_EQ(dokument.Ostrzezenia(), calosc.Ostrzezenia());
+        const Wczytanie w = Wczytaj(bajty, &kObiekty);
+        EXPECT_TRUE(w.wKawalkach);
+        EXPECT_TRUE(w.opis.contains(QString::fromUtf8("F_1=łódź")));
+        EXPECT_TRUE(w.opis.contains(QString::fromUtf8("F_1=\uFFFDódź")));
+    }
 }
 
 // A document read in pieces is the file less its run's middle: it is never saved, so the run
