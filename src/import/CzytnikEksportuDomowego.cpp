@@ -16,8 +16,6 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -40,10 +38,9 @@ QString Utf8(const char* tekst) {
     return QString::fromUtf8(tekst);
 }
 
-// A record identifier of the file; false when absent or not a whole number.
-bool Identyfikator(const AtrybutySuroweXML& atrybuty, const char* nazwa, int& id) {
-    const char* tekst = ZnajdzAtrybutSurowy(atrybuty, nazwa);
-    return tekst && TekstNaLiczbeCalkowita(Utf8(tekst), id, 0);
+// A record identifier of the file; false when absent (nullptr) or not a whole number.
+bool Identyfikator(const char* tekst, int& id) {
+    return tekst && CalkowitaSurowa(tekst, id, 0);
 }
 
 // One definition the records may fill, looked up once for the whole file.
@@ -84,12 +81,14 @@ public:
             const QString& poleId)
         : m_dm(dm), m_obiekty(*baza.Obiekty), m_kod(modul.Code), m_policzalny(modul.Countable > 0),
           m_folder(QFileInfo(plik).absolutePath()), m_poleId(poleId.toUtf8()),
-          m_pola(PolaZbioru(modul)), m_baza(baza) {
+          m_pola(PolaZbioru(modul)), m_dzis(DataDzisiejsza()), m_baza(baza) {
         // A record names its values by code: one look-up per attribute of the record instead of
-        // a search of the record for every definition.
-        for (size_t i = 0; i < m_pola.size(); ++i)
-            m_poKodzie.emplace(std::string_view(m_pola[i].kod.constData()), i);
-        m_wartosci.resize(m_pola.size());
+        // a search of the record for every definition; the stock mark and the identifier are
+        // found in the same pass.
+        for (const Pole& pole : m_pola)
+            m_nazwy.Dodaj(pole.kod.constData());
+        m_naStanie = m_nazwy.Dodaj("nastanie");
+        m_id = m_nazwy.Dodaj(m_poleId.constData());
     }
 
     Wynik CzytajRekordy(WezelXML rekordy) {
@@ -133,7 +132,7 @@ public:
                     plik.Sciezka = zrodlo;
             }
             int id = 0;
-            if (!Identyfikator(atrybuty, "ID", id))
+            if (!Identyfikator(ZnajdzAtrybutSurowy(atrybuty, "ID"), id))
                 continue;
             TObiektPX* obiekt = m_poId.value(id, nullptr);
             if (!obiekt)
@@ -152,16 +151,12 @@ private:
         const int numer = m_obiekty.NastepnyNumer();
         if (numer == TObiektyPX::BrakNumeru)
             return false;
-        auto obiekt = std::make_unique<TObiektPX>(&m_obiekty);
+        // Owned by no list until it is complete: setting its values tells nobody.
+        auto obiekt = std::make_unique<TObiektPX>(nullptr);
+        obiekt->Wartosci.Rezerwuj(static_cast<int>(m_pola.size()) + 3);
         obiekt->KOD = m_kod;
         obiekt->UstawNumer(numer, true);
-        std::fill(m_wartosci.begin(), m_wartosci.end(), nullptr);
-        for (const AtrybutSurowyXML& a : atrybuty) {
-            const auto [od, do_] = m_poKodzie.equal_range(std::string_view(a.nazwa));
-            for (auto it = od; it != do_; ++it)
-                if (!m_wartosci[it->second]) // the first of a repeated attribute, as a search finds
-                    m_wartosci[it->second] = a.wartosc;
-        }
+        m_nazwy.Czytaj(atrybuty, m_wartosci);
         // In the order of the definitions, as the type lists them.
         for (size_t i = 0; i < m_pola.size(); ++i) {
             const Pole& pole = m_pola[i];
@@ -176,17 +171,16 @@ private:
             obiekt->UstawWartosc(pole.numer, tekst, true, 0);
         }
         if (m_policzalny) {
-            const char* naStanie = ZnajdzAtrybutSurowy(atrybuty, "nastanie");
+            const char* naStanie = m_wartosci[static_cast<size_t>(m_naStanie)];
             const bool brak = naStanie && std::strcmp(naStanie, "-") == 0;
             obiekt->UstawWartosc(5, brak ? QStringLiteral("0") : QStringLiteral("1"), true, 0);
         }
         if (!obiekt->ZnajdzWartosc(10))
-            obiekt->UstawWartosc(10, DataDzisiejsza(), false, 0);
+            obiekt->UstawWartosc(10, m_dzis, false, 0);
         int id = 0;
-        const bool maId = Identyfikator(atrybuty, m_poleId.constData(), id);
+        const bool maId = Identyfikator(m_wartosci[static_cast<size_t>(m_id)], id);
         if (maId)
             obiekt->IdZrodla = id;
-        obiekt->BudujIndeks();
         TObiektPX* dodany = m_obiekty.Dodaj(std::move(obiekt));
         ++m_dm.LiczbaDodanych;
         // The first record of an identifier takes its pictures and documents; a record without
@@ -203,7 +197,10 @@ private:
     QString m_folder;
     QByteArray m_poleId;
     std::vector<Pole> m_pola;
-    std::unordered_multimap<std::string_view, size_t> m_poKodzie;
+    QString m_dzis; // the entry date of every entry without one: the day of the import
+    NazwyAtrybutow m_nazwy; // the definitions' codes, then the stock mark and the identifier
+    int m_naStanie = 0;
+    int m_id = 0;
     std::vector<const char*> m_wartosci; // of the record being read, by definition
     KWBaza& m_baza;
     // Made at the first file to copy, after every record is in the list, so it holds them all.
@@ -236,6 +233,8 @@ Wynik Czytaj(TDM& dm, KWBaza& baza, KWModulItem& modul, const QString& plik, con
     const WezelXML rekordy = korzen.Dziecko(QStringLiteral("Records"));
     const WezelXML zdjecia = korzen.Dziecko(QStringLiteral("Pictures"));
     const WezelXML dokumenty = korzen.Dziecko(QStringLiteral("Documents"));
+    // The entries' indexes are built once all are made, also when numbers run out part-way.
+    const IndeksyDopisanych indeksy(*baza.Obiekty);
     Czytnik czytnik(dm, baza, modul, plik, poleId);
     czytnik.UstawSume(rekordy.LiczbaDzieci() + zdjecia.LiczbaDzieci() + dokumenty.LiczbaDzieci());
     if (rekordy && czytnik.CzytajRekordy(rekordy) == Wynik::BrakNumeru)

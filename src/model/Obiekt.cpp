@@ -73,14 +73,33 @@ std::unique_ptr<TObiektPX> TObiektPX::Klonuj(bool nowyID) const {
     kopia->Dokumenty = Dokumenty;
     kopia->KOD_I = KOD_I;
     kopia->KOD = KOD;
-    for (const TDaneAtr* wartosc : Wartosci) {
-        if (nowyID && wartosc->NumerAtrybutu == 2)
-            continue;
-        auto nowa = std::make_unique<TDaneAtr>(*wartosc);
-        kopia->Wartosci.Dodaj(std::move(nowa));
+    if (nowyID) {
+        // The new number stands first, before the values copied.
+        kopia->Wartosci.Rezerwuj(Wartosci.Rozmiar());
+        for (const TDaneAtr* wartosc : Wartosci)
+            if (wartosc->NumerAtrybutu != 2)
+                kopia->Wartosci.Dodaj(*wartosc);
+    } else {
+        kopia->Wartosci = Wartosci;
     }
     kopia->BudujIndeks();
     kopia->PrzeliczKwoty();
+    return kopia;
+}
+
+std::unique_ptr<TObiektPX> TObiektPX::Kopia() const {
+    auto kopia = std::make_unique<TObiektPX>(nullptr);
+    kopia->Wartosci = Wartosci;
+    kopia->Zdjecia = Zdjecia;
+    kopia->Dokumenty = Dokumenty;
+    kopia->KOD_I = KOD_I;
+    kopia->KOD = KOD;
+    kopia->IloscSztuk = IloscSztuk;
+    kopia->KwotaZakupu = KwotaZakupu;
+    kopia->KwotaSprzedazy = KwotaSprzedazy;
+    kopia->Zysk = Zysk;
+    kopia->WartoscBiezaca = WartoscBiezaca;
+    kopia->KwotaWyceny = KwotaWyceny;
     return kopia;
 }
 
