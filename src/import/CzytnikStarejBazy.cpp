@@ -390,10 +390,13 @@ QString CenaZGroszy(const QString& tekst) {
 }
 
 QString StopienRzymski(int stopien) {
-    static const char* const kStopnie[] = {"I", "II", "III", "IV", "V"};
+    // Literals: every entry of an event takes one, and a literal's copy allocates nothing.
+    static const QString kStopnie[] = {QStringLiteral("I"), QStringLiteral("II"),
+                                       QStringLiteral("III"), QStringLiteral("IV"),
+                                       QStringLiteral("V")};
     if (stopien < 0 || stopien > 4)
         return {};
-    return QString::fromLatin1(kStopnie[stopien]);
+    return kStopnie[stopien];
 }
 
 bool ImportujStaraBaze(TDM& dm, KWBaza& baza, const KWModulItem& modul, const QString& plik,
