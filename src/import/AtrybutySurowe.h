@@ -39,6 +39,13 @@ inline bool CalkowitaSurowa(const char* tekst, int& wynik, int domyslna) {
 // position in the element before; only a name that differs is looked up.
 class NazwyAtrybutow {
 public:
+    NazwyAtrybutow() = default;
+    // A copy for another thread takes the names, not what was found at each position (which
+    // points into the original's names).
+    NazwyAtrybutow(const NazwyAtrybutow& inne)
+        : m_poNazwie(inne.m_poNazwie), m_liczba(inne.m_liczba) {}
+    NazwyAtrybutow& operator=(const NazwyAtrybutow&) = delete;
+
     // Takes one more name (whose text outlives this object); returns its place in the values
     // Czytaj gives. A name taken twice gets both places.
     int Dodaj(const char* nazwa) {

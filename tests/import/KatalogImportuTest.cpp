@@ -23,6 +23,7 @@
 #include "model/Obiekt.h"
 #include "model/Obiekty.h"
 #include "model/Zmienneglobalne.h"
+#include "platform/Rownolegle.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -194,5 +195,65 @@ TEST_F(KatalogImportu, TakiSamJakWzorzec) {
         QFile plik(sciezka);
         ASSERT_TRUE(plik.open(QIODevice::ReadOnly)) << sciezka.toStdString();
         EXPECT_EQ(opis.toStdString(), QString::fromUtf8(plik.readAll()).toStdString());
+    }
+}
+
+// A household export large enough to be read on several threads gives the catalogue of a reading
+// on one: records in any attribute order, with attributes missing or repeated, elements that are
+// no records, pictures of known and unknown records; and the same where numbers run out
+// part-way.
+TEST_F(KatalogImportu, EksportNaWatkachJakNaJednym) {
+    QByteArray t = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<DatabasePX ID=\"ksiazki\">"
+                   "<Records>\n";
+    for (int r = 0; r < 2000; ++r) {
+        const QByteArray n = QByteArray::number(r);
+        if (r % 97 == 5)
+            t += "<Inny IDK=\"" + n + "\"/>\n";
+        QByteArrayList atrybuty{"IDK=\"" + n + "\"", "Tytul=\"Tytuł " + n + "\"",
+                                "Autor=\"Żółw " + QByteArray::number(r % 13) + "\"",
+                                "nastanie=\"" + QByteArray(r % 3 ? "+" : "-") + "\"",
+                                "Przeczytana=\"" + QByteArray(r % 2 ? "+" : "-") + "\""};
+        if (r % 5 == 0)
+            atrybuty << "UID=\"K-" + n + "\"";
+        if (r % 7 == 0)
+            atrybuty << "DATAWPR=\"01-02-2003\"";
+        if (r % 11 == 0)
+            atrybuty << "Tytul=\"powtórzony\"";
+        if (r % 4 == 1)
+            std::reverse(atrybuty.begin(), atrybuty.end());
+        if (r % 9 == 0)
+            atrybuty.removeAt(0); // no identifier
+        t += "<Item " + atrybuty.join(' ') + "/>\n";
+    }
+    t += "</Records><Pictures>\n";
+    for (int z = 0; z < 300; ++z)
+        t += "<Item ID=\"" + QByteArray::number(z * 7 % 2100) + "\" Name=\"Okładka " +
+             QByteArray::number(z) + "\" File=\"https://okladki.invalid/" +
+             QByteArray::number(z) + ".jpg\"/>\n";
+    t += "</Pictures></DatabasePX>\n";
+    const QString plik = m_root.filePath(QStringLiteral("duzy.xts"));
+    ZapiszBajty(plik, t);
+    const ModulProgramuDomowego* m = ModulProgramuDomowegoSlowa(QStringLiteral("ksiazki"));
+
+    for (const int ostatni : {500, TObiektyPX::NajwiekszyNumer - 1234}) {
+        SCOPED_TRACE(ostatni);
+        QString opisy[2];
+        for (const int watki : {1, 4}) {
+            UstawLiczbeWatkow(watki);
+            ResetujZmienneGlobalne();
+            gFolderMultimedia = m_root.filePath(QStringLiteral("Multimedia")) + u'/';
+            m_interakcja->komunikaty.clear();
+            gBaza->Obiekty->OstatniNumer = ostatni;
+            KWModulItem* modul = gBaza->DodajModul(ZbudujZbiorZSzablonu(m->Szablon));
+            m_wynik = ImportujBazeZewnetrzna(*gDM, *gBaza, *modul, plik,
+                                             QStringLiteral("ksiazki"),
+                                             QString::fromLatin1(m->PoleId));
+            opisy[watki == 1 ? 0 : 1] = Opis();
+        }
+        UstawLiczbeWatkow(0);
+        EXPECT_EQ(m_wynik, ostatni == 500);
+        EXPECT_EQ(opisy[0].count(QStringLiteral("\nobiekt ")),
+                  ostatni == 500 ? 2000 : 1234);
+        EXPECT_EQ(opisy[0].toStdString(), opisy[1].toStdString());
     }
 }
