@@ -14,6 +14,7 @@
 #include "platform/Klepsydra.h"
 #include "platform/PostepWczytywania.h"
 #include "platform/Rownolegle.h"
+#include "platform/Sterta.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -104,6 +105,8 @@ public:
         std::vector<Bufory> bufory(static_cast<size_t>(std::max(1, LiczbaWatkow())),
                                    Bufory{m_nazwy, {}, {}});
         bool brakNumeru = false;
+        // The threads' heaps grow in large steps, not page by page, as for the load.
+        const DuzeKrokiSterty duzeKroki;
         RownolegleWKolejnosci(
             static_cast<qsizetype>(elementy.size()), 512,
             [&](qsizetype p, int watek) {
