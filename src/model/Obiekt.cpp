@@ -66,21 +66,17 @@ std::unique_ptr<TObiektPX> TObiektPX::Klonuj(bool nowyID) const {
     const int numer = gBaza->Obiekty->NastepnyNumer();
     if (numer == TObiektyPX::BrakNumeru)
         return nullptr;
-    auto kopia = std::make_unique<TObiektPX>(Wlasciciel);
-    kopia->UstawNumer(numer, nowyID);
-    kopia->Widocznosc = true;
-    kopia->Zdjecia = Zdjecia;
-    kopia->Dokumenty = Dokumenty;
-    kopia->KOD_I = KOD_I;
-    kopia->KOD = KOD;
+    std::unique_ptr<TObiektPX> kopia = Kopia();
+    kopia->Wlasciciel = Wlasciciel;
     if (nowyID) {
         // The new number stands first, before the values copied.
-        kopia->Wartosci.Rezerwuj(Wartosci.Rozmiar());
+        kopia->Wartosci.Wyczysc();
+        kopia->UstawNumer(numer, true);
         for (const TDaneAtr* wartosc : Wartosci)
             if (wartosc->NumerAtrybutu != 2)
                 kopia->Wartosci.Dodaj(*wartosc);
     } else {
-        kopia->Wartosci = Wartosci;
+        kopia->UstawNumer(numer, false);
     }
     kopia->BudujIndeks();
     kopia->PrzeliczKwoty();
