@@ -1,8 +1,12 @@
 #pragma once
 
+#include "model/Liczby.h"
 #include "platform/DokumentXML.h"
 
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 // The value of the element's attribute of that name, as the document holds it (UTF-8), or
 // nullptr when the element has none.
@@ -12,3 +16,74 @@ inline const char* ZnajdzAtrybutSurowy(const AtrybutySuroweXML& atrybuty, const 
             return a.wartosc;
     return nullptr;
 }
+
+// A whole number of the file as TekstNaLiczbeCalkowita reads its text (false, with the default,
+// for anything else). Plain digits with an optional sign, as nearly every number of a file is
+// written, are read straight from the bytes, without making a text first.
+inline bool CalkowitaSurowa(const char* tekst, int& wynik, int domyslna) {
+    const char* c = tekst + ((*tekst == '-' || *tekst == '+') ? 1 : 0);
+    int liczba = 0;
+    int cyfry = 0;
+    for (; *c >= '0' && *c <= '9' && cyfry < 9; ++c, ++cyfry)
+        liczba = liczba * 10 + (*c - '0');
+    if (*c == '\0' && cyfry > 0) {
+        wynik = *tekst == '-' ? -liczba : liczba;
+        return true;
+    }
+    return TekstNaLiczbeCalkowita(QString::fromUtf8(tekst), wynik, domyslna);
+}
+
+// The attributes a reader takes from each of many elements, found in one pass over the element
+// instead of a search of the element for each. The elements of one file hold their attributes
+// in one order, so the name at each position is first compared with the name found at that
+// position in the element before; only a name that differs is looked up.
+class NazwyAtrybutow {
+public:
+    NazwyAtrybutow() = default;
+    // A copy for another thread takes the names, not what was found at each position (which
+    // points into the original's names).
+    NazwyAtrybutow(const NazwyAtrybutow& inne)
+        : m_poNazwie(inne.m_poNazwie), m_liczba(inne.m_liczba) {}
+    NazwyAtrybutow& operator=(const NazwyAtrybutow&) = delete;
+
+    // Takes one more name (whose text outlives this object); returns its place in the values
+    // Czytaj gives. A name taken twice gets both places.
+    int Dodaj(const char* nazwa) {
+        const int miejsce = m_liczba++;
+        m_poNazwie[std::string_view(nazwa)].push_back(miejsce);
+        m_pozycje.clear();
+        return miejsce;
+    }
+    int Liczba() const { return m_liczba; }
+
+    // The element's value of each name taken, in the order they were taken: nullptr where the
+    // element lacks it, the first of an attribute the element repeats. The elements must be of
+    // one document, kept unchanged while this object is used on it.
+    void Czytaj(const AtrybutySuroweXML& atrybuty, std::vector<const char*>& wartosci) {
+        wartosci.assign(static_cast<size_t>(m_liczba), nullptr);
+        if (m_pozycje.size() < static_cast<size_t>(atrybuty.size()))
+            m_pozycje.resize(static_cast<size_t>(atrybuty.size()));
+        for (qsizetype i = 0; i < atrybuty.size(); ++i) {
+            const AtrybutSurowyXML& a = atrybuty[i];
+            Pozycja& p = m_pozycje[static_cast<size_t>(i)];
+            if (!p.nazwa || std::strcmp(p.nazwa, a.nazwa) != 0) {
+                const auto it = m_poNazwie.find(std::string_view(a.nazwa));
+                p.nazwa = a.nazwa; // the previous element's own text: the document holds it
+                p.miejsca = it == m_poNazwie.end() ? nullptr : &it->second;
+            }
+            if (p.miejsca)
+                for (const int m : *p.miejsca)
+                    if (!wartosci[static_cast<size_t>(m)])
+                        wartosci[static_cast<size_t>(m)] = a.wartosc;
+        }
+    }
+
+private:
+    struct Pozycja {
+        const char* nazwa = nullptr;
+        const std::vector<int>* miejsca = nullptr; // nullptr: a name not taken
+    };
+    std::unordered_map<std::string_view, std::vector<int>> m_poNazwie;
+    std::vector<Pozycja> m_pozycje;
+    int m_liczba = 0;
+};

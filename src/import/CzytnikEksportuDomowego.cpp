@@ -13,11 +13,11 @@
 #include "platform/Interakcja.h"
 #include "platform/Klepsydra.h"
 #include "platform/PostepWczytywania.h"
+#include "platform/Rownolegle.h"
+#include "platform/Sterta.h"
 
 #include <QFileInfo>
 #include <QHash>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -40,10 +40,9 @@ QString Utf8(const char* tekst) {
     return QString::fromUtf8(tekst);
 }
 
-// A record identifier of the file; false when absent or not a whole number.
-bool Identyfikator(const AtrybutySuroweXML& atrybuty, const char* nazwa, int& id) {
-    const char* tekst = ZnajdzAtrybutSurowy(atrybuty, nazwa);
-    return tekst && TekstNaLiczbeCalkowita(Utf8(tekst), id, 0);
+// A record identifier of the file; false when absent (nullptr) or not a whole number.
+bool Identyfikator(const char* tekst, int& id) {
+    return tekst && CalkowitaSurowa(tekst, id, 0);
 }
 
 // One definition the records may fill, looked up once for the whole file.
@@ -84,28 +83,49 @@ public:
             const QString& poleId)
         : m_dm(dm), m_obiekty(*baza.Obiekty), m_kod(modul.Code), m_policzalny(modul.Countable > 0),
           m_folder(QFileInfo(plik).absolutePath()), m_poleId(poleId.toUtf8()),
-          m_pola(PolaZbioru(modul)), m_baza(baza) {
+          m_pola(PolaZbioru(modul)), m_dzis(DataDzisiejsza()), m_baza(baza) {
         // A record names its values by code: one look-up per attribute of the record instead of
-        // a search of the record for every definition.
-        for (size_t i = 0; i < m_pola.size(); ++i)
-            m_poKodzie.emplace(std::string_view(m_pola[i].kod.constData()), i);
-        m_wartosci.resize(m_pola.size());
+        // a search of the record for every definition; the stock mark and the identifier are
+        // found in the same pass.
+        for (const Pole& pole : m_pola)
+            m_nazwy.Dodaj(pole.kod.constData());
+        m_naStanie = m_nazwy.Dodaj("nastanie");
+        m_id = m_nazwy.Dodaj(m_poleId.constData());
     }
 
+    // The records are built on several threads, side by side, and joined to the list in file
+    // order on this one: numbers, the list, the table of identifiers and the progress are those
+    // of a reading on one thread.
     Wynik CzytajRekordy(WezelXML rekordy) {
-        AtrybutySuroweXML atrybuty;
+        std::vector<WezelXML> elementy;
         for (WezelXML rekord = rekordy.PierwszyElement(); rekord;
-             rekord = rekord.NastepnyElement()) {
-            if (++m_pozycja % 256 == 0)
-                m_postep.Postep(1, m_pozycja, m_suma);
-            if (rekord.Nazwa() != u"Item")
-                continue;
-            atrybuty.clear();
-            rekord.AtrybutySurowe(atrybuty);
-            if (!czytajRekord(atrybuty))
-                return Wynik::BrakNumeru;
-        }
-        return Wynik::Dobrze;
+             rekord = rekord.NastepnyElement())
+            elementy.push_back(rekord);
+        std::vector<Zbudowany> zbudowane(elementy.size());
+        std::vector<Bufory> bufory(static_cast<size_t>(std::max(1, LiczbaWatkow())),
+                                   Bufory{m_nazwy, {}, {}});
+        bool brakNumeru = false;
+        // The threads' heaps grow in large steps, not page by page, as for the load.
+        const DuzeKrokiSterty duzeKroki;
+        RownolegleWKolejnosci(
+            static_cast<qsizetype>(elementy.size()), 512,
+            [&](qsizetype p, int watek) {
+                zbuduj(elementy[static_cast<size_t>(p)], bufory.at(static_cast<size_t>(watek)),
+                       zbudowane[static_cast<size_t>(p)]);
+            },
+            [&](qsizetype p) {
+                if (++m_pozycja % 256 == 0)
+                    m_postep.Postep(1, m_pozycja, m_suma);
+                Zbudowany& z = zbudowane[static_cast<size_t>(p)];
+                if (!z.obiekt) // not a record
+                    return true;
+                if (!dolacz(z)) {
+                    brakNumeru = true;
+                    return false;
+                }
+                return true;
+            });
+        return brakNumeru ? Wynik::BrakNumeru : Wynik::Dobrze;
     }
 
     // Pictures (or documents) after all records: a file may list them before their records.
@@ -133,7 +153,7 @@ public:
                     plik.Sciezka = zrodlo;
             }
             int id = 0;
-            if (!Identyfikator(atrybuty, "ID", id))
+            if (!Identyfikator(ZnajdzAtrybutSurowy(atrybuty, "ID"), id))
                 continue;
             TObiektPX* obiekt = m_poId.value(id, nullptr);
             if (!obiekt)
@@ -148,24 +168,38 @@ public:
     void UstawSume(qsizetype suma) { m_suma = static_cast<int>(suma); }
 
 private:
-    bool czytajRekord(const AtrybutySuroweXML& atrybuty) {
-        const int numer = m_obiekty.NastepnyNumer();
-        if (numer == TObiektyPX::BrakNumeru)
-            return false;
-        auto obiekt = std::make_unique<TObiektPX>(&m_obiekty);
+    // What a thread keeps from one record to the next.
+    struct Bufory {
+        NazwyAtrybutow nazwy;
+        AtrybutySuroweXML atrybuty;
+        std::vector<const char*> wartosci;
+    };
+    // A record's entry before it is numbered.
+    struct Zbudowany {
+        std::unique_ptr<TObiektPX> obiekt; // nullptr for an element that is no record
+        bool numerZPola = false;           // a definition of the record fills attribute 2
+        bool maId = false;                 // the record has a usable identifier (IdZrodla)
+    };
+
+    // Builds the entry of an element; touches nothing but `b` and `wynik`, so that it may run on
+    // any thread.
+    void zbuduj(WezelXML rekord, Bufory& b, Zbudowany& wynik) const {
+        if (rekord.Nazwa() != u"Item")
+            return;
+        rekord.AtrybutySurowe(b.atrybuty);
+        b.nazwy.Czytaj(b.atrybuty, b.wartosci);
+        auto obiekt = std::make_unique<TObiektPX>(nullptr);
+        obiekt->Wartosci.Rezerwuj(static_cast<int>(m_pola.size()) + 3);
         obiekt->KOD = m_kod;
-        obiekt->UstawNumer(numer, true);
-        std::fill(m_wartosci.begin(), m_wartosci.end(), nullptr);
-        for (const AtrybutSurowyXML& a : atrybuty) {
-            const auto [od, do_] = m_poKodzie.equal_range(std::string_view(a.nazwa));
-            for (auto it = od; it != do_; ++it)
-                if (!m_wartosci[it->second]) // the first of a repeated attribute, as a search finds
-                    m_wartosci[it->second] = a.wartosc;
-        }
+        // The number's value stands first, as the number is given before the values are set;
+        // it gets its text when the entry is numbered, unless a definition fills it.
+        TDaneAtr numer;
+        numer.NumerAtrybutu = 2;
+        obiekt->Wartosci.Dodaj(std::move(numer));
         // In the order of the definitions, as the type lists them.
         for (size_t i = 0; i < m_pola.size(); ++i) {
             const Pole& pole = m_pola[i];
-            const char* surowa = m_wartosci[i];
+            const char* surowa = b.wartosci[i];
             if (!surowa)
                 continue;
             QString tekst = Utf8(surowa);
@@ -174,24 +208,34 @@ private:
             else if (pole.tn && tekst == u"-")
                 tekst = QStringLiteral("N");
             obiekt->UstawWartosc(pole.numer, tekst, true, 0);
+            wynik.numerZPola = wynik.numerZPola || pole.numer == 2;
         }
         if (m_policzalny) {
-            const char* naStanie = ZnajdzAtrybutSurowy(atrybuty, "nastanie");
+            const char* naStanie = b.wartosci[static_cast<size_t>(m_naStanie)];
             const bool brak = naStanie && std::strcmp(naStanie, "-") == 0;
             obiekt->UstawWartosc(5, brak ? QStringLiteral("0") : QStringLiteral("1"), true, 0);
         }
         if (!obiekt->ZnajdzWartosc(10))
-            obiekt->UstawWartosc(10, DataDzisiejsza(), false, 0);
+            obiekt->UstawWartosc(10, m_dzis, false, 0);
         int id = 0;
-        const bool maId = Identyfikator(atrybuty, m_poleId.constData(), id);
-        if (maId)
+        wynik.maId = Identyfikator(b.wartosci[static_cast<size_t>(m_id)], id);
+        if (wynik.maId)
             obiekt->IdZrodla = id;
-        obiekt->BudujIndeks();
-        TObiektPX* dodany = m_obiekty.Dodaj(std::move(obiekt));
+        wynik.obiekt = std::move(obiekt);
+    }
+
+    // Numbers a built entry and appends it; false, adding nothing, when no number is left.
+    bool dolacz(Zbudowany& z) {
+        const int numer = m_obiekty.NastepnyNumer();
+        if (numer == TObiektyPX::BrakNumeru)
+            return false;
+        z.obiekt->UstawNumer(numer, !z.numerZPola);
+        const int id = z.obiekt->IdZrodla;
+        TObiektPX* dodany = m_obiekty.Dodaj(std::move(z.obiekt));
         ++m_dm.LiczbaDodanych;
         // The first record of an identifier takes its pictures and documents; a record without
         // a usable identifier takes none.
-        if (maId && !m_poId.contains(id))
+        if (z.maId && !m_poId.contains(id))
             m_poId.insert(id, dodany);
         return true;
     }
@@ -203,8 +247,10 @@ private:
     QString m_folder;
     QByteArray m_poleId;
     std::vector<Pole> m_pola;
-    std::unordered_multimap<std::string_view, size_t> m_poKodzie;
-    std::vector<const char*> m_wartosci; // of the record being read, by definition
+    QString m_dzis; // the entry date of every entry without one: the day of the import
+    NazwyAtrybutow m_nazwy; // the definitions' codes, then the stock mark and the identifier
+    int m_naStanie = 0;
+    int m_id = 0;
     KWBaza& m_baza;
     // Made at the first file to copy, after every record is in the list, so it holds them all.
     std::unique_ptr<SesjaPlikow> m_sesja;
@@ -236,6 +282,8 @@ Wynik Czytaj(TDM& dm, KWBaza& baza, KWModulItem& modul, const QString& plik, con
     const WezelXML rekordy = korzen.Dziecko(QStringLiteral("Records"));
     const WezelXML zdjecia = korzen.Dziecko(QStringLiteral("Pictures"));
     const WezelXML dokumenty = korzen.Dziecko(QStringLiteral("Documents"));
+    // The entries' indexes are built once all are made, also when numbers run out part-way.
+    const IndeksyDopisanych indeksy(*baza.Obiekty);
     Czytnik czytnik(dm, baza, modul, plik, poleId);
     czytnik.UstawSume(rekordy.LiczbaDzieci() + zdjecia.LiczbaDzieci() + dokumenty.LiczbaDzieci());
     if (rekordy && czytnik.CzytajRekordy(rekordy) == Wynik::BrakNumeru)

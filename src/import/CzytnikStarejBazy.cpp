@@ -15,6 +15,9 @@
 #include "platform/PostepWczytywania.h"
 
 #include <QFileInfo>
+#include <array>
+#include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -29,15 +32,14 @@ QString Utf8(const char* tekst) {
     return QString::fromUtf8(tekst);
 }
 
-// A whole number of the file: absent gives the default; a text that is no whole number breaks the
-// file's structure.
-bool Calkowita(const AtrybutySuroweXML& atrybuty, const char* nazwa, int domyslna, int& wynik) {
-    const char* tekst = ZnajdzAtrybutSurowy(atrybuty, nazwa);
+// A whole number of the file: absent (nullptr) gives the default; a text that is no whole
+// number breaks the file's structure.
+bool Calkowita(const char* tekst, int domyslna, int& wynik) {
     if (!tekst) {
         wynik = domyslna;
         return true;
     }
-    return TekstNaLiczbeCalkowita(Utf8(tekst), wynik, domyslna);
+    return CalkowitaSurowa(tekst, wynik, domyslna);
 }
 
 // One definition the file may fill, read once for the whole file.
@@ -68,66 +70,59 @@ std::vector<Pole> PolaZbioru(const KWModulItem& modul, bool monety, int opcja) {
     return pola;
 }
 
+// A number of grosze written as plain digits (at most twelve, an optional minus, not zero) as
+// the price CenaZGroszy makes of it, written directly: reading it as a real and formatting it
+// again gives these same digits, as a hundredth of such a number lies far from any rounding.
+// An empty text for anything else.
+QString CenaZCyfr(const char* tekst) {
+    const bool ujemna = *tekst == '-';
+    const char* c = tekst + (ujemna ? 1 : 0);
+    qint64 groszy = 0;
+    int cyfry = 0;
+    for (; *c >= '0' && *c <= '9'; ++c) {
+        if (++cyfry > 12)
+            return {};
+        groszy = groszy * 10 + (*c - '0');
+    }
+    if (*c || groszy == 0)
+        return {};
+    char bufor[24];
+    char* k = std::end(bufor);
+    *--k = static_cast<char>('0' + groszy % 10);
+    *--k = static_cast<char>('0' + groszy / 10 % 10);
+    *--k = ',';
+    qint64 calosc = groszy / 100;
+    do {
+        *--k = static_cast<char>('0' + calosc % 10);
+        calosc /= 10;
+    } while (calosc > 0);
+    if (ujemna)
+        *--k = '-';
+    return QString::fromLatin1(k, std::end(bufor) - k);
+}
+
 void UstawCene(TObiektPX& obiekt, int numer, const char* groszy) {
-    const QString cena = CenaZGroszy(Utf8(groszy).trimmed());
+    QString cena = CenaZCyfr(groszy);
+    if (cena.isEmpty())
+        cena = CenaZGroszy(Utf8(groszy).trimmed());
     if (!cena.isEmpty())
         obiekt.UstawWartosc(numer, cena, true, 0);
 }
 
-void UstawTekst(TObiektPX& obiekt, int numer, const AtrybutySuroweXML& atrybuty,
-                const char* nazwa) {
-    if (const char* tekst = ZnajdzAtrybutSurowy(atrybuty, nazwa))
+void UstawTekst(TObiektPX& obiekt, int numer, const char* tekst) {
+    if (tekst)
         obiekt.UstawWartosc(numer, Utf8(tekst), true, 0);
 }
 
-void UstawWartosci(TObiektPX& obiekt, const std::vector<Pole>& pola,
-                   const AtrybutySuroweXML& atrybuty) {
-    for (const Pole& pole : pola) {
-        const char* surowa = ZnajdzAtrybutSurowy(atrybuty, pole.kod.constData());
-        if (!surowa)
-            continue;
-        const QString v = Utf8(surowa);
-        switch (pole.rodzaj) {
-        case Pole::Rodzaj::Nominal:
-            if (v == u"25" || v == u"50" || v == u"75") {
-                obiekt.UstawWartosc(pole.numer,
-                                    v == u"25"   ? QStringLiteral("1/4")
-                                    : v == u"50" ? QStringLiteral("1/2")
-                                                 : QStringLiteral("3/4"),
-                                    true, 0);
-                break;
-            }
-            [[fallthrough]];
-        case Pole::Rodzaj::Cena:
-            UstawCene(obiekt, pole.numer, surowa);
-            break;
-        case Pole::Rodzaj::NaStanie:
-            obiekt.UstawWartosc(5, QStringLiteral("1"), true, 0);
-            break;
-        case Pole::Rodzaj::Wymiary: {
-            double liczba = 0.0;
-            if (TekstNaLiczbe(v, liczba, true)) {
-                obiekt.UstawWartosc(1011, BezOdstepow(v), true, 0);
-                break;
-            }
-            obiekt.UstawWartosc(pole.numer, v, true, 0);
-            break;
-        }
-        case Pole::Rodzaj::Tekst:
-            obiekt.UstawWartosc(pole.numer, v, true, 0);
-            break;
-        }
-    }
-}
-
-// Photos ("ZDJ") or documents ("DOK"). The count never sizes anything: a file may claim any
-// number, and the loop ends at the first record that is not there, which breaks the structure.
-bool CzytajPliki(std::vector<TPlikM>& cel, const AtrybutySuroweXML& atrybuty, const char* rdzen,
-                 const QString& folder) {
-    int liczba = 0;
-    if (!Calkowita(atrybuty, rdzen, 0, liczba))
+// Photos ("ZDJ") or documents ("DOK"), `liczba` the record's count of them. The count never
+// sizes anything: a file may claim any number, and the loop ends at the first record that is
+// not there, which breaks the structure.
+bool CzytajPliki(std::vector<TPlikM>& cel, const AtrybutySuroweXML& atrybuty, const char* liczba,
+                 const char* rdzen, const QString& folder) {
+    int ile = 0;
+    if (!Calkowita(liczba, 0, ile))
         return false;
-    for (int i = 1; i <= liczba; ++i) {
+    for (int i = 1; i <= ile; ++i) {
         const QByteArray numer = QByteArray::number(i);
         const char* nazwa =
             ZnajdzAtrybutSurowy(atrybuty, QByteArray(rdzen).append("N_").append(numer));
@@ -153,92 +148,179 @@ bool CzytajPliki(std::vector<TPlikM>& cel, const AtrybutySuroweXML& atrybuty, co
 // Why reading stopped before the end of the file.
 enum class Przerwa { Brak, Struktura, BrakNumeru };
 
+// The attributes of a record besides its definitions', and of an event, by their place in the
+// values NazwyAtrybutow gives.
+enum AtrybutRekordu { KodRekordu, ZdjRekordu, DokRekordu, Wycena1, LiczbaAtrybutowRekordu = Wycena1 + 5 };
+enum AtrybutZdarzenia {
+    Status,
+    Stan,
+    LiczbaSztuk,
+    Lokalizacja,
+    Opis,
+    ZakupData,
+    ZakupMiejsce,
+    ZakupCena,
+    SprzedazCena,
+    SprzedazData,
+    SprzedazMiejsce,
+    LiczbaAtrybutowZdarzenia
+};
+constexpr const char* kAtrybutyRekordu[] = {"KOD",     "ZDJ",     "DOK",     "W_Stan1",
+                                            "W_Stan2", "W_Stan3", "W_Stan4", "W_Stan5"};
+constexpr const char* kAtrybutyZdarzenia[] = {
+    "Status",    "Stan",      "LiczbaSztuk",  "Lokalizacja",  "Opis",           "ZakupData",
+    "ZakupMiejsce", "ZakupCena", "SprzedazCena", "SprzedazData", "SprzedazMiejsce"};
+static_assert(std::size(kAtrybutyRekordu) == LiczbaAtrybutowRekordu);
+static_assert(std::size(kAtrybutyZdarzenia) == LiczbaAtrybutowZdarzenia);
+
 class Czytnik {
 public:
     Czytnik(TDM& dm, KWBaza& baza, const KWModulItem& modul, const QString& plik, bool monety,
             int opcja)
         : m_dm(dm), m_obiekty(*baza.Obiekty), m_kod(modul.Code), m_monety(monety), m_opcja(opcja),
           m_folder(QFileInfo(plik).absolutePath()), m_pola(PolaZbioru(modul, monety, opcja)),
-          m_sesja(baza) {}
+          m_dzis(DataDzisiejsza()), m_sesja(baza) {
+        // Each attribute of a record is looked up once, by name, for the definitions and the
+        // record's own attributes alike.
+        for (const Pole& pole : m_pola)
+            m_nazwy.Dodaj(pole.kod.constData());
+        for (const char* nazwa : kAtrybutyRekordu)
+            m_nazwy.Dodaj(nazwa);
+        for (const char* nazwa : kAtrybutyZdarzenia)
+            m_nazwyZdarzen.Dodaj(nazwa);
+    }
 
     Przerwa CzytajRekord(WezelXML rekord) {
-        AtrybutySuroweXML atrybuty;
-        rekord.AtrybutySurowe(atrybuty);
+        rekord.AtrybutySurowe(m_atrybuty);
+        m_nazwy.Czytaj(m_atrybuty, m_wartosci);
         const int numer = m_obiekty.NastepnyNumer();
         if (numer == TObiektyPX::BrakNumeru)
             return Przerwa::BrakNumeru;
-        auto obiekt = std::make_unique<TObiektPX>(&m_obiekty);
+        // Owned by no list until it is complete: setting its values tells nobody.
+        auto obiekt = std::make_unique<TObiektPX>(nullptr);
+        obiekt->Wartosci.Rezerwuj(static_cast<int>(m_pola.size()) + 4);
         obiekt->KOD = m_kod;
         obiekt->UstawNumer(numer, true);
-        if (const char* kod = ZnajdzAtrybutSurowy(atrybuty, "KOD"))
+        if (const char* kod = wlasny(KodRekordu))
             obiekt->KOD_I = Utf8(kod);
-        UstawWartosci(*obiekt, m_pola, atrybuty);
-        if (!CzytajPliki(obiekt->Zdjecia, atrybuty, "ZDJ", m_folder) ||
-            !CzytajPliki(obiekt->Dokumenty, atrybuty, "DOK", m_folder))
+        ustawWartosci(*obiekt);
+        if (!CzytajPliki(obiekt->Zdjecia, m_atrybuty, wlasny(ZdjRekordu), "ZDJ", m_folder) ||
+            !CzytajPliki(obiekt->Dokumenty, m_atrybuty, wlasny(DokRekordu), "DOK", m_folder))
             return Przerwa::Struktura;
         if (!m_monety && m_opcja == 0)
             obiekt->UstawWartosc(5, QStringLiteral("1"), true, 0);
         if (!obiekt->ZnajdzWartosc(10))
-            obiekt->UstawWartosc(10, DataDzisiejsza(), false, 0);
+            obiekt->UstawWartosc(10, m_dzis, false, 0);
         if (!m_monety) {
             dodaj(std::move(obiekt));
             return Przerwa::Brak;
         }
-        return czytajZdarzenia(rekord, std::move(obiekt), atrybuty);
+        return czytajZdarzenia(rekord, std::move(obiekt));
     }
 
 private:
+    const char* wlasny(AtrybutRekordu a) const {
+        return m_wartosci[m_pola.size() + static_cast<size_t>(a)];
+    }
+
+    void ustawWartosci(TObiektPX& obiekt) const {
+        for (size_t i = 0; i < m_pola.size(); ++i) {
+            const Pole& pole = m_pola[i];
+            const char* surowa = m_wartosci[i];
+            if (!surowa)
+                continue;
+            switch (pole.rodzaj) {
+            case Pole::Rodzaj::Nominal:
+                if (std::strcmp(surowa, "25") == 0 || std::strcmp(surowa, "50") == 0 ||
+                    std::strcmp(surowa, "75") == 0) {
+                    obiekt.UstawWartosc(pole.numer,
+                                        surowa[0] == '2'   ? QStringLiteral("1/4")
+                                        : surowa[0] == '5' ? QStringLiteral("1/2")
+                                                           : QStringLiteral("3/4"),
+                                        true, 0);
+                    break;
+                }
+                [[fallthrough]];
+            case Pole::Rodzaj::Cena:
+                UstawCene(obiekt, pole.numer, surowa);
+                break;
+            case Pole::Rodzaj::NaStanie:
+                obiekt.UstawWartosc(5, QStringLiteral("1"), true, 0);
+                break;
+            case Pole::Rodzaj::Wymiary: {
+                const QString v = Utf8(surowa);
+                double liczba = 0.0;
+                if (TekstNaLiczbe(v, liczba, true)) {
+                    obiekt.UstawWartosc(1011, BezOdstepow(v), true, 0);
+                    break;
+                }
+                obiekt.UstawWartosc(pole.numer, v, true, 0);
+                break;
+            }
+            case Pole::Rodzaj::Tekst:
+                obiekt.UstawWartosc(pole.numer, Utf8(surowa), true, 0);
+                break;
+            }
+        }
+    }
+
+    // Appends a complete entry; its full-text index is built at the end of the import.
     void dodaj(std::unique_ptr<TObiektPX> obiekt) {
-        obiekt->BudujIndeks();
         m_sesja.Dodaj(m_obiekty.Dodaj(std::move(obiekt)));
         ++m_dm.LiczbaDodanych;
     }
 
-    Przerwa czytajZdarzenia(WezelXML rekord, std::unique_ptr<TObiektPX> obiekt,
-                            const AtrybutySuroweXML& atrybutyRekordu) {
-        bool byloZdarzenie = false;
+    // One event that makes an entry, as read from its element.
+    struct Zdarzenie {
+        int status;
+        int stopien;
+        std::array<const char*, LiczbaAtrybutowZdarzenia> wartosci;
+    };
+
+    Przerwa czytajZdarzenia(WezelXML rekord, std::unique_ptr<TObiektPX> obiekt) {
+        // The events are read first, up to the first that breaks the structure; the entries of
+        // those before it are made all the same, as they were when each was made on reading it.
+        m_zdarzenia.clear();
+        Przerwa koniec = Przerwa::Brak;
         AtrybutySuroweXML atrybuty;
         for (WezelXML z = rekord.Dziecko(QStringLiteral("Zdarzenia")).PierwszyElement(); z;
              z = z.NastepnyElement()) {
-            atrybuty.clear();
             z.AtrybutySurowe(atrybuty);
-            int status = -1;
-            if (!Calkowita(atrybuty, "Status", -1, status))
-                return Przerwa::Struktura;
-            if (status == -1 || status == 4)
-                continue;
-            int stopien = -1;
-            if (!Calkowita(atrybuty, "Stan", -1, stopien))
-                return Przerwa::Struktura;
-            std::unique_ptr<TObiektPX> kopia = obiekt->Klonuj(false);
-            if (!kopia)
-                return Przerwa::BrakNumeru;
-            UstawTekst(*kopia, 5, atrybuty, "LiczbaSztuk");
-            UstawTekst(*kopia, 1018, atrybuty, "Lokalizacja");
-            UstawTekst(*kopia, 1021, atrybuty, "Opis");
-            UstawTekst(*kopia, 32, atrybuty, "ZakupData");
-            UstawTekst(*kopia, 33, atrybuty, "ZakupMiejsce");
-            if (const char* cena = ZnajdzAtrybutSurowy(atrybuty, "ZakupCena"))
-                UstawCene(*kopia, 31, cena);
-            if (status == 2) {
-                if (const char* cena = ZnajdzAtrybutSurowy(atrybuty, "SprzedazCena"))
-                    UstawCene(*kopia, 41, cena);
-                UstawTekst(*kopia, 42, atrybuty, "SprzedazData");
-                UstawTekst(*kopia, 43, atrybuty, "SprzedazMiejsce");
+            m_nazwyZdarzen.Czytaj(atrybuty, m_wartosciZdarzenia);
+            Zdarzenie zdarzenie{};
+            if (!Calkowita(m_wartosciZdarzenia[Status], -1, zdarzenie.status)) {
+                koniec = Przerwa::Struktura;
+                break;
             }
-            if (status == 3)
-                kopia->UstawWartosc(1020, QStringLiteral("Y"), true, 0);
-            if (stopien < 0 || stopien > 4)
-                stopien = 0;
-            const QByteArray wycena = "W_Stan" + QByteArray::number(stopien + 1);
-            if (const char* cena = ZnajdzAtrybutSurowy(atrybutyRekordu, wycena.constData()))
-                UstawCene(*kopia, 21, cena);
-            kopia->UstawWartosc(1019, StopienRzymski(stopien), true, 0);
-            dodaj(std::move(kopia));
-            byloZdarzenie = true;
+            if (zdarzenie.status == -1 || zdarzenie.status == 4)
+                continue;
+            if (!Calkowita(m_wartosciZdarzenia[Stan], -1, zdarzenie.stopien)) {
+                koniec = Przerwa::Struktura;
+                break;
+            }
+            std::copy(m_wartosciZdarzenia.begin(), m_wartosciZdarzenia.end(),
+                      zdarzenie.wartosci.begin());
+            m_zdarzenia.push_back(zdarzenie);
         }
-        if (byloZdarzenie || m_opcja < 1 || m_opcja > 3)
-            return Przerwa::Brak;
+
+        if (!m_zdarzenia.empty()) {
+            // Every entry of the record starts from the record's values with its amounts; the
+            // last takes the record's own entry instead of a copy.
+            obiekt->PrzeliczKwoty();
+            for (size_t i = 0; i < m_zdarzenia.size(); ++i) {
+                const int numer = m_obiekty.NastepnyNumer();
+                if (numer == TObiektyPX::BrakNumeru)
+                    return Przerwa::BrakNumeru;
+                std::unique_ptr<TObiektPX> wpis =
+                    i + 1 < m_zdarzenia.size() ? obiekt->Kopia() : std::move(obiekt);
+                wpis->UstawNumer(numer, false);
+                ustawZdarzenie(*wpis, m_zdarzenia[i]);
+                dodaj(std::move(wpis));
+            }
+            return koniec;
+        }
+        if (koniec != Przerwa::Brak || m_opcja < 1 || m_opcja > 3)
+            return koniec;
         obiekt->UstawWartosc(5, m_opcja == 1 ? QStringLiteral("0") : QStringLiteral("1"), true, 0);
         if (m_opcja == 3) {
             obiekt->UstawWartosc(31, obiekt->WartoscSurowa(1004), true, 0);
@@ -249,6 +331,29 @@ private:
         return Przerwa::Brak;
     }
 
+    void ustawZdarzenie(TObiektPX& wpis, const Zdarzenie& z) const {
+        const auto& w = z.wartosci;
+        UstawTekst(wpis, 5, w[LiczbaSztuk]);
+        UstawTekst(wpis, 1018, w[Lokalizacja]);
+        UstawTekst(wpis, 1021, w[Opis]);
+        UstawTekst(wpis, 32, w[ZakupData]);
+        UstawTekst(wpis, 33, w[ZakupMiejsce]);
+        if (w[ZakupCena])
+            UstawCene(wpis, 31, w[ZakupCena]);
+        if (z.status == 2) {
+            if (w[SprzedazCena])
+                UstawCene(wpis, 41, w[SprzedazCena]);
+            UstawTekst(wpis, 42, w[SprzedazData]);
+            UstawTekst(wpis, 43, w[SprzedazMiejsce]);
+        }
+        if (z.status == 3)
+            wpis.UstawWartosc(1020, QStringLiteral("Y"), true, 0);
+        const int stopien = z.stopien < 0 || z.stopien > 4 ? 0 : z.stopien;
+        if (const char* cena = wlasny(static_cast<AtrybutRekordu>(Wycena1 + stopien)))
+            UstawCene(wpis, 21, cena);
+        wpis.UstawWartosc(1019, StopienRzymski(stopien), true, 0);
+    }
+
     TDM& m_dm;
     TObiektyPX& m_obiekty;
     QString m_kod;
@@ -256,7 +361,14 @@ private:
     int m_opcja;
     QString m_folder;
     std::vector<Pole> m_pola;
+    QString m_dzis; // the entry date of every entry without one: the day of the import
     SesjaPlikow m_sesja;
+    NazwyAtrybutow m_nazwy;         // the definitions' codes, then AtrybutRekordu
+    NazwyAtrybutow m_nazwyZdarzen;  // AtrybutZdarzenia
+    AtrybutySuroweXML m_atrybuty;   // of the record being read
+    std::vector<const char*> m_wartosci;
+    std::vector<const char*> m_wartosciZdarzenia;
+    std::vector<Zdarzenie> m_zdarzenia;
 };
 
 WezelXML Korzen(const DokumentXML& dokument, const QString& nazwa) {
@@ -278,10 +390,13 @@ QString CenaZGroszy(const QString& tekst) {
 }
 
 QString StopienRzymski(int stopien) {
-    static const char* const kStopnie[] = {"I", "II", "III", "IV", "V"};
+    // Literals: every entry of an event takes one, and a literal's copy allocates nothing.
+    static const QString kStopnie[] = {QStringLiteral("I"), QStringLiteral("II"),
+                                       QStringLiteral("III"), QStringLiteral("IV"),
+                                       QStringLiteral("V")};
     if (stopien < 0 || stopien > 4)
         return {};
-    return QString::fromLatin1(kStopnie[stopien]);
+    return kStopnie[stopien];
 }
 
 bool ImportujStaraBaze(TDM& dm, KWBaza& baza, const KWModulItem& modul, const QString& plik,
@@ -309,6 +424,8 @@ bool ImportujStaraBaze(TDM& dm, KWBaza& baza, const KWModulItem& modul, const QS
 
     OknoPostepu postep;
     const int suma = static_cast<int>(obiekty.LiczbaDzieci());
+    // The entries' indexes are built once all are made, also when the file fails part-way.
+    const IndeksyDopisanych indeksy(*baza.Obiekty);
     Czytnik czytnik(dm, baza, modul, plik, monety, opcja);
     int pozycja = 0;
     for (WezelXML rekord = obiekty.PierwszyElement(); rekord; rekord = rekord.NastepnyElement()) {

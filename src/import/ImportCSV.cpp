@@ -25,13 +25,18 @@ QString WynikImportuCSV::Komunikat() const {
     return tekst;
 }
 
-TObiektPX* DodajWierszCSV(KWBaza& baza, const ZadanieImportuCSV& zadanie,
-                          const QString& folderPliku, const QStringList& pola) {
-    TObiektyPX& obiekty = *baza.Obiekty;
+namespace {
+
+// The entry of one record, complete but for its full-text index, owned by no list yet. `dzis`
+// is the entry date. nullptr when the list has no number left to give.
+std::unique_ptr<TObiektPX> ObiektWiersza(TObiektyPX& obiekty, const ZadanieImportuCSV& zadanie,
+                                         const QString& folderPliku, const QStringList& pola,
+                                         const QString& dzis) {
     const int numer = obiekty.NastepnyNumer();
     if (numer == TObiektyPX::BrakNumeru)
         return nullptr;
-    auto obiekt = std::make_unique<TObiektPX>(&obiekty);
+    // Setting the values of an entry in no list tells nobody.
+    auto obiekt = std::make_unique<TObiektPX>(nullptr);
     obiekt->UstawNumer(numer, true);
     obiekt->KOD = zadanie.KodZbioru;
 
@@ -59,10 +64,22 @@ TObiektPX* DodajWierszCSV(KWBaza& baza, const ZadanieImportuCSV& zadanie,
         }
     }
     // The entry date is the day of the import, whatever a column said.
-    obiekt->Wartosci.UsunGdy([](const TDaneAtr* w) { return w->NumerAtrybutu == 10; });
-    obiekt->UstawWartosc(10, DataDzisiejsza(), false, 0);
+    if (obiekt->ZnajdzWartosc(10))
+        obiekt->Wartosci.UsunGdy([](const TDaneAtr* w) { return w->NumerAtrybutu == 10; });
+    obiekt->UstawWartosc(10, dzis, false, 0);
+    return obiekt;
+}
+
+} // namespace
+
+TObiektPX* DodajWierszCSV(KWBaza& baza, const ZadanieImportuCSV& zadanie,
+                          const QString& folderPliku, const QStringList& pola) {
+    std::unique_ptr<TObiektPX> obiekt =
+        ObiektWiersza(*baza.Obiekty, zadanie, folderPliku, pola, DataDzisiejsza());
+    if (!obiekt)
+        return nullptr;
     obiekt->BudujIndeks();
-    return obiekty.Dodaj(std::move(obiekt));
+    return baza.Obiekty->Dodaj(std::move(obiekt));
 }
 
 WynikImportuCSV ImportujCSV(KWBaza& baza, const ZadanieImportuCSV& zadanie) {
@@ -76,14 +93,19 @@ WynikImportuCSV ImportujCSV(KWBaza& baza, const ZadanieImportuCSV& zadanie) {
     SesjaPlikow sesja(baza);
     OknoPostepu postep;
     const int suma = static_cast<int>(std::min<qsizetype>(tekst.Tekst.size(), INT_MAX));
+    const QString dzis = DataDzisiejsza();
+    // The entries' indexes are built once all are made, also when numbers run out part-way.
+    const IndeksyDopisanych indeksy(*baza.Obiekty);
     const WynikParsowaniaCSV parsowanie = ParsujRekordyCSV(
         tekst.Tekst, zadanie.Separator, static_cast<int>(zadanie.Cele.size()),
         [&](const QStringList& pola, qsizetype pozycja) {
-            TObiektPX* obiekt = DodajWierszCSV(baza, zadanie, folder, pola);
-            if (!obiekt) {
+            std::unique_ptr<TObiektPX> nowy =
+                ObiektWiersza(*baza.Obiekty, zadanie, folder, pola, dzis);
+            if (!nowy) {
                 wynik.BrakNumeru = true;
                 return false;
             }
+            TObiektPX* obiekt = baza.Obiekty->Dodaj(std::move(nowy));
             sesja.Dodaj(obiekt);
             ++wynik.Dodane;
             if (wynik.Dodane % 256 == 0)

@@ -66,21 +66,36 @@ std::unique_ptr<TObiektPX> TObiektPX::Klonuj(bool nowyID) const {
     const int numer = gBaza->Obiekty->NastepnyNumer();
     if (numer == TObiektyPX::BrakNumeru)
         return nullptr;
-    auto kopia = std::make_unique<TObiektPX>(Wlasciciel);
-    kopia->UstawNumer(numer, nowyID);
-    kopia->Widocznosc = true;
+    std::unique_ptr<TObiektPX> kopia = Kopia();
+    kopia->Wlasciciel = Wlasciciel;
+    if (nowyID) {
+        // The new number stands first, before the values copied.
+        kopia->Wartosci.Wyczysc();
+        kopia->UstawNumer(numer, true);
+        for (const TDaneAtr* wartosc : Wartosci)
+            if (wartosc->NumerAtrybutu != 2)
+                kopia->Wartosci.Dodaj(*wartosc);
+    } else {
+        kopia->UstawNumer(numer, false);
+    }
+    kopia->BudujIndeks();
+    kopia->PrzeliczKwoty();
+    return kopia;
+}
+
+std::unique_ptr<TObiektPX> TObiektPX::Kopia() const {
+    auto kopia = std::make_unique<TObiektPX>(nullptr);
+    kopia->Wartosci = Wartosci;
     kopia->Zdjecia = Zdjecia;
     kopia->Dokumenty = Dokumenty;
     kopia->KOD_I = KOD_I;
     kopia->KOD = KOD;
-    for (const TDaneAtr* wartosc : Wartosci) {
-        if (nowyID && wartosc->NumerAtrybutu == 2)
-            continue;
-        auto nowa = std::make_unique<TDaneAtr>(*wartosc);
-        kopia->Wartosci.Dodaj(std::move(nowa));
-    }
-    kopia->BudujIndeks();
-    kopia->PrzeliczKwoty();
+    kopia->IloscSztuk = IloscSztuk;
+    kopia->KwotaZakupu = KwotaZakupu;
+    kopia->KwotaSprzedazy = KwotaSprzedazy;
+    kopia->Zysk = Zysk;
+    kopia->WartoscBiezaca = WartoscBiezaca;
+    kopia->KwotaWyceny = KwotaWyceny;
     return kopia;
 }
 

@@ -185,6 +185,11 @@ public:
     // A copy for a new entry: the next number, a new identifier, the same values and files.
     // Not added to any list. nullptr when the entry list has no number left to give.
     std::unique_ptr<TObiektPX> Klonuj(bool nowyID) const;
+    // A copy for another entry made of the same record, for a reader that makes several: the
+    // same values in the same order, files, type, key and amounts, a new identifier. It has no
+    // number yet (-1), no full-text index (built once the entry is complete) and no owner. The
+    // values are shared copies of the texts in one block, not made anew.
+    std::unique_ptr<TObiektPX> Kopia() const;
 
     // The stored text of an attribute (for 6, 7 and 8 their display text).
     QString WartoscSurowa(int numer) const;

@@ -3,6 +3,7 @@
 #include "model/Baza.h"
 #include "model/PamiecKluczy.h"
 #include "model/Zmienneglobalne.h"
+#include "platform/Rownolegle.h"
 
 #include <QSet>
 #include <algorithm>
@@ -74,6 +75,15 @@ int TObiektyPX::UsunNumery(const QList<int>& numery) {
 void TObiektyPX::Wyczysc() {
     Lista.Wyczysc();
     Lista.Rezerwuj(10000);
+}
+
+void TObiektyPX::BudujIndeksyOd(int pozycja) {
+    const int od = std::max(0, pozycja);
+    // Each index is the entry's own: the threads share nothing but the read-only separator.
+    RownolegleOdcinki(std::max(0, Lista.Rozmiar() - od), 4096, [&](qsizetype a, qsizetype b) {
+        for (qsizetype i = a; i < b; ++i)
+            Lista[od + static_cast<int>(i)]->BudujIndeks();
+    });
 }
 
 // --- indexes -----------------------------------------------------------------------------

@@ -39,6 +39,10 @@ public:
     int UsunNumery(const QList<int>& numery);
     // Deletes every entry and makes room for 10000.
     void Wyczysc();
+    // Builds the full-text index of the entries from the position to the end, on several
+    // threads: a reader that appends many entries builds their indexes once it has made them
+    // all (see IndeksyDopisanych).
+    void BudujIndeksyOd(int pozycja);
 
     // The greatest entry number handed out, and the greatest a file may give. What lies above is
     // left free, so that numbering on from any number read never overflows and every number
@@ -155,4 +159,19 @@ private:
     mutable QHash<QString, TObiektPX*> m_poKodzieI; // an entry holding each key
     std::unique_ptr<PamiecKluczy> m_kluczeSortowania;
     bool m_sprawdzTypy = true; // the kept sort keys must be checked against the entries' types
+};
+
+// For a run that appends many entries without their full-text index: when it ends, however it
+// ends, the entries appended since it began get their index.
+class IndeksyDopisanych {
+public:
+    explicit IndeksyDopisanych(TObiektyPX& obiekty)
+        : m_obiekty(obiekty), m_od(obiekty.Liczba(false)) {}
+    ~IndeksyDopisanych() { m_obiekty.BudujIndeksyOd(m_od); }
+    IndeksyDopisanych(const IndeksyDopisanych&) = delete;
+    IndeksyDopisanych& operator=(const IndeksyDopisanych&) = delete;
+
+private:
+    TObiektyPX& m_obiekty;
+    int m_od;
 };

@@ -8,12 +8,35 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QUuid>
+#include <QRandomGenerator>
+#include <array>
 
 QString NowyGuid(bool bezNawiasow) {
-    const QString guid =
-        QUuid::createUuid().toString(bezNawiasow ? QUuid::WithoutBraces : QUuid::WithBraces);
-    return guid.toUpper();
+    // A random (version 4) UUID, as QUuid::createUuid makes it, but from a generator of each
+    // thread seeded once from the system's source: an import makes one for every entry, and
+    // asking the system (the processor's instruction here) for each took a tenth of the import.
+    // The identifiers only have to differ, which a fully seeded generator gives as well.
+    thread_local QRandomGenerator generator = QRandomGenerator::securelySeeded();
+    std::array<quint64, 2> bity{generator.generate64(), generator.generate64()};
+    bity[0] = (bity[0] & ~quint64{0xF000}) | 0x4000;                          // version 4
+    bity[1] = (bity[1] & ~(quint64{0xC} << 60)) | (quint64{0x8} << 60); // variant 10
+    static constexpr char16_t kCyfry[] = u"0123456789ABCDEF";
+    QString guid(bezNawiasow ? 36 : 38, Qt::Uninitialized);
+    char16_t* c = reinterpret_cast<char16_t*>(guid.data());
+    if (!bezNawiasow)
+        *c++ = u'{';
+    int cyfra = 0;
+    for (const quint64 slowo : bity)
+        for (int przesuniecie = 60; przesuniecie >= 0; przesuniecie -= 4) {
+            // Groups 8-4-4-4-12.
+            if (cyfra == 8 || cyfra == 12 || cyfra == 16 || cyfra == 20)
+                *c++ = u'-';
+            *c++ = kCyfry[(slowo >> przesuniecie) & 0xF];
+            ++cyfra;
+        }
+    if (!bezNawiasow)
+        *c = u'}';
+    return guid;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -117,4 +118,58 @@ int RownolegleOdcinkiObok(qsizetype liczba, qsizetype odcinek,
     if (blad)
         std::rethrow_exception(blad);
     return watki;
+}
+
+void RownolegleWKolejnosci(qsizetype liczba, qsizetype odcinek,
+                           const std::function<void(qsizetype, int)>& buduj,
+                           const std::function<bool(qsizetype)>& przyjmij) {
+    odcinek = std::max<qsizetype>(1, odcinek);
+    const qsizetype odcinki = liczba > 0 ? (liczba + odcinek - 1) / odcinek : 0;
+    // A run is told built once; the calling thread, close behind the threads, waits once per run.
+    struct Odcinek {
+        std::atomic<unsigned char> gotowy{0};
+        qsizetype zla = -1; // the position whose building threw
+        std::exception_ptr blad;
+    };
+    const auto stany = std::make_unique<Odcinek[]>(static_cast<size_t>(std::max<qsizetype>(1, odcinki)));
+    std::atomic<bool> dosc{false};
+    const auto praca = [&](qsizetype od, qsizetype doKonca, int watek) {
+        Odcinek& stan = stany[static_cast<size_t>(od / odcinek)];
+        if (!dosc.load(std::memory_order_relaxed)) {
+            qsizetype p = od;
+            try {
+                for (; p < doKonca; ++p)
+                    buduj(p, watek);
+            } catch (...) {
+                stan.zla = p;
+                stan.blad = std::current_exception();
+            }
+        }
+        stan.gotowy.store(1, std::memory_order_release);
+        stan.gotowy.notify_one();
+    };
+    const auto przyjmuj = [&] {
+        try {
+            for (qsizetype p = 0; p < liczba; ++p) {
+                Odcinek& stan = stany[static_cast<size_t>(p / odcinek)];
+                if (p % odcinek == 0)
+                    stan.gotowy.wait(0, std::memory_order_acquire);
+                if (stan.blad && p == stan.zla)
+                    std::rethrow_exception(stan.blad);
+                if (!przyjmij(p))
+                    break;
+            }
+        } catch (...) {
+            dosc.store(true, std::memory_order_relaxed);
+            throw;
+        }
+        dosc.store(true, std::memory_order_relaxed);
+    };
+    if (RownolegleOdcinkiObok(liczba, odcinek, praca, przyjmuj) > 0)
+        return;
+    for (qsizetype p = 0; p < liczba; ++p) {
+        buduj(p, 0);
+        if (!przyjmij(p))
+            return;
+    }
 }

@@ -33,6 +33,17 @@ int RownolegleOdcinkiObok(
     const std::function<void(qsizetype od, qsizetype doKonca, int watek)>& praca,
     const std::function<void()>& wTymCzasie);
 
+// Work over 0..liczba-1 built on pool threads and taken in order on the calling thread, as a
+// reader builds records side by side and joins them to a list one after another: `buduj(p,
+// watek)` builds position p (`watek` as in RownolegleOdcinkiObok), `przyjmij(p)` takes it, in
+// order, once the run of `odcinek` positions that holds it is built, and returns false to take no
+// more (the threads then build no further run). With too little work or one thread, both run on
+// the calling thread position by position. An exception of `buduj` is passed on where its
+// position would have been taken, after the positions before it.
+void RownolegleWKolejnosci(qsizetype liczba, qsizetype odcinek,
+                           const std::function<void(qsizetype p, int watek)>& buduj,
+                           const std::function<bool(qsizetype p)>& przyjmij);
+
 // The number of threads RownolegleOdcinki uses at most: the machine's, unless set.
 int LiczbaWatkow();
 // Sets that number (0: the machine's again). A comparison of one thread with many uses it.

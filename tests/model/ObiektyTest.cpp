@@ -524,6 +524,83 @@ TEST_F(Obiekty, CloneIsADeepCopyWithTheNextNumber) {
     EXPECT_EQ(bezNumeru->ID, o->ID + 2);
 }
 
+// The copy a reader makes for another entry of one record: the values in their order (as
+// copies, not the same objects), files, type, key and amounts; a new identifier, no number, no
+// index, no owner.
+TEST_F(Obiekty, ACopyForAnotherEntryOfTheRecord) {
+    TObiektPX* o = DodajObiekt(QStringLiteral("MON"));
+    o->KOD_I = QStringLiteral("K1");
+    o->UstawWartosc(31, QStringLiteral("10"), true, 2);
+    o->UstawWartosc(1, QStringLiteral("Dukat"), true);
+    o->UstawWartosc(1, QStringLiteral("drugi"), false);
+    o->UstawWartosc(5, QStringLiteral("2"), true);
+    o->Zdjecia.push_back({QStringLiteral("#{A}.jpg"), QStringLiteral("awers"), QStringLiteral("1"),
+                          QStringLiteral("ab")});
+    o->Dokumenty.push_back(
+        {QStringLiteral("https://x.pl"), QStringLiteral("opis"), QString(), QString()});
+    o->BudujIndeks();
+    o->PrzeliczKwoty();
+
+    const auto kopia = o->Kopia();
+    EXPECT_EQ(kopia->ID, -1);
+    EXPECT_EQ(kopia->Wlasciciel, nullptr);
+    EXPECT_NE(kopia->ObjectID, o->ObjectID);
+    EXPECT_TRUE(kopia->IndeksPelnotekstowy.isEmpty());
+    EXPECT_EQ(kopia->KOD, o->KOD);
+    EXPECT_EQ(kopia->KOD_I, QStringLiteral("K1"));
+    ASSERT_EQ(kopia->LiczbaWartosci(), o->LiczbaWartosci());
+    for (int i = 0; i < o->LiczbaWartosci(); ++i) {
+        EXPECT_NE(kopia->Wartosc(i), o->Wartosc(i));
+        EXPECT_EQ(kopia->Wartosc(i)->NumerAtrybutu, o->Wartosc(i)->NumerAtrybutu);
+        EXPECT_EQ(kopia->Wartosc(i)->Tekst, o->Wartosc(i)->Tekst);
+        EXPECT_EQ(kopia->Wartosc(i)->Waluta(), o->Wartosc(i)->Waluta());
+    }
+    EXPECT_TRUE(kopia->Wartosci.MogaSiePowtarzac());
+    EXPECT_EQ(kopia->ZnajdzWartosc(1)->Tekst, QStringLiteral("Dukat"));
+    EXPECT_EQ(kopia->IloscSztuk, 2);
+    EXPECT_DOUBLE_EQ(kopia->KwotaZakupu, o->KwotaZakupu);
+    EXPECT_EQ(kopia->Zdjecia[0].Skrot, QStringLiteral("ab"));
+    EXPECT_EQ(kopia->Dokumenty[0].Sciezka, QStringLiteral("https://x.pl"));
+
+    kopia->UstawWartosc(1, QStringLiteral("zmieniony"), true);
+    EXPECT_EQ(o->WartoscSurowa(1), QStringLiteral("Dukat"));
+    kopia->BudujIndeks();
+    EXPECT_NE(kopia->IndeksPelnotekstowy, o->IndeksPelnotekstowy);
+}
+
+// Entries appended without their index get it when the run ends, the same as one by one, on one
+// thread or, for many, on several; entries listed before the run are left alone.
+TEST_F(Obiekty, IndexesOfAppendedEntriesAreBuiltWhenTheRunEnds) {
+    TObiektPX* wczesniejszy = DodajObiekt(QStringLiteral("MON"));
+    wczesniejszy->IndeksPelnotekstowy = QStringLiteral("nie ruszać");
+    for (const int ile : {3, 10000}) {
+        SCOPED_TRACE(ile);
+        const int od = gBaza->Obiekty->Liczba(false);
+        {
+            const IndeksyDopisanych indeksy(*gBaza->Obiekty);
+            for (int i = 0; i < ile; ++i) {
+                auto o = std::make_unique<TObiektPX>(nullptr);
+                o->KOD = QStringLiteral("MON");
+                o->UstawWartosc(1, QStringLiteral("nazwa %1").arg(i), false);
+                o->UstawWartosc(10, QStringLiteral("01-02-2020"), false);
+                if (i % 3)
+                    o->UstawWartosc(3, QStringLiteral("opis"), false);
+                gBaza->Obiekty->Dodaj(std::move(o));
+            }
+            EXPECT_TRUE(gBaza->Obiekty->Obiekt(od, false)->IndeksPelnotekstowy.isEmpty());
+        }
+        ASSERT_EQ(gBaza->Obiekty->Liczba(false), od + ile);
+        for (int i = od; i < od + ile; ++i) {
+            TObiektPX* o = gBaza->Obiekty->Obiekt(i, false);
+            const QString zbudowany = o->IndeksPelnotekstowy;
+            o->BudujIndeks();
+            ASSERT_EQ(zbudowany, o->IndeksPelnotekstowy) << i;
+            ASSERT_FALSE(zbudowany.isEmpty());
+        }
+    }
+    EXPECT_EQ(wczesniejszy->IndeksPelnotekstowy, QStringLiteral("nie ruszać"));
+}
+
 TEST_F(Obiekty, TheFullTextIndex) {
     TObiektPX* o = DodajObiekt(QStringLiteral("MON"));
     o->UsunWartosci();

@@ -135,3 +135,49 @@ TEST(RownolegleKawalki, RunsCoverEveryItemOnceInPiecesOfTheSizeAsked) {
     }
     EXPECT_EQ(RownolegleKawalki(0, 10, [](qsizetype, qsizetype) { FAIL(); }), 0);
 }
+
+// Positions built on threads are taken in order, each after it was built; taking stops where
+// the taker says, and a failure to build is passed on at its own position, after those before
+// it were taken. The same on one thread.
+TEST(RownolegleWKolejnosci, TakesInOrderStopsAndPassesAFailureOnAtItsPosition) {
+    struct Przypadek {
+        int watki;
+        qsizetype stop; // the position whose taking says stop; -1 none
+        qsizetype zla;  // the position whose building throws; -1 none
+    };
+    const Przypadek przypadki[] = {{4, -1, -1}, {4, 1234, -1}, {4, -1, 1500}, {4, 700, 1500},
+                                   {1, -1, -1}, {1, 1234, -1}, {1, -1, 1500}};
+    constexpr qsizetype kLiczba = 3000;
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(testing::Message() << p.watki << " " << p.stop << " " << p.zla);
+        const LiczbaWatkowTestu watki(p.watki);
+        std::vector<std::atomic<int>> zbudowane(kLiczba);
+        std::vector<qsizetype> wziete;
+        bool poZbudowaniu = true;
+        const auto praca = [&] {
+            RownolegleWKolejnosci(
+                kLiczba, 256,
+                [&](qsizetype i, int) {
+                    if (i == p.zla)
+                        throw std::runtime_error("zła pozycja");
+                    ++zbudowane[static_cast<size_t>(i)];
+                },
+                [&](qsizetype i) {
+                    poZbudowaniu = poZbudowaniu && zbudowane[static_cast<size_t>(i)].load() == 1;
+                    wziete.push_back(i);
+                    return i != p.stop;
+                });
+        };
+        if (p.zla >= 0 && (p.stop < 0 || p.stop > p.zla))
+            EXPECT_THROW(praca(), std::runtime_error);
+        else
+            EXPECT_NO_THROW(praca());
+        const qsizetype ostatni = p.stop >= 0 ? p.stop : p.zla >= 0 ? p.zla - 1 : kLiczba - 1;
+        ASSERT_EQ(static_cast<qsizetype>(wziete.size()), ostatni + 1);
+        for (qsizetype i = 0; i <= ostatni; ++i)
+            ASSERT_EQ(wziete[static_cast<size_t>(i)], i);
+        EXPECT_TRUE(poZbudowaniu);
+        for (const auto& z : zbudowane)
+            ASSERT_LE(z.load(), 1);
+    }
+}
