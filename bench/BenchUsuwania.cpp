@@ -7,6 +7,7 @@
 #include "Para.h"
 #include "StartBenchmarku.h"
 #include "model/Baza.h"
+#include "model/ModulItem.h"
 #include "model/Zmienneglobalne.h"
 
 #include <QCoreApplication>
@@ -143,6 +144,52 @@ void UsuwanieBazowe(benchmark::State& stan, int usuwanych) {
     wektor.clear();
 }
 
+// --- deleting a collection type ------------------------------------------------------------
+
+// The type editor's delete: the type goes with all its entries, and the tree counts the entries
+// of every type again. The baseline erases the same entries from a plain vector by their code.
+QString gKodUsuwanego;
+int gPozycjaUsuwanego = -1;
+std::unique_ptr<KWModulItem> gUsuwany; // kept aside, put back before each step
+
+qsizetype WpisowUsuwanego() {
+    return std::count_if(gWzorzec.cbegin(), gWzorzec.cend(),
+                         [](const auto& o) { return o->KOD == gKodUsuwanego; });
+}
+
+void UsuwanieZbioruNasze(benchmark::State& stan) {
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        if (gBaza->IndeksModulu(gKodUsuwanego) < 0)
+            gBaza->Moduly.Wstaw(gPozycjaUsuwanego, KopiujModul(*gUsuwany));
+        NowaLista();
+        stan.ResumeTiming();
+        gBaza->UsunModul(gBaza->IndeksModulu(gKodUsuwanego), false);
+        gBaza->PrzeliczObiektyZbiorow();
+        benchmark::DoNotOptimize(Lista().Liczba(true));
+        benchmark::DoNotOptimize(Lista().ZnajdzObiekt(gWzorzec.front()->ID));
+    }
+    SprawdzUsuniete(stan, Lista().Liczba(false), static_cast<int>(WpisowUsuwanego()));
+    if (gBaza->IndeksModulu(gKodUsuwanego) < 0)
+        gBaza->Moduly.Wstaw(gPozycjaUsuwanego, KopiujModul(*gUsuwany));
+}
+
+void UsuwanieZbioruBazowe(benchmark::State& stan) {
+    Wektor wektor;
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        wektor.clear();
+        wektor = NowyWektor();
+        stan.ResumeTiming();
+        std::erase_if(wektor,
+                      [](const std::unique_ptr<TObiektPX>& o) { return o->KOD == gKodUsuwanego; });
+        benchmark::DoNotOptimize(wektor.data());
+    }
+    SprawdzUsuniete(stan, static_cast<qsizetype>(wektor.size()),
+                    static_cast<int>(WpisowUsuwanego()));
+    wektor.clear();
+}
+
 // --- adding entries ---------------------------------------------------------------------------
 
 // A new entry is made for the list, numbered, added, and the list is shown again with it
@@ -207,6 +254,10 @@ int main(int argc, char** argv) {
     for (const TObiektPX* obiekt : Lista().Lista)
         gWzorzec.push_back(Kopia(*obiekt, nullptr));
     Lista().Wyczysc();
+    // The first type the user made, of the several the catalogue has.
+    gPozycjaUsuwanego = 1;
+    gUsuwany = KopiujModul(*gBaza->Modul(gPozycjaUsuwanego));
+    gKodUsuwanego = gUsuwany->Code;
 
     Para(
         "usuwanie_20000_ze_100000", UsuwanieNasze, [](auto& s) { UsuwanieBazowe(s, kUsuwanych); },
@@ -214,10 +265,12 @@ int main(int argc, char** argv) {
     Para(
         "usuwanie_pojedynczo_2000_ze_100000", UsuwaniePojedynczoNasze,
         [](auto& s) { UsuwanieBazowe(s, kPojedynczo); }, kPowtorzen);
+    Para("usuwanie_zbioru_ze_100000", UsuwanieZbioruNasze, UsuwanieZbioruBazowe, kPowtorzen);
     Para("dodawanie_10000_do_100000", DodawanieNasze, DodawanieBazowe, kPowtorzen);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     gWzorzec.clear();
+    gUsuwany.reset();
     return 0;
 }
