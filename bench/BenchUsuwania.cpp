@@ -127,21 +127,29 @@ void UsuwaniePojedynczoNasze(benchmark::State& stan) {
     SprawdzUsuniete(stan, Lista().Liczba(false), kPojedynczo);
 }
 
-void UsuwanieBazowe(benchmark::State& stan, int usuwanych) {
-    const QList<int> numery = Numery(usuwanych);
+// The baseline of a deletion: fresh entries in a plain vector, erased in one pass by the
+// condition that `warunek` makes within the measured time.
+template <class Warunek>
+void UsuwanieZWektora(benchmark::State& stan, int usuwanych, Warunek warunek) {
     Wektor wektor;
     for (auto _ : stan) {
         stan.PauseTiming();
         wektor.clear();
         wektor = NowyWektor();
         stan.ResumeTiming();
-        const std::unordered_set<int> zbior(numery.cbegin(), numery.cend());
-        std::erase_if(wektor,
-                      [&](const std::unique_ptr<TObiektPX>& o) { return zbior.contains(o->ID); });
+        std::erase_if(wektor, warunek());
         benchmark::DoNotOptimize(wektor.data());
     }
     SprawdzUsuniete(stan, static_cast<qsizetype>(wektor.size()), usuwanych);
     wektor.clear();
+}
+
+void UsuwanieBazowe(benchmark::State& stan, int usuwanych) {
+    const QList<int> numery = Numery(usuwanych);
+    UsuwanieZWektora(stan, usuwanych, [&] {
+        return [zbior = std::unordered_set<int>(numery.cbegin(), numery.cend())](
+                   const std::unique_ptr<TObiektPX>& o) { return zbior.contains(o->ID); };
+    });
 }
 
 // --- deleting a collection type ------------------------------------------------------------
@@ -175,19 +183,9 @@ void UsuwanieZbioruNasze(benchmark::State& stan) {
 }
 
 void UsuwanieZbioruBazowe(benchmark::State& stan) {
-    Wektor wektor;
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        wektor.clear();
-        wektor = NowyWektor();
-        stan.ResumeTiming();
-        std::erase_if(wektor,
-                      [](const std::unique_ptr<TObiektPX>& o) { return o->KOD == gKodUsuwanego; });
-        benchmark::DoNotOptimize(wektor.data());
-    }
-    SprawdzUsuniete(stan, static_cast<qsizetype>(wektor.size()),
-                    static_cast<int>(WpisowUsuwanego()));
-    wektor.clear();
+    UsuwanieZWektora(stan, static_cast<int>(WpisowUsuwanego()), [] {
+        return [](const std::unique_ptr<TObiektPX>& o) { return o->KOD == gKodUsuwanego; };
+    });
 }
 
 // --- adding entries ---------------------------------------------------------------------------
