@@ -7,6 +7,7 @@
 #include "Para.h"
 #include "StartBenchmarku.h"
 #include "model/Baza.h"
+#include "model/ModulItem.h"
 #include "model/Zmienneglobalne.h"
 
 #include <QCoreApplication>
@@ -126,21 +127,65 @@ void UsuwaniePojedynczoNasze(benchmark::State& stan) {
     SprawdzUsuniete(stan, Lista().Liczba(false), kPojedynczo);
 }
 
-void UsuwanieBazowe(benchmark::State& stan, int usuwanych) {
-    const QList<int> numery = Numery(usuwanych);
+// The baseline of a deletion: fresh entries in a plain vector, erased in one pass by the
+// condition that `warunek` makes within the measured time.
+template <class Warunek>
+void UsuwanieZWektora(benchmark::State& stan, int usuwanych, Warunek warunek) {
     Wektor wektor;
     for (auto _ : stan) {
         stan.PauseTiming();
         wektor.clear();
         wektor = NowyWektor();
         stan.ResumeTiming();
-        const std::unordered_set<int> zbior(numery.cbegin(), numery.cend());
-        std::erase_if(wektor,
-                      [&](const std::unique_ptr<TObiektPX>& o) { return zbior.contains(o->ID); });
+        std::erase_if(wektor, warunek());
         benchmark::DoNotOptimize(wektor.data());
     }
     SprawdzUsuniete(stan, static_cast<qsizetype>(wektor.size()), usuwanych);
     wektor.clear();
+}
+
+void UsuwanieBazowe(benchmark::State& stan, int usuwanych) {
+    const QList<int> numery = Numery(usuwanych);
+    UsuwanieZWektora(stan, usuwanych, [&] {
+        return [zbior = std::unordered_set<int>(numery.cbegin(), numery.cend())](
+                   const std::unique_ptr<TObiektPX>& o) { return zbior.contains(o->ID); };
+    });
+}
+
+// --- deleting a collection type ------------------------------------------------------------
+
+// The type editor's delete: the type goes with all its entries, and the tree counts the entries
+// of every type again. The baseline erases the same entries from a plain vector by their code.
+QString gKodUsuwanego;
+int gPozycjaUsuwanego = -1;
+std::unique_ptr<KWModulItem> gUsuwany; // kept aside, put back before each step
+
+qsizetype WpisowUsuwanego() {
+    return std::count_if(gWzorzec.cbegin(), gWzorzec.cend(),
+                         [](const auto& o) { return o->KOD == gKodUsuwanego; });
+}
+
+void UsuwanieZbioruNasze(benchmark::State& stan) {
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        if (gBaza->IndeksModulu(gKodUsuwanego) < 0)
+            gBaza->Moduly.Wstaw(gPozycjaUsuwanego, KopiujModul(*gUsuwany));
+        NowaLista();
+        stan.ResumeTiming();
+        gBaza->UsunModul(gBaza->IndeksModulu(gKodUsuwanego), false);
+        gBaza->PrzeliczObiektyZbiorow();
+        benchmark::DoNotOptimize(Lista().Liczba(true));
+        benchmark::DoNotOptimize(Lista().ZnajdzObiekt(gWzorzec.front()->ID));
+    }
+    SprawdzUsuniete(stan, Lista().Liczba(false), static_cast<int>(WpisowUsuwanego()));
+    if (gBaza->IndeksModulu(gKodUsuwanego) < 0)
+        gBaza->Moduly.Wstaw(gPozycjaUsuwanego, KopiujModul(*gUsuwany));
+}
+
+void UsuwanieZbioruBazowe(benchmark::State& stan) {
+    UsuwanieZWektora(stan, static_cast<int>(WpisowUsuwanego()), [] {
+        return [](const std::unique_ptr<TObiektPX>& o) { return o->KOD == gKodUsuwanego; };
+    });
 }
 
 // --- adding entries ---------------------------------------------------------------------------
@@ -207,6 +252,10 @@ int main(int argc, char** argv) {
     for (const TObiektPX* obiekt : Lista().Lista)
         gWzorzec.push_back(Kopia(*obiekt, nullptr));
     Lista().Wyczysc();
+    // The first type the user made, of the several the catalogue has.
+    gPozycjaUsuwanego = 1;
+    gUsuwany = KopiujModul(*gBaza->Modul(gPozycjaUsuwanego));
+    gKodUsuwanego = gUsuwany->Code;
 
     Para(
         "usuwanie_20000_ze_100000", UsuwanieNasze, [](auto& s) { UsuwanieBazowe(s, kUsuwanych); },
@@ -214,10 +263,12 @@ int main(int argc, char** argv) {
     Para(
         "usuwanie_pojedynczo_2000_ze_100000", UsuwaniePojedynczoNasze,
         [](auto& s) { UsuwanieBazowe(s, kPojedynczo); }, kPowtorzen);
+    Para("usuwanie_zbioru_ze_100000", UsuwanieZbioruNasze, UsuwanieZbioruBazowe, kPowtorzen);
     Para("dodawanie_10000_do_100000", DodawanieNasze, DodawanieBazowe, kPowtorzen);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     gWzorzec.clear();
+    gUsuwany.reset();
     return 0;
 }

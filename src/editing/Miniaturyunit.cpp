@@ -102,7 +102,7 @@ QString UtworzMiniature(const QString& zrodlo, const QString& cel, const QString
     QBuffer bufor(&bajty);
     if (!bufor.open(QIODevice::WriteOnly) || !BezPrzezroczystosci(obraz).save(&bufor, "BMP"))
         return {};
-    if (!ZapiszPlikAtomowo(cel, bajty))
+    if (!ZapiszPlikOdtwarzalny(cel, bajty))
         return {};
     return cel;
 }

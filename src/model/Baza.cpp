@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <vector>
 
 KWBaza::KWBaza() : Obiekty(std::make_unique<TObiektyPX>()) {
     auto wszystkie = std::make_unique<KWModulItem>(QStringLiteral("Wszystkie"), QString(),
@@ -47,7 +49,7 @@ void KWBaza::UsunModul(int indeks, bool usunPlikKolumn) {
     const QString kod = modul->Code;
     if (kod.isEmpty())
         return;
-    Obiekty->Lista.UsunGdy([&](const TObiektPX* obiekt) { return obiekt->KOD == kod; });
+    Obiekty->UsunZbior(kod);
     Grupowania.UsunGdy([&](const GroupItem* grupa) { return grupa->Modul == kod; });
     if (usunPlikKolumn) {
         const QString plik = PlikUstawienZbioru(kod, QStringLiteral(".columns"));
@@ -73,9 +75,37 @@ QString KWBaza::NowyKodZbioru(const QString& nazwa) const {
 void KWBaza::PrzeliczObiektyZbiorow() {
     for (KWModulItem* modul : Moduly)
         modul->LiczbaObiektow = 0;
-    for (const TObiektPX* obiekt : Obiekty->Lista)
-        if (KWModulItem* modul = ZnajdzModul(obiekt->KOD))
+    // Entries of one type mostly share the text of their code: a code met before at the same
+    // address is the same code, and is not looked up again. The few addresses of a catalogue
+    // are kept; a catalogue whose every entry holds its own copy is looked up entry by entry.
+    struct Znany {
+        const QChar* adres;
+        qsizetype dlugosc;
+        KWModulItem* modul;
+    };
+    std::vector<Znany> znane;
+    constexpr size_t kZnanych = 32;
+    // Each entry is asked for ahead of its turn (see TObiektyPX::UsunZbior).
+    constexpr int kNaprzod = 16;
+    const ListaWlasna<TObiektPX>& lista = Obiekty->Lista;
+    for (int i = 0; i < lista.Rozmiar(); ++i) {
+        if (i + kNaprzod < lista.Rozmiar())
+            __builtin_prefetch(&lista[i + kNaprzod]->KOD);
+        const QString& kod = lista[i]->KOD;
+        const auto it = std::find_if(znane.begin(), znane.end(), [&](const Znany& z) {
+            return z.adres == kod.constData() && z.dlugosc == kod.size();
+        });
+        KWModulItem* modul = nullptr;
+        if (it != znane.end()) {
+            modul = it->modul;
+        } else {
+            modul = ZnajdzModul(kod);
+            if (znane.size() < kZnanych)
+                znane.push_back({kod.constData(), kod.size(), modul});
+        }
+        if (modul)
             ++modul->LiczbaObiektow;
+    }
     if (KWModulItem* wszystkie = ZnajdzModul(QStringLiteral("ALL")))
         wszystkie->LiczbaObiektow = Obiekty->Liczba(false);
 }

@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
-#include <unordered_map>
 
 KWFiltry gFiltry;
 
@@ -45,9 +45,10 @@ void KWFiltry::Usun(const KWFiltr* filtr) {
 
 namespace {
 
-const char* const kKol[] = {"Kol1", "Kol2", "Kol3", "Kol4"};
-const char* const kOper[] = {"Oper1", "Oper2", "Oper3", "Oper4"};
-const char* const kWar[] = {"War1", "War2", "War3", "War4"};
+using namespace Qt::StringLiterals;
+constexpr QLatin1StringView kKol[] = {"Kol1"_L1, "Kol2"_L1, "Kol3"_L1, "Kol4"_L1};
+constexpr QLatin1StringView kOper[] = {"Oper1"_L1, "Oper2"_L1, "Oper3"_L1, "Oper4"_L1};
+constexpr QLatin1StringView kWar[] = {"War1"_L1, "War2"_L1, "War3"_L1, "War4"_L1};
 
 KWFiltr domyslny(const QString& nazwa, qint32 zdjecia, qint32 dokumenty) {
     KWFiltr filtr;
@@ -84,9 +85,9 @@ void KWFiltry::Wczytaj() {
             // without one has no effect.
             const auto lista = filtr.Warunki();
             for (int i = 0; i < 4; ++i) {
-                lista[i].kolumna = plik.CzytajLiczbe(nazwa, QLatin1String(kKol[i]), -1);
-                lista[i].operacja = plik.CzytajLiczbe(nazwa, QLatin1String(kOper[i]), -1);
-                lista[i].wartosc = plik.CzytajTekst(nazwa, QLatin1String(kWar[i]));
+                lista[i].kolumna = plik.CzytajLiczbe(nazwa, kKol[i], -1);
+                lista[i].operacja = plik.CzytajLiczbe(nazwa, kOper[i], -1);
+                lista[i].wartosc = plik.CzytajTekst(nazwa, kWar[i]);
             }
             filtr.Zdjecia = plik.CzytajLiczbe(nazwa, QStringLiteral("Zdjecia"), 0);
             filtr.Dokumenty = plik.CzytajLiczbe(nazwa, QStringLiteral("Dokumenty"), 0);
@@ -105,28 +106,26 @@ void KWFiltry::Wczytaj() {
 
 namespace {
 
-// Section names compared as the INI reader compares them, without regard to case, and without a
-// folded copy of each.
-struct HashBezWielkosci {
-    size_t operator()(QStringView nazwa) const noexcept {
-        size_t h = 1469598103934665603ULL;
-        for (const QChar z : nazwa) {
-            char16_t k = z.unicode();
-            if (k >= u'A' && k <= u'Z')
-                k += u'a' - u'A';
-            else if (k >= 0x80)
-                k = z.toCaseFolded().unicode();
-            h = (h ^ k) * 1099511628211ULL;
-        }
-        return h;
+// A section name's hash without regard to case, as the INI reader compares names, made without
+// a folded copy of the name.
+size_t HashBezWielkosci(QStringView nazwa) {
+    size_t hash = 1469598103934665603ULL;
+    for (const QChar z : nazwa) {
+        char16_t k = z.unicode();
+        if (k >= u'A' && k <= u'Z')
+            k += u'a' - u'A';
+        else if (k >= 0x80)
+            k = z.toCaseFolded().unicode();
+        hash = (hash ^ k) * 1099511628211ULL;
     }
-};
-struct RowneBezWielkosci {
-    bool operator()(QStringView a, QStringView b) const noexcept {
-        // Folding keeps the length of a name, so names of other lengths differ.
-        return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
-    }
-};
+    return hash;
+}
+
+bool RowneBezWielkosci(QStringView a, QStringView b) {
+    // Folding keeps the length of a name, so names of other lengths differ; of thousands of
+    // names nearly all differ, and the one a look-up meets is mostly itself.
+    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
+}
 
 } // namespace
 
@@ -134,32 +133,50 @@ bool KWFiltry::Zapisz() const {
     if (Plik.isEmpty())
         return false;
     // Names equal but for case share one section, in the first one's place and spelling, with
-    // the values of the last: what writing the filters one by one into the file gave.
-    QList<QString> sekcje;
-    sekcje.reserve(Liczba());
-    for (const auto& filtr : m_filtry)
-        sekcje.append(BezpiecznaNazwaSekcji(filtr->Nazwa));
-    std::unordered_map<QStringView, int, HashBezWielkosci, RowneBezWielkosci> ostatni;
-    ostatni.reserve(static_cast<size_t>(sekcje.size()));
-    for (int i = 0; i < sekcje.size(); ++i)
-        ostatni.insert_or_assign(QStringView(sekcje.at(i)), i);
+    // the values of the last: what writing the filters one by one into the file gave. One
+    // look-up per name, made while the name is at hand, finds both; the table of first
+    // spellings is open (a slot per name and as many free), so a look-up allocates nothing.
+    const auto liczba = m_filtry.size();
+    std::vector<QString> sekcje;
+    sekcje.reserve(liczba);
+    std::vector<size_t> hashe(liczba);
+    std::vector<int> wartosciZ(liczba); // the filter whose values the section holds, -1: none
+    {
+        const size_t maska = std::bit_ceil(2 * liczba + 1) - 1;
+        std::vector<int> pierwsze(maska + 1, -1);
+        for (size_t i = 0; i < liczba; ++i) {
+            const QString& sekcja = sekcje.emplace_back(BezpiecznaNazwaSekcji(m_filtry[i]->Nazwa));
+            const size_t hash = hashe[i] = HashBezWielkosci(sekcja);
+            wartosciZ[i] = int(i);
+            for (size_t k = hash & maska;; k = (k + 1) & maska) {
+                const int j = pierwsze[k];
+                if (j < 0) {
+                    pierwsze[k] = int(i);
+                    break;
+                }
+                if (hashe[size_t(j)] == hash && RowneBezWielkosci(sekcje[size_t(j)], sekcja)) {
+                    wartosciZ[size_t(j)] = int(i);
+                    wartosciZ[i] = -1;
+                    break;
+                }
+            }
+        }
+    }
 
     // The whole list in one pass and one write: thousands of filters must not cost a search of
     // the file per key.
     PlikIni::Pisarz pisarz(Plik);
-    for (int i = 0; i < sekcje.size(); ++i) {
-        const auto it = ostatni.find(QStringView(sekcje.at(i)));
-        if (it == ostatni.end())
+    for (size_t i = 0; i < liczba; ++i) {
+        if (wartosciZ[i] < 0)
             continue; // written already, under its first spelling
-        KWFiltr& filtr = *m_filtry[static_cast<size_t>(it->second)];
-        ostatni.erase(it);
-        pisarz.Sekcja(sekcje.at(i));
+        const KWFiltr& filtr = *m_filtry[static_cast<size_t>(wartosciZ[i])];
+        pisarz.Sekcja(sekcje[i]);
         pisarz.Klucz(QLatin1StringView("Modul"), filtr.Modul);
         const auto lista = filtr.Warunki();
         for (int j = 0; j < 4; ++j) {
-            pisarz.Klucz(QLatin1StringView(kKol[j]), lista[j].kolumna);
-            pisarz.Klucz(QLatin1StringView(kOper[j]), lista[j].operacja);
-            pisarz.Klucz(QLatin1StringView(kWar[j]), lista[j].wartosc);
+            pisarz.Klucz(kKol[j], lista[j].kolumna);
+            pisarz.Klucz(kOper[j], lista[j].operacja);
+            pisarz.Klucz(kWar[j], lista[j].wartosc);
         }
         pisarz.Klucz(QLatin1StringView("Zdjecia"), filtr.Zdjecia);
         pisarz.Klucz(QLatin1StringView("Dokumenty"), filtr.Dokumenty);

@@ -116,6 +116,27 @@ public:
         return usuniete;
     }
 
+    // Removes and deletes the elements at the positions marked non-zero (one mark per element);
+    // one pass over the list that reads no element, order kept. The elements go once the list
+    // holds only the others.
+    int UsunZnaczone(const std::vector<char>& znaczniki) {
+        Q_ASSERT(znaczniki.size() == m_elementy.size());
+        Wektor usuwane;
+        size_t cel = 0;
+        for (size_t i = 0; i < m_elementy.size(); ++i) {
+            if (znaczniki[i])
+                usuwane.push_back(std::move(m_elementy[i]));
+            else
+                m_elementy[cel++] = std::move(m_elementy[i]);
+        }
+        m_elementy.resize(cel);
+        if (!usuwane.empty())
+            Zmieniona();
+        for (auto& e : usuwane)
+            e.reset();
+        return static_cast<int>(usuwane.size());
+    }
+
     void Wyczysc() {
         // Destroyed from the front, as an owner expects its children to go in order.
         for (auto& e : m_elementy)

@@ -72,6 +72,35 @@ int TObiektyPX::UsunNumery(const QList<int>& numery) {
     return usuniete;
 }
 
+int TObiektyPX::UsunZbior(const QString& kod) {
+    // One read of each entry: the pass that finds the type's entries marks them and takes them
+    // out of the number index; the list then drops the marked positions without reading any
+    // entry again. Each entry is asked for ahead of its turn, so that its memory is on the way
+    // while the ones before are looked at: an entry list is one block per entry, all over the heap.
+    constexpr int kNaprzod = 16;
+    const int liczba = Lista.Rozmiar();
+    std::vector<char> znaczniki(static_cast<size_t>(liczba), 0);
+    bool numeryZostaja = numeryAktualne() && !m_powtorzoneNumery;
+    bool jest = false;
+    for (int i = 0; i < liczba; ++i) {
+        if (i + kNaprzod < liczba)
+            __builtin_prefetch(&Lista[i + kNaprzod]->KOD);
+        const TObiektPX* obiekt = Lista[i];
+        if (obiekt->KOD != kod)
+            continue;
+        znaczniki[static_cast<size_t>(i)] = 1;
+        jest = true;
+        if (numeryZostaja)
+            numeryZostaja = wyjmijNumer(obiekt);
+    }
+    if (!jest)
+        return 0;
+    const int usuniete = Lista.UsunZnaczone(znaczniki);
+    if (numeryZostaja)
+        numeryDlaWersji();
+    return usuniete;
+}
+
 void TObiektyPX::Wyczysc() {
     Lista.Wyczysc();
     Lista.Rezerwuj(10000);

@@ -37,6 +37,9 @@ public:
     // takes two entries); numbers no entry holds are passed over. One pass over the list;
     // returns how many entries went.
     int UsunNumery(const QList<int>& numery);
+    // Deletes every entry of the collection type (`KOD` equal to the code), in one pass; returns
+    // how many went.
+    int UsunZbior(const QString& kod);
     // Deletes every entry and makes room for 10000.
     void Wyczysc();
     // Builds the full-text index of the entries from the position to the end, on several

@@ -4,6 +4,8 @@
 #include "model/Zmienneglobalne.h"
 #include "platform/PlikIni.h"
 
+#include <algorithm>
+
 QString PlikRejestru() {
     if (gFolderProducenta.isEmpty())
         return QString();
@@ -18,8 +20,14 @@ std::unique_ptr<PlikIni> OtworzRejestr() {
 }
 
 QString BezpiecznaNazwaSekcji(const QString& nazwa) {
+    // Most names need no change and are handed back as they are, without a search for blanks
+    // to trim at both ends.
+    const auto zmieniany = [](QChar z) { return z == u']' || z == u'\r' || z == u'\n'; };
+    if (nazwa.isEmpty() ||
+        (!nazwa.front().isSpace() && !nazwa.back().isSpace() && nazwa.front() != u';' &&
+         nazwa.front() != u'[' && std::none_of(nazwa.cbegin(), nazwa.cend(), zmieniany)))
+        return nazwa;
     QString wynik = nazwa.trimmed();
-    // Most names need no change: the string is copied only when one does.
     for (qsizetype i = 0; i < wynik.size(); ++i)
         if (const QChar znak = wynik.at(i); znak == u']' || znak == u'\r' || znak == u'\n')
             wynik[i] = u'_';

@@ -5,8 +5,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 PlikAtomowy::PlikAtomowy(const QString& sciezka) : m_sciezka(sciezka), m_plik(sciezka) {}
 
@@ -80,6 +84,64 @@ bool ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& bajty, QString*
     if (!dobrze && blad)
         *blad = plik.Blad();
     return dobrze;
+}
+
+namespace {
+
+// Six random letters of both cases after a dot, as Qt names its temporary files: a leftover of a
+// write killed before its rename is removed at the next start like theirs.
+QString NazwaTymczasowa(const QString& sciezka) {
+    QString nazwa;
+    do {
+        nazwa = sciezka + u'.';
+        for (int i = 0; i < 6; ++i) {
+            const quint32 los = QRandomGenerator::global()->bounded(52u);
+            nazwa += QChar(los < 26 ? u'A' + los : u'a' + (los - 26));
+        }
+    } while (!PozostaloscZapisu(QFileInfo(nazwa).fileName()));
+    return nazwa;
+}
+
+} // namespace
+
+bool ZapiszPlikOdtwarzalny(const QString& sciezka, const QByteArray& bajty, QString* blad) {
+    const auto niepowodzenie = [&](int kod) {
+        if (blad)
+            *blad = qt_error_string(kod);
+        return false;
+    };
+    QByteArray tymczasowy;
+    int plik = -1;
+    for (int proba = 0; plik < 0 && proba < 100; ++proba) {
+        tymczasowy = QFile::encodeName(NazwaTymczasowa(sciezka));
+        // The permissions a new file of QSaveFile gets: all that the umask leaves.
+        plik = ::open(tymczasowy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (plik < 0 && errno != EEXIST)
+            return niepowodzenie(errno);
+    }
+    if (plik < 0)
+        return niepowodzenie(EEXIST);
+    qsizetype zapisane = 0;
+    int kod = 0;
+    while (zapisane < bajty.size()) {
+        const ssize_t ile = ::write(plik, bajty.constData() + zapisane,
+                                    static_cast<size_t>(bajty.size() - zapisane));
+        if (ile < 0 && errno == EINTR)
+            continue;
+        if (ile <= 0) {
+            kod = ile < 0 ? errno : ENOSPC;
+            break;
+        }
+        zapisane += ile;
+    }
+    if (::close(plik) != 0 && kod == 0)
+        kod = errno;
+    if (kod == 0 && ::rename(tymczasowy.constData(), QFile::encodeName(sciezka).constData()) != 0)
+        kod = errno;
+    if (kod == 0)
+        return true;
+    ::unlink(tymczasowy.constData());
+    return niepowodzenie(kod);
 }
 
 bool KopiujPlikAtomowo(const QString& zrodlo, const QString& cel, QString* blad) {

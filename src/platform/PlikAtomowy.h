@@ -51,6 +51,11 @@ private:
 // The whole file at once; the reason of a failure goes to `blad`.
 bool ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& bajty, QString* blad = nullptr,
                        bool prywatny = false);
+// A file the program can make again at any time (a thumbnail of the cache): replaced whole, as
+// above, but not forced to the disk before the rename. A thousand thumbnails made in a row would
+// otherwise wait for the disk a thousand times; after a crash a cut-off one is made again.
+bool ZapiszPlikOdtwarzalny(const QString& sciezka, const QByteArray& bajty,
+                           QString* blad = nullptr);
 // A copy streamed into place the same way. The target is never removed first, so copying a file
 // onto itself leaves it whole. The source must be a regular file (links followed): a FIFO or a
 // device is refused at once.

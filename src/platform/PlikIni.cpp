@@ -115,6 +115,11 @@ bool SekcjaDoOdczytania(const QString& nazwa) {
            !MaKoniecLinii(nazwa);
 }
 
+QString BladOdczytu(const QFile& plik) {
+    return QStringLiteral("Nie można odczytać pliku „%1”: %2")
+        .arg(plik.fileName(), plik.errorString());
+}
+
 // The whole of an existing file; false, with the Polish reason in `blad`, when it cannot be read.
 bool CzytajPlik(const QString& sciezka, QByteArray& bajty, QString& blad) {
     QFile plik(sciezka);
@@ -122,7 +127,7 @@ bool CzytajPlik(const QString& sciezka, QByteArray& bajty, QString& blad) {
         bajty = plik.readAll();
     if (plik.isOpen() && plik.error() == QFileDevice::NoError)
         return true;
-    blad = QStringLiteral("Nie można odczytać pliku „%1”: %2").arg(sciezka, plik.errorString());
+    blad = BladOdczytu(plik);
     return false;
 }
 
@@ -412,24 +417,63 @@ bool PlikIni::Pisarz::Odmowa(const QString& powod) {
     return false;
 }
 
+void PlikIni::Pisarz::Rosnij(qsizetype ile) {
+    m_bajty.resize(std::max(m_bajty.size() * 2, m_dlugosc + ile + 4096));
+}
+
+void PlikIni::Pisarz::DopiszAscii(QLatin1StringView tekst) {
+    char* p = Miejsce(tekst.size());
+    Dopisano(std::copy(tekst.begin(), tekst.end(), p));
+}
+
+void PlikIni::Pisarz::DopiszWJednejLinii(QStringView tekst) {
+    // Encoded here, into the buffer, without a string per value. A surrogate, rare in these
+    // files, hands the rest to Qt's conversion, which decides what a broken pair becomes. UTF-8
+    // never uses the bytes of CR and LF inside a character, so breaks are found in the bytes.
+    char* p = Miejsce(3 * tekst.size());
+    qsizetype i = 0;
+    for (; i < tekst.size(); ++i) {
+        const char16_t z = tekst[i].unicode();
+        if (z < 0x80) {
+            *p++ = (z == u'\r' || z == u'\n') ? ' ' : static_cast<char>(z);
+        } else if (z < 0x800) {
+            *p++ = static_cast<char>(0xC0 | (z >> 6));
+            *p++ = static_cast<char>(0x80 | (z & 0x3F));
+        } else if (QChar::isSurrogate(z)) {
+            break;
+        } else {
+            *p++ = static_cast<char>(0xE0 | (z >> 12));
+            *p++ = static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (z & 0x3F));
+        }
+    }
+    Dopisano(p);
+    if (i == tekst.size())
+        return;
+    const QByteArray reszta = tekst.sliced(i).toUtf8();
+    p = Miejsce(reszta.size());
+    for (const char b : reszta)
+        *p++ = (b == '\r' || b == '\n') ? ' ' : b;
+    Dopisano(p);
+}
+
 bool PlikIni::Pisarz::Sekcja(const QString& nazwa) {
     if (!SekcjaDoOdczytania(nazwa))
         return Odmowa(QStringLiteral("nazwa sekcji „%1” nie mieści się w pliku INI.").arg(nazwa));
-    // One append per line, not one per piece: the pieces are many and each append costs.
-    m_tekst += u'[' % nazwa % u"]\n";
+    DopiszAscii(QLatin1StringView("["));
+    DopiszWJednejLinii(nazwa);
+    DopiszAscii(QLatin1StringView("]\n"));
     m_wSekcji = true;
     return true;
-}
-
-void PlikIni::Pisarz::DodajWartosc(const QString& wartosc) {
-    m_tekst += (MaKoniecLinii(wartosc) ? BezKoncowLinii(wartosc) : wartosc) % u'\n';
 }
 
 bool PlikIni::Pisarz::Klucz(const QString& klucz, const QString& wartosc) {
     if (!m_wSekcji || !KluczDoOdczytania(klucz))
         return Odmowa(QStringLiteral("nazwa klucza „%1” nie mieści się w pliku INI.").arg(klucz));
-    m_tekst += klucz % u'=';
-    DodajWartosc(wartosc);
+    DopiszWJednejLinii(klucz);
+    DopiszAscii(QLatin1StringView("="));
+    DopiszWJednejLinii(wartosc);
+    DopiszAscii(QLatin1StringView("\n"));
     return true;
 }
 
@@ -454,10 +498,10 @@ bool PlikIni::Pisarz::Klucz(QLatin1StringView klucz, const QString& wartosc) {
         return Klucz(QString(klucz), wartosc);
     if (!KluczLacinski(klucz))
         return false;
-    if (MaKoniecLinii(wartosc))
-        m_tekst += klucz % u'=' % BezKoncowLinii(wartosc) % u'\n';
-    else
-        m_tekst += klucz % u'=' % wartosc % u'\n';
+    DopiszAscii(klucz);
+    DopiszAscii(QLatin1StringView("="));
+    DopiszWJednejLinii(wartosc);
+    DopiszAscii(QLatin1StringView("\n"));
     return true;
 }
 
@@ -466,9 +510,12 @@ bool PlikIni::Pisarz::Klucz(QLatin1StringView klucz, int wartosc) {
         return Klucz(QString(klucz), QString::number(wartosc));
     if (!KluczLacinski(klucz))
         return false;
-    char cyfry[16];
-    const auto koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, wartosc).ptr;
-    m_tekst += klucz % u'=' % QLatin1StringView(cyfry, koniec - cyfry) % u'\n';
+    char* p = Miejsce(klucz.size() + 16);
+    p = std::copy(klucz.begin(), klucz.end(), p);
+    *p++ = '=';
+    p = std::to_chars(p, p + 12, wartosc).ptr;
+    *p++ = '\n';
+    Dopisano(p);
     return true;
 }
 
@@ -480,18 +527,43 @@ bool PlikIni::Pisarz::Zapisz(QString* blad) {
     };
     if (!m_blad.isEmpty())
         return niepowodzenie();
-    // Only what stands before the first section outlives the write; the rest is not decoded.
+    // Only what stands before the first section outlives the write: the file is read no
+    // further than that (a large file is replaced by one about as large, and reading all of it
+    // would cost as much again), and the rest is not decoded.
     QByteArray bajty;
-    if (QFileInfo::exists(m_sciezka) && !CzytajPlik(m_sciezka, bajty, m_blad))
+    QFile stary(m_sciezka);
+    const bool istnieje = QFileInfo::exists(m_sciezka);
+    const auto doczytaj = [&](qint64 ile) {
+        bajty += ile < 0 ? stary.readAll() : stary.read(ile);
+        if (stary.error() == QFileDevice::NoError)
+            return true;
+        m_blad = BladOdczytu(stary);
+        return false;
+    };
+    constexpr qint64 kPorcja = 64 * 1024;
+    if (istnieje && !stary.open(QIODevice::ReadOnly)) {
+        m_blad = BladOdczytu(stary);
+        return niepowodzenie();
+    }
+    if (istnieje && !doczytaj(kPorcja))
         return niepowodzenie();
     const RodzajBOM bom = WykryjBOM(bajty);
     const bool utf16 = bom == RodzajBOM::Utf16LE || bom == RodzajBOM::Utf16BE;
+    if (utf16 && !doczytaj(-1))
+        return niepowodzenie();
     const QString calosc = utf16 ? DekodujTekst(bajty) : QString();
     QByteArray wynik;
     qsizetype poczatek = utf16 ? 0 : DlugoscBOM(bom);
-    const qsizetype dlugosc = utf16 ? calosc.size() : bajty.size();
-    while (poczatek < dlugosc) {
+    while (true) {
+        const qsizetype dlugosc = utf16 ? calosc.size() : bajty.size();
         qsizetype koniec = utf16 ? calosc.indexOf(u'\n', poczatek) : bajty.indexOf('\n', poczatek);
+        if (koniec < 0 && !utf16 && istnieje && !stary.atEnd()) {
+            if (!doczytaj(kPorcja))
+                return niepowodzenie();
+            continue;
+        }
+        if (poczatek >= dlugosc)
+            break;
         if (koniec < 0)
             koniec = dlugosc;
         QString linia = utf16 ? calosc.mid(poczatek, koniec - poczatek)
@@ -504,12 +576,13 @@ bool PlikIni::Pisarz::Zapisz(QString* blad) {
         wynik += '\n';
         poczatek = koniec + 1;
     }
-    wynik += m_tekst.toUtf8();
-
-    QString powod;
-    if (ZapiszPlikAtomowo(m_sciezka, wynik, &powod))
+    stary.close();
+    // Two writes into one file rather than one more copy of all the sections.
+    PlikAtomowy plik(m_sciezka);
+    if (plik.Otworz() && plik.Zapisz(wynik) && plik.Zapisz(m_bajty.constData(), m_dlugosc) &&
+        plik.Zatwierdz())
         return true;
-    m_blad = QStringLiteral("Nie można zapisać pliku „%1”: %2").arg(m_sciezka, powod);
+    m_blad = QStringLiteral("Nie można zapisać pliku „%1”: %2").arg(m_sciezka, plik.Blad());
     return niepowodzenie();
 }
 

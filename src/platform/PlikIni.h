@@ -163,10 +163,23 @@ public:
 private:
     bool Odmowa(const QString& powod);
     bool KluczLacinski(QLatin1StringView klucz);
-    void DodajWartosc(const QString& wartosc);
+    // Room for `ile` more bytes; where they go. Dopisano says how many were written there.
+    char* Miejsce(qsizetype ile) {
+        if (m_bajty.size() - m_dlugosc < ile)
+            Rosnij(ile);
+        return m_bajty.data() + m_dlugosc;
+    }
+    void Rosnij(qsizetype ile);
+    void Dopisano(char* koniec) { m_dlugosc = koniec - m_bajty.data(); }
+    void DopiszAscii(QLatin1StringView tekst);
+    // The text in UTF-8, each line break made a blank: a value never spans lines.
+    void DopiszWJednejLinii(QStringView tekst);
 
     QString m_sciezka;
-    QString m_tekst; // the sections; made UTF-8 once, at the end
+    // The sections as the file's bytes, built in place: a save of thousands of sections must not
+    // make a string per line, nor convert the whole text once more at the end.
+    QByteArray m_bajty;
+    qsizetype m_dlugosc = 0; // of m_bajty, the rest is room
     QString m_blad;
     bool m_wSekcji = false;
 };

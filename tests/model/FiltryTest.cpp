@@ -225,6 +225,55 @@ TEST_F(Filtry, NamesDifferingInCaseShareOneSection) {
     EXPECT_EQ(gFiltry.Filtr(2).Kol1, 4);
 }
 
+// The file's bytes exactly, for names and values of every kind the writer treats apart: plain
+// ASCII, Polish letters, characters of three bytes, a pair of surrogates and a broken one, line
+// breaks inside a value, names unsafe as sections and names equal but for case.
+TEST_F(Filtry, TheSavedFileHoldsExactlyTheseBytes) {
+    ZapiszPlik("\xEF\xBB\xBF; notatki\r\n\r\n[stary]\nModul=X\n");
+    const struct {
+        QString nazwa;
+        QString modul;
+        QString wartosc;
+        int kolumna;
+    } filtry[] = {
+        {QStringLiteral("Zwykły"), QStringLiteral("MON"), QStringLiteral("a;b?"), 1},
+        {QStringLiteral(" [Nowy] ] "), QStringLiteral("KS"), QStringLiteral("dwie\r\nlinie\n"), 2},
+        {QStringLiteral("€ i 😀"), QStringLiteral("ZNA"), QStringLiteral("ż\U0001F600€"), 3},
+        {QStringLiteral("Żółw"), QStringLiteral("PLY"), QStringLiteral("pierwszy"), 4},
+        {QStringLiteral(";x\ry"), QStringLiteral("ALL"), QString(), 5},
+        {QStringLiteral("ŻÓŁW"), QStringLiteral("ALL"), QStringLiteral("ostatni"), 6},
+        {QStringLiteral("Zepsuty"), QStringLiteral("PLY"),
+         QString(QChar(0xD83D)) + QLatin1Char('x') + QChar(0xDE00) + QChar(0xD83D), 7},
+    };
+    for (const auto& z : filtry) {
+        KWFiltr f;
+        f.Nazwa = z.nazwa;
+        f.Modul = z.modul;
+        f.Kol1 = z.kolumna;
+        f.Oper1 = z.kolumna - 1;
+        f.War1 = z.wartosc;
+        f.Kol4 = -z.kolumna * 1000;
+        f.Zdjecia = z.kolumna % 3;
+        gFiltry.Dodaj(f);
+    }
+    ASSERT_TRUE(gFiltry.Zapisz());
+    const auto sekcja = [](const char* naglowek, const char* modul, int kolumna,
+                           const char* wartosc) {
+        return QByteArray("[") + naglowek + "]\nModul=" + modul +
+               "\nKol1=" + QByteArray::number(kolumna) +
+               "\nOper1=" + QByteArray::number(kolumna - 1) + "\nWar1=" + wartosc +
+               "\nKol2=-1\nOper2=0\nWar2=\nKol3=-1\nOper3=0\nWar3=\nKol4=" +
+               QByteArray::number(-kolumna * 1000) + "\nOper4=0\nWar4=\nZdjecia=" +
+               QByteArray::number(kolumna % 3) + "\nDokumenty=0\nTransakcje=0\n";
+    };
+    EXPECT_EQ(CzytajPlik(),
+              "; notatki\n\n" + sekcja("Zwykły", "MON", 1, "a;b?") +
+                  sekcja("_Nowy_ _", "KS", 2, "dwie  linie ") +
+                  sekcja("€ i \xF0\x9F\x98\x80", "ZNA", 3, "ż\xF0\x9F\x98\x80€") +
+                  sekcja("Żółw", "ALL", 6, "ostatni") + sekcja("_x_y", "ALL", 5, "") +
+                  sekcja("Zepsuty", "PLY", 7, "?x??"));
+}
+
 TEST_F(Filtry, AnEmptyListSavesNoSectionsAndLoadsTheDefaultsAgain) {
     gFiltry.Wczytaj();
     ASSERT_TRUE(gFiltry.Zapisz());

@@ -691,6 +691,35 @@ TEST_F(Baza, RemovingATypeTakesItsEntriesAndColumnsFile) {
     EXPECT_EQ(gBaza->Obiekty->Liczba(false), 1); // a type without a code removes no entries
 }
 
+TEST_F(Baza, RemovingATypeKeepsTheOtherEntriesInOrderFoundByNumberAndCounted) {
+    DodajZbior(QStringLiteral("MON"));
+    DodajZbior(QStringLiteral("KS"));
+    // Codes shared between entries and codes each entry holds a copy of, more of them than the
+    // count keeps addresses of.
+    std::vector<int> zostaja;
+    std::vector<int> ida;
+    for (int i = 0; i < 100; ++i) {
+        const QString kod = i % 3 == 0 ? QStringLiteral("MON")
+                                        : QString::fromLatin1(i % 2 ? "KS" : "XX");
+        TObiektPX* o = DodajObiekt(i % 5 == 0 ? QString(kod.constData(), kod.size()) : kod);
+        (o->KOD == u"MON" ? ida : zostaja).push_back(o->ID);
+    }
+    // The number index is current before, as a shown list has it.
+    ASSERT_NE(gBaza->Obiekty->ZnajdzObiekt(ida.front()), nullptr);
+    gBaza->UsunModul(gBaza->IndeksModulu(QStringLiteral("MON")), false);
+    std::vector<int> numery;
+    for (const TObiektPX* o : gBaza->Obiekty->Lista)
+        numery.push_back(o->ID);
+    EXPECT_EQ(numery, zostaja);
+    for (const int numer : zostaja)
+        EXPECT_EQ(gBaza->Obiekty->ZnajdzObiekt(numer)->ID, numer);
+    for (const int numer : ida)
+        EXPECT_EQ(gBaza->Obiekty->ZnajdzObiekt(numer), nullptr);
+    gBaza->PrzeliczObiektyZbiorow();
+    EXPECT_EQ(gBaza->ZnajdzModul(QStringLiteral("KS"))->LiczbaObiektow, 33);
+    EXPECT_EQ(gBaza->ZnajdzModul(QStringLiteral("ALL"))->LiczbaObiektow, 66);
+}
+
 TEST_F(Baza, ACodeNeverNamesAFileOutsideTheSettingsFolder) {
     QTemporaryDir katalog;
     QDir(katalog.path()).mkdir(QStringLiteral("Ustawienia"));

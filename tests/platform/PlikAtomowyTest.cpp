@@ -40,6 +40,37 @@ TEST(PlikAtomowy, WritesWholeOrLeavesTheOldFile) {
     EXPECT_FALSE(ZapiszPlikAtomowo(katalog.filePath(QStringLiteral("brak/x")), "a", &blad));
 }
 
+// A file that can be made again goes to the disk without waiting for it, but is replaced just as
+// whole, and a new one gets the permissions a new file of the atomic write gets.
+TEST(PlikAtomowy, ARemakableFileIsReplacedWholeOrNotAtAll) {
+    QTemporaryDir katalog;
+    const QString wzorzec = katalog.filePath(QStringLiteral("wzorzec.bmp"));
+    ASSERT_TRUE(ZapiszPlikAtomowo(wzorzec, "x"));
+    const QString sciezka = katalog.filePath(QStringLiteral("miniatura.bmp"));
+    QString blad;
+    ASSERT_TRUE(ZapiszPlikOdtwarzalny(sciezka, "pierwsza", &blad)) << blad.toStdString();
+    EXPECT_EQ(QFileInfo(sciezka).permissions(), QFileInfo(wzorzec).permissions());
+    ASSERT_TRUE(ZapiszPlikOdtwarzalny(sciezka, "druga, dłuższa"));
+    EXPECT_EQ(CzytajBajty(sciezka), QByteArray("druga, dłuższa"));
+
+    bool zapisano = true;
+    bool limitUstawiony = false;
+    {
+        LimitRozmiaruPliku limit(16);
+        limitUstawiony = limit.Ustawiony();
+        zapisano = ZapiszPlikOdtwarzalny(sciezka, QByteArray(4096, 'x'), &blad);
+    }
+    ASSERT_TRUE(limitUstawiony);
+    EXPECT_FALSE(zapisano);
+    EXPECT_FALSE(blad.isEmpty());
+    EXPECT_EQ(CzytajBajty(sciezka), QByteArray("druga, dłuższa"));
+    EXPECT_EQ(pliki(katalog), (QStringList{"miniatura.bmp", "wzorzec.bmp"}));
+
+    blad.clear();
+    EXPECT_FALSE(ZapiszPlikOdtwarzalny(katalog.filePath(QStringLiteral("brak/x")), "a", &blad));
+    EXPECT_FALSE(blad.isEmpty());
+}
+
 TEST(PlikAtomowy, AnUncommittedFileLeavesNothing) {
     QTemporaryDir katalog;
     const QString sciezka = katalog.filePath(QStringLiteral("a.txt"));

@@ -334,6 +334,25 @@ TEST_F(PlikIniTest, ManySectionsAreWrittenInOnePassAfterTheLinesBeforeTheFirst) 
     EXPECT_EQ(ini.CzytajLiczbe(QStringLiteral("s2"), QStringLiteral("liczba"), 0), -2);
 }
 
+TEST_F(PlikIniTest, ManySectionsKeepALongStartAndNothingOfALongFileAfterIt) {
+    // The lines before the first section run far past what is read of the file at a time, and
+    // the sections after them are many; a line is cut nowhere, and no old section stays.
+    QByteArray wstep;
+    for (int i = 0; wstep.size() < 200 * 1024; ++i)
+        wstep += "; linia " + QByteArray::number(i) + " ż" + QByteArray(i % 97, 'x') + "\r\n";
+    QByteArray stare;
+    for (int i = 0; i < 20000; ++i)
+        stare += "[s" + QByteArray::number(i) + "]\nk=v\n";
+    ZapiszBajty(Sciezka(), wstep + stare);
+    PlikIni::Pisarz pisarz(Sciezka());
+    ASSERT_TRUE(pisarz.Sekcja(QStringLiteral("Nowa")));
+    ASSERT_TRUE(pisarz.Klucz(QLatin1StringView("k"), QStringLiteral("ż")));
+    ASSERT_TRUE(pisarz.Zapisz());
+    QByteArray oczekiwane = wstep;
+    oczekiwane.replace("\r\n", "\n");
+    EXPECT_EQ(CzytajBajty(Sciezka()), oczekiwane + "[Nowa]\nk=ż\n");
+}
+
 TEST_F(PlikIniTest, ManySectionsWithANameTheFileCouldNotGiveBackAreNotWrittenAtAll) {
     ZapiszBajty(Sciezka(), "[Cenne]\nx=1\n");
     const struct {
