@@ -251,6 +251,9 @@ TEST_F(UslugiKsiazekTest, NiepowodzeniaPolaczenia) {
         const char* opis;
         OdpowiedzSerweraTestowego awaria;
         QString komunikat; // after "[host]"
+        // The endless and the huge answers must end at the size ceiling, not at the deadline,
+        // however slowly a loaded machine moves their 4 MB: they get a deadline to spare.
+        int limitMs = 500;
     };
     const Przypadek przypadki[] = {
         {"404", {.status = 404, .tresc = "Not found"}, ": Serwer odpowiedział kodem 404."},
@@ -261,25 +264,28 @@ TEST_F(UslugiKsiazekTest, NiepowodzeniaPolaczenia) {
         {"cisza", {.opoznienieMs = 3000}, ""},
         {"bez końca",
          {.bezKonca = true},
-         ": Odpowiedź serwera jest większa niż dopuszczalne 4 MB; pobieranie przerwano."},
+         ": Odpowiedź serwera jest większa niż dopuszczalne 4 MB; pobieranie przerwano.",
+         20000},
         {"ogromna",
          {.generowanaDlugosc = qint64(2) << 30},
-         ": Odpowiedź serwera jest większa niż dopuszczalne 4 MB; pobieranie przerwano."},
+         ": Odpowiedź serwera jest większa niż dopuszczalne 4 MB; pobieranie przerwano.",
+         20000},
     };
-    klientHttp().UstawLimitCzasu(500);
     serwis.bn[kIsbn] = FiksturaIsbn("bn_bez_ukosnika.json");
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
+        klientHttp().UstawLimitCzasu(p.limitMs);
         serwis.awarie[SerwisyKsiazekTestowe::SciezkaBN] = p.awaria;
         dane().Wyczysc();
         EXPECT_FALSE(PobierzDaneBN(kIsbn, false, false));
         EXPECT_FALSE(dane().Znaleziono);
         // A server out of reach is told from one that answered with an error.
-        EXPECT_EQ(dane().TekstBledu,
-                  p.komunikat.isEmpty()
-                      ? QStringLiteral("Nie można połączyć się z serwerem [") + Host() + u']'
-                      : QStringLiteral("Nie można pobrać danych z serwera [") + Host() + u']' +
-                            p.komunikat);
+        EXPECT_EQ(dane().TekstBledu.toStdString(),
+                  (p.komunikat.isEmpty()
+                       ? QStringLiteral("Nie można połączyć się z serwerem [") + Host() + u']'
+                       : QStringLiteral("Nie można pobrać danych z serwera [") + Host() + u']' +
+                             p.komunikat)
+                      .toStdString());
         EXPECT_EQ(dane().ISBN, kIsbn);
         EXPECT_TRUE(W("Tytul").isEmpty());
     }
