@@ -279,7 +279,8 @@ bool ZaszyfrowanyOdczyt::seek(qint64 pozycja) {
     // CBC chains every block on the one before: going back means encrypting again from the start.
     if (pozycja < m_wydane && !OdPoczatku())
         return false;
-    if (const qint64 naprzod = pozycja - m_wydane; naprzod > 0 && readData(nullptr, naprzod) != naprzod)
+    if (const qint64 naprzod = pozycja - m_wydane;
+        naprzod > 0 && readData(nullptr, naprzod) != naprzod)
         return false;
     return QIODevice::seek(pozycja);
 }

@@ -89,8 +89,8 @@ private:
     std::unique_ptr<SzyfrAes> m_szyfr;
     QByteArray m_bufor; // encrypted, not given out from m_odczytane on
     qsizetype m_odczytane = 0;
-    qint64 m_jawne = 0;   // plain bytes read from the file so far
-    qint64 m_wydane = 0;  // encrypted bytes given out so far
+    qint64 m_jawne = 0;  // plain bytes read from the file so far
+    qint64 m_wydane = 0; // encrypted bytes given out so far
     qint64 m_rozmiarJawny = 0;
     qint64 m_rozmiar = 0;
     bool m_zakonczony = false;

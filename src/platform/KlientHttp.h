@@ -62,8 +62,9 @@ using PolaHttp = QList<std::pair<QString, QString>>;
 
 // One part of a multipart/form-data body. Its body is `tresc`, or the file at `sciezkaPliku`
 // read from the disk as it is sent, or the open `urzadzenie` read from its start as it is sent
-// (bytes made on the fly, with a size known beforehand: it must not be sequential). "filename" and Content-Type are written only when given:
-// some services take a part with a Content-Type for another kind of part.
+// (bytes made on the fly, with a size known beforehand: it must not be sequential). "filename" and
+// Content-Type are written only when given: some services take a part with a Content-Type for
+// another kind of part.
 struct CzescFormularzaHttp {
     QString nazwa;
     QByteArray tresc{};

@@ -18,6 +18,14 @@ struct ZnanaOdpowiedz {
     QByteArray szyfrHex;
 };
 
+// Bytes that do not repeat with the cipher's block.
+QByteArray TrescWzorcowa(int rozmiar) {
+    QByteArray tresc(rozmiar, '\0');
+    for (int i = 0; i < rozmiar; ++i)
+        tresc[i] = static_cast<char>(i * 31 + i / 7);
+    return tresc;
+}
+
 class SzyfrowanieKopiiTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
@@ -52,9 +60,7 @@ TEST_F(SzyfrowanieKopiiTest, SzyfrujeJakOpensslEnc) {
 TEST_F(SzyfrowanieKopiiTest, OdszyfrowujeTeSameBajtyDlaRozmiarowNaGranicachBlokow) {
     for (const int rozmiar : {0, 1, 5, 6, 15, 16, 17, 1024 * 1024 + 3}) {
         SCOPED_TRACE(rozmiar);
-        QByteArray tresc(rozmiar, '\0');
-        for (int i = 0; i < rozmiar; ++i)
-            tresc[i] = static_cast<char>(i * 31 + i / 7);
+        const QByteArray tresc = TrescWzorcowa(rozmiar);
         ZapiszBajty(Sciezka("jawny"), tresc);
         ASSERT_TRUE(SzyfrujPlik(true, Sciezka("jawny"), Sciezka("szyfr"), QStringLiteral("hasło")));
         EXPECT_EQ(CzytajBajty(Sciezka("szyfr")).size(), (rozmiar + 10) / 16 * 16 + 16);
@@ -150,9 +156,7 @@ QByteArray CzytajWszystko(QIODevice& d, qint64 kawalek) {
 TEST_F(SzyfrowanieKopiiTest, OdczytZaszyfrowanyDajeTeSameBajtyCoPlikZaszyfrowany) {
     for (const int rozmiar : {0, 5, 6, 22, 1024 * 1024 - 10, 1024 * 1024 + 3, 3 * 1024 * 1024}) {
         SCOPED_TRACE(rozmiar);
-        QByteArray tresc(rozmiar, '\0');
-        for (int i = 0; i < rozmiar; ++i)
-            tresc[i] = static_cast<char>(i * 31 + i / 7);
+        const QByteArray tresc = TrescWzorcowa(rozmiar);
         ZapiszBajty(Sciezka("jawny"), tresc);
         ASSERT_TRUE(SzyfrujPlik(true, Sciezka("jawny"), Sciezka("szyfr"), QStringLiteral("hasło")));
         const QByteArray wzor = CzytajBajty(Sciezka("szyfr"));
