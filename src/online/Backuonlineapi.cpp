@@ -262,12 +262,10 @@ bool WyslijPlik(const QString& email, const QString& pin, const QString& token,
             return true;
         }
     }
-    QTemporaryDir folder;
-    const QString zaszyfrowany = folder.filePath(QStringLiteral("kopia"));
-    if (!folder.isValid() || !SzyfrujPlik(true, sciezka, zaszyfrowany, haslo)) {
+    // Encrypted while it is sent: no encrypted copy of a large file goes to the disk first.
+    auto zaszyfrowany = std::make_shared<ZaszyfrowanyOdczyt>(sciezka, haslo);
+    if (!zaszyfrowany->Otworz()) {
         StatusKopii = QStringLiteral("ERROR");
-        if (!folder.isValid())
-            KomunikatKopii = QStringLiteral("Nie można zaszyfrować pliku!");
         return false;
     }
     PolaHttp pola = PolaKonta(QStringLiteral("putfile"), email, pin, token);
@@ -276,8 +274,8 @@ bool WyslijPlik(const QString& email, const QString& pin, const QString& token,
     pola.append({QStringLiteral("filehash"), hash});
     CzesciHttp czesci = CzesciZPol(pola);
     czesci.append({.nazwa = QStringLiteral("file"),
-                   .sciezkaPliku = zaszyfrowany,
-                   .nazwaPliku = QFileInfo(sciezka).fileName()});
+                   .nazwaPliku = QFileInfo(sciezka).fileName(),
+                   .urzadzenie = zaszyfrowany});
     if (typPliku == 1)
         czesci.append({.nazwa = QStringLiteral("file_info"),
                        .tresc = TekstListyPlikow(),

@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 
 const QByteArray ZnacznikKopii = QByteArrayLiteral("HALVAN2009");
 QStringList ListaPlikowKopii;
@@ -181,4 +182,105 @@ WynikDeszyfrowania OdszyfrujPlik(const QString& wejscie, const QString& wyjscie,
         return WynikDeszyfrowania::NieMoznaZapisac;
     }
     return WynikDeszyfrowania::Udane;
+}
+
+ZaszyfrowanyOdczyt::ZaszyfrowanyOdczyt(const QString& sciezka, const QString& haslo)
+    : m_plik(sciezka) {
+    const KluczKopii k = KluczZHasla(haslo);
+    m_klucz = k.klucz;
+    m_iv = k.iv;
+}
+
+ZaszyfrowanyOdczyt::~ZaszyfrowanyOdczyt() = default;
+
+bool ZaszyfrowanyOdczyt::Otworz() {
+    if (m_plik.fileName().isEmpty() || QFileInfo(m_plik.fileName()).isDir() ||
+        !m_plik.open(QIODevice::ReadOnly)) {
+        KomunikatKopii = QStringLiteral("Nie można wczytać pliku!");
+        return false;
+    }
+    m_rozmiarJawny = m_plik.size();
+    // PKCS#7 always adds from 1 to 16 bytes.
+    const qint64 tresc = ZnacznikKopii.size() + m_rozmiarJawny;
+    m_rozmiar = (tresc / SzyfrAes::RozmiarBloku + 1) * SzyfrAes::RozmiarBloku;
+    if (!OdPoczatku()) {
+        m_plik.close();
+        KomunikatKopii = QStringLiteral("Nie można zaszyfrować pliku!");
+        return false;
+    }
+    return QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+void ZaszyfrowanyOdczyt::close() {
+    QIODevice::close();
+    m_plik.close();
+    m_szyfr.reset();
+    m_bufor.clear();
+}
+
+bool ZaszyfrowanyOdczyt::OdPoczatku() {
+    if (!m_plik.seek(0))
+        return false;
+    m_szyfr = std::make_unique<SzyfrAes>(SzyfrAes::Kierunek::Szyfrowanie, m_klucz, m_iv);
+    m_bufor.clear();
+    m_odczytane = 0;
+    m_jawne = 0;
+    m_wydane = 0;
+    m_zakonczony = false;
+    return m_szyfr->Dodaj(ZnacznikKopii, m_bufor);
+}
+
+// Encrypts the next piece of the file into the buffer; false on a read error or a file whose
+// size is no longer the one the size of this device was told from.
+bool ZaszyfrowanyOdczyt::Uzupelnij() {
+    if (m_odczytane == m_bufor.size()) {
+        m_bufor.clear();
+        m_odczytane = 0;
+    }
+    const qint64 ile = std::min<qint64>(RozmiarKawalka, m_rozmiarJawny - m_jawne);
+    if (ile > 0) {
+        const QByteArray kawalek = m_plik.read(ile);
+        if (kawalek.size() != ile) {
+            setErrorString(m_plik.error() != QFileDevice::NoError
+                               ? m_plik.errorString()
+                               : QStringLiteral("plik zmienił się w trakcie wysyłania"));
+            return false;
+        }
+        m_jawne += ile;
+        return m_szyfr->Dodaj(kawalek, m_bufor);
+    }
+    char nadmiar;
+    if (m_plik.read(&nadmiar, 1) != 0) {
+        setErrorString(QStringLiteral("plik zmienił się w trakcie wysyłania"));
+        return false;
+    }
+    m_zakonczony = true;
+    return m_szyfr->Zakoncz(m_bufor);
+}
+
+qint64 ZaszyfrowanyOdczyt::readData(char* dane, qint64 najwiecej) {
+    qint64 dano = 0;
+    while (dano < najwiecej && m_wydane < m_rozmiar) {
+        if (m_odczytane == m_bufor.size() && (m_zakonczony || !Uzupelnij()))
+            return -1;
+        const qint64 ile = std::min<qint64>(najwiecej - dano, m_bufor.size() - m_odczytane);
+        if (dane) // null while seeking: the bytes are made and skipped
+            std::memcpy(dane + dano, m_bufor.constData() + m_odczytane, size_t(ile));
+        m_odczytane += ile;
+        m_wydane += ile;
+        dano += ile;
+    }
+    return dano;
+}
+
+bool ZaszyfrowanyOdczyt::seek(qint64 pozycja) {
+    if (!isOpen() || pozycja < 0 || pozycja > m_rozmiar)
+        return false;
+    // CBC chains every block on the one before: going back means encrypting again from the start.
+    if (pozycja < m_wydane && !OdPoczatku())
+        return false;
+    if (const qint64 naprzod = pozycja - m_wydane;
+        naprzod > 0 && readData(nullptr, naprzod) != naprzod)
+        return false;
+    return QIODevice::seek(pozycja);
 }

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+class SzyfrAes;
 
 // Every file of the cloud backup is encrypted here before it leaves the machine, and a restored
 // one decrypted here. The scheme is fixed by the copies already stored on the service: AES-256-CBC
@@ -51,3 +56,42 @@ bool SzyfrujPlik(bool szyfruj, const QString& wejscie, const QString& wyjscie,
 WynikDeszyfrowania OdszyfrujPlik(const QString& wejscie, const QString& wyjscie,
                                  const QString& haslo, const QString& oczekiwanyHash = QString(),
                                  QString* blad = nullptr);
+
+// The file as SzyfrujPlik would write it (marker, bytes, padding), encrypted while it is read, so
+// that an upload needs no encrypted copy on the disk. Its size is known before the first byte
+// (the cipher adds only the marker and the padding) and it can go back to its start, as a
+// request that is sent again needs. A file that changes while it is read fails the read, never
+// gives bytes that would not decrypt to what was hashed.
+class ZaszyfrowanyOdczyt : public QIODevice {
+public:
+    ZaszyfrowanyOdczyt(const QString& sciezka, const QString& haslo);
+    ~ZaszyfrowanyOdczyt() override;
+
+    // Opens the file for reading only; false (with KomunikatKopii set) when it cannot be read.
+    bool Otworz();
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_rozmiar; }
+    bool seek(qint64 pozycja) override;
+    bool atEnd() const override { return pos() >= m_rozmiar; }
+    void close() override;
+
+protected:
+    qint64 readData(char* dane, qint64 najwiecej) override;
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    bool OdPoczatku();
+    bool Uzupelnij();
+
+    QFile m_plik;
+    QByteArray m_klucz, m_iv;
+    std::unique_ptr<SzyfrAes> m_szyfr;
+    QByteArray m_bufor; // encrypted, not given out from m_odczytane on
+    qsizetype m_odczytane = 0;
+    qint64 m_jawne = 0;  // plain bytes read from the file so far
+    qint64 m_wydane = 0; // encrypted bytes given out so far
+    qint64 m_rozmiarJawny = 0;
+    qint64 m_rozmiar = 0;
+    bool m_zakonczony = false;
+};

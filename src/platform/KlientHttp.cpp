@@ -419,7 +419,13 @@ OdpowiedzHttp KlientHttpQt::WyslijCzesci(const QString& url, const CzesciHttp& c
         czesc.setRawHeader("Content-Disposition", dyspozycja);
         if (!c.typTresci.isEmpty())
             czesc.setRawHeader("Content-Type", c.typTresci);
-        if (c.sciezkaPliku.isEmpty()) {
+        if (c.urzadzenie) {
+            if (!c.urzadzenie->isOpen() || !c.urzadzenie->reset())
+                return Niepowodzenie(QStringLiteral("Nie można odczytać danych do wysłania: %1")
+                                         .arg(c.urzadzenie->errorString()),
+                                     RodzajBleduHttp::Adres);
+            czesc.setBodyDevice(c.urzadzenie.get());
+        } else if (c.sciezkaPliku.isEmpty()) {
             czesc.setBody(c.tresc);
         } else {
             // Read from the disk while it is sent: the file may be larger than we want in memory.

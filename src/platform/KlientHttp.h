@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+class QIODevice;
+
 // Why a call failed, for callers that word the failure for their own service: a server that
 // cannot be reached is not a server that answered badly.
 enum class RodzajBleduHttp {
@@ -59,14 +61,17 @@ struct LimityHttp {
 using PolaHttp = QList<std::pair<QString, QString>>;
 
 // One part of a multipart/form-data body. Its body is `tresc`, or the file at `sciezkaPliku`
-// read from the disk as it is sent. "filename" and Content-Type are written only when given:
-// some services take a part with a Content-Type for another kind of part.
+// read from the disk as it is sent, or the open `urzadzenie` read from its start as it is sent
+// (bytes made on the fly, with a size known beforehand: it must not be sequential). "filename" and
+// Content-Type are written only when given: some services take a part with a Content-Type for
+// another kind of part.
 struct CzescFormularzaHttp {
     QString nazwa;
     QByteArray tresc{};
     QString sciezkaPliku{};
     QString nazwaPliku{};
     QByteArray typTresci{};
+    std::shared_ptr<QIODevice> urzadzenie{};
 };
 using CzesciHttp = QList<CzescFormularzaHttp>;
 

@@ -18,6 +18,14 @@ struct ZnanaOdpowiedz {
     QByteArray szyfrHex;
 };
 
+// Bytes that do not repeat with the cipher's block.
+QByteArray TrescWzorcowa(int rozmiar) {
+    QByteArray tresc(rozmiar, '\0');
+    for (int i = 0; i < rozmiar; ++i)
+        tresc[i] = static_cast<char>(i * 31 + i / 7);
+    return tresc;
+}
+
 class SzyfrowanieKopiiTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
@@ -52,9 +60,7 @@ TEST_F(SzyfrowanieKopiiTest, SzyfrujeJakOpensslEnc) {
 TEST_F(SzyfrowanieKopiiTest, OdszyfrowujeTeSameBajtyDlaRozmiarowNaGranicachBlokow) {
     for (const int rozmiar : {0, 1, 5, 6, 15, 16, 17, 1024 * 1024 + 3}) {
         SCOPED_TRACE(rozmiar);
-        QByteArray tresc(rozmiar, '\0');
-        for (int i = 0; i < rozmiar; ++i)
-            tresc[i] = static_cast<char>(i * 31 + i / 7);
+        const QByteArray tresc = TrescWzorcowa(rozmiar);
         ZapiszBajty(Sciezka("jawny"), tresc);
         ASSERT_TRUE(SzyfrujPlik(true, Sciezka("jawny"), Sciezka("szyfr"), QStringLiteral("hasło")));
         EXPECT_EQ(CzytajBajty(Sciezka("szyfr")).size(), (rozmiar + 10) / 16 * 16 + 16);
@@ -130,3 +136,63 @@ TEST_F(SzyfrowanieKopiiTest, HashPlikuToSha256Pliku) {
 }
 
 } // namespace
+
+namespace {
+
+QByteArray CzytajWszystko(QIODevice& d, qint64 kawalek) {
+    QByteArray wynik;
+    for (;;) {
+        const QByteArray b = d.read(kawalek);
+        if (b.isEmpty())
+            return wynik;
+        wynik += b;
+    }
+}
+
+} // namespace
+
+// The upload reads the encrypted bytes from this device instead of a file written by SzyfrujPlik:
+// they must be the same bytes, of the size told beforehand, again after going back to the start.
+TEST_F(SzyfrowanieKopiiTest, OdczytZaszyfrowanyDajeTeSameBajtyCoPlikZaszyfrowany) {
+    for (const int rozmiar : {0, 5, 6, 22, 1024 * 1024 - 10, 1024 * 1024 + 3, 3 * 1024 * 1024}) {
+        SCOPED_TRACE(rozmiar);
+        const QByteArray tresc = TrescWzorcowa(rozmiar);
+        ZapiszBajty(Sciezka("jawny"), tresc);
+        ASSERT_TRUE(SzyfrujPlik(true, Sciezka("jawny"), Sciezka("szyfr"), QStringLiteral("hasło")));
+        const QByteArray wzor = CzytajBajty(Sciezka("szyfr"));
+
+        ZaszyfrowanyOdczyt odczyt(Sciezka("jawny"), QStringLiteral("hasło"));
+        ASSERT_TRUE(odczyt.Otworz());
+        EXPECT_EQ(odczyt.size(), wzor.size());
+        EXPECT_EQ(CzytajWszystko(odczyt, 7000), wzor);
+        EXPECT_TRUE(odczyt.atEnd());
+        ASSERT_TRUE(odczyt.reset());
+        EXPECT_EQ(CzytajWszystko(odczyt, 1 << 16), wzor);
+        const qint64 srodek = wzor.size() / 2;
+        ASSERT_TRUE(odczyt.seek(srodek));
+        EXPECT_EQ(CzytajWszystko(odczyt, 4096), wzor.mid(srodek));
+    }
+}
+
+TEST_F(SzyfrowanieKopiiTest, OdczytZaszyfrowanyPlikuKtoryUrosNieDajeZlychBajtow) {
+    ZapiszBajty(Sciezka("jawny"), QByteArray(3 * 1024 * 1024, 'a'));
+    ZaszyfrowanyOdczyt odczyt(Sciezka("jawny"), QStringLiteral("hasło"));
+    ASSERT_TRUE(odczyt.Otworz());
+    const qint64 rozmiar = odczyt.size();
+    ZapiszBajty(Sciezka("jawny"), QByteArray(4 * 1024 * 1024, 'b'));
+    qint64 przeczytane = 0;
+    char bufor[65536];
+    qint64 n;
+    while ((n = odczyt.read(bufor, sizeof bufor)) > 0)
+        przeczytane += n;
+    EXPECT_EQ(n, -1);
+    EXPECT_LT(przeczytane, rozmiar);
+}
+
+TEST_F(SzyfrowanieKopiiTest, OdczytZaszyfrowanyPlikuKtoregoNieMaNieOtwieraSie) {
+    ZaszyfrowanyOdczyt odczyt(Sciezka("brak"), QStringLiteral("hasło"));
+    EXPECT_FALSE(odczyt.Otworz());
+    EXPECT_EQ(KomunikatKopii, QStringLiteral("Nie można wczytać pliku!"));
+    ZaszyfrowanyOdczyt folderu(folder.path(), QStringLiteral("hasło"));
+    EXPECT_FALSE(folderu.Otworz());
+}

@@ -8,6 +8,7 @@
 #include "fakes/SerwerHttpTestowy.h"
 #include "platform/Klepsydra.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -303,6 +304,32 @@ TEST_F(KlientHttpTest, MultipartWithAMissingFileSendsNothing) {
             << w.blad.toStdString();
     }
     EXPECT_TRUE(serwer.Zadania().isEmpty());
+}
+
+// A part made on the fly is read from its start, even when the device was read before, and a
+// device that is not open fails the call unsent.
+TEST_F(KlientHttpTest, MultipartPartFromADeviceIsSentFromItsStart) {
+    serwer.UstawOdpowiedz("/wyslij", {.tresc = "OK"});
+    const QByteArray dane = DaneBinarne(300000);
+    auto bufor = std::make_shared<QBuffer>();
+    bufor->setData(dane);
+    ASSERT_TRUE(bufor->open(QIODevice::ReadOnly));
+    bufor->read(1000);
+    const CzesciHttp czesci{{.nazwa = QStringLiteral("a"), .tresc = "b"},
+                            {.nazwa = QStringLiteral("plik"),
+                             .nazwaPliku = QStringLiteral("x.bin"),
+                             .urzadzenie = bufor}};
+    const OdpowiedzHttp w = klient.WyslijCzesci(serwer.Adres(QStringLiteral("/wyslij")), czesci);
+    EXPECT_TRUE(w.ok) << w.blad.toStdString();
+    ASSERT_EQ(serwer.Zadania().size(), 1);
+    const QList<CzescOdebrana> odebrane = CzesciWieloczesciowe(serwer.Zadania()[0]);
+    ASSERT_EQ(odebrane.size(), 2);
+    EXPECT_TRUE(odebrane[1].naglowki.contains("name=\"plik\"; filename=\"x.bin\""));
+    EXPECT_EQ(odebrane[1].tresc, dane);
+
+    bufor->close();
+    EXPECT_FALSE(klient.WyslijCzesci(serwer.Adres(QStringLiteral("/wyslij")), czesci).ok);
+    EXPECT_EQ(serwer.Zadania().size(), 1);
 }
 
 TEST_F(KlientHttpTest, RedirectsAreFollowed) {
