@@ -21,44 +21,35 @@ constexpr qint64 RozmiarKawalka = 1 << 20;
 const QString kNiepoprawneHaslo = QStringLiteral("Niepoprawne hasło!");
 const QString kUszkodzony = QStringLiteral("Plik pobrany z serwera jest uszkodzony!");
 
+// The same bytes as an upload sends, written to a file.
 bool Szyfruj(const QString& wejscie, const QString& wyjscie, const QString& haslo) {
-    QFile plik(wejscie);
-    if (wejscie.isEmpty() || QFileInfo(wejscie).isDir() || !plik.open(QIODevice::ReadOnly)) {
-        KomunikatKopii = QStringLiteral("Nie można wczytać pliku!");
+    ZaszyfrowanyOdczyt zrodlo(wejscie, haslo);
+    if (!zrodlo.Otworz())
         return false;
-    }
-    const KluczKopii k = KluczZHasla(haslo);
-    SzyfrAes szyfr(SzyfrAes::Kierunek::Szyfrowanie, k.klucz, k.iv);
-    // A working copy for the upload, not a user's file: no atomic replace and no flush to the
-    // disk, which for a large file cost more than the encryption; a failure removes it.
+    // A working copy, not a user's file: no atomic replace and no flush to the disk, which for
+    // a large file cost more than the encryption; a failure removes it.
     QFile cel(wyjscie);
     if (wyjscie.isEmpty() ||
         !cel.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         KomunikatKopii = QStringLiteral("Nie można zaszyfrować pliku!");
         return false;
     }
-    const auto zapisz = [&cel](const QByteArray& b) {
-        return cel.write(b) == b.size();
-    };
-    QByteArray zaszyfrowane;
-    bool ok = szyfr.Dodaj(ZnacznikKopii, zaszyfrowane);
     bool wczytany = true;
-    while (ok && !plik.atEnd()) {
-        const QByteArray kawalek = plik.read(RozmiarKawalka);
-        if (kawalek.isEmpty() && plik.error() != QFileDevice::NoError) {
+    bool zapisany = true;
+    while (zapisany && !zrodlo.atEnd()) {
+        const QByteArray kawalek = zrodlo.read(RozmiarKawalka);
+        if (kawalek.isEmpty()) {
             wczytany = false;
             break;
         }
-        ok = szyfr.Dodaj(kawalek, zaszyfrowane) && zapisz(zaszyfrowane);
-        zaszyfrowane.clear();
+        zapisany = cel.write(kawalek) == kawalek.size();
     }
-    ok = ok && wczytany && szyfr.Zakoncz(zaszyfrowane) && zapisz(zaszyfrowane);
-    if (!ok) {
-        cel.remove();
-        KomunikatKopii = wczytany ? QStringLiteral("Nie można zaszyfrować pliku!")
-                                  : QStringLiteral("Nie można wczytać pliku!");
-    }
-    return ok;
+    if (wczytany && zapisany)
+        return true;
+    cel.remove();
+    KomunikatKopii = wczytany ? QStringLiteral("Nie można zaszyfrować pliku!")
+                              : QStringLiteral("Nie można wczytać pliku!");
+    return false;
 }
 
 } // namespace

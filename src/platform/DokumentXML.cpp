@@ -601,17 +601,11 @@ std::optional<PlikPrzeczytany> CzytajPlikSprawdzajac(const QString& sciezka, QSt
                                                      bool* odrzucony = nullptr) {
     // A FIFO, a device or a link to one would never end (or never begin) to be read.
     QFile plik(sciezka);
-    if (!OtworzPlikZwykly(plik, &blad, odrzucony)) {
+    if (!OtworzPlikZwyklyDo(plik, najwiecej, &blad, odrzucony)) {
         blad += u'.';
         return std::nullopt;
     }
     const qint64 rozmiar = plik.size();
-    if (!SprawdzRozmiarPliku(sciezka, rozmiar, najwiecej, &blad)) {
-        blad += u'.';
-        if (odrzucony)
-            *odrzucony = true;
-        return std::nullopt;
-    }
     PlikPrzeczytany wynik{QByteArray(rozmiar, Qt::Uninitialized), std::nullopt};
     char* const dane = wynik.bajty.data();
     std::atomic<qint64> gotowe{0};

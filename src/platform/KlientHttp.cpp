@@ -102,9 +102,10 @@ QString BladRozmiaru(qint64 najwiekszaTresc) {
 // body of a 2xx answer: an error page must not become the user's file); without it the body is
 // kept in memory. A new access manager each time: the calls are rare and share nothing, and no
 // manager outlives the application object.
-OdpowiedzHttp Wykonaj(const QUrl& adres, int limitCzasu, const LimityHttp& limity, bool zTrescia,
-                      const Wysylka& wyslij, PlikAtomowy* plik = nullptr) {
+OdpowiedzHttp Wykonaj(const QUrl& adres, int limitCzasu, const LimityHttp& ustawione,
+                      bool zTrescia, const Wysylka& wyslij, PlikAtomowy* plik = nullptr) {
     UTILfunTWaitCursor klepsydra;
+    const LimityHttp limity = Uzupelnione(ustawione);
 
     QNetworkAccessManager siec;
     QNetworkRequest zadanie(adres);
@@ -367,13 +368,13 @@ OdpowiedzHttp KlientHttpQt::Pobierz(const QString& url) {
     if (!CzyAdresHttp(adres))
         return Niepowodzenie(BladAdresu(url), RodzajBleduHttp::Adres);
     return Wykonaj(
-        adres, m_limitCzasu, Uzupelnione(Limity()), false,
+        adres, m_limitCzasu, Limity(), false,
         [](QNetworkAccessManager& siec, const QNetworkRequest& z) { return siec.get(z); });
 }
 
 OdpowiedzHttp KlientHttpQt::PobierzDoPliku(const QString& url, const QString& sciezkaPliku) {
     return WykonajDoPliku(
-        url, sciezkaPliku, m_limitCzasu, Uzupelnione(Limity()), false,
+        url, sciezkaPliku, m_limitCzasu, Limity(), false,
         [](QNetworkAccessManager& siec, const QNetworkRequest& z) { return siec.get(z); });
 }
 
@@ -381,13 +382,13 @@ OdpowiedzHttp KlientHttpQt::WyslijFormularz(const QString& url, const PolaHttp& 
     const QUrl adres(url);
     if (!CzyAdresHttp(adres))
         return Niepowodzenie(BladAdresu(url), RodzajBleduHttp::Adres);
-    return Wykonaj(adres, m_limitCzasu, Uzupelnione(Limity()), true,
+    return Wykonaj(adres, m_limitCzasu, Limity(), true,
                    WysylkaFormularza(TrescFormularza(pola)));
 }
 
 OdpowiedzHttp KlientHttpQt::WyslijFormularzDoPliku(const QString& url, const PolaHttp& pola,
                                                    const QString& sciezkaPliku) {
-    return WykonajDoPliku(url, sciezkaPliku, m_limitCzasu, Uzupelnione(Limity()), true,
+    return WykonajDoPliku(url, sciezkaPliku, m_limitCzasu, Limity(), true,
                           WysylkaFormularza(TrescFormularza(pola)));
 }
 
@@ -438,7 +439,7 @@ OdpowiedzHttp KlientHttpQt::WyslijCzesci(const QString& url, const CzesciHttp& c
         }
         wieloczesciowe.append(czesc);
     }
-    return Wykonaj(adres, m_limitCzasu, Uzupelnione(Limity()), true,
+    return Wykonaj(adres, m_limitCzasu, Limity(), true,
                    [&wieloczesciowe](QNetworkAccessManager& siec, const QNetworkRequest& z) {
                        return siec.post(z, &wieloczesciowe);
                    });

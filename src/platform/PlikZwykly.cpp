@@ -49,12 +49,23 @@ bool SprawdzRozmiarPliku(const QString& sciezka, qint64 rozmiar, qint64 najwiece
     return false;
 }
 
+bool OtworzPlikZwyklyDo(QFile& plik, qint64 najwiecej, QString* blad, bool* odrzucony) {
+    // A file opened from its handle forgets its name.
+    const QString nazwa = plik.fileName();
+    if (!OtworzPlikZwykly(plik, blad, odrzucony))
+        return false;
+    if (SprawdzRozmiarPliku(nazwa, plik.size(), najwiecej, blad))
+        return true;
+    plik.close();
+    if (odrzucony)
+        *odrzucony = true;
+    return false;
+}
+
 std::optional<QByteArray> CzytajPlikZwykly(const QString& sciezka, qint64 najwiecej,
                                            QString* blad) {
     QFile plik(sciezka);
-    if (!OtworzPlikZwykly(plik, blad))
-        return std::nullopt;
-    if (!SprawdzRozmiarPliku(sciezka, plik.size(), najwiecej, blad))
+    if (!OtworzPlikZwyklyDo(plik, najwiecej, blad))
         return std::nullopt;
     QByteArray bajty;
     bajty.reserve(plik.size());

@@ -22,6 +22,11 @@ constexpr qint64 kBezLimituPliku = std::numeric_limits<qint64>::max();
 // False, with the Polish reason in `blad`, when the file holds more than `najwiecej` bytes.
 bool SprawdzRozmiarPliku(const QString& sciezka, qint64 rozmiar, qint64 najwiecej, QString* blad);
 
+// OtworzPlikZwykly for a file that must also fit its ceiling: one over it is refused (and closed)
+// before a byte is read. `odrzucony` tells a file that is there but refused, special or too large,
+// from one that cannot be opened at all.
+bool OtworzPlikZwyklyDo(QFile& plik, qint64 najwiecej, QString* blad, bool* odrzucony = nullptr);
+
 // The whole of a regular file opened as OtworzPlikZwykly opens it, refused (nothing read) when
 // it holds more than `najwiecej` bytes; no more than that is ever read, even from a file that
 // grows meanwhile. nullopt with the Polish reason in `blad`.
