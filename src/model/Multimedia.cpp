@@ -259,19 +259,28 @@ QString PlikNowychMultimediow() {
 }
 
 int UsunNieuzywaneZListy(const KWBaza& baza, const QStringList& nazwy) {
+    const QString magazyn = FolderMagazynu(QString());
+    if (magazyn.isEmpty())
+        return 0;
     // Names compared without letter case, as the clean-up of the store compares them: a record
-    // naming the file in another case keeps it all the same.
-    QSet<QString> uzywane;
-    for (const TObiektPX* obiekt : baza.Obiekty->Lista)
+    // naming the file in another case keeps it all the same. Only the listed names are sought in
+    // the records, not every file they name, and the walk ends once each is found named.
+    QSet<QString> nieuzywane;
+    for (const QString& nazwa : nazwy)
+        if (NazwaWMagazynie(nazwa))
+            nieuzywane.insert(nazwa.toCaseFolded());
+    for (const TObiektPX* obiekt : baza.Obiekty->Lista) {
+        if (nieuzywane.isEmpty())
+            break;
         for (const auto* lista : {&obiekt->Zdjecia, &obiekt->Dokumenty})
             for (const TPlikM& plik : *lista)
                 if (CzyPlikWMultimediach(plik.Sciezka))
-                    uzywane.insert(plik.Sciezka.mid(1).toCaseFolded());
-    const QString magazyn = FolderMagazynu(QString());
+                    nieuzywane.remove(plik.Sciezka.mid(1).toCaseFolded());
+    }
     int usuniete = 0;
     for (const QString& nazwa : nazwy)
-        if (NazwaWMagazynie(nazwa) && !magazyn.isEmpty() &&
-            !uzywane.contains(nazwa.toCaseFolded()) && QFile::remove(magazyn + nazwa))
+        if (NazwaWMagazynie(nazwa) && nieuzywane.contains(nazwa.toCaseFolded()) &&
+            QFile::remove(magazyn + nazwa))
             ++usuniete;
     return usuniete;
 }

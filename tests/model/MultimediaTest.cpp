@@ -791,3 +791,25 @@ TEST_F(Multimedia, TheNextLoadRemovesWhatAKilledImportLeft) {
     EXPECT_TRUE(QFileInfo::exists(m_root.filePath(QStringLiteral("baza.xml"))));
     EXPECT_FALSE(QFileInfo::exists(PlikNowychMultimediow()));
 }
+
+// Of the listed files, those a record names as a photo or a document stay, whatever the letter
+// case of either name; the rest go, and only files of the store are touched.
+TEST_F(Multimedia, ListedFilesARecordNamesStayInAnyCase) {
+    DodajZbior(QStringLiteral("MON"));
+    TObiektPX* obiekt = DodajObiekt(QStringLiteral("MON"));
+    DodajZdjecie(obiekt, QStringLiteral("#{Z1}.JPG"));
+    DodajDokument(obiekt, QStringLiteral("#{D1}.pdf"));
+    for (const char* nazwa : {"{z1}.jpg", "{D1}.pdf", "{X1}.jpg"})
+        ZapiszBajty(m_magazyn + QString::fromLatin1(nazwa), "x");
+    ZapiszBajty(m_root.filePath(QStringLiteral("poza.jpg")), "p");
+
+    EXPECT_EQ(UsunNieuzywaneZListy(*gBaza, {QStringLiteral("{z1}.jpg"), QStringLiteral("{D1}.pdf"),
+                                            QStringLiteral("{X1}.jpg"), QStringLiteral("{X1}.jpg"),
+                                            QStringLiteral("../poza.jpg")}),
+              1);
+    EXPECT_EQ(Magazyn(), (QStringList{QStringLiteral("{D1}.pdf"), QStringLiteral("{z1}.jpg")}));
+    EXPECT_TRUE(QFileInfo::exists(m_root.filePath(QStringLiteral("poza.jpg"))));
+    // Nothing listed: nothing is removed.
+    EXPECT_EQ(UsunNieuzywaneZListy(*gBaza, {}), 0);
+    EXPECT_EQ(Magazyn().size(), 2);
+}
