@@ -32,6 +32,7 @@ char16_t Laczacy(unsigned char b) {
         return znaki[b - 0xE0];
     return 0;
 }
+
 void ZnakiBezLitery(QString& wynik, QString& oczekujace) {
     if (oczekujace.isEmpty())
         return;

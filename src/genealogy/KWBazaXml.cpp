@@ -51,7 +51,6 @@ public:
         if (n * 2 > kubelki_.size())
             Przelicz(n * 4);
     }
-    size_t Rozmiar() const { return klucze_.size(); }
 
 private:
     void Przelicz(size_t n) {
@@ -316,10 +315,9 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             a.Tekst(naz, nazwa);
             a.Tekst(msc, miejsce);
             DodajMiejsce(miejsce, nazwa);
+            // A new code takes the next number; a repeated one keeps what its first place gave.
             const char* kod = a.Znajdz(naz);
-            const size_t kodow = kodyMiejsc.Rozmiar();
-            kodyMiejsc.Dodaj(kod ? kod : "");
-            if (kodyMiejsc.Rozmiar() > kodow)
+            if (kodyMiejsc.Dodaj(kod ? kod : "") == miejscaKodow.size())
                 miejscaKodow.append(m_miejscaPoNazwie.value(nazwa));
             return true;
         });

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QUrl>
 #include <algorithm>
 #include <optional>
@@ -22,14 +23,20 @@ QString Host(UslugaSieciowa usluga) {
     return QUrl(AdresUslugi(usluga)).host();
 }
 
+// "a, b i c".
+QString WyliczHosty(const QStringList& hosty) {
+    if (hosty.size() < 2)
+        return hosty.value(0);
+    return hosty.mid(0, hosty.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" i ") +
+           hosty.last();
+}
+
 // The ISBN as the user typed it, as one query value: a "#", "&", "+" or blank must not cut or
 // change the query. Dashes and digits go as they are.
 QString WIsbnZapytaniu(const QString& isbn) {
     return QString::fromLatin1(QUrl::toPercentEncoding(isbn));
 }
 
-// Steps common to the three services: the ISBN kept, the request. The reply's body, or none with
-// the connection message when no 2xx reply came.
 // The services of the last lookup that gave no answer to read: out of reach, too slow, an
 // error status or a reply over the ceiling. "No result" is said only of those that answered.
 QList<UslugaSieciowa>& NieodpowiedzialySerwisy() {
@@ -42,6 +49,8 @@ QList<UslugaSieciowa>& NieodpowiedzialySerwisy() {
 constexpr qint64 NajwiekszaOdpowiedzSerwisu = 4 * LimityHttp::MB;
 constexpr int NajdluzszeZapytanieMs = 8000;
 
+// Steps common to the three services: the ISBN kept, the request. The reply's body, or none with
+// the message of what went wrong when no 2xx reply came.
 std::optional<QByteArray> Zapytaj(UslugaSieciowa usluga, const QString& isbn,
                                   const QString& sciezka) {
     DaneKsiazkiIsbn().ISBN = isbn;
@@ -297,13 +306,6 @@ bool WyszukajKsiazkeWSerwisach(const QString& isbn, bool imiePierwsze) {
 QString HostySerwisowKsiazek() {
     return WyliczHosty({Host(UslugaSieciowa::Eisbn), Host(UslugaSieciowa::OpenLibrary),
                         Host(UslugaSieciowa::BibliotekaNarodowa)});
-}
-
-QString WyliczHosty(const QStringList& hosty) {
-    if (hosty.size() < 2)
-        return hosty.value(0);
-    return hosty.mid(0, hosty.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" i ") +
-           hosty.last();
 }
 
 QString KomunikatBrakuWyniku(const QString& isbn) {

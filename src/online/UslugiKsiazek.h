@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 // The three book services asked by ISBN. Each lookup is one GET; it sets the record's ISBN
 // (DaneKsiazkiIsbn) whatever happens, stores what it finds through isbnFields::DodajWartosc with
@@ -22,8 +21,6 @@ bool WyszukajKsiazkeWSerwisach(const QString& isbn, bool imiePierwsze);
 // The hosts of the three services in the order e-ISBN, Open Library, national library, joined
 // with ", " and " i ": "e-isbn.pl, openlibrary.org i data.bn.org.pl".
 QString HostySerwisowKsiazek();
-// "a, b i c".
-QString WyliczHosty(const QStringList& hosty);
 
 // What to tell the user when the last WyszukajKsiazkeWSerwisach found nothing: "no result" only
 // from the services that answered, and the services that could not be reached or read named
