@@ -135,12 +135,11 @@ void TFormZestawyParametrow::ListViewSlownikiChange(QTreeWidgetItem* nowy,
         // The user went back to the edited dictionary: the memo still holds its edits. The row
         // is selected again once the click or key that moved the selection has finished.
         QTimer::singleShot(0, this, [this, poprzedni] {
-            for (int i = 0; i < ListViewSlowniki->topLevelItemCount(); ++i)
-                if (ListViewSlowniki->topLevelItem(i) == poprzedni) {
-                    const QSignalBlocker blokada(ListViewSlowniki);
-                    ListViewSlowniki->setCurrentItem(poprzedni);
-                    return;
-                }
+            // Only while the row is still in the list: the pointer is not dereferenced else.
+            if (ListViewSlowniki->indexOfTopLevelItem(poprzedni) < 0)
+                return;
+            const QSignalBlocker blokada(ListViewSlowniki);
+            ListViewSlowniki->setCurrentItem(poprzedni);
         });
         return;
     }

@@ -1,6 +1,7 @@
 // Every window of the program is kept inside the work area of its screen when it is shown.
 #include "platform/gui/RozmiarOkna.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -43,9 +44,28 @@ TEST(ObszarEkranu, WindowsAreShownInsideTheWorkArea) {
         }
         EXPECT_TRUE(obszar.contains(ramka))
             << ramka.x() << "," << ramka.y() << " " << ramka.width() << "x" << ramka.height();
-        if (QByteArray(p.opis) == "mieści się")
+        if (QByteArray(p.opis) == "mieści się") {
             EXPECT_EQ(okno.pos(), p.polozenie) << "a window that fits is left where it is";
+        }
     }
+}
+
+// The window is put in place when it is shown, not at every event: one the user then drags
+// partly off the screen stays where it was dragged until it is shown again.
+TEST(ObszarEkranu, OnlyShowingAWindowPutsItInPlace) {
+    PilnujObszaruEkranu();
+    const QRect obszar = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog okno;
+    okno.resize(300, 200);
+    okno.move(obszar.topLeft() + QPoint(40, 50));
+    okno.show();
+    const QPoint wystaje = obszar.bottomRight() - QPoint(100, 50);
+    okno.move(wystaje);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(okno.pos(), wystaje);
+    okno.hide();
+    okno.show();
+    EXPECT_TRUE(obszar.contains(okno.frameGeometry()));
 }
 
 } // namespace

@@ -9,20 +9,18 @@
 
 namespace {
 
-// A window not yet mapped has no frame: a title bar and borders of this size are assumed.
-QMargins RamkaOkna(const QWidget& okno) {
+// The frame's width and height (borders and title bar). A window not yet mapped has no frame:
+// a title bar and borders of this size are assumed.
+QSize RamkaOkna(const QWidget& okno) {
     const QRect ramowa = okno.frameGeometry();
     const QRect wnetrze = okno.geometry();
     if (okno.isVisible() && ramowa != wnetrze)
-        return {wnetrze.left() - ramowa.left(), wnetrze.top() - ramowa.top(),
-                ramowa.right() - wnetrze.right(), ramowa.bottom() - wnetrze.bottom()};
-    return {4, 28, 4, 4};
+        return ramowa.size() - wnetrze.size();
+    return {8, 32};
 }
 
-// The room for the window's inside in the work area, and the frame's width and height.
-QSize MiejsceWObszarze(const QWidget& okno, const QRect& obszar, QSize& ramka) {
-    const QMargins brzegi = RamkaOkna(okno);
-    ramka = QSize(brzegi.left() + brzegi.right(), brzegi.top() + brzegi.bottom());
+// The room for the window's inside in the work area.
+QSize MiejsceWObszarze(const QRect& obszar, QSize ramka) {
     return (obszar.size() - ramka).expandedTo(QSize(1, 1));
 }
 
@@ -52,8 +50,7 @@ QSize DopasujDoEkranu(QWidget& okno, QSize minimum) {
     if (!ekran)
         return {};
     const QRect obszar = ekran->availableGeometry();
-    QSize ramka;
-    const QSize dostepne = MiejsceWObszarze(okno, obszar, ramka);
+    const QSize dostepne = MiejsceWObszarze(obszar, RamkaOkna(okno));
     okno.setMinimumSize(minimum.boundedTo(dostepne));
     return dostepne;
 }
@@ -63,8 +60,8 @@ void UmiescWObszarzeEkranu(QWidget& okno) {
     if (!ekran || okno.isMaximized() || okno.isFullScreen())
         return;
     const QRect obszar = ekran->availableGeometry();
-    QSize ramka;
-    const QSize dostepne = MiejsceWObszarze(okno, obszar, ramka);
+    const QSize ramka = RamkaOkna(okno);
+    const QSize dostepne = MiejsceWObszarze(obszar, ramka);
     if (okno.width() > dostepne.width() || okno.height() > dostepne.height()) {
         okno.setMinimumSize(okno.minimumSize().boundedTo(dostepne));
         okno.resize(okno.size().boundedTo(dostepne));
