@@ -14,6 +14,7 @@
 #include <array>
 #include <bit>
 #include <optional>
+#include <utility>
 
 KWFiltry gFiltry;
 
@@ -25,18 +26,18 @@ KWFiltr KWFiltry::Filtr(int pozycja) const {
 KWFiltr* KWFiltry::FiltrNaPozycji(int pozycja) const {
     if (pozycja < 0 || pozycja >= Liczba())
         return nullptr;
-    return m_filtry[static_cast<size_t>(pozycja)].get();
+    return m_filtry[static_cast<size_t>(pozycja)].filtr.get();
 }
 
 void KWFiltry::Dodaj(const KWFiltr& filtr) {
-    m_filtry.push_back(std::make_unique<KWFiltr>(filtr));
+    m_filtry.push_back({std::make_unique<KWFiltr>(filtr), {}});
     Zmieniony = true;
 }
 
 void KWFiltry::Usun(const KWFiltr* filtr) {
     const auto it =
         std::find_if(m_filtry.begin(), m_filtry.end(),
-                     [&](const std::unique_ptr<KWFiltr>& f) { return f.get() == filtr; });
+                     [&](const Pozycja& p) { return p.filtr.get() == filtr; });
     if (it == m_filtry.end())
         return;
     m_filtry.erase(it);
@@ -127,6 +128,30 @@ bool RowneBezWielkosci(QStringView a, QStringView b) {
     return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
 }
 
+// The text the filter holds now is the one remembered with its section. The remembered text
+// shares its block with the filter's, so a change of the filter's text made it a block of its
+// own: the same block of the same length is the same text, and is not read. Texts without a
+// block of their own (literals, raw data) are compared.
+bool TenSamTekst(const QString& teraz, const QString& wtedy) {
+    if (teraz.constData() == wtedy.constData() && teraz.size() == wtedy.size() &&
+        teraz.data_ptr().isMutable())
+        return true;
+    return teraz == wtedy;
+}
+
+// The filter writes the same section as it did: every stored field the same. `Aktywny` is not
+// stored.
+bool TenSamFiltr(const KWFiltr& teraz, const KWFiltr& wtedy) {
+    return teraz.Kol1 == wtedy.Kol1 && teraz.Oper1 == wtedy.Oper1 && teraz.Kol2 == wtedy.Kol2 &&
+           teraz.Oper2 == wtedy.Oper2 && teraz.Kol3 == wtedy.Kol3 && teraz.Oper3 == wtedy.Oper3 &&
+           teraz.Kol4 == wtedy.Kol4 && teraz.Oper4 == wtedy.Oper4 &&
+           teraz.Zdjecia == wtedy.Zdjecia && teraz.Dokumenty == wtedy.Dokumenty &&
+           teraz.Transakcje == wtedy.Transakcje && TenSamTekst(teraz.Nazwa, wtedy.Nazwa) &&
+           TenSamTekst(teraz.Modul, wtedy.Modul) && TenSamTekst(teraz.War1, wtedy.War1) &&
+           TenSamTekst(teraz.War2, wtedy.War2) && TenSamTekst(teraz.War3, wtedy.War3) &&
+           TenSamTekst(teraz.War4, wtedy.War4);
+}
+
 } // namespace
 
 bool KWFiltry::Zapisz() const {
@@ -136,17 +161,22 @@ bool KWFiltry::Zapisz() const {
     // the values of the last: what writing the filters one by one into the file gave. One
     // look-up per name, made while the name is at hand, finds both; the table of first
     // spellings is open (a slot per name and as many free), so a look-up allocates nothing.
+    // A name not changed since the last save keeps its section name and hash.
     const auto liczba = m_filtry.size();
-    std::vector<QString> sekcje;
-    sekcje.reserve(liczba);
-    std::vector<size_t> hashe(liczba);
     std::vector<int> wartosciZ(liczba); // the filter whose values the section holds, -1: none
     {
         const size_t maska = std::bit_ceil(2 * liczba + 1) - 1;
         std::vector<int> pierwsze(maska + 1, -1);
         for (size_t i = 0; i < liczba; ++i) {
-            const QString& sekcja = sekcje.emplace_back(BezpiecznaNazwaSekcji(m_filtry[i]->Nazwa));
-            const size_t hash = hashe[i] = HashBezWielkosci(sekcja);
+            ZapisSekcji& zapis = m_filtry[i].zapis;
+            const QString& nazwa = m_filtry[i].filtr->Nazwa;
+            if (zapis.sekcja.isNull() || !TenSamTekst(nazwa, zapis.stan.Nazwa)) {
+                zapis.stan.Nazwa = nazwa;
+                zapis.sekcja = BezpiecznaNazwaSekcji(nazwa);
+                zapis.hash = HashBezWielkosci(zapis.sekcja);
+                zapis.dlugosc = -1;
+            }
+            const size_t hash = zapis.hash;
             wartosciZ[i] = int(i);
             for (size_t k = hash & maska;; k = (k + 1) & maska) {
                 const int j = pierwsze[k];
@@ -154,7 +184,8 @@ bool KWFiltry::Zapisz() const {
                     pierwsze[k] = int(i);
                     break;
                 }
-                if (hashe[size_t(j)] == hash && RowneBezWielkosci(sekcje[size_t(j)], sekcja)) {
+                const ZapisSekcji& inny = m_filtry[size_t(j)].zapis;
+                if (inny.hash == hash && RowneBezWielkosci(inny.sekcja, zapis.sekcja)) {
                     wartosciZ[size_t(j)] = int(i);
                     wartosciZ[i] = -1;
                     break;
@@ -164,25 +195,67 @@ bool KWFiltry::Zapisz() const {
     }
 
     // The whole list in one pass and one write: thousands of filters must not cost a search of
-    // the file per key.
+    // the file per key. A filter unchanged since the last save copies the bytes of its section.
     PlikIni::Pisarz pisarz(Plik);
+    pisarz.Zarezerwuj(m_zapisane.size());
+    struct Miejsce {
+        qsizetype od = 0;
+        qsizetype dlugosc = -1; // -1: not the filter's own section
+        bool odnowione = false; // encoded now, from the filter as it is
+    };
+    std::vector<Miejsce> miejsca(liczba);
+    // Unchanged sections that follow each other in the last save's bytes are copied at once,
+    // and a list saved again as it was hands the writer those bytes whole.
+    qsizetype gotoweOd = 0, gotoweDo = 0;
+    const auto dopiszGotowe = [&] {
+        pisarz.DopiszGotowe(m_zapisane, gotoweOd, gotoweDo - gotoweOd);
+        gotoweOd = gotoweDo = 0;
+    };
     for (size_t i = 0; i < liczba; ++i) {
         if (wartosciZ[i] < 0)
             continue; // written already, under its first spelling
-        const KWFiltr& filtr = *m_filtry[static_cast<size_t>(wartosciZ[i])];
-        pisarz.Sekcja(sekcje[i]);
-        pisarz.Klucz(QLatin1StringView("Modul"), filtr.Modul);
-        const auto lista = filtr.Warunki();
-        for (int j = 0; j < 4; ++j) {
-            pisarz.Klucz(kKol[j], lista[j].kolumna);
-            pisarz.Klucz(kOper[j], lista[j].operacja);
-            pisarz.Klucz(kWar[j], lista[j].wartosc);
+        const ZapisSekcji& zapis = m_filtry[i].zapis;
+        const KWFiltr& filtr = *m_filtry[static_cast<size_t>(wartosciZ[i])].filtr;
+        const bool wlasny = wartosciZ[i] == int(i);
+        const qsizetype od = pisarz.Dlugosc() + (gotoweDo - gotoweOd);
+        const bool gotowy = wlasny && zapis.dlugosc >= 0 && TenSamFiltr(filtr, zapis.stan);
+        if (gotowy) {
+            if (zapis.od != gotoweDo)
+                dopiszGotowe();
+            if (gotoweOd == gotoweDo)
+                gotoweOd = zapis.od;
+            gotoweDo = zapis.od + zapis.dlugosc;
+        } else {
+            dopiszGotowe();
+            pisarz.Sekcja(zapis.sekcja);
+            pisarz.Klucz(QLatin1StringView("Modul"), filtr.Modul);
+            const auto lista = filtr.Warunki();
+            for (int j = 0; j < 4; ++j) {
+                pisarz.Klucz(kKol[j], lista[j].kolumna);
+                pisarz.Klucz(kOper[j], lista[j].operacja);
+                pisarz.Klucz(kWar[j], lista[j].wartosc);
+            }
+            pisarz.Klucz(QLatin1StringView("Zdjecia"), filtr.Zdjecia);
+            pisarz.Klucz(QLatin1StringView("Dokumenty"), filtr.Dokumenty);
+            pisarz.Klucz(QLatin1StringView("Transakcje"), filtr.Transakcje);
         }
-        pisarz.Klucz(QLatin1StringView("Zdjecia"), filtr.Zdjecia);
-        pisarz.Klucz(QLatin1StringView("Dokumenty"), filtr.Dokumenty);
-        pisarz.Klucz(QLatin1StringView("Transakcje"), filtr.Transakcje);
+        if (wlasny)
+            miejsca[i] = {od, pisarz.Dlugosc() + (gotoweDo - gotoweOd) - od, !gotowy};
     }
-    return pisarz.Zapisz();
+    dopiszGotowe();
+    if (!pisarz.Zapisz())
+        return false;
+
+    // Only what was written is remembered: a refused name leaves the last save's bytes.
+    m_zapisane = pisarz.ZabierzBajty();
+    for (size_t i = 0; i < liczba; ++i) {
+        ZapisSekcji& zapis = m_filtry[i].zapis;
+        zapis.od = miejsca[i].od;
+        zapis.dlugosc = miejsca[i].dlugosc;
+        if (miejsca[i].odnowione)
+            zapis.stan = *m_filtry[i].filtr;
+    }
+    return true;
 }
 
 KWFiltr* ZnajdzFiltr(const KWFiltry& lista, const QString& nazwa) {

@@ -2,6 +2,7 @@
 
 #include "model/Filtr.h"
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -25,7 +26,10 @@ public:
     // Removes the filter that ZnajdzFiltr or FiltrNaPozycji gave; one not in the list: nothing.
     void Usun(const KWFiltr* filtr);
     // Removes every filter; `Zmieniony` stays as it was.
-    void Wyczysc() { m_filtry.clear(); }
+    void Wyczysc() {
+        m_filtry.clear();
+        m_zapisane.clear();
+    }
 
     // Loads `Plik`: the sections sorted by name without regard to case (of names equal but for
     // case, the first in the file), or the four default filters when that gives none (no file,
@@ -41,7 +45,24 @@ public:
     bool Zmieniony = false; // a filter added or removed since the last load
 
 private:
-    std::vector<std::unique_ptr<KWFiltr>> m_filtry;
+    // What the last save wrote for a filter: the filter as it was then (its texts shared with
+    // it, not copied), the name and hash of its section, and where the section's bytes lie in
+    // m_zapisane. A save encodes again only the filters changed since: the same texts are
+    // found by their shared blocks, without reading them.
+    struct ZapisSekcji {
+        KWFiltr stan;
+        QString sekcja;         // BezpiecznaNazwaSekcji(stan.Nazwa); null: nothing remembered
+        size_t hash = 0;        // of sekcja, without regard to case
+        qsizetype od = 0;       // in m_zapisane
+        qsizetype dlugosc = -1; // -1: the filter's own section was not written last time
+    };
+    struct Pozycja {
+        std::unique_ptr<KWFiltr> filtr;
+        mutable ZapisSekcji zapis;
+    };
+
+    std::vector<Pozycja> m_filtry;
+    mutable QByteArray m_zapisane; // the sections of the last save, as written
 };
 
 extern KWFiltry gFiltry;

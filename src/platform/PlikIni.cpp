@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -419,6 +420,32 @@ bool PlikIni::Pisarz::Odmowa(const QString& powod) {
 
 void PlikIni::Pisarz::Rosnij(qsizetype ile) {
     m_bajty.resize(std::max(m_bajty.size() * 2, m_dlugosc + ile + 4096));
+}
+
+void PlikIni::Pisarz::Zarezerwuj(qsizetype bajtow) {
+    if (m_bajty.size() - m_dlugosc < bajtow)
+        m_bajty.resize(m_dlugosc + bajtow);
+}
+
+void PlikIni::Pisarz::DopiszGotowe(const QByteArray& bajty, qsizetype od, qsizetype dlugosc) {
+    if (dlugosc <= 0)
+        return;
+    m_wSekcji = true;
+    if (m_dlugosc == 0 && od == 0 && dlugosc == bajty.size()) {
+        m_bajty = bajty; // what is written next detaches it
+        m_dlugosc = dlugosc;
+        return;
+    }
+    const QByteArrayView sekcje = QByteArrayView(bajty).sliced(od, dlugosc);
+    char* p = Miejsce(sekcje.size());
+    Dopisano(std::copy(sekcje.begin(), sekcje.end(), p));
+}
+
+QByteArray PlikIni::Pisarz::ZabierzBajty() {
+    m_bajty.truncate(m_dlugosc);
+    m_dlugosc = 0;
+    m_wSekcji = false;
+    return std::exchange(m_bajty, QByteArray());
 }
 
 void PlikIni::Pisarz::DopiszAscii(QLatin1StringView tekst) {

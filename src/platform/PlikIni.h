@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -155,6 +157,19 @@ public:
     bool Klucz(QLatin1StringView klucz, const QString& wartosc);
     bool Klucz(QLatin1StringView klucz, int wartosc);
     bool Klucz(const QString& klucz, const QString& wartosc);
+
+    // Room for this many bytes of sections at once (the size of the last such file), so that a
+    // large file is not copied while it grows.
+    void Zarezerwuj(qsizetype bajtow);
+    // The bytes of sections written so far; a caller notes where each of its sections begins.
+    qsizetype Dlugosc() const { return m_dlugosc; }
+    QByteArrayView Bajty() const { return QByteArrayView(m_bajty.constData(), m_dlugosc); }
+    // Whole sections as an earlier writer wrote them (`dlugosc` bytes from `od` of what its
+    // ZabierzBajty gave), copied as they are: a section that has not changed is not encoded
+    // again. All of them, as the first thing written, are shared rather than copied.
+    void DopiszGotowe(const QByteArray& bajty, qsizetype od, qsizetype dlugosc);
+    // The bytes of the sections written, taken out of the writer (it is empty afterwards).
+    QByteArray ZabierzBajty();
 
     // False, with the Polish reason in `blad` and the file as it was, when a name was refused,
     // the file exists but cannot be read, or the write fails.

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -272,6 +273,96 @@ TEST_F(Filtry, TheSavedFileHoldsExactlyTheseBytes) {
                   sekcja("€ i \xF0\x9F\x98\x80", "ZNA", 3, "ż\xF0\x9F\x98\x80€") +
                   sekcja("Żółw", "ALL", 6, "ostatni") + sekcja("_x_y", "ALL", 5, "") +
                   sekcja("Zepsuty", "PLY", 7, "?x??"));
+}
+
+// A list saved again after a change writes what a list made afresh of the same filters writes:
+// an unchanged filter may reuse the bytes of its last save, a changed one never does. The
+// changes are those the filter window makes (every field, in place or by assignment, a whole
+// filter written over, filters added and removed) and those that move sections in the file.
+TEST_F(Filtry, ASavedAgainListWritesEveryChangeOfItsFilters) {
+    for (int i = 0; i < 6; ++i) {
+        KWFiltr f;
+        f.Nazwa = QStringLiteral("Filtr %1 – ż").arg(i);
+        f.Modul = i % 2 ? QStringLiteral("MON") : QString::fromUtf8("KS");
+        f.Kol1 = 1000 + i;
+        f.Oper1 = i;
+        f.War1 = QStringLiteral("wartość %1").arg(i);
+        f.Kol2 = 5;
+        f.War2 = QStringLiteral("*srebro*"); // a literal: no block of its own
+        f.Zdjecia = i % 3;
+        gFiltry.Dodaj(f);
+    }
+    const auto filtr = [](int i) { return gFiltry.FiltrNaPozycji(i); };
+    const struct {
+        const char* opis;
+        std::function<void()> zmiana;
+    } zmiany[] = {
+        {"name assigned", [&] { filtr(0)->Nazwa = QStringLiteral("Nowa nazwa"); }},
+        {"name edited in place", [&] { filtr(0)->Nazwa[0] = u'M'; }},
+        {"name appended to", [&] { filtr(1)->Nazwa.append(u'ł'); }},
+        {"type", [&] { filtr(2)->Modul = QStringLiteral("ZNA"); }},
+        {"column 1", [&] { filtr(3)->Kol1 = 7; }},
+        {"operator 1", [&] { filtr(3)->Oper1 = 8; }},
+        {"value 1 in place", [&] { filtr(3)->War1[0] = u'W'; }},
+        {"column 2", [&] { filtr(4)->Kol2 = 6; }},
+        {"operator 2", [&] { filtr(4)->Oper2 = 3; }},
+        {"literal value 2 in place", [&] { filtr(4)->War2[1] = u'z'; }},
+        {"column 3", [&] { filtr(5)->Kol3 = 1001; }},
+        {"operator 3", [&] { filtr(5)->Oper3 = 2; }},
+        {"value 3", [&] { filtr(5)->War3 = QStringLiteral("nowa\nlinia"); }},
+        {"column 4", [&] { filtr(0)->Kol4 = 1002; }},
+        {"operator 4", [&] { filtr(0)->Oper4 = 4; }},
+        {"value 4", [&] { filtr(0)->War4 = QStringLiteral("€ 😀"); }},
+        {"value cleared", [&] { filtr(3)->War1.clear(); }},
+        {"photos", [&] { filtr(1)->Zdjecia = 2; }},
+        {"documents", [&] { filtr(1)->Dokumenty = 1; }},
+        {"transactions", [&] { filtr(1)->Transakcje = 2; }},
+        {"conditions reset", [&] { filtr(5)->Resetuj(); }},
+        {"a whole filter written over",
+         [&] {
+             KWFiltr z = gFiltry.Filtr(2);
+             z.Kol1 = 3;
+             z.War1 = QStringLiteral("inna");
+             *filtr(2) = z;
+         }},
+        {"a filter copied over another", [&] { *filtr(4) = gFiltry.Filtr(1); }},
+        {"a filter removed from the middle", [&] { gFiltry.Usun(filtr(2)); }},
+        {"a filter added",
+         [&] {
+             KWFiltr f = gFiltry.Filtr(0);
+             f.Nazwa = QStringLiteral("Dodany");
+             gFiltry.Dodaj(f);
+         }},
+        {"a name made equal but for case to an earlier one",
+         [&] { filtr(3)->Nazwa = filtr(0)->Nazwa.toUpper(); }},
+        {"the later one's values changed", [&] { filtr(3)->Kol1 = 42; }},
+        {"the names made different again", [&] { filtr(3)->Nazwa = QStringLiteral("Osobny"); }},
+        {"the first filter removed", [&] { gFiltry.Usun(filtr(0)); }},
+    };
+
+    const QString plikSwiezy = gFolderUstawienia + QStringLiteral("swiezy.filters");
+    const auto zapisanyAfresh = [&] {
+        KWFiltry swiezy;
+        swiezy.Plik = plikSwiezy;
+        for (int i = 0; i < gFiltry.Liczba(); ++i)
+            swiezy.Dodaj(gFiltry.Filtr(i));
+        EXPECT_TRUE(swiezy.Zapisz());
+        QFile f(plikSwiezy);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    ASSERT_TRUE(gFiltry.Zapisz());
+    QByteArray poprzedni = CzytajPlik();
+    for (const auto& z : zmiany) {
+        z.zmiana();
+        ASSERT_TRUE(gFiltry.Zapisz()) << z.opis;
+        const QByteArray zapisany = CzytajPlik();
+        EXPECT_NE(zapisany, poprzedni) << z.opis;
+        EXPECT_EQ(zapisany, zapisanyAfresh()) << z.opis;
+        // Saved once more without a change: the same bytes.
+        ASSERT_TRUE(gFiltry.Zapisz()) << z.opis;
+        EXPECT_EQ(CzytajPlik(), zapisany) << z.opis;
+        poprzedni = zapisany;
+    }
 }
 
 TEST_F(Filtry, AnEmptyListSavesNoSectionsAndLoadsTheDefaultsAgain) {

@@ -334,6 +334,38 @@ TEST_F(PlikIniTest, ManySectionsAreWrittenInOnePassAfterTheLinesBeforeTheFirst) 
     EXPECT_EQ(ini.CzytajLiczbe(QStringLiteral("s2"), QStringLiteral("liczba"), 0), -2);
 }
 
+TEST_F(PlikIniTest, ManySectionsReuseTheBytesOfAnEarlierWriter) {
+    ZapiszBajty(Sciezka(), "; notatki\n[stara]\n");
+    PlikIni::Pisarz pierwszy(Sciezka());
+    for (const char* nazwa : {"A", "Bż", "C"}) {
+        ASSERT_TRUE(pierwszy.Sekcja(QString::fromUtf8(nazwa)));
+        ASSERT_TRUE(pierwszy.Klucz(QLatin1StringView("k"), QString::fromUtf8(nazwa)));
+    }
+    ASSERT_TRUE(pierwszy.Zapisz());
+    const QByteArray bajty = pierwszy.ZabierzBajty();
+    ASSERT_EQ(bajty, QByteArray("[A]\nk=A\n[Bż]\nk=Bż\n[C]\nk=C\n"));
+    EXPECT_EQ(pierwszy.Dlugosc(), 0);
+
+    // All of them, then a new section: the earlier bytes stay as they were.
+    PlikIni::Pisarz drugi(Sciezka());
+    drugi.DopiszGotowe(bajty, 0, bajty.size());
+    ASSERT_TRUE(drugi.Sekcja(QStringLiteral("D")));
+    ASSERT_TRUE(drugi.Klucz(QLatin1StringView("k"), 4));
+    ASSERT_TRUE(drugi.Zapisz());
+    EXPECT_EQ(CzytajBajty(Sciezka()),
+              QByteArray("; notatki\n[A]\nk=A\n[Bż]\nk=Bż\n[C]\nk=C\n[D]\nk=4\n"));
+    EXPECT_EQ(bajty, QByteArray("[A]\nk=A\n[Bż]\nk=Bż\n[C]\nk=C\n"));
+
+    // Parts in another order, between sections written anew.
+    PlikIni::Pisarz trzeci(Sciezka());
+    ASSERT_TRUE(trzeci.Sekcja(QStringLiteral("N")));
+    trzeci.DopiszGotowe(bajty, 20, 8); // [C]
+    trzeci.DopiszGotowe(bajty, 0, 8);  // [A]
+    ASSERT_TRUE(trzeci.Klucz(QLatin1StringView("x"), QStringLiteral("y")));
+    ASSERT_TRUE(trzeci.Zapisz());
+    EXPECT_EQ(CzytajBajty(Sciezka()), QByteArray("; notatki\n[N]\n[C]\nk=C\n[A]\nk=A\nx=y\n"));
+}
+
 TEST_F(PlikIniTest, ManySectionsKeepALongStartAndNothingOfALongFileAfterIt) {
     // The lines before the first section run far past what is read of the file at a time, and
     // the sections after them are many; a line is cut nowhere, and no old section stays.
