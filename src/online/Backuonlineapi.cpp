@@ -13,6 +13,12 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <algorithm>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
 
 QString StatusKopii;
 QString KomunikatKopii;
@@ -80,6 +86,22 @@ bool BladKlienta(const OdpowiedzHttp& o, const QString& bladPolaczenia) {
     StatusKopii = QStringLiteral("ERROR");
     KomunikatKopii = o.blad;
     return true;
+}
+
+// A size as QString::toDouble reads it. Sizes come as plain digits: those are read here, without
+// the locale's conversion of every other form.
+double LiczbaRozmiaru(const QString& tekst, bool* ok) {
+    constexpr qsizetype kCyfrDokladnie = 15; // below 2^53: every integer exact in a double
+    if (tekst.isEmpty() || tekst.size() > kCyfrDokladnie)
+        return tekst.toDouble(ok);
+    qint64 wartosc = 0;
+    for (const QChar z : tekst) {
+        if (z < u'0' || z > u'9')
+            return tekst.toDouble(ok);
+        wartosc = wartosc * 10 + (z.unicode() - u'0');
+    }
+    *ok = true;
+    return double(wartosc);
 }
 
 PolaHttp PolaKonta(const QString& akcja, const QString& email, const QString& pin,
@@ -224,22 +246,33 @@ bool InfoKonta(const QString& email, const QString& pin, const QString& token,
     KontoKopii.count = tekst(QStringLiteral("count"));
     KontoKopii.size = tekst(QStringLiteral("size"));
     KontoKopii.account_max_db_files_num = tekst(QStringLiteral("account_max_db_files_num"));
-    // The array is taken once: tens of thousands of items must not each walk the reply anew.
+    // The array is taken once: tens of thousands of items must not each walk the reply anew,
+    // nor each field of an item its path.
     const QJsonArray elementy = WartoscJson(json, QStringLiteral("account.items")).toArray();
-    const QString pSize = QStringLiteral("size"), pName = QStringLiteral("name"),
-                  pCzas = QStringLiteral("modifytime"), pHash = QStringLiteral("filehash");
+    std::vector<std::pair<QString, BackupFileInfo>> wpisy;
+    wpisy.reserve(size_t(elementy.size()));
     for (const QJsonValue& e : elementy) {
+        const QJsonObject element = e.toObject();
+        const auto pole = [&element](QLatin1StringView nazwa) {
+            return TekstJson(element.value(nazwa), QString());
+        };
         bool liczbowy = false;
-        double rozmiar = TekstJson(e, pSize).toDouble(&liczbowy);
+        double rozmiar = LiczbaRozmiaru(pole("size"_L1), &liczbowy);
         if (!liczbowy)
             rozmiar = 0;
-        // The service lists its items by name: a hint at the end makes each insertion constant.
         // The hash the copy was sent with, when the service lists it: a restore checks the plain
         // bytes against it.
-        lista.emplace_hint(lista.end(), TekstJson(e, pName),
-                           BackupFileInfo(TekstJson(e, pHash).toLower(), rozmiar,
-                                          TekstJson(e, pCzas), 0, nullptr));
+        wpisy.emplace_back(pole("name"_L1), BackupFileInfo(pole("filehash"_L1).toLower(), rozmiar,
+                                                           pole("modifytime"_L1), 0, nullptr));
     }
+    // Sorted once and put in the map in order, each insertion then constant; of items of one
+    // name the first in the reply stays.
+    std::vector<quint32> kolejnosc(wpisy.size());
+    std::iota(kolejnosc.begin(), kolejnosc.end(), 0u);
+    std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
+                     [&wpisy](quint32 a, quint32 b) { return wpisy[a].first < wpisy[b].first; });
+    for (const quint32 i : kolejnosc)
+        lista.emplace_hint(lista.end(), std::move(wpisy[i].first), std::move(wpisy[i].second));
     return ok;
 }
 

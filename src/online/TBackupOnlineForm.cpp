@@ -495,7 +495,9 @@ QString TBackupOnlineForm::NazwaKopii() const {
 }
 
 bool TBackupOnlineForm::czyKopiaTejBazy(const QString& nazwa) const {
-    return nazwa.startsWith(KodBazy + u'#') && !nazwa.endsWith(QStringLiteral(".files"));
+    // Without a string made for the prefix: the whole account's items pass here.
+    return nazwa.size() > KodBazy.size() && nazwa.startsWith(KodBazy) &&
+           nazwa[KodBazy.size()] == u'#' && !nazwa.endsWith(QLatin1StringView(".files"));
 }
 
 int TBackupOnlineForm::liczbaPlikowDanych() const {

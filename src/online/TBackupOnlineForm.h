@@ -17,6 +17,7 @@ class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 class TOKRightDlg;
 
@@ -174,6 +175,8 @@ private:
     int liczbaPlikowDanych() const;
     bool czyKopiaTejBazy(const QString& nazwa) const;
     void posortujKopie(int kolumna, bool malejaco);
+    // Sorts these rows and puts them in the emptied list, numbered in their new order.
+    void posortujKopie(int kolumna, bool malejaco, QList<QTreeWidgetItem*> wiersze);
 
     TOKRightDlg* m_dialogKonta;
     QString m_plikKonfiguracji;

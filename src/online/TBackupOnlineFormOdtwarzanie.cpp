@@ -21,6 +21,8 @@
 #include <QUuid>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,15 +47,14 @@ QString EtykietaWiersza(const QTreeWidgetItem* w) {
 
 void TBackupOnlineForm::WypelnijListeKopii() {
     ListViewKopie->clear();
+    QList<QTreeWidgetItem*> wiersze;
     if (KontoOdczytane) {
-        QList<QTreeWidgetItem*> wiersze;
         for (const auto& [nazwa, info] : ElementyNaSerwerze) {
             if (!czyKopiaTejBazy(nazwa))
                 continue;
             const QStringList czesci = nazwa.split(u'#');
             const QStringList opis = ZBase64(czesci.value(1)).split(u'#');
             auto* w = new QTreeWidgetItem;
-            w->setText(KolLp, QString::number(wiersze.size() + 1));
             w->setText(KolNazwa, opis.at(0).isEmpty() ? QStringLiteral("?") : opis.at(0));
             w->setText(KolUwagi, opis.value(1));
             w->setText(KolData, info.modifytime);
@@ -63,9 +64,10 @@ void TBackupOnlineForm::WypelnijListeKopii() {
             w->setData(KolUkryta, RolaRozmiaru, info.size);
             wiersze << w;
         }
-        ListViewKopie->addTopLevelItems(wiersze);
     }
-    ListViewKopieColumnClick(-1);
+    // The newest first, as a click on the date would sort them; sorted before they go in, so
+    // the list takes them once.
+    posortujKopie(KolData, true, std::move(wiersze));
     // Widths from the first rows: thousands of copies must not be measured one by one.
     ListViewKopie->header()->setResizeContentsPrecision(100);
     for (int k = KolLp; k < KolRozmiar; ++k)
@@ -93,32 +95,45 @@ void TBackupOnlineForm::ListViewKopieColumnClick(int kolumna) {
 }
 
 void TBackupOnlineForm::posortujKopie(int kolumna, bool malejaco) {
+    posortujKopie(kolumna, malejaco, ListViewKopie->invisibleRootItem()->takeChildren());
+}
+
+void TBackupOnlineForm::posortujKopie(int kolumna, bool malejaco, QList<QTreeWidgetItem*> wiersze) {
     m_kolumnaSortowania = kolumna;
     m_sortMalejaco = malejaco;
-    QList<QTreeWidgetItem*> wiersze;
-    while (ListViewKopie->topLevelItemCount() > 0)
-        wiersze << ListViewKopie->takeTopLevelItem(0);
-    auto porownaj = [kolumna](const QTreeWidgetItem* a, const QTreeWidgetItem* b) -> int {
+    // Each row's key is read once, not at every comparison.
+    struct Wiersz {
+        QTreeWidgetItem* wiersz;
+        QString tekst;
+        double rozmiar;
+    };
+    std::vector<Wiersz> klucze;
+    klucze.reserve(size_t(wiersze.size()));
+    for (QTreeWidgetItem* w : std::as_const(wiersze)) {
+        if (kolumna == KolRozmiar)
+            klucze.push_back({w, QString(), w->data(KolUkryta, RolaRozmiaru).toDouble()});
+        else
+            klucze.push_back({w, w->text(kolumna), 0});
+    }
+    auto porownaj = [kolumna](const Wiersz& a, const Wiersz& b) -> int {
         switch (kolumna) {
-        case KolRozmiar: {
-            const double x = a->data(KolUkryta, RolaRozmiaru).toDouble();
-            const double y = b->data(KolUkryta, RolaRozmiaru).toDouble();
-            return x < y ? -1 : (x > y ? 1 : 0);
-        }
+        case KolRozmiar:
+            return a.rozmiar < b.rozmiar ? -1 : (a.rozmiar > b.rozmiar ? 1 : 0);
         case KolData:
-            return QString::compare(a->text(KolData), b->text(KolData));
+            return QString::compare(a.tekst, b.tekst);
         default:
-            return PorownajTeksty(a->text(kolumna), b->text(kolumna));
+            return PorownajTeksty(a.tekst, b.tekst);
         }
     };
-    std::stable_sort(wiersze.begin(), wiersze.end(),
-                     [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
-                         const int w = porownaj(a, b);
-                         return malejaco ? w > 0 : w < 0;
-                     });
-    ListViewKopie->addTopLevelItems(wiersze);
-    for (int i = 0; i < wiersze.size(); ++i)
+    std::stable_sort(klucze.begin(), klucze.end(), [&](const Wiersz& a, const Wiersz& b) {
+        const int w = porownaj(a, b);
+        return malejaco ? w > 0 : w < 0;
+    });
+    for (qsizetype i = 0; i < wiersze.size(); ++i) {
+        wiersze[i] = klucze[size_t(i)].wiersz;
         wiersze[i]->setText(KolLp, QString::number(i + 1));
+    }
+    ListViewKopie->addTopLevelItems(wiersze);
     ListViewKopie->header()->setSortIndicatorShown(true);
     ListViewKopie->header()->setSortIndicator(kolumna,
                                               malejaco ? Qt::DescendingOrder : Qt::AscendingOrder);

@@ -200,6 +200,43 @@ TEST_F(KopiaOnlineTest, InfoKontaCzytaKontoIListeElementow) {
     EXPECT_EQ(KomunikatKopii, QStringLiteral("Niepoprawne dane logowania!"));
 }
 
+// Sizes are read as QString::toDouble reads them, whatever form the service sends; items come
+// in any order and the first of a name stays.
+TEST_F(KopiaOnlineTest, InfoKontaCzytaRozmiaryJakToDoubleIPierwszyZNazw) {
+    const QStringList rozmiary{"0",   "2048", "007",   "12.5",   "1e3",    " 42", "42 ",
+                               "",    "-5",   "+5",    "0x10",   "1,5",    "duży", "١٢",
+                               "999999999999999",      "1234567890123456789", "9007199254740993"};
+    serwis.awarie["account_info"] = [&](OdpowiedzSerweraTestowego& o) {
+        QJsonObject json = QJsonDocument::fromJson(o.tresc).object();
+        QJsonObject konto = json["account"].toObject();
+        QJsonArray elementy;
+        // Backwards, with a second item of every name after the first.
+        for (qsizetype i = rozmiary.size() - 1; i >= 0; --i)
+            elementy.append(QJsonObject{{"name", QStringLiteral("n%1").arg(i, 2, 10, QChar(u'0'))},
+                                        {"size", rozmiary[i]},
+                                        {"modifytime", "pierwszy"}});
+        for (qsizetype i = 0; i < rozmiary.size(); ++i)
+            elementy.append(QJsonObject{{"name", QStringLiteral("n%1").arg(i, 2, 10, QChar(u'0'))},
+                                        {"size", "1"},
+                                        {"modifytime", "drugi"}});
+        konto["items"] = elementy;
+        json["account"] = konto;
+        o.tresc = QJsonDocument(json).toJson();
+    };
+    ListaPlikowSerwera lista;
+    ASSERT_TRUE(InfoKonta(serwis.email, serwis.pin, serwis.token, lista));
+    ASSERT_EQ(lista.size(), size_t(rozmiary.size()));
+    int i = 0;
+    for (const auto& [nazwa, info] : lista) {
+        EXPECT_EQ(nazwa, QStringLiteral("n%1").arg(i, 2, 10, QChar(u'0')));
+        bool ok = false;
+        const double oczekiwany = rozmiary[i].toDouble(&ok);
+        EXPECT_EQ(info.size, ok ? oczekiwany : 0) << rozmiary[i].toStdString();
+        EXPECT_EQ(info.modifytime, "pierwszy");
+        ++i;
+    }
+}
+
 TEST_F(KopiaOnlineTest, WyslanyPlikMultimedialnyJestNaSerwerzeIWLiscie) {
     const QByteArray tresc = "zdjęcie\r\n--granica\0koniec";
     ZapiszBajty(Sciezka("foto 1.jpg"), tresc);

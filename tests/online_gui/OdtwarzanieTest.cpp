@@ -92,6 +92,30 @@ TEST_F(KopieDanychTest, KopiaBezNazwyMaZnakZapytania) {
     EXPECT_EQ(Kolumna(lista, 3), (QStringList{"tylko uwagi", "", "b", "", ""}));
 }
 
+// Only the copies of this database count: the code exactly, then "#", and no list of files.
+// Copies of one date keep the order of their remote names.
+TEST_F(KopieDanychTest, KopieTejBazyPoKodzieIKrzyzykuARowneDatyWedlugNazwy) {
+    for (const char* obca : {"TSS", "TSSX#QQ==", "TS#QQ==", "tss#QQ==", "TSS#QQ==.files", "#QQ=="})
+        Umiesc("<x/>", obca, "2024-05-09 10:00:00");
+    Umiesc("<x/>", "TSS#" + DoBase64("Zeta"), "2024-05-08 10:00:00");
+    Umiesc("<x/>", "TSS#" + DoBase64("Eta"), "2024-05-08 10:00:00");
+    okno.close();
+    okno.RozpocznijSesje(TBackupOnlineForm::TrybOdtworzDane, "TSS", Sciezka("Temp/"), Sciezka("M"),
+                         "", false);
+    okno.show();
+    QTreeWidget* lista = okno.ListViewKopie;
+    EXPECT_EQ(okno.LabelLiczbaPlikowData->text(), "5");
+    EXPECT_EQ(Kolumna(lista, 2), (QStringList{"Eta", "Zeta", "Beta", "Gamma", "Alfa"}));
+    EXPECT_EQ(Kolumna(lista, 1), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(Kolumna(lista, 4), (QStringList{"2024-05-08 10:00:00", "2024-05-08 10:00:00",
+                                              "2024-05-03 10:00:00", "2024-05-02 10:00:00",
+                                              "2024-05-01 10:00:00"}));
+    // Ascending by date, the two of one date still in the order of their names.
+    okno.ListViewKopieColumnClick(4);
+    EXPECT_EQ(Kolumna(lista, 2), (QStringList{"Alfa", "Gamma", "Beta", "Eta", "Zeta"}));
+    EXPECT_EQ(lista->selectedItems().size(), 0);
+}
+
 TEST_F(KopieDanychTest, DwaWierszeNieOdtwarzajaAUsuwanieStajePrzyBledzie) {
     Zaznacz({0, 1});
     EXPECT_FALSE(okno.ButtonWczytaj->isEnabled());
