@@ -47,6 +47,13 @@ protected:
         okno.close();
         OknoKopiiTest::TearDown();
     }
+    // The window opened again, over what the service holds now.
+    void OtworzPonownie() {
+        okno.close();
+        okno.RozpocznijSesje(TBackupOnlineForm::TrybOdtworzDane, "TSS", Sciezka("Temp/"),
+                             Sciezka("M"), "", false);
+        okno.show();
+    }
     void Zaznacz(std::initializer_list<int> wiersze) {
         okno.ListViewKopie->clearSelection();
         for (int w : wiersze)
@@ -83,10 +90,7 @@ TEST_F(KopieDanychTest, ListaTylkoTejBazyPoDacieMalejacoISortowanieKolumn) {
 TEST_F(KopieDanychTest, KopiaBezNazwyMaZnakZapytania) {
     Umiesc("<x/>", "TSS#", "2024-05-04 10:00:00");
     Umiesc("<x/>", "TSS#" + DoBase64("#tylko uwagi"), "2024-05-05 10:00:00");
-    okno.close();
-    okno.RozpocznijSesje(TBackupOnlineForm::TrybOdtworzDane, "TSS", Sciezka("Temp/"), Sciezka("M"),
-                         "", false);
-    okno.show();
+    OtworzPonownie();
     QTreeWidget* lista = okno.ListViewKopie;
     EXPECT_EQ(Kolumna(lista, 2), (QStringList{"?", "?", "Beta", "Gamma", "Alfa"}));
     EXPECT_EQ(Kolumna(lista, 3), (QStringList{"tylko uwagi", "", "b", "", ""}));
@@ -99,10 +103,7 @@ TEST_F(KopieDanychTest, KopieTejBazyPoKodzieIKrzyzykuARowneDatyWedlugNazwy) {
         Umiesc("<x/>", obca, "2024-05-09 10:00:00");
     Umiesc("<x/>", "TSS#" + DoBase64("Zeta"), "2024-05-08 10:00:00");
     Umiesc("<x/>", "TSS#" + DoBase64("Eta"), "2024-05-08 10:00:00");
-    okno.close();
-    okno.RozpocznijSesje(TBackupOnlineForm::TrybOdtworzDane, "TSS", Sciezka("Temp/"), Sciezka("M"),
-                         "", false);
-    okno.show();
+    OtworzPonownie();
     QTreeWidget* lista = okno.ListViewKopie;
     EXPECT_EQ(okno.LabelLiczbaPlikowData->text(), "5");
     EXPECT_EQ(Kolumna(lista, 2), (QStringList{"Eta", "Zeta", "Beta", "Gamma", "Alfa"}));
