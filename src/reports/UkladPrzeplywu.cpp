@@ -5,12 +5,29 @@
 
 #include <QPainter>
 #include <QTextBlockFormat>
+#include <QHash>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+struct UkladPrzeplywu::Wspolne {
+    struct Linia {
+        double wysokosc;      // what the line adds to the flow
+        double wysokoscLinii; // what has to fit above the page's end
+    };
+    struct Uklad {
+        double xLewy, xPrawy;
+        std::unique_ptr<QTextLayout> uklad;
+        std::vector<Linia> linie;
+        double prawaKrawedz; // the widest line's end with the block's right margin
+    };
+    std::vector<std::vector<Uklad>> wedlugWzoru;
+    // How much text the shared layouts of a long report may still keep the glyphs of.
+    qsizetype znakowZGlifami = 0;
+};
 
 namespace {
 
@@ -54,10 +71,67 @@ struct Stan {
     }
 };
 
+ElementUkladu ElementBloku(const QTextBlock& blok) {
+    ElementUkladu e;
+    e.blok = blok;
+    return e;
+}
+
+// What lays a paragraph's block out besides the width: the builder gives the same styles the
+// same formats, so paragraphs of the same styles and texts make blocks of the same text and
+// formats. Empty for a paragraph with a picture (drawn by the document's layout for its own
+// block) or without text.
+QString KluczAkapitu(const AkapitRaportu& akapit) {
+    qsizetype dlugosc = 0;
+    for (const auto& czesc : akapit.tresc) {
+        const auto* f = std::get_if<FragmentRaportu>(&czesc);
+        if (!f)
+            return {};
+        dlugosc += f->tekst.size();
+    }
+    if (dlugosc == 0)
+        return {};
+    QString klucz;
+    klucz.reserve(dlugosc + 4 * qsizetype(akapit.tresc.size()) + 4);
+    const auto liczba = [&](qsizetype v) {
+        klucz.append(QChar(char16_t(quint64(v) & 0xFFFF)));
+        klucz.append(QChar(char16_t((quint64(v) >> 16) & 0xFFFF)));
+    };
+    liczba(akapit.styl);
+    liczba(akapit.nowaStrona ? 1 : 0);
+    for (const auto& czesc : akapit.tresc) {
+        const auto& f = std::get<FragmentRaportu>(czesc);
+        liczba(f.styl);
+        liczba(f.tekst.size());
+        klucz.append(f.tekst);
+    }
+    return klucz;
+}
+
+struct Wzorce {
+    QHash<QString, int> numery;
+    std::vector<int> ile;
+
+    int Numer(const AkapitRaportu& akapit) {
+        const QString klucz = KluczAkapitu(akapit);
+        if (klucz.isEmpty())
+            return -1;
+        const auto it = numery.constFind(klucz);
+        if (it != numery.cend()) {
+            ++ile[size_t(it.value())];
+            return it.value();
+        }
+        const int numer = int(ile.size());
+        numery.insert(klucz, numer);
+        ile.push_back(1);
+        return numer;
+    }
+};
+
 // Blocks of the builder's document paired with the blocks and tables of the report, in the
 // order the builder wrote them: a table is written at an empty block of its own (the first of
 // its container, the one after a table, or a new one) and leaves an empty block after it.
-PrzeplywUkladu Parowanie(const TrescRaportu& tresc, QTextBlock& blok) {
+PrzeplywUkladu Parowanie(const TrescRaportu& tresc, QTextBlock& blok, Wzorce& wzorce) {
     PrzeplywUkladu wynik;
     bool pierwszy = true;
     bool uzyty = false;
@@ -65,7 +139,8 @@ PrzeplywUkladu Parowanie(const TrescRaportu& tresc, QTextBlock& blok) {
         if (std::holds_alternative<AkapitRaportu>(element.wartosc)) {
             if (!pierwszy)
                 blok = blok.next();
-            wynik.push_back({blok, nullptr});
+            wynik.push_back(ElementBloku(blok));
+            wynik.back().wzor = wzorce.Numer(std::get<AkapitRaportu>(element.wartosc));
             uzyty = true;
             pierwszy = false;
             continue;
@@ -78,7 +153,7 @@ PrzeplywUkladu Parowanie(const TrescRaportu& tresc, QTextBlock& blok) {
         pierwszy = true;
         if (tabela.wiersze.empty() || tabela.Kolumny() == 0)
             continue;
-        wynik.push_back({blok, nullptr});
+        wynik.push_back(ElementBloku(blok));
         auto t = std::make_unique<TabelaUkladu>();
         t->zrodlo = &tabela;
         t->wiersze = int(tabela.wiersze.size());
@@ -87,23 +162,44 @@ PrzeplywUkladu Parowanie(const TrescRaportu& tresc, QTextBlock& blok) {
         for (int w = 0; w < t->wiersze; ++w)
             for (int k = 0; k < t->kolumny; ++k) {
                 blok = blok.next();
-                t->Komorka(w, k).tresc = Parowanie(tabela.Komorka(w, k).tresc, blok);
+                t->Komorka(w, k).tresc = Parowanie(tabela.Komorka(w, k).tresc, blok, wzorce);
             }
         blok = blok.next();
-        wynik.push_back({QTextBlock(), std::move(t)});
+        ElementUkladu elementTabeli;
+        elementTabeli.tabela = std::move(t);
+        wynik.push_back(std::move(elementTabeli));
         uzyty = false;
     }
     if (!uzyty)
-        wynik.push_back({blok, nullptr});
+        wynik.push_back(ElementBloku(blok));
     return wynik;
+}
+
+// A pattern of one block only is no pattern: that block is laid out on its own.
+void BezPojedynczych(PrzeplywUkladu& elementy, const std::vector<int>& ile) {
+    for (ElementUkladu& e : elementy) {
+        if (e.tabela)
+            for (KomorkaUkladu& k : e.tabela->komorki)
+                BezPojedynczych(k.tresc, ile);
+        else if (e.wzor >= 0 && ile[size_t(e.wzor)] < 2)
+            e.wzor = -1;
+    }
+}
+
+const QTextLayout* UkladBloku(const ElementUkladu& e) {
+    return e.wspolny ? e.wspolny : e.blok.layout();
+}
+QPointF PozycjaBloku(const ElementUkladu& e) {
+    return e.wspolny ? e.pozycja : e.blok.layout()->position();
 }
 
 class Ukladacz {
 public:
     // `zachowajGlify`: the blocks keep their shaped glyphs from the layout to the drawing, which
     // then need not shape the text again; it costs memory in proportion to the text.
-    Ukladacz(QTextDocument& dokument, bool zachowajGlify)
-        : m_opcje(dokument.defaultTextOption()), m_zachowajGlify(zachowajGlify) {}
+    Ukladacz(QTextDocument& dokument, bool zachowajGlify, UkladPrzeplywu::Wspolne& wspolne)
+        : m_opcje(dokument.defaultTextOption()), m_zachowajGlify(zachowajGlify),
+          m_wspolne(wspolne) {}
 
     void Przeplyw(PrzeplywUkladu& elementy, Stan& s) {
         const ElementUkladu* poprzedni = nullptr;
@@ -121,7 +217,7 @@ public:
             const double poczatekY = s.y;
             const double poczatekDolu = s.dolStrony;
             const bool poBloku = poprzedni && !poprzedni->tabela;
-            Blok(e.blok, format, s, poBloku ? &formatPoprzedniego : nullptr);
+            Blok(e, format, s, poBloku ? &formatPoprzedniego : nullptr);
             const bool pusty = e.blok.length() == 1;
             // An empty block before a table is hidden in the table's top border, and one after a
             // table at its bottom right corner: neither takes room.
@@ -144,11 +240,64 @@ public:
     }
 
 private:
-    void Blok(const QTextBlock& blok, const QTextBlockFormat& format, Stan& s,
+    void Blok(ElementUkladu& e, const QTextBlockFormat& format, Stan& s,
               const QTextBlockFormat* poprzedni) {
         if (poprzedni)
             s.y += std::max(format.topMargin(), poprzedni->bottomMargin());
-        QTextLayout* l = blok.layout();
+        e.wspolny = nullptr;
+        if (e.wzor >= 0 && WspolnyBlok(e, format, s))
+            return;
+        Linie(e.blok.layout(), e.blok, format, s, m_zachowajGlify);
+    }
+
+    // Lays the block out with the layout its pattern has for this width, made at the first
+    // such block: where none of its lines has to go to the next page, its lines stand where
+    // they stand in that layout.
+    bool WspolnyBlok(ElementUkladu& e, const QTextBlockFormat& format, Stan& s) {
+        std::vector<UkladPrzeplywu::Wspolne::Uklad>& uklady =
+            m_wspolne.wedlugWzoru[size_t(e.wzor)];
+        auto u = std::find_if(uklady.begin(), uklady.end(), [&](const auto& x) {
+            return x.xLewy == s.xLewy && x.xPrawy == s.xPrawy;
+        });
+        if (u == uklady.end()) {
+            UkladPrzeplywu::Wspolne::Uklad nowy{s.xLewy, s.xPrawy,
+                                                std::make_unique<QTextLayout>(e.blok), {}, 0};
+            const qsizetype znakow = e.blok.length();
+            const bool glify = m_zachowajGlify || m_wspolne.znakowZGlifami >= znakow;
+            if (glify && !m_zachowajGlify)
+                m_wspolne.znakowZGlifami -= znakow;
+            Stan bezStron;
+            bezStron.xLewy = s.xLewy;
+            bezStron.xPrawy = s.xPrawy;
+            Linie(nowy.uklad.get(), e.blok, format, bezStron, glify);
+            nowy.prawaKrawedz = bezStron.szerokoscTresci;
+            for (int i = 0; i < nowy.uklad->lineCount(); ++i) {
+                const QTextLine linia = nowy.uklad->lineAt(i);
+                nowy.linie.push_back(
+                    {std::ceil(linia.ascent() + linia.descent() + linia.leading()),
+                     linia.height()});
+            }
+            uklady.push_back(std::move(nowy));
+            u = uklady.end() - 1;
+        }
+        double y = s.y;
+        double dol = 0;
+        for (const UkladPrzeplywu::Wspolne::Linia& linia : u->linie) {
+            if (s.wysokoscStrony > 0 && s.ramkaY + y + linia.wysokoscLinii > s.dolStrony &&
+                s.WysokoscTresci() >= linia.wysokoscLinii)
+                return false;
+            dol = y + linia.wysokoscLinii;
+            y += linia.wysokosc;
+        }
+        e.wspolny = u->uklad.get();
+        e.pozycja = QPointF(s.xLewy, s.y);
+        s.y = std::max(y, dol);
+        s.szerokoscTresci = std::max(s.szerokoscTresci, u->prawaKrawedz);
+        return true;
+    }
+
+    void Linie(QTextLayout* l, const QTextBlock& blok, const QTextBlockFormat& format, Stan& s,
+               bool zachowajGlify) {
         const double lewyMargines = format.leftMargin();
         const double prawyMargines = format.rightMargin();
         l->setPosition(QPointF(s.xLewy, s.y));
@@ -172,7 +321,7 @@ private:
         if (format.nonBreakableLines())
             opcje.setWrapMode(QTextOption::ManualWrap);
         l->setTextOption(opcje);
-        l->setCacheEnabled(m_zachowajGlify);
+        l->setCacheEnabled(zachowajGlify);
 
         const double poczatekY = s.y;
         const double lewy = s.xLewy + lewyMargines;
@@ -402,10 +551,10 @@ private:
         const ElementUkladu& e = tresc.front();
         if (e.tabela)
             return e.tabela->pozycja.y();
-        const QTextLayout* l = e.blok.layout();
+        const QTextLayout* l = UkladBloku(e);
         if (l->lineCount() == 0)
-            return l->position().y();
-        return l->position().y() + l->lineAt(0).y();
+            return PozycjaBloku(e).y();
+        return PozycjaBloku(e).y() + l->lineAt(0).y();
     }
 
     static double MinimalnaSzerokosc(const PrzeplywUkladu& tresc) {
@@ -417,13 +566,14 @@ private:
             }
             const QTextBlockFormat f = e.blok.blockFormat();
             wynik =
-                std::max(wynik, e.blok.layout()->minimumWidth() + f.leftMargin() + f.rightMargin());
+                std::max(wynik, UkladBloku(e)->minimumWidth() + f.leftMargin() + f.rightMargin());
         }
         return wynik;
     }
 
     const QTextOption m_opcje;
     const bool m_zachowajGlify;
+    UkladPrzeplywu::Wspolne& m_wspolne;
     double m_gornyRodzica = 0;
     double m_dolnyRodzica = 0;
 };
@@ -438,7 +588,7 @@ public:
         if (e.tabela)
             Tabela(*e.tabela, przesuniecie);
         else
-            Blok(e.blok, przesuniecie);
+            Blok(e, przesuniecie);
     }
 
     void Przeplyw(const PrzeplywUkladu& tresc, QPointF przesuniecie) const {
@@ -447,16 +597,19 @@ public:
     }
 
 private:
-    void Blok(const QTextBlock& blok, QPointF przesuniecie) const {
+    void Blok(const ElementUkladu& e, QPointF przesuniecie) const {
         // An empty block draws nothing.
-        if (blok.length() <= 1)
+        if (e.blok.length() <= 1)
             return;
-        const QTextLayout* l = blok.layout();
-        const QRectF r = l->boundingRect().translated(przesuniecie + l->position());
+        const QTextLayout* l = UkladBloku(e);
+        const QRectF r = l->boundingRect().translated(przesuniecie + PozycjaBloku(e));
         if (r.bottom() < m_obszar.y() || r.top() > m_obszar.bottom())
             return;
         const QPen pioro = m_painter.pen();
         m_painter.setPen(Qt::black);
+        // A shared layout stands at the left of its flow, at the top of no page.
+        if (e.wspolny)
+            przesuniecie += e.pozycja - l->position();
         l->draw(&m_painter, przesuniecie, {}, m_przyciecieTekstu);
         m_painter.setPen(pioro);
     }
@@ -513,24 +666,30 @@ private:
 std::pair<double, double> Zasieg(const ElementUkladu& e) {
     if (e.tabela)
         return {e.tabela->pozycja.y(), e.tabela->pozycja.y() + e.tabela->rozmiar.height()};
-    const QTextLayout* l = e.blok.layout();
-    const QRectF r = l->boundingRect().translated(l->position());
+    const QRectF r = UkladBloku(e)->boundingRect().translated(PozycjaBloku(e));
     return {r.top(), r.bottom()};
 }
 
 } // namespace
 
 UkladPrzeplywu::UkladPrzeplywu(QTextDocument& dokument, const TrescRaportu& tresc, QSizeF strona)
-    : m_wysokoscStrony(strona.height()) {
+    : m_wspolne(std::make_unique<Wspolne>()), m_wysokoscStrony(strona.height()) {
     QTextBlock blok = dokument.begin();
-    m_korzen = Parowanie(tresc, blok);
+    {
+        Wzorce wzorce;
+        m_korzen = Parowanie(tresc, blok, wzorce);
+        BezPojedynczych(m_korzen, wzorce.ile);
+        m_wspolne->wedlugWzoru.resize(wzorce.ile.size());
+    }
+    const bool zachowajGlify = dokument.characterCount() <= kZnakowZGlifami;
+    m_wspolne->znakowZGlifami = kZnakowZGlifami;
 
     Stan s;
     s.xLewy = 0;
     s.xPrawy = strona.width();
     s.wysokoscStrony = strona.height() > 0 ? strona.height() : kBezStron;
     s.dolStrony = s.wysokoscStrony;
-    Ukladacz(dokument, dokument.characterCount() <= kZnakowZGlifami).Przeplyw(m_korzen, s);
+    Ukladacz(dokument, zachowajGlify, *m_wspolne).Przeplyw(m_korzen, s);
 
     double szerokosc = std::max(strona.width(), s.szerokoscTresci);
     for (const ElementUkladu& e : m_korzen)

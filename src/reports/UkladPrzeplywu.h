@@ -21,11 +21,17 @@ struct TrescRaportu;
 // pages look as they did when Qt laid them out.
 
 struct TabelaUkladu;
+class QTextLayout;
 
 // One item of a flow: a text block or a table.
 struct ElementUkladu {
     QTextBlock blok; // invalid for a table
     std::unique_ptr<TabelaUkladu> tabela;
+    // A block whose text and formats other blocks have too (the same label in every row) is
+    // laid out once for them all: it is then drawn with that shared layout at `pozycja`.
+    int wzor = -1; // the text and formats, where more than one block has them
+    const QTextLayout* wspolny = nullptr;
+    QPointF pozycja;
 };
 
 using PrzeplywUkladu = std::vector<ElementUkladu>;
@@ -67,8 +73,13 @@ public:
     // `obszar` is the page's rectangle in document coordinates; the painter draws in them.
     void Rysuj(QPainter& painter, int strona, const QRectF& obszar) const;
 
+    // The layouts shared by blocks of the same text and formats, one per width they are laid
+    // out at.
+    struct Wspolne;
+
 private:
     PrzeplywUkladu m_korzen;
+    std::unique_ptr<Wspolne> m_wspolne;
     std::vector<std::vector<int>> m_naStronie; // the root items of each page
     double m_wysokoscStrony = 0;
     QRectF m_ramkaKorzenia;
