@@ -9,6 +9,7 @@
 #include "platform/Klepsydra.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -565,4 +566,103 @@ TEST_F(KlientHttpTest, ARedirectFromHttpsToHttpIsRefused) {
     EXPECT_FALSE(w.ok);
     EXPECT_EQ(w.rodzaj, RodzajBleduHttp::Przekierowanie);
     EXPECT_TRUE(serwer.Zadania().isEmpty());
+}
+
+// A run of calls to one server goes over one connection, kept open between them, over plain
+// HTTP and over TLS alike; an answer that says it closes its connection costs the next call a
+// new one.
+TEST_F(KlientHttpTest, CallsToOneServerShareAKeptConnection) {
+    ZaufajTestowemuCA();
+    for (const TrybTls tryb : {TrybTls::Brak, TrybTls::Zaufany}) {
+        SCOPED_TRACE(tryb == TrybTls::Brak ? "http" : "https");
+        SerwerHttpTestowy s(tryb);
+        s.UstawOdpowiedz("/a", {.tresc = "a"});
+        s.UstawOdpowiedz("/zamyka", {.tresc = "z", .zamknijPoOdpowiedzi = true});
+        const QString plik = folder.filePath(QStringLiteral("a"));
+
+        EXPECT_EQ(klient.Pobierz(s.Adres("/a")).tresc, "a");
+        EXPECT_TRUE(klient.PobierzDoPliku(s.Adres("/a"), plik).ok);
+        EXPECT_TRUE(klient.WyslijFormularz(s.Adres("/a"), {{"x", "1"}}).ok);
+        EXPECT_TRUE(klient.WyslijWieloczesciowy(s.Adres("/a"), {}, "f", plik, {}).ok);
+        EXPECT_EQ(s.LiczbaPolaczen(), 1);
+        EXPECT_EQ(s.Zadania().size(), 4);
+
+        EXPECT_EQ(klient.Pobierz(s.Adres("/zamyka")).tresc, "z");
+        EXPECT_EQ(klient.Pobierz(s.Adres("/a")).tresc, "a");
+        EXPECT_EQ(s.LiczbaPolaczen(), 2);
+    }
+}
+
+// A server drops an idle kept connection. The next call, whether or not the client noticed the
+// close in time, goes out once on a new connection and succeeds.
+TEST_F(KlientHttpTest, AKeptConnectionTheServerClosedIsReplacedUnnoticed) {
+    serwer.UstawOdpowiedz("/a", {.tresc = "a"});
+    for (const bool zauwazone : {false, true}) {
+        SCOPED_TRACE(zauwazone ? "zamknięcie zauważone" : "zamknięcie niezauważone");
+        const qsizetype zadania = serwer.Zadania().size();
+        ASSERT_TRUE(klient.Pobierz(serwer.Adres("/a")).ok);
+        const int polaczenia = serwer.LiczbaPolaczen();
+        serwer.ZamknijPolaczenia();
+        if (zauwazone) {
+            QElapsedTimer czas;
+            czas.start();
+            while (czas.elapsed() < 100)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        const OdpowiedzHttp w =
+            klient.WyslijCzesci(serwer.Adres("/a"), CzesciZPol({{"pin", "123456"}}));
+        EXPECT_TRUE(w.ok) << w.blad.toStdString();
+        EXPECT_EQ(w.tresc, "a");
+        EXPECT_EQ(serwer.Zadania().size(), zadania + 2); // nothing sent twice
+        EXPECT_EQ(serwer.LiczbaPolaczen(), polaczenia + 1);
+    }
+}
+
+// On a kept connection a request is sent again only when the server closed it before any byte of
+// its answer, and only once; an answer that began and broke off is a failure, not a retry.
+TEST_F(KlientHttpTest, ARequestIsSentAgainOnlyWhenNoAnswerBegan) {
+    serwer.UstawOdpowiedz("/a", {.tresc = "a"});
+    serwer.UstawOdpowiedz("/cisza", {.zamknijBezOdpowiedzi = true});
+    serwer.UstawOdpowiedz("/urwana", {.tresc = QByteArray(1000, 'u'), .urwijWPolowie = true});
+    struct Przypadek {
+        const char* sciezka;
+        qsizetype wyslan;
+        RodzajBleduHttp rodzaj;
+    };
+    for (const Przypadek& p : {Przypadek{"/cisza", 2, RodzajBleduHttp::Polaczenie},
+                               Przypadek{"/urwana", 1, RodzajBleduHttp::Urwano}}) {
+        SCOPED_TRACE(p.sciezka);
+        ASSERT_TRUE(klient.Pobierz(serwer.Adres("/a")).ok);
+        const qsizetype przed = serwer.Zadania().size();
+        const OdpowiedzHttp w = klient.WyslijFormularz(serwer.Adres(p.sciezka), {{"x", "1"}});
+        EXPECT_FALSE(w.ok);
+        EXPECT_EQ(w.rodzaj, p.rodzaj);
+        EXPECT_TRUE(w.blad.startsWith(QStringLiteral("Błąd połączenia z serwerem: ")))
+            << w.blad.toStdString();
+        EXPECT_EQ(serwer.Zadania().size() - przed, p.wyslan);
+    }
+}
+
+// A chunked answer arrives whole, into memory and into a file, and leaves the connection fit for
+// the next request.
+TEST_F(KlientHttpTest, AChunkedAnswerIsReadWhole) {
+    const QByteArray dane = DaneBinarne(70000);
+    serwer.UstawOdpowiedz("/kawalki", {.tresc = dane,
+                                       .liczbaKawalkow = 5,
+                                       .odstepKawalkowMs = 10,
+                                       .wKawalkach = true});
+    serwer.UstawOdpowiedz("/pusty", {.wKawalkach = true});
+    const QString cel = folder.filePath(QStringLiteral("kawalki.bin"));
+
+    const OdpowiedzHttp w = klient.Pobierz(serwer.Adres("/kawalki"));
+    EXPECT_TRUE(w.ok) << w.blad.toStdString();
+    EXPECT_EQ(w.tresc, dane);
+    EXPECT_TRUE(klient.PobierzDoPliku(serwer.Adres("/kawalki"), cel).ok);
+    QFile plik(cel);
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plik.readAll(), dane);
+    const OdpowiedzHttp pusty = klient.Pobierz(serwer.Adres("/pusty"));
+    EXPECT_TRUE(pusty.ok) << pusty.blad.toStdString();
+    EXPECT_TRUE(pusty.tresc.isEmpty());
+    EXPECT_EQ(serwer.LiczbaPolaczen(), 1);
 }
