@@ -205,6 +205,8 @@ private:
     static constexpr qint64 Porcja = 1024 * 1024;     // one write of the request
     static constexpr qint64 NaglowkiMax = 64 * 1024; // the answer's status line and headers
     static constexpr int NajwiecejPrzekierowan = 20;
+    // A call that ends within this time does not run the window's event loop (see Czekaj).
+    static constexpr int SzybkieMs = 20;
 
     enum class Etap { Naglowki, Dlugosc, Kawalek, KoniecKawalka, Zakonczenie, DoZamkniecia, Koniec };
 
@@ -221,6 +223,7 @@ private:
     void Porzuc(bool pozniej);
     void Polaczony();
     qint64 Oczekujace() const;
+    bool Czekaj(int ms);
 
     const int m_limitCzasu;
     const LimityHttp m_limity;
@@ -276,6 +279,30 @@ qint64 Wywolanie::Oczekujace() const {
     return m_gniazdo->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
 }
 
+// Waits up to `ms` for the current connection to move, without the event loop: a run of calls
+// that each end in a fraction of a millisecond would otherwise repaint the window for every one
+// of them, which costs more than the calls. False when nothing moved in that time or the
+// connection failed (its handlers have run). A name still to be looked up is left to the event
+// loop: the lookup would block past any limit.
+bool Wywolanie::Czekaj(int ms) {
+    QTcpSocket* g = m_gniazdo.get();
+    if (!g || ms <= 0)
+        return false;
+    auto* tls = qobject_cast<QSslSocket*>(g);
+    switch (g->state()) {
+    case QAbstractSocket::ConnectingState:
+        return g->waitForConnected(ms);
+    case QAbstractSocket::ConnectedState:
+        if (tls && !tls->isEncrypted())
+            return tls->waitForEncrypted(ms);
+        if (Oczekujace() > 0)
+            return g->waitForBytesWritten(ms);
+        return g->waitForReadyRead(ms);
+    default:
+        return false;
+    }
+}
+
 void Wywolanie::Polacz() {
     m_kontekst = std::make_unique<QObject>();
     m_etap = Etap::Naglowki;
@@ -301,7 +328,11 @@ void Wywolanie::Polacz() {
         Dolej();
     });
     QObject::connect(g, &QAbstractSocket::disconnected, k, [this] { Zerwane(); });
-    QObject::connect(g, &QAbstractSocket::errorOccurred, k, [this] { Zerwane(); });
+    // A wait of Czekaj that ran out says so as an error; the connection is fine.
+    QObject::connect(g, &QAbstractSocket::errorOccurred, k, [this](QAbstractSocket::SocketError e) {
+        if (e != QAbstractSocket::SocketTimeoutError)
+            Zerwane();
+    });
     if (auto* s = qobject_cast<QSslSocket*>(g))
         QObject::connect(s, &QSslSocket::encryptedBytesWritten, k, [this] { Dolej(); });
     if (!nowe) {
@@ -680,6 +711,10 @@ OdpowiedzHttp Wywolanie::Wykonaj(QUrl adres, Wysylka wysylka, bool zTrescia) {
         m_tresc.clear();
         m_odebrane = 0;
         Polacz();
+        QElapsedTimer szybko;
+        szybko.start();
+        while (!m_zakonczono && Czekaj(SzybkieMs - int(szybko.elapsed()))) {
+        }
         if (!m_zakonczono)
             m_petla.exec(m_limity.przerwij ? QEventLoop::AllEvents
                                            : QEventLoop::ExcludeUserInputEvents);

@@ -126,7 +126,9 @@ void SerwerHttpTestowy::Czytaj(QTcpSocket* gniazdo) {
     QByteArray& bufor = it->second;
     if (const auto w = m_wToku.find(gniazdo); w != m_wToku.end()) {
         // The sink: the body is counted and let go as it arrives.
-        const QByteArray przybylo = gniazdo->read(w->second.second);
+        // No more than what came: a read of the whole remaining length would reserve it.
+        const QByteArray przybylo =
+            gniazdo->read(std::min(w->second.second, gniazdo->bytesAvailable()));
         w->second.second -= przybylo.size();
         if (w->second.second > 0)
             return;
