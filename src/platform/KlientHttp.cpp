@@ -202,7 +202,7 @@ public:
     OdpowiedzHttp Wykonaj(QUrl adres, Wysylka wysylka, bool zTrescia);
 
 private:
-    static constexpr qint64 Porcja = 1024 * 1024;     // one write of the request
+    static constexpr qint64 Porcja = 256 * 1024;     // one write of the request
     static constexpr qint64 NaglowkiMax = 64 * 1024; // the answer's status line and headers
     static constexpr int NajwiecejPrzekierowan = 20;
     // A call that ends within this time does not run the window's event loop (see Czekaj).
@@ -308,6 +308,7 @@ void Wywolanie::Polacz() {
     m_etap = Etap::Naglowki;
     m_bufor.clear();
     m_odebranoCos = false;
+    m_naglowekZadania.clear(); // nothing goes out before this connection is ready
     m_naglowekWyslany = false;
     m_kawalek = 0;
     m_wKawalku = 0;
@@ -383,7 +384,7 @@ void Wywolanie::Wyslij() {
     Dolej();
 }
 
-// The request goes out in writes of up to a megabyte, the headers with the body's first bytes,
+// The request goes out in writes of up to 256 KB, the headers with the body's first bytes,
 // and no more is read from a device than the connection has taken.
 void Wywolanie::Dolej() {
     if (m_zakonczono || !m_gniazdo || (m_naglowekZadania.isEmpty() && !m_naglowekWyslany))
@@ -425,7 +426,8 @@ void Wywolanie::Czytaj() {
     if (m_zakonczono || !m_gniazdo)
         return;
     while (!m_zakonczono && m_gniazdo->bytesAvailable() > 0) {
-        m_bufor += m_gniazdo->read(Porcja);
+        // No more than what came: a read of a larger size would reserve it.
+        m_bufor += m_gniazdo->read(std::min(Porcja, m_gniazdo->bytesAvailable()));
         m_odebranoCos = true;
         Polaczony();
         while (!m_zakonczono && Przetworz()) {
