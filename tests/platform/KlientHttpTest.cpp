@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -647,10 +648,9 @@ TEST_F(KlientHttpTest, ARequestIsSentAgainOnlyWhenNoAnswerBegan) {
 // the next request.
 TEST_F(KlientHttpTest, AChunkedAnswerIsReadWhole) {
     const QByteArray dane = DaneBinarne(70000);
-    serwer.UstawOdpowiedz("/kawalki", {.tresc = dane,
-                                       .liczbaKawalkow = 5,
-                                       .odstepKawalkowMs = 10,
-                                       .wKawalkach = true});
+    serwer.UstawOdpowiedz(
+        "/kawalki",
+        {.tresc = dane, .liczbaKawalkow = 5, .odstepKawalkowMs = 10, .wKawalkach = true});
     serwer.UstawOdpowiedz("/pusty", {.wKawalkach = true});
     const QString cel = folder.filePath(QStringLiteral("kawalki.bin"));
 
@@ -665,4 +665,105 @@ TEST_F(KlientHttpTest, AChunkedAnswerIsReadWhole) {
     EXPECT_TRUE(pusty.ok) << pusty.blad.toStdString();
     EXPECT_TRUE(pusty.tresc.isEmpty());
     EXPECT_EQ(serwer.LiczbaPolaczen(), 1);
+}
+
+namespace {
+
+// A server that answers every request with the same bytes as they stand and closes: answers the
+// test server would not write.
+class SurowySerwer {
+public:
+    explicit SurowySerwer(QByteArray odpowiedz) : m_odpowiedz(std::move(odpowiedz)) {
+        EXPECT_TRUE(m_serwer.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&m_serwer, &QTcpServer::newConnection, &m_serwer, [this] {
+            QTcpSocket* g = m_serwer.nextPendingConnection();
+            QObject::connect(g, &QTcpSocket::readyRead, g, [this, g] {
+                m_odebrane += g->readAll();
+                if (!m_odebrane.contains("\r\n\r\n"))
+                    return;
+                g->write(m_odpowiedz);
+                g->disconnectFromHost();
+            });
+        });
+    }
+    QString Adres() const {
+        return QStringLiteral("http://127.0.0.1:%1/").arg(m_serwer.serverPort());
+    }
+
+private:
+    QTcpServer m_serwer;
+    QByteArray m_odpowiedz;
+    QByteArray m_odebrane;
+};
+
+} // namespace
+
+// The ways an answer may end, and answers that are not HTTP or end too early.
+TEST_F(KlientHttpTest, AnswersOfEveryFramingAndBrokenOnes) {
+    const QString blad = QStringLiteral("Błąd połączenia z serwerem: ");
+    struct Przypadek {
+        const char* opis;
+        QByteArray odpowiedz;
+        RodzajBleduHttp rodzaj;
+        QByteArray tresc;
+    };
+    const Przypadek przypadki[] = {
+        {"do zamknięcia", "HTTP/1.0 200 OK\r\n\r\nabc", RodzajBleduHttp::Brak, "abc"},
+        {"po odpowiedzi wstępnej",
+         "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok",
+         RodzajBleduHttp::Brak, "ok"},
+        {"kawałki z rozszerzeniem i zakończeniem",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;x=1\r\nabc\r\n2\r\nde\r\n0\r\n"
+         "X-Koniec: 1\r\n\r\n",
+         RodzajBleduHttp::Brak, "abcde"},
+        {"nagłówki małymi literami", "HTTP/1.1 200 OK\r\ncontent-length: 3\r\n\r\nxyz",
+         RodzajBleduHttp::Brak, "xyz"},
+        {"krótsza niż zapowiedziana",
+         "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc",
+         RodzajBleduHttp::Urwano,
+         {}},
+        {"kawałki urwane",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n9\r\nabc",
+         RodzajBleduHttp::Urwano,
+         {}},
+        {"zły rozmiar kawałka",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n",
+         RodzajBleduHttp::Urwano,
+         {}},
+        {"zła długość",
+         "HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\n",
+         RodzajBleduHttp::Urwano,
+         {}},
+        {"nie HTTP", "SSH-2.0-OpenSSH\r\n\r\n", RodzajBleduHttp::Polaczenie, {}},
+        {"same nagłówki bez końca", "HTTP/1.1 200 OK\r\nX: 1\r\n", RodzajBleduHttp::Polaczenie, {}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        SurowySerwer s(p.odpowiedz);
+        const OdpowiedzHttp w = klient.Pobierz(s.Adres());
+        EXPECT_EQ(w.rodzaj, p.rodzaj);
+        EXPECT_EQ(w.ok, p.rodzaj == RodzajBleduHttp::Brak) << w.blad.toStdString();
+        EXPECT_EQ(w.tresc, p.tresc);
+        if (!w.ok) {
+            EXPECT_TRUE(w.blad.startsWith(blad)) << w.blad.toStdString();
+        }
+    }
+}
+
+// A POST sent on by 307 keeps its body; by 303, or by 301 and 302, it becomes a GET without one,
+// as browsers do.
+TEST_F(KlientHttpTest, ARedirectKeepsOrDropsTheBodyByItsCode) {
+    serwer.UstawOdpowiedz("/cel", {.tresc = "cel"});
+    for (const int kod : {301, 302, 303, 307, 308}) {
+        SCOPED_TRACE(kod);
+        serwer.UstawOdpowiedz("/stary", {.status = kod, .naglowki = {{"Location", "/cel"}}});
+        const qsizetype przed = serwer.Zadania().size();
+        const OdpowiedzHttp w = klient.WyslijFormularz(serwer.Adres("/stary"), {{"pin", "1"}});
+        EXPECT_TRUE(w.ok) << w.blad.toStdString();
+        ASSERT_EQ(serwer.Zadania().size(), przed + 2);
+        const OdebraneZadanieHttp& drugie = serwer.Zadania().last();
+        const bool zTrescia = kod == 307 || kod == 308;
+        EXPECT_EQ(drugie.metoda, zTrescia ? "POST" : "GET");
+        EXPECT_EQ(drugie.tresc, zTrescia ? QByteArray("pin=1") : QByteArray());
+    }
 }
