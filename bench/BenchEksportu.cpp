@@ -23,9 +23,9 @@
 #include <QJsonObject>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QSslSocket>
 #include <QUrl>
-#include <QSet>
 #include <cstdio>
 #include <random>
 
@@ -153,8 +153,11 @@ bool Odpowiedz(QSslSocket& gniazdo, QByteArray& bufor) {
         if (koniec >= 0) {
             const QByteArray naglowki = bufor.left(koniec).toLower();
             const qsizetype i = naglowki.indexOf("content-length:");
-            const qsizetype dlugosc =
-                i < 0 ? 0 : naglowki.mid(i + 15, naglowki.indexOf('\r', i) - i - 15).trimmed().toLongLong();
+            const qsizetype dlugosc = i < 0
+                                          ? 0
+                                          : naglowki.mid(i + 15, naglowki.indexOf('\r', i) - i - 15)
+                                                .trimmed()
+                                                .toLongLong();
             if (bufor.size() >= koniec + 4 + dlugosc) {
                 const bool ok = bufor.startsWith("HTTP/1.1 200");
                 bufor.remove(0, koniec + 4 + dlugosc);

@@ -57,7 +57,8 @@ QString BladAdresu(const QString& url) {
 }
 
 QString BladOdczytu(const QIODevice& urzadzenie) {
-    return QStringLiteral("Nie można odczytać danych do wysłania: %1").arg(urzadzenie.errorString());
+    return QStringLiteral("Nie można odczytać danych do wysłania: %1")
+        .arg(urzadzenie.errorString());
 }
 
 bool CzyStatusSukcesu(int status) {
@@ -208,7 +209,15 @@ private:
     // A call that ends within this time does not run the window's event loop (see Czekaj).
     static constexpr int SzybkieMs = 20;
 
-    enum class Etap { Naglowki, Dlugosc, Kawalek, KoniecKawalka, Zakonczenie, DoZamkniecia, Koniec };
+    enum class Etap {
+        Naglowki,
+        Dlugosc,
+        Kawalek,
+        KoniecKawalka,
+        Zakonczenie,
+        DoZamkniecia,
+        Koniec
+    };
 
     void Polacz();
     void Wyslij();
@@ -355,8 +364,8 @@ void Wywolanie::Polacz() {
 }
 
 void Wywolanie::Wyslij() {
-    QByteArray cel = m_adres.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority |
-                                       QUrl::RemoveFragment);
+    QByteArray cel =
+        m_adres.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
     if (cel.isEmpty())
         cel = "/";
     const bool tls = m_adres.scheme().compare(u"https", Qt::CaseInsensitive) == 0;
@@ -365,8 +374,8 @@ void Wywolanie::Wyslij() {
         host = '[' + host + ']';
     if (m_adres.port() > 0 && m_adres.port() != (tls ? 443 : 80))
         host += ':' + QByteArray::number(m_adres.port());
-    m_naglowekZadania = m_wysylka.metoda + ' ' + cel + " HTTP/1.1\r\nHost: " + host +
-                        "\r\nUser-Agent: Tessaro\r\n";
+    m_naglowekZadania =
+        m_wysylka.metoda + ' ' + cel + " HTTP/1.1\r\nHost: " + host + "\r\nUser-Agent: Tessaro\r\n";
     if (m_wysylka.metoda != "GET") {
         qint64 dlugosc = 0;
         for (KawalekTresci& k : m_wysylka.tresc) {
@@ -561,8 +570,8 @@ bool Wywolanie::PrzetworzNaglowki(qsizetype koniec) {
             lokalizacja = wartosc;
     }
     m_lokalizacja = lokalizacja;
-    m_zachowaj = wersja == "HTTP/1.1" ? !polaczenie.contains("close")
-                                      : polaczenie.contains("keep-alive");
+    m_zachowaj =
+        wersja == "HTTP/1.1" ? !polaczenie.contains("close") : polaczenie.contains("keep-alive");
     if (status == 204 || status == 304) {
         Zakoncz();
         return false;
@@ -918,8 +927,7 @@ OdpowiedzHttp KlientHttpQt::WyslijFormularz(const QString& url, const PolaHttp& 
     const QUrl adres(url);
     if (!CzyAdresHttp(adres))
         return Niepowodzenie(BladAdresu(url), RodzajBleduHttp::Adres);
-    return Wykonaj(adres, m_limitCzasu, Limity(), true,
-                   WysylkaFormularza(TrescFormularza(pola)));
+    return Wykonaj(adres, m_limitCzasu, Limity(), true, WysylkaFormularza(TrescFormularza(pola)));
 }
 
 OdpowiedzHttp KlientHttpQt::WyslijFormularzDoPliku(const QString& url, const PolaHttp& pola,
@@ -957,8 +965,8 @@ OdpowiedzHttp KlientHttpQt::WyslijCzesci(const QString& url, const CzesciHttp& c
     std::vector<std::unique_ptr<QFile>> pliki;
     QByteArray biezace; // bytes gathered until the next device
     for (const CzescFormularzaHttp& c : czesci) {
-        biezace += "--" + granica + "\r\nContent-Disposition: form-data; name=" +
-                   WCudzyslowie(c.nazwa);
+        biezace +=
+            "--" + granica + "\r\nContent-Disposition: form-data; name=" + WCudzyslowie(c.nazwa);
         if (!c.nazwaPliku.isEmpty())
             biezace += "; filename=" + WCudzyslowie(c.nazwaPliku);
         biezace += "\r\n";
