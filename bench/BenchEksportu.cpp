@@ -1,6 +1,7 @@
 // The export to the online catalogue against what it cannot do without: the same number of bare
-// multipart POSTs of the same bodies through the HTTP client, to the fake service answering at
-// once over HTTPS in its own thread. Also the login whose reply lists the hashes of 20 000 files
+// multipart POSTs of the same bodies, written whole to one kept-alive TLS connection with
+// TCP_NODELAY and each reply read before the next request, to the fake service answering at once
+// over HTTPS in its own thread. Also the login whose reply lists the hashes of 20 000 files
 // the account holds.
 #include "GeneratorKatalogu.h"
 #include "KatalogTymczasowy.h"
@@ -16,12 +17,15 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
+#include <QSslSocket>
+#include <QUrl>
 #include <cstdio>
 #include <random>
 
@@ -118,22 +122,81 @@ void nasz_eksport(benchmark::State& stan) {
     }
 }
 
+// A multipart/form-data request as it goes on the wire: the fields, then the file when given.
+QByteArray Zadanie(const QUrl& adres, const PolaHttp& pola, const QString& plik) {
+    const QByteArray granica = "granica-eksportu-3f9a1c";
+    QByteArray tresc;
+    const auto czesc = [&](const QString& nazwa, const QByteArray& wartosc, const QByteArray& dod) {
+        tresc += "--" + granica + "\r\nContent-Disposition: form-data; name=\"" + nazwa.toUtf8() +
+                 '"' + dod + "\r\n\r\n" + wartosc + "\r\n";
+    };
+    for (const auto& [nazwa, wartosc] : pola)
+        czesc(nazwa, wartosc.toUtf8(), {});
+    if (!plik.isEmpty()) {
+        QFile f(plik);
+        f.open(QIODevice::ReadOnly);
+        czesc("file", f.readAll(),
+              "; filename=\"" + QFileInfo(plik).fileName().toUtf8() +
+                  "\"\r\nContent-Type: application/octet-stream");
+    }
+    tresc += "--" + granica + "--\r\n";
+    return "POST " + adres.path().toUtf8() + " HTTP/1.1\r\nHost: " + adres.host().toUtf8() + ':' +
+           QByteArray::number(adres.port()) +
+           "\r\nContent-Type: multipart/form-data; boundary=" + granica +
+           "\r\nContent-Length: " + QByteArray::number(tresc.size()) + "\r\n\r\n" + tresc;
+}
+
+// Reads one reply with a Content-Length; false when it does not come whole with a 200.
+bool Odpowiedz(QSslSocket& gniazdo, QByteArray& bufor) {
+    for (;;) {
+        const qsizetype koniec = bufor.indexOf("\r\n\r\n");
+        if (koniec >= 0) {
+            const QByteArray naglowki = bufor.left(koniec).toLower();
+            const qsizetype i = naglowki.indexOf("content-length:");
+            const qsizetype dlugosc = i < 0
+                                          ? 0
+                                          : naglowki.mid(i + 15, naglowki.indexOf('\r', i) - i - 15)
+                                                .trimmed()
+                                                .toLongLong();
+            if (bufor.size() >= koniec + 4 + dlugosc) {
+                const bool ok = bufor.startsWith("HTTP/1.1 200");
+                bufor.remove(0, koniec + 4 + dlugosc);
+                return ok;
+            }
+        }
+        if (!gniazdo.waitForReadyRead(10000))
+            return false;
+        bufor += gniazdo.readAll();
+    }
+}
+
 void bazowy_eksport(benchmark::State& stan) {
     SerwisWWatku serwis(kOdpowiedz, true);
-    const QString url = serwis.Adres() + QStringLiteral("/collection.php");
+    const QUrl url(serwis.Adres() + QStringLiteral("/collection.php"));
     for (auto _ : stan) {
+        QSslSocket gniazdo;
+        gniazdo.connectToHostEncrypted(url.host(), url.port());
+        gniazdo.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        if (!gniazdo.waitForEncrypted(10000)) {
+            stan.SkipWithError("TLS");
+            return;
+        }
+        QByteArray bufor;
+        const auto wyslij = [&](const QByteArray& zadanie) {
+            gniazdo.write(zadanie);
+            if (!Odpowiedz(gniazdo, bufor))
+                stan.SkipWithError("odpowiedź");
+        };
         for (const Wpis& wpis : wpisy()) {
-            for (int z = 0; z < 2; ++z) {
-                const PolaHttp pola{{"action", "addfile"},
-                                    {"filehash", wpis.skroty[z]},
-                                    {"token", "t"},
-                                    {"username", TFormImportCSV::KontoSerwisu()},
-                                    {"filename", wpis.skroty[z]}};
-                if (!klientHttp().WyslijWieloczesciowy(url, pola, "file", wpis.zdjecia[z], {}).ok)
-                    stan.SkipWithError("addfile");
-            }
-            if (!klientHttp().WyslijCzesci(url, CzesciZPol(wpis.pola)).ok)
-                stan.SkipWithError("addobject");
+            for (int z = 0; z < 2; ++z)
+                wyslij(Zadanie(url,
+                               {{"action", "addfile"},
+                                {"filehash", wpis.skroty[z]},
+                                {"token", "t"},
+                                {"username", TFormImportCSV::KontoSerwisu()},
+                                {"filename", wpis.skroty[z]}},
+                               wpis.zdjecia[z]));
+            wyslij(Zadanie(url, wpis.pola, {}));
         }
     }
 }

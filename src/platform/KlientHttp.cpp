@@ -3,18 +3,24 @@
 #include "platform/Klepsydra.h"
 #include "platform/PlikAtomowy.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QHttpMultiPart>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QSslSocket>
+#include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,10 +29,23 @@ std::unique_ptr<KlientHttp>& zainstalowany() {
     return k;
 }
 
-using Wysylka = std::function<QNetworkReply*(QNetworkAccessManager&, const QNetworkRequest&)>;
+// One piece of a request's body: bytes at hand, or `dlugosc` bytes read from the device's start
+// as they are sent.
+struct KawalekTresci {
+    QByteArray bajty{};
+    QIODevice* urzadzenie = nullptr;
+    qint64 dlugosc = 0;
+};
+
+// What a call sends: its method and, for a POST, the body's type and pieces.
+struct Wysylka {
+    QByteArray metoda = "GET";
+    QByteArray typTresci{};
+    QList<KawalekTresci> tresc{};
+};
 
 // Only the web: an address from a server or a file must not make the program read local files
-// (file://) or reach anything else Qt happens to speak.
+// (file://) or reach anything else.
 bool CzyAdresHttp(const QUrl& adres) {
     const QString schemat = adres.scheme().toLower();
     return adres.isValid() && (schemat == u"http" || schemat == u"https") &&
@@ -37,12 +56,13 @@ QString BladAdresu(const QString& url) {
     return QStringLiteral("Nieprawidłowy adres internetowy: %1").arg(url);
 }
 
-bool CzyStatusSukcesu(int status) {
-    return status >= 200 && status <= 299;
+QString BladOdczytu(const QIODevice& urzadzenie) {
+    return QStringLiteral("Nie można odczytać danych do wysłania: %1")
+        .arg(urzadzenie.errorString());
 }
 
-int StatusOdpowiedzi(const QNetworkReply& odpowiedz) {
-    return odpowiedz.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+bool CzyStatusSukcesu(int status) {
+    return status >= 200 && status <= 299;
 }
 
 LimityHttp Fabryczne() {
@@ -71,14 +91,6 @@ LimityHttp Uzupelnione(LimityHttp l) {
     return l;
 }
 
-// A request that carries a body (form fields, a PIN, a token, a file) goes nowhere but where it
-// was sent: a redirect elsewhere would hand that body to another server. Plain GETs may move to
-// another address, never from https to http.
-QNetworkRequest::RedirectPolicy PolitykaPrzekierowan(bool zTrescia) {
-    return zTrescia ? QNetworkRequest::SameOriginRedirectPolicy
-                    : QNetworkRequest::NoLessSafeRedirectPolicy;
-}
-
 OdpowiedzHttp Niepowodzenie(const QString& blad, RodzajBleduHttp rodzaj) {
     OdpowiedzHttp w;
     w.blad = blad;
@@ -98,172 +110,712 @@ QString BladRozmiaru(qint64 najwiekszaTresc) {
         .arg(OpisRozmiaru(najwiekszaTresc));
 }
 
-// One request from start to end. With `plik` the body goes to the file as it arrives (only the
-// body of a 2xx answer: an error page must not become the user's file); without it the body is
-// kept in memory. A new access manager each time: the calls are rare and share nothing, and no
-// manager outlives the application object.
-OdpowiedzHttp Wykonaj(const QUrl& adres, int limitCzasu, const LimityHttp& ustawione,
-                      bool zTrescia, const Wysylka& wyslij, PlikAtomowy* plik = nullptr) {
-    UTILfunTWaitCursor klepsydra;
-    const LimityHttp limity = Uzupelnione(ustawione);
+QString KluczPolaczenia(const QUrl& adres) {
+    const bool tls = adres.scheme().compare(u"https", Qt::CaseInsensitive) == 0;
+    return adres.scheme().toLower() + u' ' + adres.host().toLower() + u' ' +
+           QString::number(adres.port(tls ? 443 : 80));
+}
 
-    QNetworkAccessManager siec;
-    QNetworkRequest zadanie(adres);
-    zadanie.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Tessaro"));
-    zadanie.setAttribute(QNetworkRequest::RedirectPolicyAttribute, PolitykaPrzekierowan(zTrescia));
-    const std::unique_ptr<QNetworkReply> odpowiedz(wyslij(siec, zadanie));
+// Connections kept open between the calls of the application's thread, one idle connection for
+// each scheme, host and port, as a browser keeps them: a run of calls to one service pays for
+// the connection and the TLS handshake once, not for every call. A connection is dropped when a
+// call fails on it, when the server says it closes it, and when it has been idle too long; one
+// that the server closed meanwhile costs the next call a retry on a new connection. The pool
+// belongs to the application object and goes with it.
+class PulaPolaczen : public QObject {
+public:
+    static constexpr qint64 NajdluzszaBezczynnoscMs = 30000;
+
+    static PulaPolaczen* Watku() {
+        static QPointer<PulaPolaczen> pula;
+        QCoreApplication* aplikacja = QCoreApplication::instance();
+        if (!aplikacja || QThread::currentThread() != aplikacja->thread())
+            return nullptr;
+        if (!pula)
+            pula = new PulaPolaczen(aplikacja);
+        return pula;
+    }
+
+    std::unique_ptr<QTcpSocket> Wez(const QString& klucz) {
+        const auto it = m_wolne.find(klucz);
+        if (it == m_wolne.end())
+            return nullptr;
+        std::unique_ptr<QTcpSocket> g = std::move(it->second.gniazdo);
+        const bool swieze = it->second.od.elapsed() < NajdluzszaBezczynnoscMs;
+        m_wolne.erase(it);
+        QObject::disconnect(g.get(), nullptr, this, nullptr);
+        // Anything the server sent on an idle connection (its closing among others) makes it
+        // unfit for the next request.
+        if (!swieze || g->state() != QAbstractSocket::ConnectedState || g->bytesAvailable() > 0)
+            return nullptr;
+        return g;
+    }
+
+    void Oddaj(const QString& klucz, std::unique_ptr<QTcpSocket> g) {
+        QTcpSocket* wskaznik = g.get();
+        const auto porzuc = [this, klucz, wskaznik] {
+            const auto it = m_wolne.find(klucz);
+            if (it == m_wolne.end() || it->second.gniazdo.get() != wskaznik)
+                return;
+            // Deleted later: this runs inside one of its signals.
+            QObject::disconnect(wskaznik, nullptr, this, nullptr);
+            it->second.gniazdo.release()->deleteLater();
+            m_wolne.erase(it);
+        };
+        QObject::connect(wskaznik, &QAbstractSocket::disconnected, this, porzuc);
+        QObject::connect(wskaznik, &QAbstractSocket::readyRead, this, porzuc);
+        Wolne& w = m_wolne[klucz];
+        if (w.gniazdo) {
+            QObject::disconnect(w.gniazdo.get(), nullptr, this, nullptr);
+            w.gniazdo->abort();
+        }
+        w.gniazdo = std::move(g);
+        w.od.start();
+    }
+
+    ~PulaPolaczen() override {
+        // A socket closing as it goes must not reach the half-destroyed pool.
+        for (auto& [klucz, w] : m_wolne)
+            QObject::disconnect(w.gniazdo.get(), nullptr, this, nullptr);
+    }
+
+private:
+    explicit PulaPolaczen(QObject* rodzic) : QObject(rodzic) {}
+
+    struct Wolne {
+        std::unique_ptr<QTcpSocket> gniazdo;
+        QElapsedTimer od;
+    };
+    std::map<QString, Wolne> m_wolne;
+};
+
+// One call from its request to the end of its answer, following redirects, over our own
+// HTTP/1.1: the request goes out in large writes on a connection with TCP_NODELAY, so that its
+// last small piece does not wait for the server's delayed acknowledgement, and the connection is
+// kept for the next call. With `plik` the body goes to the file as it arrives (only the body of a
+// 2xx answer: an error page must not become the user's file); without it the body is kept in
+// memory.
+class Wywolanie {
+public:
+    Wywolanie(int limitCzasu, const LimityHttp& limity, PlikAtomowy* plik)
+        : m_limitCzasu(limitCzasu), m_limity(Uzupelnione(limity)), m_plik(plik) {}
+
+    OdpowiedzHttp Wykonaj(QUrl adres, Wysylka wysylka, bool zTrescia);
+
+private:
+    static constexpr qint64 Porcja = 256 * 1024;     // one write of the request
+    static constexpr qint64 NaglowkiMax = 64 * 1024; // the answer's status line and headers
+    static constexpr int NajwiecejPrzekierowan = 20;
+    // A call that ends within this time does not run the window's event loop (see Czekaj).
+    static constexpr int SzybkieMs = 20;
+
+    enum class Etap {
+        Naglowki,
+        Dlugosc,
+        Kawalek,
+        KoniecKawalka,
+        Zakonczenie,
+        DoZamkniecia,
+        Koniec
+    };
+
+    void Polacz();
+    void Wyslij();
+    void Dolej();
+    void Czytaj();
+    bool Przetworz();
+    bool PrzetworzNaglowki(qsizetype koniec);
+    bool Przyjmij(const char* dane, qint64 ile);
+    void Zerwane();
+    void Przerwij(RodzajBleduHttp rodzaj, const QString& blad = QString());
+    void Zakoncz();
+    void Porzuc(bool pozniej);
+    void Polaczony();
+    qint64 Oczekujace() const;
+    bool Czekaj(int ms);
+
+    const int m_limitCzasu;
+    const LimityHttp m_limity;
+    PlikAtomowy* const m_plik;
+
+    QUrl m_adres;
+    Wysylka m_wysylka;
+    QEventLoop m_petla;
+    QTimer m_zegar;
+    std::unique_ptr<QObject> m_kontekst; // the current connection's signals end with it
+    std::unique_ptr<QTcpSocket> m_gniazdo;
+    bool m_ponowne = false;   // the connection was kept from an earlier request
+    bool m_ponowiono = false; // this request was already sent again once
+    bool m_zakonczono = false;
+
+    // The request being written.
+    QByteArray m_naglowekZadania;
+    qsizetype m_kawalek = 0;
+    qint64 m_wKawalku = 0;
+    bool m_naglowekWyslany = false;
+
+    // The answer being read.
+    Etap m_etap = Etap::Naglowki;
+    QByteArray m_bufor;
+    qint64 m_pozostalo = 0;
+    bool m_odebranoCos = false;
+    bool m_zachowaj = false;
+    QByteArray m_typ;
+    QByteArray m_lokalizacja;
+
+    // The whole call.
+    RodzajBleduHttp m_przerwanie = RodzajBleduHttp::Brak;
+    QString m_blad;
+    bool m_polaczono = false;
+    qint64 m_przeslane = 0;
+    int m_status = 0;
+    QByteArray m_tresc;
+    qint64 m_odebrane = 0;
+    QString m_bladZapisu;
+    bool m_brakMiejsca = false;
+};
+
+void Wywolanie::Polaczony() {
+    if (!m_polaczono) {
+        m_polaczono = true;
+        m_zegar.setInterval(m_limitCzasu);
+    }
+    m_zegar.start();
+}
+
+qint64 Wywolanie::Oczekujace() const {
+    const auto* tls = qobject_cast<const QSslSocket*>(m_gniazdo.get());
+    return m_gniazdo->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+}
+
+// Waits up to `ms` for the current connection to move, without the event loop: a run of calls
+// that each end in a fraction of a millisecond would otherwise repaint the window for every one
+// of them, which costs more than the calls. False when nothing moved in that time or the
+// connection failed (its handlers have run). A name still to be looked up is left to the event
+// loop: the lookup would block past any limit.
+bool Wywolanie::Czekaj(int ms) {
+    QTcpSocket* g = m_gniazdo.get();
+    if (!g || ms <= 0)
+        return false;
+    auto* tls = qobject_cast<QSslSocket*>(g);
+    switch (g->state()) {
+    case QAbstractSocket::ConnectingState:
+        return g->waitForConnected(ms);
+    case QAbstractSocket::ConnectedState:
+        if (tls && !tls->isEncrypted())
+            return tls->waitForEncrypted(ms);
+        if (Oczekujace() > 0)
+            return g->waitForBytesWritten(ms);
+        return g->waitForReadyRead(ms);
+    default:
+        return false;
+    }
+}
+
+void Wywolanie::Polacz() {
+    m_kontekst = std::make_unique<QObject>();
+    m_etap = Etap::Naglowki;
+    m_bufor.clear();
+    m_odebranoCos = false;
+    m_naglowekZadania.clear(); // nothing goes out before this connection is ready
+    m_naglowekWyslany = false;
+    m_kawalek = 0;
+    m_wKawalku = 0;
+    const QString klucz = KluczPolaczenia(m_adres);
+    const bool tls = m_adres.scheme().compare(u"https", Qt::CaseInsensitive) == 0;
+    PulaPolaczen* pula = PulaPolaczen::Watku();
+    m_gniazdo = pula && !m_ponowiono ? pula->Wez(klucz) : nullptr;
+    m_ponowne = m_gniazdo != nullptr;
+    const bool nowe = !m_gniazdo;
+    if (nowe)
+        m_gniazdo = tls ? std::make_unique<QSslSocket>() : std::make_unique<QTcpSocket>();
+    QTcpSocket* g = m_gniazdo.get();
+    QObject* k = m_kontekst.get();
+    QObject::connect(g, &QAbstractSocket::readyRead, k, [this] { Czytaj(); });
+    QObject::connect(g, &QAbstractSocket::bytesWritten, k, [this](qint64 n) {
+        m_przeslane += n;
+        Polaczony();
+        Dolej();
+    });
+    QObject::connect(g, &QAbstractSocket::disconnected, k, [this] { Zerwane(); });
+    // A wait of Czekaj that ran out says so as an error; the connection is fine.
+    QObject::connect(g, &QAbstractSocket::errorOccurred, k, [this](QAbstractSocket::SocketError e) {
+        if (e != QAbstractSocket::SocketTimeoutError)
+            Zerwane();
+    });
+    if (auto* s = qobject_cast<QSslSocket*>(g))
+        QObject::connect(s, &QSslSocket::encryptedBytesWritten, k, [this] { Dolej(); });
+    if (!nowe) {
+        Wyslij();
+        return;
+    }
+    const auto gotowe = [this] {
+        m_gniazdo->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        Wyslij();
+    };
+    const quint16 port = m_adres.port(tls ? 443 : 80);
+    if (auto* s = qobject_cast<QSslSocket*>(g)) {
+        QObject::connect(s, &QSslSocket::encrypted, k, gotowe);
+        s->connectToHostEncrypted(m_adres.host(), port);
+    } else {
+        QObject::connect(g, &QAbstractSocket::connected, k, gotowe);
+        g->connectToHost(m_adres.host(), port);
+    }
+}
+
+void Wywolanie::Wyslij() {
+    QByteArray cel =
+        m_adres.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    if (cel.isEmpty())
+        cel = "/";
+    const bool tls = m_adres.scheme().compare(u"https", Qt::CaseInsensitive) == 0;
+    QByteArray host = m_adres.host(QUrl::FullyEncoded).toUtf8();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    if (m_adres.port() > 0 && m_adres.port() != (tls ? 443 : 80))
+        host += ':' + QByteArray::number(m_adres.port());
+    m_naglowekZadania =
+        m_wysylka.metoda + ' ' + cel + " HTTP/1.1\r\nHost: " + host + "\r\nUser-Agent: Tessaro\r\n";
+    if (m_wysylka.metoda != "GET") {
+        qint64 dlugosc = 0;
+        for (KawalekTresci& k : m_wysylka.tresc) {
+            dlugosc += k.urzadzenie ? k.dlugosc : k.bajty.size();
+            if (k.urzadzenie && !k.urzadzenie->reset()) {
+                Przerwij(RodzajBleduHttp::Adres, BladOdczytu(*k.urzadzenie));
+                return;
+            }
+        }
+        if (!m_wysylka.typTresci.isEmpty())
+            m_naglowekZadania += "Content-Type: " + m_wysylka.typTresci + "\r\n";
+        m_naglowekZadania += "Content-Length: " + QByteArray::number(dlugosc) + "\r\n";
+    }
+    m_naglowekZadania += "\r\n";
+    Dolej();
+}
+
+// The request goes out in writes of up to 256 KB, the headers with the body's first bytes,
+// and no more is read from a device than the connection has taken.
+void Wywolanie::Dolej() {
+    if (m_zakonczono || !m_gniazdo || (m_naglowekZadania.isEmpty() && !m_naglowekWyslany))
+        return;
+    while (Oczekujace() < Porcja) {
+        QByteArray paczka;
+        if (!m_naglowekWyslany) {
+            paczka = m_naglowekZadania;
+            m_naglowekWyslany = true;
+        }
+        while (paczka.size() < Porcja && m_kawalek < m_wysylka.tresc.size()) {
+            KawalekTresci& k = m_wysylka.tresc[m_kawalek];
+            const qint64 calosc = k.urzadzenie ? k.dlugosc : k.bajty.size();
+            const qint64 ile = std::min(calosc - m_wKawalku, Porcja - paczka.size());
+            if (ile > 0 && k.urzadzenie) {
+                const QByteArray przeczytane = k.urzadzenie->read(ile);
+                if (przeczytane.isEmpty()) {
+                    Przerwij(RodzajBleduHttp::Adres, BladOdczytu(*k.urzadzenie));
+                    return;
+                }
+                paczka += przeczytane;
+                m_wKawalku += przeczytane.size();
+            } else if (ile > 0) {
+                paczka += QByteArrayView(k.bajty).sliced(m_wKawalku, ile);
+                m_wKawalku += ile;
+            }
+            if (m_wKawalku >= calosc) {
+                ++m_kawalek;
+                m_wKawalku = 0;
+            }
+        }
+        if (paczka.isEmpty())
+            return;
+        m_gniazdo->write(paczka);
+    }
+}
+
+void Wywolanie::Czytaj() {
+    if (m_zakonczono || !m_gniazdo)
+        return;
+    while (!m_zakonczono && m_gniazdo->bytesAvailable() > 0) {
+        // No more than what came: a read of a larger size would reserve it.
+        m_bufor += m_gniazdo->read(std::min(Porcja, m_gniazdo->bytesAvailable()));
+        m_odebranoCos = true;
+        Polaczony();
+        while (!m_zakonczono && Przetworz()) {
+        }
+    }
+}
+
+// Takes from the buffer what the current step of the answer can; true when it moved on and may
+// take more.
+bool Wywolanie::Przetworz() {
+    switch (m_etap) {
+    case Etap::Naglowki: {
+        const qsizetype koniec = m_bufor.indexOf("\r\n\r\n");
+        if (koniec < 0) {
+            if (m_bufor.size() > NaglowkiMax)
+                Przerwij(m_status ? RodzajBleduHttp::Urwano : RodzajBleduHttp::Polaczenie,
+                         QStringLiteral("Błąd połączenia z serwerem: nagłówki odpowiedzi są zbyt "
+                                        "długie."));
+            return false;
+        }
+        return PrzetworzNaglowki(koniec);
+    }
+    case Etap::Dlugosc:
+    case Etap::DoZamkniecia: {
+        const qint64 ile = m_etap == Etap::Dlugosc ? std::min<qint64>(m_pozostalo, m_bufor.size())
+                                                   : m_bufor.size();
+        if (ile == 0 && m_etap == Etap::DoZamkniecia)
+            return false;
+        if (!Przyjmij(m_bufor.constData(), ile))
+            return false;
+        m_bufor.remove(0, ile);
+        m_pozostalo -= ile;
+        if (m_etap == Etap::Dlugosc && m_pozostalo == 0) {
+            Zakoncz();
+            return false;
+        }
+        return false;
+    }
+    case Etap::Kawalek: {
+        const qsizetype koniec = m_bufor.indexOf("\r\n");
+        if (koniec < 0) {
+            if (m_bufor.size() > 1024)
+                Przerwij(RodzajBleduHttp::Urwano,
+                         QStringLiteral("Błąd połączenia z serwerem: nieprawidłowa odpowiedź."));
+            return false;
+        }
+        const QByteArray linia = m_bufor.left(koniec).split(';').value(0).trimmed();
+        bool ok = false;
+        m_pozostalo = linia.toLongLong(&ok, 16);
+        if (!ok || m_pozostalo < 0) {
+            Przerwij(RodzajBleduHttp::Urwano,
+                     QStringLiteral("Błąd połączenia z serwerem: nieprawidłowa odpowiedź."));
+            return false;
+        }
+        m_bufor.remove(0, koniec + 2);
+        m_etap = m_pozostalo == 0 ? Etap::Zakonczenie : Etap::KoniecKawalka;
+        return true;
+    }
+    case Etap::KoniecKawalka: {
+        if (m_pozostalo > 0) {
+            const qint64 ile = std::min<qint64>(m_pozostalo, m_bufor.size());
+            if (ile == 0 || !Przyjmij(m_bufor.constData(), ile))
+                return false;
+            m_bufor.remove(0, ile);
+            m_pozostalo -= ile;
+            return true;
+        }
+        if (m_bufor.size() < 2)
+            return false;
+        if (!m_bufor.startsWith("\r\n")) {
+            Przerwij(RodzajBleduHttp::Urwano,
+                     QStringLiteral("Błąd połączenia z serwerem: nieprawidłowa odpowiedź."));
+            return false;
+        }
+        m_bufor.remove(0, 2);
+        m_etap = Etap::Kawalek;
+        return true;
+    }
+    case Etap::Zakonczenie: {
+        // The trailer lines, up to the empty line.
+        const qsizetype koniec = m_bufor.indexOf("\r\n");
+        if (koniec < 0)
+            return false;
+        m_bufor.remove(0, koniec + 2);
+        if (koniec == 0)
+            Zakoncz();
+        return koniec != 0;
+    }
+    case Etap::Koniec:
+        return false;
+    }
+    return false;
+}
+
+bool Wywolanie::PrzetworzNaglowki(qsizetype koniec) {
+    const QList<QByteArray> linie = m_bufor.left(koniec).split('\n');
+    m_bufor.remove(0, koniec + 4);
+    const QList<QByteArray> pierwsza = linie.value(0).trimmed().split(' ');
+    const QByteArray wersja = pierwsza.value(0);
+    bool ok = false;
+    const int status = pierwsza.value(1).toInt(&ok);
+    if (!wersja.startsWith("HTTP/1.") || !ok || status < 100 || status > 999) {
+        Przerwij(RodzajBleduHttp::Polaczenie,
+                 QStringLiteral("Błąd połączenia z serwerem: brak odpowiedzi HTTP."));
+        return false;
+    }
+    if (status < 200)
+        return true; // an interim answer; the real one follows
+    m_status = status;
+    m_typ.clear();
+    QByteArray polaczenie, kodowanie, dlugosc;
+    bool zDlugoscia = false;
+    QByteArray lokalizacja;
+    for (qsizetype i = 1; i < linie.size(); ++i) {
+        const QByteArray linia = linie[i].trimmed();
+        const qsizetype dwukropek = linia.indexOf(':');
+        if (dwukropek <= 0)
+            continue;
+        const QByteArray nazwa = linia.left(dwukropek).trimmed().toLower();
+        const QByteArray wartosc = linia.mid(dwukropek + 1).trimmed();
+        if (nazwa == "content-type")
+            m_typ = wartosc;
+        else if (nazwa == "connection")
+            polaczenie = wartosc.toLower();
+        else if (nazwa == "transfer-encoding")
+            kodowanie = wartosc.toLower();
+        else if (nazwa == "content-length") {
+            zDlugoscia = true;
+            dlugosc = wartosc;
+        } else if (nazwa == "location")
+            lokalizacja = wartosc;
+    }
+    m_lokalizacja = lokalizacja;
+    m_zachowaj =
+        wersja == "HTTP/1.1" ? !polaczenie.contains("close") : polaczenie.contains("keep-alive");
+    if (status == 204 || status == 304) {
+        Zakoncz();
+        return false;
+    }
+    if (kodowanie.contains("chunked")) {
+        m_etap = Etap::Kawalek;
+        return true;
+    }
+    if (zDlugoscia) {
+        m_pozostalo = dlugosc.toLongLong(&ok);
+        if (!ok || m_pozostalo < 0) {
+            Przerwij(RodzajBleduHttp::Urwano,
+                     QStringLiteral("Błąd połączenia z serwerem: nieprawidłowa odpowiedź."));
+            return false;
+        }
+        // An announced length over the ceiling costs no transfer at all.
+        if (m_pozostalo > m_limity.najwiekszaTresc && CzyStatusSukcesu(m_status)) {
+            Przerwij(RodzajBleduHttp::Rozmiar);
+            return false;
+        }
+        if (m_pozostalo == 0) {
+            Zakoncz();
+            return false;
+        }
+        m_etap = Etap::Dlugosc;
+        return true;
+    }
+    m_zachowaj = false;
+    m_etap = Etap::DoZamkniecia;
+    return true;
+}
+bool Wywolanie::Przyjmij(const char* dane, qint64 ile) {
+    m_odebrane += ile;
+    m_przeslane += ile;
+    if (m_odebrane > m_limity.najwiekszaTresc) {
+        Przerwij(RodzajBleduHttp::Rozmiar);
+        return false;
+    }
+    if (!m_plik) {
+        m_tresc.append(dane, ile);
+    } else if (CzyStatusSukcesu(m_status) && !m_plik->Zapisz(dane, ile)) {
+        m_bladZapisu = m_plik->Blad();
+        m_brakMiejsca = m_plik->BrakMiejsca();
+        Przerwij(RodzajBleduHttp::Zapis);
+        return false;
+    }
+    return true;
+}
+
+// The connection closed or failed before the answer was whole.
+void Wywolanie::Zerwane() {
+    if (m_zakonczono || !m_gniazdo)
+        return;
+    Czytaj(); // what came before the end
+    if (m_zakonczono)
+        return;
+    if (m_etap == Etap::DoZamkniecia) {
+        m_zachowaj = false;
+        Zakoncz();
+        return;
+    }
+    // A kept connection the server closed before it answered at all: the request is sent once
+    // more on a new one, as browsers do. Nothing of the answer came, so nothing is taken twice.
+    if (m_ponowne && !m_ponowiono && !m_odebranoCos) {
+        m_ponowiono = true;
+        Porzuc(true);
+        Polacz();
+        return;
+    }
+    const QString powod = m_gniazdo->error() == QAbstractSocket::RemoteHostClosedError
+                              ? QStringLiteral("serwer zamknął połączenie.")
+                              : m_gniazdo->errorString();
+    // A reply cut off in the middle has its status: the server was reached.
+    Przerwij(m_status ? RodzajBleduHttp::Urwano : RodzajBleduHttp::Polaczenie,
+             QStringLiteral("Błąd połączenia z serwerem: %1").arg(powod));
+}
+
+void Wywolanie::Przerwij(RodzajBleduHttp rodzaj, const QString& blad) {
+    if (m_zakonczono)
+        return;
+    m_zakonczono = true;
+    m_przerwanie = rodzaj;
+    m_blad = blad;
+    m_zachowaj = false;
+    if (m_gniazdo) {
+        m_kontekst.reset();
+        m_gniazdo->abort();
+    }
+    m_petla.quit();
+}
+
+void Wywolanie::Zakoncz() {
+    m_etap = Etap::Koniec;
+    m_zakonczono = true;
+    m_petla.quit();
+}
+
+// The current connection is let go: closed, or kept for the next call when its answer is whole
+// and the server keeps it. `pozniej` inside one of its own signals.
+void Wywolanie::Porzuc(bool pozniej) {
+    m_kontekst.reset();
+    if (!m_gniazdo)
+        return;
+    PulaPolaczen* pula = PulaPolaczen::Watku();
+    if (pula && m_zachowaj && m_etap == Etap::Koniec && m_bufor.isEmpty() &&
+        m_przerwanie == RodzajBleduHttp::Brak) {
+        pula->Oddaj(KluczPolaczenia(m_adres), std::move(m_gniazdo));
+        return;
+    }
+    m_gniazdo->abort();
+    if (pozniej)
+        m_gniazdo.release()->deleteLater();
+    else
+        m_gniazdo.reset();
+}
+
+OdpowiedzHttp Wywolanie::Wykonaj(QUrl adres, Wysylka wysylka, bool zTrescia) {
+    UTILfunTWaitCursor klepsydra;
+    m_adres = std::move(adres);
+    m_wysylka = std::move(wysylka);
 
     // Three clocks: silence (restarted by every byte), the connection (until the request is
     // out), and the whole call, whose deadline grows with what has moved at the lowest rate.
-    QTimer zegar;
-    zegar.setSingleShot(true);
-    zegar.setInterval(std::min(limitCzasu, limity.polaczenieMs));
+    m_zegar.setSingleShot(true);
+    m_zegar.setInterval(std::min(m_limitCzasu, m_limity.polaczenieMs));
     QElapsedTimer odStartu;
     odStartu.start();
     QTimer kontrola;
-    kontrola.setInterval(std::clamp(limity.calkowityMs / 10, 10, 100));
-
-    RodzajBleduHttp przerwanie = RodzajBleduHttp::Brak;
-    bool polaczono = false;
-    QString bladZapisu;
-    bool brakMiejsca = false;
-    qint64 przeslane = 0, wyslane = 0, odebrane = 0;
-
-    QNetworkReply* r = odpowiedz.get();
-    const auto przerwij = [&](RodzajBleduHttp rodzaj) {
-        if (przerwanie == RodzajBleduHttp::Brak)
-            przerwanie = rodzaj;
-        r->abort();
-    };
-    QObject::connect(&zegar, &QTimer::timeout, r, [&] {
-        przerwij(polaczono ? RodzajBleduHttp::Czas : RodzajBleduHttp::Polaczenie);
+    kontrola.setInterval(std::clamp(m_limity.calkowityMs / 10, 10, 100));
+    QObject::connect(&m_zegar, &QTimer::timeout, &m_petla, [this] {
+        Przerwij(m_polaczono ? RodzajBleduHttp::Czas : RodzajBleduHttp::Polaczenie);
     });
-    QObject::connect(&kontrola, &QTimer::timeout, r, [&] {
-        const qint64 termin = limity.calkowityMs + przeslane * 1000 / limity.najmniejszaPredkosc;
+    QObject::connect(&kontrola, &QTimer::timeout, &m_petla, [this, &odStartu] {
+        const qint64 termin =
+            m_limity.calkowityMs + m_przeslane * 1000 / m_limity.najmniejszaPredkosc;
         if (odStartu.elapsed() > termin)
-            przerwij(polaczono ? RodzajBleduHttp::Czas : RodzajBleduHttp::Polaczenie);
-        else if (limity.przerwij && limity.przerwij())
-            przerwij(RodzajBleduHttp::Przerwano);
+            Przerwij(m_polaczono ? RodzajBleduHttp::Czas : RodzajBleduHttp::Polaczenie);
+        else if (m_limity.przerwij && m_limity.przerwij())
+            Przerwij(RodzajBleduHttp::Przerwano);
     });
-    const auto polaczony = [&] {
-        if (!polaczono) {
-            polaczono = true;
-            zegar.setInterval(limitCzasu);
-        }
-        zegar.start();
-    };
-    QObject::connect(r, &QNetworkReply::requestSent, &zegar, polaczony);
-    QObject::connect(r, &QNetworkReply::uploadProgress, &zegar, [&](qint64 n, qint64) {
-        przeslane += std::max<qint64>(0, n - wyslane);
-        wyslane = std::max(wyslane, n);
-        polaczony();
-    });
-    QObject::connect(r, &QNetworkReply::downloadProgress, &zegar, [&](qint64 n, qint64) {
-        przeslane += std::max<qint64>(0, n - odebrane);
-        odebrane = std::max(odebrane, n);
-        polaczony();
-        if (odebrane > limity.najwiekszaTresc)
-            przerwij(RodzajBleduHttp::Rozmiar);
-    });
-    // An announced length over the ceiling costs no transfer at all.
-    QObject::connect(r, &QNetworkReply::metaDataChanged, &zegar, [&] {
-        polaczony();
-        bool znana = false;
-        const qint64 dlugosc = r->header(QNetworkRequest::ContentLengthHeader).toLongLong(&znana);
-        if (znana && dlugosc > limity.najwiekszaTresc && CzyStatusSukcesu(StatusOdpowiedzi(*r)))
-            przerwij(RodzajBleduHttp::Rozmiar);
-    });
-    if (plik) {
-        QObject::connect(r, &QNetworkReply::readyRead, r, [&] {
-            const QByteArray kawalek = r->readAll();
-            if (!bladZapisu.isEmpty() || przerwanie != RodzajBleduHttp::Brak ||
-                !CzyStatusSukcesu(StatusOdpowiedzi(*r)))
-                return;
-            if (!plik->Zapisz(kawalek)) {
-                bladZapisu = plik->Blad();
-                brakMiejsca = plik->BrakMiejsca();
-                przerwij(RodzajBleduHttp::Zapis);
-            }
-        });
-    }
-    QEventLoop petla;
-    QObject::connect(r, &QNetworkReply::finished, &petla, &QEventLoop::quit);
-    zegar.start();
+    m_zegar.start();
     kontrola.start();
-    if (!r->isFinished())
-        petla.exec(limity.przerwij ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-    zegar.stop();
+
+    for (int przekierowania = 0;; ++przekierowania) {
+        m_zakonczono = false;
+        m_status = 0;
+        m_lokalizacja.clear();
+        m_tresc.clear();
+        m_odebrane = 0;
+        Polacz();
+        QElapsedTimer szybko;
+        szybko.start();
+        while (!m_zakonczono && Czekaj(SzybkieMs - int(szybko.elapsed()))) {
+        }
+        if (!m_zakonczono)
+            m_petla.exec(m_limity.przerwij ? QEventLoop::AllEvents
+                                           : QEventLoop::ExcludeUserInputEvents);
+        if (m_przerwanie != RodzajBleduHttp::Brak || m_status < 300 || m_status > 399 ||
+            m_lokalizacja.isEmpty())
+            break;
+        // A request that carries a body (form fields, a PIN, a token, a file) goes nowhere but
+        // where it was sent: a redirect elsewhere would hand that body to another server. Plain
+        // GETs may move to another address, never from https to http.
+        const QUrl cel = m_adres.resolved(QUrl::fromEncoded(m_lokalizacja));
+        const bool bezpieczny = m_adres.scheme().compare(u"https", Qt::CaseInsensitive) == 0;
+        const bool wolno =
+            CzyAdresHttp(cel) && przekierowania < NajwiecejPrzekierowan &&
+            (zTrescia ? KluczPolaczenia(cel) == KluczPolaczenia(m_adres)
+                      : !bezpieczny || cel.scheme().compare(u"https", Qt::CaseInsensitive) == 0);
+        if (!wolno)
+            break;
+        Porzuc(false);
+        if (m_status == 303 || ((m_status == 301 || m_status == 302) && m_wysylka.metoda == "POST"))
+            m_wysylka = Wysylka{};
+        m_adres = cel;
+        m_ponowiono = false;
+    }
+    m_zegar.stop();
     kontrola.stop();
+    Porzuc(false);
 
     OdpowiedzHttp w;
-    w.status = StatusOdpowiedzi(*r);
-    w.typTresci = r->rawHeader("Content-Type");
-    w.rodzaj = przerwanie;
-    switch (przerwanie) {
-    case RodzajBleduHttp::Polaczenie:
-        w.blad = QStringLiteral("Nie można połączyć się z serwerem: przekroczono czas oczekiwania "
-                                "na połączenie.");
-        break;
-    case RodzajBleduHttp::Czas:
-        w.blad = QStringLiteral("Przekroczono czas oczekiwania na odpowiedź serwera.");
-        // A server that never began its answer is one that cannot be reached.
-        if (w.status == 0)
-            w.rodzaj = RodzajBleduHttp::Polaczenie;
-        break;
-    case RodzajBleduHttp::Rozmiar:
-        w.blad = BladRozmiaru(limity.najwiekszaTresc);
-        break;
-    case RodzajBleduHttp::Przerwano:
-        w.blad = QStringLiteral("Przerwano na żądanie użytkownika.");
-        break;
-    case RodzajBleduHttp::Zapis:
-        w.blad = BladZapisu(plik->Sciezka(), bladZapisu, brakMiejsca);
-        break;
-    default:
-        if (w.status >= 300 && w.status <= 399) {
-            w.rodzaj = RodzajBleduHttp::Przekierowanie;
-            w.blad = QStringLiteral("Serwer przekierował zapytanie pod inny adres, którego "
-                                    "program nie odwiedza (kod %1).")
-                         .arg(w.status);
-        } else if (w.status != 0 && !CzyStatusSukcesu(w.status)) {
-            w.rodzaj = RodzajBleduHttp::Status;
-            w.blad = QStringLiteral("Serwer odpowiedział kodem %1.").arg(w.status);
-        } else if (r->error() == QNetworkReply::InsecureRedirectError ||
-                   r->error() == QNetworkReply::TooManyRedirectsError) {
-            w.rodzaj = RodzajBleduHttp::Przekierowanie;
-            w.blad = QStringLiteral("Błąd połączenia z serwerem: %1").arg(r->errorString());
-        } else if (r->error() != QNetworkReply::NoError) {
-            // A reply cut off in the middle has its status: the server was reached.
-            w.rodzaj = w.status == 0 ? RodzajBleduHttp::Polaczenie : RodzajBleduHttp::Urwano;
-            w.blad = QStringLiteral("Błąd połączenia z serwerem: %1").arg(r->errorString());
-        } else if (w.status == 0) {
-            w.rodzaj = RodzajBleduHttp::Polaczenie;
-            w.blad = QStringLiteral("Błąd połączenia z serwerem: brak odpowiedzi HTTP.");
-        } else {
-            w.ok = true;
+    w.status = m_status;
+    w.typTresci = m_typ;
+    w.rodzaj = m_przerwanie;
+    if (!m_blad.isEmpty()) {
+        w.blad = m_blad;
+    } else {
+        switch (m_przerwanie) {
+        case RodzajBleduHttp::Polaczenie:
+            w.blad = QStringLiteral("Nie można połączyć się z serwerem: przekroczono czas "
+                                    "oczekiwania na połączenie.");
+            break;
+        case RodzajBleduHttp::Czas:
+            w.blad = QStringLiteral("Przekroczono czas oczekiwania na odpowiedź serwera.");
+            // A server that never began its answer is one that cannot be reached.
+            if (w.status == 0)
+                w.rodzaj = RodzajBleduHttp::Polaczenie;
+            break;
+        case RodzajBleduHttp::Rozmiar:
+            w.blad = BladRozmiaru(m_limity.najwiekszaTresc);
+            break;
+        case RodzajBleduHttp::Przerwano:
+            w.blad = QStringLiteral("Przerwano na żądanie użytkownika.");
+            break;
+        case RodzajBleduHttp::Zapis:
+            w.blad = BladZapisu(m_plik->Sciezka(), m_bladZapisu, m_brakMiejsca);
+            break;
+        default:
+            if (w.status >= 300 && w.status <= 399) {
+                w.rodzaj = RodzajBleduHttp::Przekierowanie;
+                w.blad = QStringLiteral("Serwer przekierował zapytanie pod inny adres, którego "
+                                        "program nie odwiedza (kod %1).")
+                             .arg(w.status);
+            } else if (w.status != 0 && !CzyStatusSukcesu(w.status)) {
+                w.rodzaj = RodzajBleduHttp::Status;
+                w.blad = QStringLiteral("Serwer odpowiedział kodem %1.").arg(w.status);
+            } else if (w.status == 0) {
+                w.rodzaj = RodzajBleduHttp::Polaczenie;
+                w.blad = QStringLiteral("Błąd połączenia z serwerem: brak odpowiedzi HTTP.");
+            } else {
+                w.ok = true;
+            }
         }
     }
 
-    if (!plik) {
-        if (w.ok || r->isOpen()) // an aborted reply is closed
-            w.tresc = r->readAll();
-        if (w.tresc.size() > limity.najwiekszaTresc) {
-            w.ok = false;
-            w.tresc.clear();
-            w.rodzaj = RodzajBleduHttp::Rozmiar;
-            w.blad = BladRozmiaru(limity.najwiekszaTresc);
-        }
+    if (!m_plik) {
+        if (m_przerwanie == RodzajBleduHttp::Brak)
+            w.tresc = std::move(m_tresc);
     } else if (w.ok) {
-        const QByteArray reszta = r->readAll();
-        if (!plik->Zapisz(reszta) || !plik->Zatwierdz()) {
+        if (!m_plik->Zatwierdz()) {
             w.ok = false;
             w.rodzaj = RodzajBleduHttp::Zapis;
-            w.blad = BladZapisu(plik->Sciezka(), plik->Blad(), plik->BrakMiejsca());
+            w.blad = BladZapisu(m_plik->Sciezka(), m_plik->Blad(), m_plik->BrakMiejsca());
         }
     } else {
-        plik->Porzuc();
+        m_plik->Porzuc();
     }
     return w;
+}
+
+OdpowiedzHttp Wykonaj(const QUrl& adres, int limitCzasu, const LimityHttp& limity, bool zTrescia,
+                      const Wysylka& wysylka, PlikAtomowy* plik = nullptr) {
+    return Wywolanie(limitCzasu, limity, plik).Wykonaj(adres, wysylka, zTrescia);
 }
 
 // A name or file name inside a Content-Disposition header, escaped the way browsers do.
@@ -286,12 +838,9 @@ QByteArray TrescFormularza(const PolaHttp& pola) {
 }
 
 Wysylka WysylkaFormularza(const QByteArray& tresc) {
-    return [tresc](QNetworkAccessManager& siec, const QNetworkRequest& z) {
-        QNetworkRequest zadanie(z);
-        zadanie.setHeader(QNetworkRequest::ContentTypeHeader,
-                          QByteArrayLiteral("application/x-www-form-urlencoded"));
-        return siec.post(zadanie, tresc);
-    };
+    return {.metoda = "POST",
+            .typTresci = "application/x-www-form-urlencoded",
+            .tresc = {{.bajty = tresc}}};
 }
 
 // A call whose answer goes to the file. The file is opened before the request, so that a folder
@@ -367,23 +916,18 @@ OdpowiedzHttp KlientHttpQt::Pobierz(const QString& url) {
     const QUrl adres(url);
     if (!CzyAdresHttp(adres))
         return Niepowodzenie(BladAdresu(url), RodzajBleduHttp::Adres);
-    return Wykonaj(
-        adres, m_limitCzasu, Limity(), false,
-        [](QNetworkAccessManager& siec, const QNetworkRequest& z) { return siec.get(z); });
+    return Wykonaj(adres, m_limitCzasu, Limity(), false, Wysylka{});
 }
 
 OdpowiedzHttp KlientHttpQt::PobierzDoPliku(const QString& url, const QString& sciezkaPliku) {
-    return WykonajDoPliku(
-        url, sciezkaPliku, m_limitCzasu, Limity(), false,
-        [](QNetworkAccessManager& siec, const QNetworkRequest& z) { return siec.get(z); });
+    return WykonajDoPliku(url, sciezkaPliku, m_limitCzasu, Limity(), false, Wysylka{});
 }
 
 OdpowiedzHttp KlientHttpQt::WyslijFormularz(const QString& url, const PolaHttp& pola) {
     const QUrl adres(url);
     if (!CzyAdresHttp(adres))
         return Niepowodzenie(BladAdresu(url), RodzajBleduHttp::Adres);
-    return Wykonaj(adres, m_limitCzasu, Limity(), true,
-                   WysylkaFormularza(TrescFormularza(pola)));
+    return Wykonaj(adres, m_limitCzasu, Limity(), true, WysylkaFormularza(TrescFormularza(pola)));
 }
 
 OdpowiedzHttp KlientHttpQt::WyslijFormularzDoPliku(const QString& url, const PolaHttp& pola,
@@ -411,36 +955,48 @@ OdpowiedzHttp KlientHttpQt::WyslijCzesci(const QString& url, const CzesciHttp& c
     if (!CzyAdresHttp(adres))
         return Niepowodzenie(BladAdresu(url), RodzajBleduHttp::Adres);
 
-    QHttpMultiPart wieloczesciowe(QHttpMultiPart::FormDataType);
+    // A boundary no body is likely to hold, new for every request.
+    QByteArray losowe(24, '\0');
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(losowe.data()), 6);
+    const QByteArray granica = "boundary_.oOo._" + losowe.toBase64(QByteArray::Base64UrlEncoding);
+
+    Wysylka wysylka{.metoda = "POST",
+                    .typTresci = "multipart/form-data; boundary=\"" + granica + '"'};
+    std::vector<std::unique_ptr<QFile>> pliki;
+    QByteArray biezace; // bytes gathered until the next device
     for (const CzescFormularzaHttp& c : czesci) {
-        QByteArray dyspozycja = "form-data; name=" + WCudzyslowie(c.nazwa);
+        biezace +=
+            "--" + granica + "\r\nContent-Disposition: form-data; name=" + WCudzyslowie(c.nazwa);
         if (!c.nazwaPliku.isEmpty())
-            dyspozycja += "; filename=" + WCudzyslowie(c.nazwaPliku);
-        QHttpPart czesc;
-        czesc.setRawHeader("Content-Disposition", dyspozycja);
+            biezace += "; filename=" + WCudzyslowie(c.nazwaPliku);
+        biezace += "\r\n";
         if (!c.typTresci.isEmpty())
-            czesc.setRawHeader("Content-Type", c.typTresci);
+            biezace += "Content-Type: " + c.typTresci + "\r\n";
+        biezace += "\r\n";
+        QIODevice* urzadzenie = nullptr;
         if (c.urzadzenie) {
             if (!c.urzadzenie->isOpen() || !c.urzadzenie->reset())
-                return Niepowodzenie(QStringLiteral("Nie można odczytać danych do wysłania: %1")
-                                         .arg(c.urzadzenie->errorString()),
-                                     RodzajBleduHttp::Adres);
-            czesc.setBodyDevice(c.urzadzenie.get());
+                return Niepowodzenie(BladOdczytu(*c.urzadzenie), RodzajBleduHttp::Adres);
+            urzadzenie = c.urzadzenie.get();
         } else if (c.sciezkaPliku.isEmpty()) {
-            czesc.setBody(c.tresc);
+            biezace += c.tresc;
         } else {
             // Read from the disk while it is sent: the file may be larger than we want in memory.
-            auto* plik = new QFile(c.sciezkaPliku, &wieloczesciowe);
+            auto plik = std::make_unique<QFile>(c.sciezkaPliku);
             if (QFileInfo(c.sciezkaPliku).isDir() || !plik->open(QIODevice::ReadOnly))
                 return Niepowodzenie(QStringLiteral("Nie można otworzyć pliku do wysłania %1: %2")
                                          .arg(c.sciezkaPliku, plik->errorString()),
                                      RodzajBleduHttp::Adres);
-            czesc.setBodyDevice(plik);
+            urzadzenie = plik.get();
+            pliki.push_back(std::move(plik));
         }
-        wieloczesciowe.append(czesc);
+        if (urzadzenie) {
+            wysylka.tresc.append({.bajty = std::exchange(biezace, {})});
+            wysylka.tresc.append({.urzadzenie = urzadzenie, .dlugosc = urzadzenie->size()});
+        }
+        biezace += "\r\n";
     }
-    return Wykonaj(adres, m_limitCzasu, Limity(), true,
-                   [&wieloczesciowe](QNetworkAccessManager& siec, const QNetworkRequest& z) {
-                       return siec.post(z, &wieloczesciowe);
-                   });
+    biezace += "--" + granica + "--\r\n";
+    wysylka.tresc.append({.bajty = biezace});
+    return Wykonaj(adres, m_limitCzasu, Limity(), true, wysylka);
 }

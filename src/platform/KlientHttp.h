@@ -144,9 +144,11 @@ private:
 // "2,5 MB", "300 KB": a size in a message.
 QString OpisRozmiaru(qint64 bajty);
 
-// The real client over QNetworkAccessManager. A call runs a local event loop on the calling
-// (GUI) thread, so windows keep repainting, while user input waits until the call ends, as it
-// did when the program blocked on the network. The hourglass is shown for the call's duration.
+// The real client: HTTP/1.1 of our own over QTcpSocket / QSslSocket (the system's trusted
+// authorities, nothing ignored), with the connections of the application's thread kept open
+// between calls. A call runs a local event loop on the calling (GUI) thread, so windows keep
+// repainting, while user input waits until the call ends, as it did when the program blocked on
+// the network. The hourglass is shown for the call's duration.
 class KlientHttpQt : public KlientHttp {
 public:
     static constexpr int DomyslnyLimitCzasu = 30000;

@@ -3,6 +3,7 @@
 #include "fakes/CertyfikatyTestowe.h"
 
 #include <QHostAddress>
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QSslServer>
 #include <QSslSocket>
@@ -96,12 +97,14 @@ void SerwerHttpTestowy::UstawOdpowiedz(const QByteArray& sciezka,
 
 void SerwerHttpTestowy::NowePolaczenie() {
     while (QTcpSocket* gniazdo = m_serwer->nextPendingConnection()) {
+        ++m_liczbaPolaczen;
         m_bufory[gniazdo];
         QObject::connect(gniazdo, &QTcpSocket::readyRead, m_serwer.get(),
                          [this, gniazdo] { Czytaj(gniazdo); });
         QObject::connect(gniazdo, &QTcpSocket::disconnected, m_serwer.get(), [this, gniazdo] {
             m_bufory.erase(gniazdo);
             m_wToku.erase(gniazdo);
+            m_odpowiada.erase(gniazdo);
             gniazdo->deleteLater();
         });
         // A TLS socket comes after its handshake, with the request perhaps read already.
@@ -110,14 +113,23 @@ void SerwerHttpTestowy::NowePolaczenie() {
     }
 }
 
+void SerwerHttpTestowy::ZamknijPolaczenia() {
+    for (QTcpSocket* gniazdo : m_serwer->findChildren<QTcpSocket*>())
+        if (gniazdo->state() == QAbstractSocket::ConnectedState)
+            gniazdo->disconnectFromHost();
+}
+
 void SerwerHttpTestowy::Czytaj(QTcpSocket* gniazdo) {
     auto it = m_bufory.find(gniazdo);
-    if (it == m_bufory.end())
-        return;
+    if (it == m_bufory.end() || m_odpowiada.contains(gniazdo))
+        return; // the next request waits until this answer is out
     QByteArray& bufor = it->second;
     if (const auto w = m_wToku.find(gniazdo); w != m_wToku.end()) {
         // The sink: the body is counted and let go as it arrives.
-        w->second.second -= gniazdo->readAll().size();
+        // No more than what came: a read of the whole remaining length would reserve it.
+        const QByteArray przybylo =
+            gniazdo->read(std::min(w->second.second, gniazdo->bytesAvailable()));
+        w->second.second -= przybylo.size();
         if (w->second.second > 0)
             return;
         OdebraneZadanieHttp zadanie = std::move(w->second.first);
@@ -144,9 +156,10 @@ void SerwerHttpTestowy::Czytaj(QTcpSocket* gniazdo) {
     }
     const qsizetype dlugosc = zadanie.Naglowek("Content-Length").toLongLong();
     if (ujscie) {
-        const qint64 pozostalo = dlugosc - (bufor.size() - poczatekTresci);
+        const qint64 wBuforze = std::min<qint64>(dlugosc, bufor.size() - poczatekTresci);
+        const qint64 pozostalo = dlugosc - wBuforze;
         m_bajtyUjscia += dlugosc;
-        bufor.clear();
+        bufor.remove(0, poczatekTresci + wBuforze);
         if (pozostalo > 0) {
             m_wToku[gniazdo] = {std::move(zadanie), pozostalo};
             return;
@@ -157,13 +170,12 @@ void SerwerHttpTestowy::Czytaj(QTcpSocket* gniazdo) {
     if (bufor.size() - poczatekTresci < dlugosc)
         return;
     zadanie.tresc = bufor.mid(poczatekTresci, dlugosc);
+    bufor.remove(0, poczatekTresci + dlugosc);
     Obsluz(gniazdo, std::move(zadanie));
 }
 
 void SerwerHttpTestowy::Obsluz(QTcpSocket* gniazdo, OdebraneZadanieHttp zadanie) {
-    // One request per connection: every answer closes it.
-    m_bufory.erase(gniazdo);
-    QObject::disconnect(gniazdo, &QTcpSocket::readyRead, m_serwer.get(), nullptr);
+    m_odpowiada[gniazdo] = true;
 
     m_zadania.append(zadanie);
     if (przyZadaniu)
@@ -179,15 +191,27 @@ void SerwerHttpTestowy::Obsluz(QTcpSocket* gniazdo, OdebraneZadanieHttp zadanie)
         odpowiedz = m_odpowiedzi.value(sama);
     else
         odpowiedz = {.status = 404, .tresc = "Not Found"};
+    const bool zamknij = odpowiedz.zamknijPoOdpowiedzi ||
+                         zadanie.Naglowek("Connection").compare("close", Qt::CaseInsensitive) == 0;
 
     if (odpowiedz.opoznienieMs > 0)
-        QTimer::singleShot(odpowiedz.opoznienieMs, gniazdo,
-                           [this, gniazdo, odpowiedz] { Odpowiedz(gniazdo, odpowiedz); });
+        QTimer::singleShot(odpowiedz.opoznienieMs, gniazdo, [this, gniazdo, odpowiedz, zamknij] {
+            Odpowiedz(gniazdo, odpowiedz, zamknij);
+        });
     else
-        Odpowiedz(gniazdo, odpowiedz);
+        Odpowiedz(gniazdo, odpowiedz, zamknij);
 }
 
-void SerwerHttpTestowy::Odpowiedz(QTcpSocket* gniazdo, const OdpowiedzSerweraTestowego& odpowiedz) {
+void SerwerHttpTestowy::Gotowe(QTcpSocket* gniazdo) {
+    m_odpowiada.erase(gniazdo);
+    if (gniazdo->state() != QAbstractSocket::ConnectedState || !m_bufory.contains(gniazdo))
+        return;
+    if (gniazdo->bytesAvailable() > 0 || !m_bufory[gniazdo].isEmpty() || m_wToku.contains(gniazdo))
+        Czytaj(gniazdo);
+}
+
+void SerwerHttpTestowy::Odpowiedz(QTcpSocket* gniazdo, const OdpowiedzSerweraTestowego& odpowiedz,
+                                  bool zamknij) {
     if (odpowiedz.zamknijBezOdpowiedzi) {
         gniazdo->abort();
         return;
@@ -232,25 +256,42 @@ void SerwerHttpTestowy::Odpowiedz(QTcpSocket* gniazdo, const OdpowiedzSerweraTes
         dolej();
         return;
     }
-    naglowki += "Content-Length: " + QByteArray::number(odpowiedz.tresc.size()) + "\r\n";
-    naglowki += "Connection: close\r\n";
+    QByteArray tresc = odpowiedz.tresc;
+    // A body cut short leaves the connection unusable: it closes.
+    zamknij = zamknij || odpowiedz.urwijWPolowie;
+    const bool wKawalkach = odpowiedz.wKawalkach;
+    naglowki += wKawalkach ? QByteArray("Transfer-Encoding: chunked\r\n")
+                           : "Content-Length: " + QByteArray::number(tresc.size()) + "\r\n";
+    if (zamknij)
+        naglowki += "Connection: close\r\n";
     for (const auto& [n, w] : odpowiedz.naglowki)
         naglowki += n + ": " + w + "\r\n";
     naglowki += "\r\n";
-    gniazdo->write(naglowki);
 
-    QByteArray tresc = odpowiedz.tresc;
     if (odpowiedz.urwijWPolowie)
         tresc.truncate(tresc.size() / 2);
     const int liczba = std::max(1, odpowiedz.liczbaKawalkow);
     const qsizetype rozmiar = (tresc.size() + liczba - 1) / liczba;
+    QPointer<QTcpSocket> wskaznik(gniazdo);
     for (int i = 0; i < liczba; ++i) {
-        const QByteArray kawalek = tresc.mid(i * rozmiar, rozmiar);
+        QByteArray kawalek = tresc.mid(i * rozmiar, rozmiar);
+        if (wKawalkach && !kawalek.isEmpty())
+            kawalek = QByteArray::number(kawalek.size(), 16) + "\r\n" + kawalek + "\r\n";
+        if (wKawalkach && i == liczba - 1)
+            kawalek += "0\r\n\r\n";
+        if (i == 0)
+            kawalek.prepend(naglowki); // one write, as a server that answers at once does
         const bool ostatni = i == liczba - 1;
-        auto wyslij = [gniazdo, kawalek, ostatni] {
-            gniazdo->write(kawalek);
-            if (ostatni)
-                gniazdo->disconnectFromHost();
+        auto wyslij = [this, wskaznik, kawalek, ostatni, zamknij] {
+            if (!wskaznik)
+                return;
+            wskaznik->write(kawalek);
+            if (!ostatni)
+                return;
+            if (zamknij)
+                wskaznik->disconnectFromHost();
+            else
+                Gotowe(wskaznik);
         };
         if (i == 0 || odpowiedz.odstepKawalkowMs <= 0)
             wyslij();

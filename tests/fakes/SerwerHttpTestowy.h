@@ -41,6 +41,11 @@ struct OdpowiedzSerweraTestowego {
     qint64 generowanaDlugosc = 0;
     // ...or a chunked body that never ends, sent as fast as the client takes it.
     bool bezKonca = false;
+    // Close the connection after this answer, saying so ("Connection: close"). The answers above
+    // that break off or never end close it anyway.
+    bool zamknijPoOdpowiedzi = false;
+    // `tresc` sent chunked (Transfer-Encoding), one chunk for each piece.
+    bool wKawalkach = false;
 };
 
 // How the server speaks: plain HTTP, or HTTPS with a certificate for 127.0.0.1 from the test CA
@@ -48,8 +53,9 @@ struct OdpowiedzSerweraTestowego {
 enum class TrybTls { Brak, Zaufany, Niezaufany, InnyHost };
 
 // A small HTTP/1.1 server on 127.0.0.1 for tests of network code. It lives in the test's thread:
-// the client's own event loop serves it while a synchronous call waits. Every answer closes its
-// connection, so each request arrives on a new one. A path with no answer set gets 404.
+// the client's own event loop serves it while a synchronous call waits. Like a real server it keeps
+// a connection open for the next request after a whole answer, unless the request or the answer
+// asks to close it. A path with no answer set gets 404.
 class SerwerHttpTestowy {
 public:
     explicit SerwerHttpTestowy(TrybTls tryb = TrybTls::Brak); // listens on a free port
@@ -78,11 +84,18 @@ public:
     // When set, it answers every request instead of the answers set by path.
     std::function<OdpowiedzSerweraTestowego(const OdebraneZadanieHttp&)> odpowiadaj;
 
+    // Connections accepted so far.
+    int LiczbaPolaczen() const { return m_liczbaPolaczen; }
+    // Drops every open connection, as a server does with idle ones.
+    void ZamknijPolaczenia();
+
 private:
     void NowePolaczenie();
     void Czytaj(QTcpSocket* gniazdo);
     void Obsluz(QTcpSocket* gniazdo, OdebraneZadanieHttp zadanie);
-    void Odpowiedz(QTcpSocket* gniazdo, const OdpowiedzSerweraTestowego& odpowiedz);
+    void Odpowiedz(QTcpSocket* gniazdo, const OdpowiedzSerweraTestowego& odpowiedz, bool zamknij);
+    // The answer is out and the connection stays: the next request may be read.
+    void Gotowe(QTcpSocket* gniazdo);
 
     std::unique_ptr<QTcpServer> m_serwer;
     TrybTls m_tryb;
@@ -91,4 +104,6 @@ private:
     std::map<QTcpSocket*, QByteArray> m_bufory; // what arrived on a connection, not yet a request
     std::map<QTcpSocket*, std::pair<OdebraneZadanieHttp, qint64>> m_wToku; // sink: body left
     qint64 m_bajtyUjscia = 0;
+    std::map<QTcpSocket*, bool> m_odpowiada; // connections whose answer is under way
+    int m_liczbaPolaczen = 0;
 };

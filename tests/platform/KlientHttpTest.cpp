@@ -9,11 +9,13 @@
 #include "platform/Klepsydra.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -565,4 +567,203 @@ TEST_F(KlientHttpTest, ARedirectFromHttpsToHttpIsRefused) {
     EXPECT_FALSE(w.ok);
     EXPECT_EQ(w.rodzaj, RodzajBleduHttp::Przekierowanie);
     EXPECT_TRUE(serwer.Zadania().isEmpty());
+}
+
+// A run of calls to one server goes over one connection, kept open between them, over plain
+// HTTP and over TLS alike; an answer that says it closes its connection costs the next call a
+// new one.
+TEST_F(KlientHttpTest, CallsToOneServerShareAKeptConnection) {
+    ZaufajTestowemuCA();
+    for (const TrybTls tryb : {TrybTls::Brak, TrybTls::Zaufany}) {
+        SCOPED_TRACE(tryb == TrybTls::Brak ? "http" : "https");
+        SerwerHttpTestowy s(tryb);
+        s.UstawOdpowiedz("/a", {.tresc = "a"});
+        s.UstawOdpowiedz("/zamyka", {.tresc = "z", .zamknijPoOdpowiedzi = true});
+        const QString plik = folder.filePath(QStringLiteral("a"));
+
+        EXPECT_EQ(klient.Pobierz(s.Adres("/a")).tresc, "a");
+        EXPECT_TRUE(klient.PobierzDoPliku(s.Adres("/a"), plik).ok);
+        EXPECT_TRUE(klient.WyslijFormularz(s.Adres("/a"), {{"x", "1"}}).ok);
+        EXPECT_TRUE(klient.WyslijWieloczesciowy(s.Adres("/a"), {}, "f", plik, {}).ok);
+        EXPECT_EQ(s.LiczbaPolaczen(), 1);
+        EXPECT_EQ(s.Zadania().size(), 4);
+
+        EXPECT_EQ(klient.Pobierz(s.Adres("/zamyka")).tresc, "z");
+        EXPECT_EQ(klient.Pobierz(s.Adres("/a")).tresc, "a");
+        EXPECT_EQ(s.LiczbaPolaczen(), 2);
+    }
+}
+
+// A server drops an idle kept connection. The next call, whether or not the client noticed the
+// close in time, goes out once on a new connection and succeeds.
+TEST_F(KlientHttpTest, AKeptConnectionTheServerClosedIsReplacedUnnoticed) {
+    serwer.UstawOdpowiedz("/a", {.tresc = "a"});
+    for (const bool zauwazone : {false, true}) {
+        SCOPED_TRACE(zauwazone ? "zamknięcie zauważone" : "zamknięcie niezauważone");
+        const qsizetype zadania = serwer.Zadania().size();
+        ASSERT_TRUE(klient.Pobierz(serwer.Adres("/a")).ok);
+        const int polaczenia = serwer.LiczbaPolaczen();
+        serwer.ZamknijPolaczenia();
+        if (zauwazone) {
+            QElapsedTimer czas;
+            czas.start();
+            while (czas.elapsed() < 100)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        const OdpowiedzHttp w =
+            klient.WyslijCzesci(serwer.Adres("/a"), CzesciZPol({{"pin", "123456"}}));
+        EXPECT_TRUE(w.ok) << w.blad.toStdString();
+        EXPECT_EQ(w.tresc, "a");
+        EXPECT_EQ(serwer.Zadania().size(), zadania + 2); // nothing sent twice
+        EXPECT_EQ(serwer.LiczbaPolaczen(), polaczenia + 1);
+    }
+}
+
+// On a kept connection a request is sent again only when the server closed it before any byte of
+// its answer, and only once; an answer that began and broke off is a failure, not a retry.
+TEST_F(KlientHttpTest, ARequestIsSentAgainOnlyWhenNoAnswerBegan) {
+    serwer.UstawOdpowiedz("/a", {.tresc = "a"});
+    serwer.UstawOdpowiedz("/cisza", {.zamknijBezOdpowiedzi = true});
+    serwer.UstawOdpowiedz("/urwana", {.tresc = QByteArray(1000, 'u'), .urwijWPolowie = true});
+    struct Przypadek {
+        const char* sciezka;
+        qsizetype wyslan;
+        RodzajBleduHttp rodzaj;
+    };
+    for (const Przypadek& p : {Przypadek{"/cisza", 2, RodzajBleduHttp::Polaczenie},
+                               Przypadek{"/urwana", 1, RodzajBleduHttp::Urwano}}) {
+        SCOPED_TRACE(p.sciezka);
+        ASSERT_TRUE(klient.Pobierz(serwer.Adres("/a")).ok);
+        const qsizetype przed = serwer.Zadania().size();
+        const OdpowiedzHttp w = klient.WyslijFormularz(serwer.Adres(p.sciezka), {{"x", "1"}});
+        EXPECT_FALSE(w.ok);
+        EXPECT_EQ(w.rodzaj, p.rodzaj);
+        EXPECT_TRUE(w.blad.startsWith(QStringLiteral("Błąd połączenia z serwerem: ")))
+            << w.blad.toStdString();
+        EXPECT_EQ(serwer.Zadania().size() - przed, p.wyslan);
+    }
+}
+
+// A chunked answer arrives whole, into memory and into a file, and leaves the connection fit for
+// the next request.
+TEST_F(KlientHttpTest, AChunkedAnswerIsReadWhole) {
+    const QByteArray dane = DaneBinarne(70000);
+    serwer.UstawOdpowiedz(
+        "/kawalki",
+        {.tresc = dane, .liczbaKawalkow = 5, .odstepKawalkowMs = 10, .wKawalkach = true});
+    serwer.UstawOdpowiedz("/pusty", {.wKawalkach = true});
+    const QString cel = folder.filePath(QStringLiteral("kawalki.bin"));
+
+    const OdpowiedzHttp w = klient.Pobierz(serwer.Adres("/kawalki"));
+    EXPECT_TRUE(w.ok) << w.blad.toStdString();
+    EXPECT_EQ(w.tresc, dane);
+    EXPECT_TRUE(klient.PobierzDoPliku(serwer.Adres("/kawalki"), cel).ok);
+    QFile plik(cel);
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plik.readAll(), dane);
+    const OdpowiedzHttp pusty = klient.Pobierz(serwer.Adres("/pusty"));
+    EXPECT_TRUE(pusty.ok) << pusty.blad.toStdString();
+    EXPECT_TRUE(pusty.tresc.isEmpty());
+    EXPECT_EQ(serwer.LiczbaPolaczen(), 1);
+}
+
+namespace {
+
+// A server that answers every request with the same bytes as they stand and closes: answers the
+// test server would not write.
+class SurowySerwer {
+public:
+    explicit SurowySerwer(QByteArray odpowiedz) : m_odpowiedz(std::move(odpowiedz)) {
+        EXPECT_TRUE(m_serwer.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&m_serwer, &QTcpServer::newConnection, &m_serwer, [this] {
+            QTcpSocket* g = m_serwer.nextPendingConnection();
+            QObject::connect(g, &QTcpSocket::readyRead, g, [this, g] {
+                m_odebrane += g->readAll();
+                if (!m_odebrane.contains("\r\n\r\n"))
+                    return;
+                g->write(m_odpowiedz);
+                g->disconnectFromHost();
+            });
+        });
+    }
+    QString Adres() const {
+        return QStringLiteral("http://127.0.0.1:%1/").arg(m_serwer.serverPort());
+    }
+
+private:
+    QTcpServer m_serwer;
+    QByteArray m_odpowiedz;
+    QByteArray m_odebrane;
+};
+
+} // namespace
+
+// The ways an answer may end, and answers that are not HTTP or end too early.
+TEST_F(KlientHttpTest, AnswersOfEveryFramingAndBrokenOnes) {
+    const QString blad = QStringLiteral("Błąd połączenia z serwerem: ");
+    struct Przypadek {
+        const char* opis;
+        QByteArray odpowiedz;
+        RodzajBleduHttp rodzaj;
+        QByteArray tresc;
+    };
+    const Przypadek przypadki[] = {
+        {"do zamknięcia", "HTTP/1.0 200 OK\r\n\r\nabc", RodzajBleduHttp::Brak, "abc"},
+        {"po odpowiedzi wstępnej",
+         "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok",
+         RodzajBleduHttp::Brak, "ok"},
+        {"kawałki z rozszerzeniem i zakończeniem",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;x=1\r\nabc\r\n2\r\nde\r\n0\r\n"
+         "X-Koniec: 1\r\n\r\n",
+         RodzajBleduHttp::Brak, "abcde"},
+        {"nagłówki małymi literami", "HTTP/1.1 200 OK\r\ncontent-length: 3\r\n\r\nxyz",
+         RodzajBleduHttp::Brak, "xyz"},
+        {"krótsza niż zapowiedziana",
+         "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc",
+         RodzajBleduHttp::Urwano,
+         {}},
+        {"kawałki urwane",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n9\r\nabc",
+         RodzajBleduHttp::Urwano,
+         {}},
+        {"zły rozmiar kawałka",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n",
+         RodzajBleduHttp::Urwano,
+         {}},
+        {"zła długość",
+         "HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\n",
+         RodzajBleduHttp::Urwano,
+         {}},
+        {"nie HTTP", "SSH-2.0-OpenSSH\r\n\r\n", RodzajBleduHttp::Polaczenie, {}},
+        {"same nagłówki bez końca", "HTTP/1.1 200 OK\r\nX: 1\r\n", RodzajBleduHttp::Polaczenie, {}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        SurowySerwer s(p.odpowiedz);
+        const OdpowiedzHttp w = klient.Pobierz(s.Adres());
+        EXPECT_EQ(w.rodzaj, p.rodzaj);
+        EXPECT_EQ(w.ok, p.rodzaj == RodzajBleduHttp::Brak) << w.blad.toStdString();
+        EXPECT_EQ(w.tresc, p.tresc);
+        if (!w.ok) {
+            EXPECT_TRUE(w.blad.startsWith(blad)) << w.blad.toStdString();
+        }
+    }
+}
+
+// A POST sent on by 307 keeps its body; by 303, or by 301 and 302, it becomes a GET without one,
+// as browsers do.
+TEST_F(KlientHttpTest, ARedirectKeepsOrDropsTheBodyByItsCode) {
+    serwer.UstawOdpowiedz("/cel", {.tresc = "cel"});
+    for (const int kod : {301, 302, 303, 307, 308}) {
+        SCOPED_TRACE(kod);
+        serwer.UstawOdpowiedz("/stary", {.status = kod, .naglowki = {{"Location", "/cel"}}});
+        const qsizetype przed = serwer.Zadania().size();
+        const OdpowiedzHttp w = klient.WyslijFormularz(serwer.Adres("/stary"), {{"pin", "1"}});
+        EXPECT_TRUE(w.ok) << w.blad.toStdString();
+        ASSERT_EQ(serwer.Zadania().size(), przed + 2);
+        const OdebraneZadanieHttp& drugie = serwer.Zadania().last();
+        const bool zTrescia = kod == 307 || kod == 308;
+        EXPECT_EQ(drugie.metoda, zTrescia ? "POST" : "GET");
+        EXPECT_EQ(drugie.tresc, zTrescia ? QByteArray("pin=1") : QByteArray());
+    }
 }
