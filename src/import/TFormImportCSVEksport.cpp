@@ -17,6 +17,7 @@
 #include "platform/Skroty.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -380,9 +381,15 @@ void TFormImportCSV::Button3Click() {
     ProgressBarOb->setValue(0);
     ProgressBarZb->setMaximum(CheckListBoxZbiory->count());
 
-    // Between requests the window repaints and "Przerwij" gets through.
-    const auto przerwano = [this] {
-        QCoreApplication::processEvents();
+    // Between requests the window repaints and "Przerwij" gets through, a few dozen times a
+    // second: a local or fast service answers in well under a millisecond, and painting the log
+    // and the bars after every entry cost more than sending it.
+    QElapsedTimer odMalowania;
+    const auto przerwano = [this, &odMalowania] {
+        if (!odMalowania.isValid() || odMalowania.elapsed() >= 30) {
+            QCoreApplication::processEvents();
+            odMalowania.start();
+        }
         return m_przerwijEksport;
     };
     bool przerwany = false;
