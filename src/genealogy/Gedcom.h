@@ -1,6 +1,7 @@
 #pragma once
 
 #include "genealogy/GedcomRekordy.h"
+#include "genealogy/IndeksPierwszych.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -97,7 +98,7 @@ private:
     event CzytajZdarzenie(int indeks) const;
     QString Notatka(int indeks) const;
 
-    QHash<QString, qsizetype> m_indeksZdarzen;
-    QHash<QString, qsizetype> m_indeksZdjec;
-    QHash<QString, qsizetype> m_indeksNotatek;
+    IndeksPierwszych<QString, qsizetype> m_indeksZdarzen;
+    IndeksPierwszych<QString, qsizetype> m_indeksZdjec;
+    IndeksPierwszych<QString, qsizetype> m_indeksNotatek;
 };

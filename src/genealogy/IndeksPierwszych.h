@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+#include <bit>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Two texts equal, compared inline: the texts compared while a large file is read (tags,
+// cross-references) are short, and a call into a library for each costs more than the loop.
+inline bool RowneTeksty(QStringView a, QStringView b) {
+    if (a.size() != b.size())
+        return false;
+    const char16_t* x = a.utf16();
+    const char16_t* y = b.utf16();
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (x[i] != y[i])
+            return false;
+    return true;
+}
+
+// A look-up from keys (whole numbers or texts) to positions in a list, keeping the first value
+// given for a key, as the database's indexes want. Entries lie in one array and the hash of each
+// is kept beside it, so that a look-up compares hashes first and two texts only when their
+// hashes agree, inline; a load of fifty thousand persons then costs no block per entry, and
+// freeing it costs two.
+namespace indeks_pierwszych {
+inline size_t Skrot(int klucz) {
+    // Identifiers are often consecutive: mixed, so that they do not fill one run of buckets.
+    return static_cast<size_t>(
+        (static_cast<quint64>(static_cast<quint32>(klucz)) + 1) * 0x9E3779B97F4A7C15ull >> 16);
+}
+inline size_t Skrot(const QString& klucz) {
+    return std::hash<std::u16string_view>{}(std::u16string_view(
+        reinterpret_cast<const char16_t*>(klucz.constData()), static_cast<size_t>(klucz.size())));
+}
+inline bool Rowne(int a, int b) {
+    return a == b;
+}
+inline bool Rowne(const QString& a, const QString& b) {
+    return a.constData() == b.constData() ? a.size() == b.size() : RowneTeksty(a, b);
+}
+} // namespace indeks_pierwszych
+
+template <typename Klucz, typename Wartosc> class IndeksPierwszych {
+public:
+    // The value of the key, null when it has none.
+    const Wartosc* Znajdz(const Klucz& klucz) const {
+        if (kubelki_.empty())
+            return nullptr;
+        const int i = kubelki_[Kubelek(klucz, indeks_pierwszych::Skrot(klucz))];
+        return i < 0 ? nullptr : &wpisy_[static_cast<size_t>(i)].wartosc;
+    }
+    Wartosc Albo(const Klucz& klucz, Wartosc domyslna) const {
+        const Wartosc* w = Znajdz(klucz);
+        return w ? *w : domyslna;
+    }
+    bool Zawiera(const Klucz& klucz) const { return Znajdz(klucz) != nullptr; }
+    // Adds the key with the value unless it has one already; true when added.
+    bool Dodaj(const Klucz& klucz, Wartosc wartosc) {
+        const size_t skrot = indeks_pierwszych::Skrot(klucz);
+        if (!kubelki_.empty() && kubelki_[Kubelek(klucz, skrot)] >= 0)
+            return false;
+        wpisy_.push_back({skrot, klucz, std::move(wartosc)});
+        if (wpisy_.size() * 2 > kubelki_.size())
+            Przelicz(wpisy_.size() * 4);
+        else
+            kubelki_[Kubelek(klucz, skrot)] = static_cast<int>(wpisy_.size()) - 1;
+        return true;
+    }
+    void Zarezerwuj(qsizetype n) {
+        const auto ile = static_cast<size_t>(qMax<qsizetype>(n, 0));
+        wpisy_.reserve(ile);
+        if (ile * 2 > kubelki_.size())
+            Przelicz(ile * 4);
+    }
+    void Wyczysc() {
+        wpisy_.clear();
+        kubelki_.clear();
+    }
+
+private:
+    struct Wpis {
+        size_t skrot;
+        Klucz klucz;
+        Wartosc wartosc;
+    };
+
+    // The bucket holding the key, or the empty one where it would go.
+    size_t Kubelek(const Klucz& klucz, size_t skrot) const {
+        const size_t maska = kubelki_.size() - 1;
+        for (size_t k = skrot & maska;; k = (k + 1) & maska) {
+            const int i = kubelki_[k];
+            if (i < 0)
+                return k;
+            const Wpis& w = wpisy_[static_cast<size_t>(i)];
+            if (w.skrot == skrot && indeks_pierwszych::Rowne(w.klucz, klucz))
+                return k;
+        }
+    }
+    void Przelicz(size_t n) {
+        kubelki_.assign(std::bit_ceil(std::max<size_t>(16, n)), -1);
+        const size_t maska = kubelki_.size() - 1;
+        for (size_t i = 0; i < wpisy_.size(); ++i) {
+            size_t k = wpisy_[i].skrot & maska;
+            while (kubelki_[k] >= 0)
+                k = (k + 1) & maska;
+            kubelki_[k] = static_cast<int>(i);
+        }
+    }
+
+    std::vector<Wpis> wpisy_;
+    std::vector<int> kubelki_;
+};
