@@ -38,9 +38,21 @@ void ZamienMiesiace(QString& tekst) {
         litera = litera || (z >= u'A' && z <= u'Z');
     if (!litera)
         return;
-    for (const Zamiana& z : ZamianyMiesiecy())
-        if (tekst.contains(z.Wzor))
-            tekst.replace(z.Wzor, z.Na);
+    // The months named in the text, found in one pass: the replacements put in no letters, so
+    // a month not named now is never named later, and its two searches are skipped.
+    static const char16_t* const nazwy[] = {u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN",
+                                            u"JUL", u"AUG", u"SEP", u"OCT", u"NOV", u"DEC"};
+    unsigned obecne = 0;
+    const QChar* z = tekst.constData();
+    for (qsizetype i = 0; i + 3 <= tekst.size(); ++i)
+        for (unsigned m = 0; m < 12; ++m)
+            if (z[i] == nazwy[m][0] && z[i + 1] == nazwy[m][1] && z[i + 2] == nazwy[m][2])
+                obecne |= 1u << m;
+    const QList<Zamiana>& zamiany = ZamianyMiesiecy();
+    for (qsizetype k = 0; k < zamiany.size(); ++k)
+        if (obecne & (1u << (k % 12)))
+            if (tekst.contains(zamiany[k].Wzor))
+                tekst.replace(zamiany[k].Wzor, zamiany[k].Na);
 }
 
 // A day of one digit: «1-05-1900» is read as «01-05-1900».

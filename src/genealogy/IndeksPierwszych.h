@@ -4,22 +4,24 @@
 #include <QStringView>
 #include <QtGlobal>
 #include <bit>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 // Two texts equal, compared inline: the texts compared while a large file is read (tags,
-// cross-references) are short, and a call into a library for each costs more than the loop.
+// cross-references) are short and mostly differ in length or in the first character, which
+// settles it without a call into a library.
 inline bool RowneTeksty(QStringView a, QStringView b) {
-    if (a.size() != b.size())
+    const qsizetype n = a.size();
+    if (n != b.size())
         return false;
+    if (n == 0)
+        return true;
     const char16_t* x = a.utf16();
     const char16_t* y = b.utf16();
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (x[i] != y[i])
-            return false;
-    return true;
+    return x[0] == y[0] && std::memcmp(x + 1, y + 1, static_cast<size_t>(n - 1) * 2) == 0;
 }
 
 // A look-up from keys (whole numbers or texts) to positions in a list, keeping the first value
