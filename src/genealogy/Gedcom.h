@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <array>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +32,15 @@ struct StanRozbioru {
     QString Znacznik;
     // One text per tag for the whole file: a million lines share a few dozen tags.
     std::unordered_map<std::u16string_view, QString> Znaczniki;
+    // The tags of up to four characters, most of them, by those characters packed in a number,
+    // in a small table of their own that is quicker to search.
+    struct KrotkiZnacznik {
+        quint64 Znaki = 0;
+        qsizetype Dlugosc = -1;
+        QString Tekst;
+    };
+    std::array<KrotkiZnacznik, 256> Krotkie;
+    int LiczbaKrotkich = 0;
 };
 
 // The GEDCOM reader: the file's lines and the records parsed from them.

@@ -185,6 +185,25 @@ template <typename Linia> void DlaKazdejLinii(const QString& tekst, Linia&& lini
 }
 
 QString Znacznik(QStringView tekst, StanRozbioru& stan) {
+    if (tekst.size() <= 4) {
+        quint64 znaki = 0;
+        for (const QChar z : tekst)
+            znaki = znaki << 16 | z.unicode();
+        const size_t maska = stan.Krotkie.size() - 1;
+        for (size_t k = (znaki * 0x9E3779B97F4A7C15ull) >> 56 & maska;; k = (k + 1) & maska) {
+            StanRozbioru::KrotkiZnacznik& wpis = stan.Krotkie[k];
+            if (wpis.Dlugosc == tekst.size() && wpis.Znaki == znaki)
+                return wpis.Tekst;
+            if (wpis.Dlugosc >= 0)
+                continue;
+            // Half the table at most, so that a search always meets an empty place.
+            if (stan.LiczbaKrotkich >= static_cast<int>(stan.Krotkie.size() / 2))
+                break;
+            ++stan.LiczbaKrotkich;
+            wpis = {znaki, tekst.size(), tekst.toString()};
+            return wpis.Tekst;
+        }
+    }
     const std::u16string_view klucz(tekst.utf16(), static_cast<size_t>(tekst.size()));
     const auto it = stan.Znaczniki.find(klucz);
     if (it != stan.Znaczniki.end())

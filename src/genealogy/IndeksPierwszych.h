@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
-#include <bit>
 #include <cstring>
 #include <functional>
 #include <string_view>
@@ -21,7 +20,19 @@ inline bool RowneTeksty(QStringView a, QStringView b) {
         return true;
     const char16_t* x = a.utf16();
     const char16_t* y = b.utf16();
-    return x[0] == y[0] && std::memcmp(x + 1, y + 1, static_cast<size_t>(n - 1) * 2) == 0;
+    // Tags are mostly four letters: a comparison of known size is a few instructions.
+    switch (n) {
+    case 1:
+        return x[0] == y[0];
+    case 2:
+        return std::memcmp(x, y, 4) == 0;
+    case 3:
+        return std::memcmp(x, y, 6) == 0;
+    case 4:
+        return std::memcmp(x, y, 8) == 0;
+    default:
+        return x[0] == y[0] && std::memcmp(x + 1, y + 1, static_cast<size_t>(n - 1) * 2) == 0;
+    }
 }
 
 // A look-up from keys (whole numbers or texts) to positions in a list, keeping the first value
@@ -30,10 +41,11 @@ inline bool RowneTeksty(QStringView a, QStringView b) {
 // hashes agree, inline; a load of fifty thousand persons then costs no block per entry, and
 // freeing it costs two.
 namespace indeks_pierwszych {
+// Identifiers are mostly consecutive: kept as they are, they fill consecutive buckets, and a
+// load that adds or seeks them in order walks the table instead of jumping about it. The prime
+// number of buckets spreads keys that are multiples of a power of two.
 inline size_t Skrot(int klucz) {
-    // Identifiers are often consecutive: mixed, so that they do not fill one run of buckets.
-    return static_cast<size_t>(
-        (static_cast<quint64>(static_cast<quint32>(klucz)) + 1) * 0x9E3779B97F4A7C15ull >> 16);
+    return static_cast<quint32>(klucz);
 }
 inline size_t Skrot(const QString& klucz) {
     return std::hash<std::u16string_view>{}(std::u16string_view(
@@ -93,25 +105,35 @@ private:
 
     // The bucket holding the key, or the empty one where it would go.
     size_t Kubelek(const Klucz& klucz, size_t skrot) const {
-        const size_t maska = kubelki_.size() - 1;
-        for (size_t k = skrot & maska;; k = (k + 1) & maska) {
+        // Keys that meet go on by a step of their own, so that a key falling into a run of
+        // consecutive identifiers does not walk the run.
+        const size_t rozmiar = kubelki_.size();
+        size_t krok = 0;
+        for (size_t k = skrot % rozmiar;;) {
             const int i = kubelki_[k];
             if (i < 0)
                 return k;
             const Wpis& w = wpisy_[static_cast<size_t>(i)];
             if (w.skrot == skrot && indeks_pierwszych::Rowne(w.klucz, klucz))
                 return k;
+            if (krok == 0)
+                krok = 1 + ((skrot * 0x9E3779B97F4A7C15ull) >> 32) % (rozmiar - 1);
+            k = k + krok >= rozmiar ? k + krok - rozmiar : k + krok;
+        }
+    }
+    static size_t Pierwsza(size_t n) {
+        for (n |= 1;; n += 2) {
+            bool pierwsza = true;
+            for (size_t d = 3; d * d <= n && pierwsza; d += 2)
+                pierwsza = n % d != 0;
+            if (pierwsza)
+                return n;
         }
     }
     void Przelicz(size_t n) {
-        kubelki_.assign(std::bit_ceil(std::max<size_t>(16, n)), -1);
-        const size_t maska = kubelki_.size() - 1;
-        for (size_t i = 0; i < wpisy_.size(); ++i) {
-            size_t k = wpisy_[i].skrot & maska;
-            while (kubelki_[k] >= 0)
-                k = (k + 1) & maska;
-            kubelki_[k] = static_cast<int>(i);
-        }
+        kubelki_.assign(Pierwsza(std::max<size_t>(17, n)), -1);
+        for (size_t i = 0; i < wpisy_.size(); ++i)
+            kubelki_[Kubelek(wpisy_[i].klucz, wpisy_[i].skrot)] = static_cast<int>(i);
     }
 
     std::vector<Wpis> wpisy_;

@@ -51,4 +51,21 @@ TEST(IndeksPierwszych, WieleKluczyPoPowiekszeniuIWyczyszczeniu) {
     EXPECT_EQ(liczby.Albo(1, -7), 9);
 }
 
+TEST(IndeksPierwszych, UkladyIdentyfikatorow) {
+    // Runs of consecutive numbers, a run far above another, steps of a power of two, and keys
+    // below zero: every key is found with its own value and no other is.
+    const std::pair<int, int> uklady[] = {{1, 1}, {1024, 1}, {-3, -1}, {65536, 1}};
+    for (const auto& [krok, znak] : uklady) {
+        IndeksPierwszych<int, int> indeks;
+        const auto klucz = [krok = krok, znak = znak](int i) {
+            return znak * (i < 3000 ? i * krok : 1000003 + i * krok);
+        };
+        for (int i = 0; i < 6000; ++i)
+            ASSERT_TRUE(indeks.Dodaj(klucz(i), i)) << krok << ' ' << i;
+        for (int i = 0; i < 6000; ++i)
+            ASSERT_EQ(indeks.Albo(klucz(i), -1), i) << krok << ' ' << i;
+        EXPECT_EQ(indeks.Znajdz(znak * 999999), nullptr) << krok;
+    }
+}
+
 } // namespace
