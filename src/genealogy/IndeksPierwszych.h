@@ -51,6 +51,17 @@ inline size_t Skrot(const QString& klucz) {
     return std::hash<std::u16string_view>{}(std::u16string_view(
         reinterpret_cast<const char16_t*>(klucz.constData()), static_cast<size_t>(klucz.size())));
 }
+// FNV-1a over the bytes of a name.
+inline size_t Skrot(std::string_view klucz) {
+    quint32 h = 2166136261u;
+    for (const char c : klucz)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+inline bool Rowne(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
+}
 inline bool Rowne(int a, int b) {
     return a == b;
 }
@@ -85,6 +96,14 @@ public:
             kubelki_[Kubelek(klucz, skrot)] = static_cast<int>(wpisy_.size()) - 1;
         return true;
     }
+    // The key's value: the one it has, or the given one, which it gets when new.
+    Wartosc Dodane(const Klucz& klucz, Wartosc wartosc) {
+        if (const Wartosc* w = Znajdz(klucz))
+            return *w;
+        Dodaj(klucz, wartosc);
+        return wartosc;
+    }
+    qsizetype Rozmiar() const { return static_cast<qsizetype>(wpisy_.size()); }
     void Zarezerwuj(qsizetype n) {
         const auto ile = static_cast<size_t>(qMax<qsizetype>(n, 0));
         wpisy_.reserve(ile);
@@ -121,7 +140,7 @@ private:
             k = k + krok >= rozmiar ? k + krok - rozmiar : k + krok;
         }
     }
-    static size_t Pierwsza(size_t n) {
+    static size_t LiczbaPierwsza(size_t n) {
         for (n |= 1;; n += 2) {
             bool pierwsza = true;
             for (size_t d = 3; d * d <= n && pierwsza; d += 2)
@@ -131,7 +150,7 @@ private:
         }
     }
     void Przelicz(size_t n) {
-        kubelki_.assign(Pierwsza(std::max<size_t>(17, n)), -1);
+        kubelki_.assign(LiczbaPierwsza(std::max<size_t>(17, n)), -1);
         for (size_t i = 0; i < wpisy_.size(); ++i)
             kubelki_[Kubelek(wpisy_[i].klucz, wpisy_[i].skrot)] = static_cast<int>(i);
     }

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QVarLengthArray>
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <deque>
 #include <limits>
@@ -17,62 +16,19 @@
 
 namespace {
 
-// FNV-1a over the bytes of a name.
-size_t Skrot(std::string_view tekst) {
-    uint32_t h = 2166136261u;
-    for (const char c : tekst)
-        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return h;
-}
-
-// Texts given as bytes, each with its number in the order added, found by a hash of the bytes in
-// one flat table. The bytes stay where they are and must outlive the index.
+// Texts given as bytes, each with its number in the order added. The bytes stay where they are
+// and must outlive the index.
 class IndeksBajtow {
 public:
-    int Znajdz(std::string_view klucz) const {
-        return kubelki_.empty() ? -1 : kubelki_[Kubelek(klucz, Skrot(klucz))];
-    }
+    int Znajdz(std::string_view klucz) const { return indeks_.Albo(klucz, -1); }
     // The key's number, a new one when the key is new.
     int Dodaj(std::string_view klucz) {
-        const size_t skrot = Skrot(klucz);
-        if (!kubelki_.empty())
-            if (const size_t k = Kubelek(klucz, skrot); kubelki_[k] >= 0)
-                return kubelki_[k];
-        klucze_.push_back(klucz);
-        if (klucze_.size() * 2 > kubelki_.size())
-            Przelicz(klucze_.size() * 4);
-        else
-            kubelki_[Kubelek(klucz, skrot)] = static_cast<int>(klucze_.size()) - 1;
-        return static_cast<int>(klucze_.size()) - 1;
+        return indeks_.Dodane(klucz, static_cast<int>(indeks_.Rozmiar()));
     }
-    void Zarezerwuj(size_t n) {
-        if (n * 2 > kubelki_.size())
-            Przelicz(n * 4);
-    }
+    void Zarezerwuj(size_t n) { indeks_.Zarezerwuj(static_cast<qsizetype>(n)); }
 
 private:
-    void Przelicz(size_t n) {
-        kubelki_.assign(std::bit_ceil(std::max<size_t>(16, n)), -1);
-        for (size_t i = 0; i < klucze_.size(); ++i)
-            Wstaw(i);
-    }
-    void Wstaw(size_t i) {
-        const size_t maska = kubelki_.size() - 1;
-        size_t k = Skrot(klucze_[i]) & maska;
-        while (kubelki_[k] >= 0)
-            k = (k + 1) & maska;
-        kubelki_[k] = static_cast<int>(i);
-    }
-    // The bucket holding the key, or the empty one where it would go.
-    size_t Kubelek(std::string_view klucz, size_t skrot) const {
-        const size_t maska = kubelki_.size() - 1;
-        for (size_t k = skrot & maska;; k = (k + 1) & maska)
-            if (const int i = kubelki_[k]; i < 0 || klucze_[static_cast<size_t>(i)] == klucz)
-                return k;
-    }
-
-    std::vector<std::string_view> klucze_;
-    std::vector<int> kubelki_;
+    IndeksPierwszych<std::string_view, int> indeks_;
 };
 
 // The texts of one load by their bytes. Names, places and values recur across a tree (a few
@@ -169,7 +125,13 @@ public:
     AtrybutyElementu(const TabelaNazw& tabela, PulaTekstow& pula, QString nazwaElementu,
                      std::initializer_list<Numerowane> numerowane = {})
         : tabela_(tabela), pula_(pula), element_(std::move(nazwaElementu)), rodzaje_(numerowane),
-          numery_(rodzaje_.size()) {}
+          numery_(rodzaje_.size()), numerowany_(tabela.Rozmiar(), false) {
+        // A name of the table is looked at as a numbered one only if it is one.
+        for (size_t slot = 0; slot < tabela.Rozmiar(); ++slot)
+            for (const Numerowane& rodzaj : rodzaje_)
+                if (NumerNazwy(tabela.Nazwa(static_cast<int>(slot)), rodzaj))
+                    numerowany_[slot] = true;
+    }
 
     void Wczytaj(const WezelXML& wezel) {
         wezel.AtrybutySurowe(surowe_);
@@ -178,8 +140,11 @@ public:
             lista.clear();
         for (const AtrybutSurowyXML& a : surowe_) {
             const std::string_view nazwa(a.nazwa);
-            if (const int slot = tabela_.Slot(nazwa); slot >= 0 && !wartosci_[size_t(slot)])
+            const int slot = tabela_.Slot(nazwa);
+            if (slot >= 0 && !wartosci_[size_t(slot)])
                 wartosci_[size_t(slot)] = a.wartosc;
+            if (slot >= 0 && !numerowany_[size_t(slot)])
+                continue;
             for (size_t r = 0; r < rodzaje_.size(); ++r)
                 if (const int numer = NumerNazwy(nazwa, rodzaje_[r]))
                     numery_[r].append({numer, a.wartosc});
@@ -256,6 +221,7 @@ private:
     QString element_;
     std::vector<Numerowane> rodzaje_;
     std::vector<QVarLengthArray<std::pair<int, const char*>, 8>> numery_;
+    std::vector<bool> numerowany_;
     AtrybutySuroweXML surowe_;
     std::vector<const char*> wartosci_;
 };
