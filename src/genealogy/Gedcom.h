@@ -84,7 +84,7 @@ public:
     void CzytajZrodla();
     void CzytajZdjecia();
 
-    QString SzukajZnacznika(int od, const QString& znacznik, int granica) const;
+    QString SzukajZnacznika(int od, QStringView znacznik, int granica) const;
     QString TekstNotatki(int od, int granica, int poziomNotatki) const;
 
     bool CzyZdarzenie(const QString& znacznik) const;

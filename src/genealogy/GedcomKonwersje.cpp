@@ -100,16 +100,21 @@ QString Gedcom::KonwertujDate(const QString& data) {
     ZamienMiesiace(a);
     if (!b.isEmpty())
         ZamienMiesiace(b);
-    q.replace(QStringLiteral("FROM"), QStringLiteral("od"));
-    q.replace(QStringLiteral("TO"), QStringLiteral("do"));
-    q.replace(QStringLiteral("CAL"), QStringLiteral("ABT"));
-    q.replace(QStringLiteral("EST"), QStringLiteral("ABT"));
-    q.replace(QStringLiteral("ABT"), QStringLiteral("około"));
-    q.replace(QStringLiteral("BEF"), QStringLiteral("przed"));
-    q.replace(QStringLiteral("AFT"), QStringLiteral("po"));
+    // Most dates have no qualifier: nothing to replace in it, and nothing to put before them.
+    if (!q.isEmpty()) {
+        q.replace(QStringLiteral("FROM"), QStringLiteral("od"));
+        q.replace(QStringLiteral("TO"), QStringLiteral("do"));
+        q.replace(QStringLiteral("CAL"), QStringLiteral("ABT"));
+        q.replace(QStringLiteral("EST"), QStringLiteral("ABT"));
+        q.replace(QStringLiteral("ABT"), QStringLiteral("około"));
+        q.replace(QStringLiteral("BEF"), QStringLiteral("przed"));
+        q.replace(QStringLiteral("AFT"), QStringLiteral("po"));
+    }
     DopelnijDzien(a);
     DopelnijDzien(b);
-    return Przytnij(b.isEmpty() ? q + a : a + QStringLiteral(" - ") + b);
+    if (!b.isEmpty())
+        return Przytnij(a + QStringLiteral(" - ") + b);
+    return Przytnij(q.isEmpty() ? a : QString(q + a));
 }
 
 QString Gedcom::SciezkaPliku(const QString& sciezka) const {

@@ -77,7 +77,7 @@ void Gedcom::Przebieg(int etap, const QString& slowo, Poczatek&& poczatek, Linia
     Postep(etap, -10);
 }
 
-QString Gedcom::SzukajZnacznika(int od, const QString& znacznik, int granica) const {
+QString Gedcom::SzukajZnacznika(int od, QStringView znacznik, int granica) const {
     // The shallowest match below the line serves: a DATE of a citation under a birth is not the
     // birth's date. The line that ends the search counts only when nothing below matched.
     const QString* najlepszy = nullptr;
@@ -222,7 +222,7 @@ void Gedcom::CzytajOsoby() {
             const LiniaGedcom& l = Linie.at(j);
             const QString& z = l.Znacznik;
             const auto znajdz = [&](const char16_t* znacznik) {
-                return SzukajZnacznika(j + 1, QString::fromUtf16(znacznik), 1);
+                return SzukajZnacznika(j + 1, QStringView(znacznik), 1);
             };
             const bool p1 = l.NaPoziomie(1);
             const bool p2 = l.NaPoziomie(2);
