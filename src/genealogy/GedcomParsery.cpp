@@ -5,12 +5,9 @@
 #include <limits>
 
 namespace {
-// Lengths first: most tags differ in length. Inline: the tags of a million lines are compared
-// many times over, and Qt's comparison is a call into the library for each.
+// Tags and record kinds are compared many times over for each of a million lines.
 bool Jest(const QString& tekst, QStringView wzor) {
-    return tekst.size() == wzor.size() &&
-           (wzor.isEmpty() ||
-            std::memcmp(tekst.constData(), wzor.data(), static_cast<size_t>(wzor.size()) * 2) == 0);
+    return RowneTeksty(tekst, wzor);
 }
 
 const QString Z_CONC = QStringLiteral("CONC");
