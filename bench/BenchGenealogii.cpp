@@ -32,11 +32,13 @@ QString PlikKw8() {
         return sciezka;
     std::mt19937 los(7);
     QByteArray b = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BazaKW8 Pole1=\"a\">\n<Osoby>\n";
+    // Birth dates in the stored form, "#1" and DDMMYYYY: a leading 1, cut off, keeps the zero of
+    // a day below ten.
     for (int i = 1; i <= 20000; ++i) {
         b += "<Osoba ID=\"" + QByteArray::number(i) + "\" ImiePierwsze=\"" + Imiona[los() % 7] +
              "\" ImieDrugie=\"" + Imiona[los() % 7] + "\" Nazwisko=\"" + Nazwiska[los() % 8] +
              "\" Dataur=\"#1" +
-             QByteArray::number(10000000 + (los() % 28 + 1) * 1000000 + (los() % 12 + 1) * 10000 +
+             QByteArray::number(100000000 + (los() % 28 + 1) * 1000000 + (los() % 12 + 1) * 10000 +
                                 1800 + los() % 200)
                  .mid(1) +
              "\" Miejsceur=\"M" + QByteArray::number(los() % 5000) + "\" Zmarla=\"" +

@@ -18,19 +18,19 @@ void Gedcom::Wyczysc() {
     Zrodla.clear();
     Zdjecia.clear();
     Notatki.clear();
-    m_indeksZdjec.clear();
-    m_indeksNotatek.clear();
+    m_indeksZdjec.Wyczysc();
+    m_indeksNotatek.Wyczysc();
     ZAgelongTree = false;
 }
 
 const PICTURE* Gedcom::ZnajdzZdjecie(const QString& idTekst) const {
-    const auto it = m_indeksZdjec.constFind(idTekst);
-    return it == m_indeksZdjec.cend() ? nullptr : &Zdjecia.at(*it);
+    const qsizetype* i = m_indeksZdjec.Znajdz(idTekst);
+    return i ? &Zdjecia.at(*i) : nullptr;
 }
 
 const NOTE* Gedcom::ZnajdzNotatke(const QString& idTekst) const {
-    const auto it = m_indeksNotatek.constFind(idTekst);
-    return it == m_indeksNotatek.cend() ? nullptr : &Notatki.at(*it);
+    const qsizetype* i = m_indeksNotatek.Znajdz(idTekst);
+    return i ? &Notatki.at(*i) : nullptr;
 }
 
 QString Gedcom::TekstNotatkiId(const QString& idTekst) const {
@@ -41,19 +41,18 @@ QString Gedcom::TekstNotatkiId(const QString& idTekst) const {
 bool Gedcom::CzyZdarzenie(const QString& znacznik) const {
     // Nineteen short tags: a look at each is quicker than hashing the tag.
     for (const gedcom_event& z : Zdarzenia)
-        if (z.Znacznik.size() == znacznik.size() && z.Znacznik == znacznik)
+        if (RowneTeksty(z.Znacznik, znacznik))
             return true;
     return false;
 }
 
 QString Gedcom::NazwaZdarzenia(const QString& znacznik) const {
-    const auto it = m_indeksZdarzen.constFind(znacznik);
-    return it == m_indeksZdarzen.cend() ? QString() : Zdarzenia.at(*it).Etykieta;
+    const qsizetype* i = m_indeksZdarzen.Znajdz(znacznik);
+    return i ? Zdarzenia.at(*i).Etykieta : QString();
 }
 
 void Gedcom::DodajZdarzenie(const QString& znacznik, const QString& etykieta) {
-    if (!m_indeksZdarzen.contains(znacznik))
-        m_indeksZdarzen.insert(znacznik, Zdarzenia.size());
+    m_indeksZdarzen.Dodaj(znacznik, Zdarzenia.size());
     Zdarzenia.append({znacznik, etykieta});
 }
 

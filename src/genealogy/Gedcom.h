@@ -1,11 +1,13 @@
 #pragma once
 
 #include "genealogy/GedcomRekordy.h"
+#include "genealogy/IndeksPierwszych.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <array>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -30,6 +32,15 @@ struct StanRozbioru {
     QString Znacznik;
     // One text per tag for the whole file: a million lines share a few dozen tags.
     std::unordered_map<std::u16string_view, QString> Znaczniki;
+    // The tags of up to four characters, most of them, by those characters packed in a number,
+    // in a small table of their own that is quicker to search.
+    struct KrotkiZnacznik {
+        quint64 Znaki = 0;
+        qsizetype Dlugosc = -1;
+        QString Tekst;
+    };
+    std::array<KrotkiZnacznik, 256> Krotkie;
+    int LiczbaKrotkich = 0;
 };
 
 // The GEDCOM reader: the file's lines and the records parsed from them.
@@ -73,7 +84,7 @@ public:
     void CzytajZrodla();
     void CzytajZdjecia();
 
-    QString SzukajZnacznika(int od, const QString& znacznik, int granica) const;
+    QString SzukajZnacznika(int od, QStringView znacznik, int granica) const;
     QString TekstNotatki(int od, int granica, int poziomNotatki) const;
 
     bool CzyZdarzenie(const QString& znacznik) const;
@@ -97,7 +108,7 @@ private:
     event CzytajZdarzenie(int indeks) const;
     QString Notatka(int indeks) const;
 
-    QHash<QString, qsizetype> m_indeksZdarzen;
-    QHash<QString, qsizetype> m_indeksZdjec;
-    QHash<QString, qsizetype> m_indeksNotatek;
+    IndeksPierwszych<QString, qsizetype> m_indeksZdarzen;
+    IndeksPierwszych<QString, qsizetype> m_indeksZdjec;
+    IndeksPierwszych<QString, qsizetype> m_indeksNotatek;
 };

@@ -38,9 +38,21 @@ void ZamienMiesiace(QString& tekst) {
         litera = litera || (z >= u'A' && z <= u'Z');
     if (!litera)
         return;
-    for (const Zamiana& z : ZamianyMiesiecy())
-        if (tekst.contains(z.Wzor))
-            tekst.replace(z.Wzor, z.Na);
+    // The months named in the text, found in one pass: the replacements put in no letters, so
+    // a month not named now is never named later, and its two searches are skipped.
+    static const char16_t* const nazwy[] = {u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN",
+                                            u"JUL", u"AUG", u"SEP", u"OCT", u"NOV", u"DEC"};
+    unsigned obecne = 0;
+    const QChar* z = tekst.constData();
+    for (qsizetype i = 0; i + 3 <= tekst.size(); ++i)
+        for (unsigned m = 0; m < 12; ++m)
+            if (z[i] == nazwy[m][0] && z[i + 1] == nazwy[m][1] && z[i + 2] == nazwy[m][2])
+                obecne |= 1u << m;
+    const QList<Zamiana>& zamiany = ZamianyMiesiecy();
+    for (qsizetype k = 0; k < zamiany.size(); ++k)
+        if (obecne & (1u << (k % 12)))
+            if (tekst.contains(zamiany[k].Wzor))
+                tekst.replace(zamiany[k].Wzor, zamiany[k].Na);
 }
 
 // A day of one digit: «1-05-1900» is read as «01-05-1900».
@@ -88,16 +100,21 @@ QString Gedcom::KonwertujDate(const QString& data) {
     ZamienMiesiace(a);
     if (!b.isEmpty())
         ZamienMiesiace(b);
-    q.replace(QStringLiteral("FROM"), QStringLiteral("od"));
-    q.replace(QStringLiteral("TO"), QStringLiteral("do"));
-    q.replace(QStringLiteral("CAL"), QStringLiteral("ABT"));
-    q.replace(QStringLiteral("EST"), QStringLiteral("ABT"));
-    q.replace(QStringLiteral("ABT"), QStringLiteral("około"));
-    q.replace(QStringLiteral("BEF"), QStringLiteral("przed"));
-    q.replace(QStringLiteral("AFT"), QStringLiteral("po"));
+    // Most dates have no qualifier: nothing to replace in it, and nothing to put before them.
+    if (!q.isEmpty()) {
+        q.replace(QStringLiteral("FROM"), QStringLiteral("od"));
+        q.replace(QStringLiteral("TO"), QStringLiteral("do"));
+        q.replace(QStringLiteral("CAL"), QStringLiteral("ABT"));
+        q.replace(QStringLiteral("EST"), QStringLiteral("ABT"));
+        q.replace(QStringLiteral("ABT"), QStringLiteral("około"));
+        q.replace(QStringLiteral("BEF"), QStringLiteral("przed"));
+        q.replace(QStringLiteral("AFT"), QStringLiteral("po"));
+    }
     DopelnijDzien(a);
     DopelnijDzien(b);
-    return Przytnij(b.isEmpty() ? q + a : a + QStringLiteral(" - ") + b);
+    if (!b.isEmpty())
+        return Przytnij(a + QStringLiteral(" - ") + b);
+    return Przytnij(q.isEmpty() ? a : QString(q + a));
 }
 
 QString Gedcom::SciezkaPliku(const QString& sciezka) const {

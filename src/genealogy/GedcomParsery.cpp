@@ -5,9 +5,9 @@
 #include <limits>
 
 namespace {
-// Lengths first: most tags differ in length, and Qt compares a text with a literal in full.
+// Tags and record kinds are compared many times over for each of a million lines.
 bool Jest(const QString& tekst, QStringView wzor) {
-    return tekst.size() == wzor.size() && tekst == wzor;
+    return RowneTeksty(tekst, wzor);
 }
 
 const QString Z_CONC = QStringLiteral("CONC");
@@ -20,13 +20,23 @@ const QString Z_SOUR = QStringLiteral("SOUR");
 // A CONC line goes on the text as it stands, a CONT line on a new line of it; any other line is
 // not a continuation and leaves the text alone.
 bool DolaczCiag(QString& tekst, const LiniaGedcom& l) {
-    if (l.Znacznik == Z_CONC)
+    if (Jest(l.Znacznik, Z_CONC))
         tekst += l.Wartosc;
-    else if (l.Znacznik == Z_CONT)
+    else if (Jest(l.Znacznik, Z_CONT))
         tekst = Dolacz(tekst, l.Wartosc);
     else
         return false;
     return true;
+}
+
+// The records of one kind in the file, so that the list of them grows once: a record is large,
+// and moving every one of them as the list doubles costs more than this count.
+qsizetype LiczbaRekordow(const QList<LiniaGedcom>& linie, int n, const QString& slowo) {
+    qsizetype ile = 0;
+    for (int i = 0; i < n; ++i)
+        if (linie.at(i).NaPoziomie(0) && Jest(linie.at(i).Wartosc, slowo))
+            ++ile;
+    return ile;
 }
 } // namespace
 
@@ -50,7 +60,7 @@ void Gedcom::Przebieg(int etap, const QString& slowo, Poczatek&& poczatek, Linia
     while (i < n) {
         Postep(etap, i + 1);
         const LiniaGedcom& l = Linie.at(i);
-        if (!l.NaPoziomie(0) || l.Wartosc != slowo) {
+        if (!l.NaPoziomie(0) || !Jest(l.Wartosc, slowo)) {
             ++i;
             continue;
         }
@@ -64,7 +74,7 @@ void Gedcom::Przebieg(int etap, const QString& slowo, Poczatek&& poczatek, Linia
     Postep(etap, -10);
 }
 
-QString Gedcom::SzukajZnacznika(int od, const QString& znacznik, int granica) const {
+QString Gedcom::SzukajZnacznika(int od, QStringView znacznik, int granica) const {
     // The shallowest match below the line serves: a DATE of a citation under a birth is not the
     // birth's date. The line that ends the search counts only when nothing below matched.
     const QString* najlepszy = nullptr;
@@ -73,11 +83,11 @@ QString Gedcom::SzukajZnacznika(int od, const QString& znacznik, int granica) co
     for (int j = od; j < n; ++j) {
         const LiniaGedcom& l = Linie.at(j);
         if (l.Poziom <= granica) {
-            if (!najlepszy && l.Znacznik == znacznik)
+            if (!najlepszy && Jest(l.Znacznik, znacznik))
                 return l.Wartosc;
             break;
         }
-        if (l.Znacznik == znacznik && l.Poziom < poziomNajlepszego) {
+        if (Jest(l.Znacznik, znacznik) && l.Poziom < poziomNajlepszego) {
             najlepszy = &l.Wartosc;
             poziomNajlepszego = l.Poziom;
         }
@@ -92,7 +102,7 @@ QString Gedcom::TekstNotatki(int od, int granica, int poziomNotatki) const {
     for (int j = od; j < n; ++j) {
         const LiniaGedcom& l = Linie.at(j);
         if (!znaleziona) {
-            if (l.Znacznik == Z_NOTE && l.NaPoziomie(poziomNotatki)) {
+            if (Jest(l.Znacznik, Z_NOTE) && l.NaPoziomie(poziomNotatki)) {
                 tekst = l.Wartosc;
                 znaleziona = true;
             } else if (l.Poziom <= granica) {
@@ -127,8 +137,7 @@ void Gedcom::CzytajNotatki() {
         },
         [&](int, bool) {
             // A note cut off by the end of the file is kept as far as it goes.
-            if (!m_indeksNotatek.contains(notatka.IdTekst))
-                m_indeksNotatek.insert(notatka.IdTekst, Notatki.size());
+            m_indeksNotatek.Dodaj(notatka.IdTekst, Notatki.size());
             Notatki.append(notatka);
             notatka.Wyczysc();
         });
@@ -159,7 +168,7 @@ void Gedcom::CzytajOdwolanie(int indeks, const QString& kontekst,
             // Quality is a digit 0-3; anything else counts as the lowest.
             if (!CzytajLiczbe(l.Wartosc, odwolanie.Jakosc))
                 odwolanie.Jakosc = 0;
-        } else if (l.Znacznik == Z_DATE && pod)
+        } else if (Jest(l.Znacznik, Z_DATE) && pod)
             odwolanie.Data = KonwertujDate(l.Wartosc);
         else if (Jest(l.Znacznik, u"TEXT") && pod)
             odwolanie.Tekst = l.Wartosc;
@@ -196,8 +205,10 @@ void Gedcom::CzytajOsoby() {
     Osoba o;
     QString typNazwy;
     QString kontekst;
+    const QString indi = QStringLiteral("INDI");
+    Osoby.reserve(Osoby.size() + LiczbaRekordow(Linie, Calosc, indi));
     Przebieg(
-        1, QStringLiteral("INDI"),
+        1, indi,
         [&](int i) {
             o.IdTekst = Linie.at(i).Znacznik;
             o.PierwszaLinia = i + 1;
@@ -208,7 +219,7 @@ void Gedcom::CzytajOsoby() {
             const LiniaGedcom& l = Linie.at(j);
             const QString& z = l.Znacznik;
             const auto znajdz = [&](const char16_t* znacznik) {
-                return SzukajZnacznika(j + 1, QString::fromUtf16(znacznik), 1);
+                return SzukajZnacznika(j + 1, QStringView(znacznik), 1);
             };
             const bool p1 = l.NaPoziomie(1);
             const bool p2 = l.NaPoziomie(2);
@@ -299,7 +310,7 @@ void Gedcom::CzytajOsoby() {
                 } else if (Jest(z, u"ADOPT")) {
                     kontekst = KontekstAdopcji;
                     o.RodzinaAdopcyjna = znajdz(u"FAMC");
-                } else if (z == Z_NOTE) {
+                } else if (Jest(z, Z_NOTE)) {
                     o.Notatki = Dolacz(o.Notatki, l.Wartosc.isEmpty() ? TekstNotatki(j, 1, 1)
                                                                       : TekstNotatkiId(l.Wartosc));
                 } else if (Jest(z, u"OBJE")) {
@@ -308,7 +319,7 @@ void Gedcom::CzytajOsoby() {
                     o.Zdjecia = l.Wartosc;
                     for (int k = j + 1; k < Calosc && Linie.at(k).Poziom > 1; ++k) {
                         const LiniaGedcom& p = Linie.at(k);
-                        if (p.Znacznik == Z_CONC)
+                        if (Jest(p.Znacznik, Z_CONC))
                             o.Zdjecia += p.Wartosc;
                         else if (Jest(p.Znacznik, u"PRIMARY"))
                             o.ZdjecieGlowne = p.Wartosc;
@@ -317,7 +328,7 @@ void Gedcom::CzytajOsoby() {
                 if (CzyZdarzenie(z))
                     o.Zdarzenia.append(CzytajZdarzenie(j));
             }
-            if ((p1 || p2) && z == Z_SOUR)
+            if ((p1 || p2) && Jest(z, Z_SOUR))
                 CzytajOdwolanie(j, kontekst, o.Odwolania);
         },
         [&](int ostatnia, bool zakonczona) {
@@ -343,8 +354,10 @@ void Gedcom::CzytajOsoby() {
 void Gedcom::CzytajRodziny() {
     Fam f;
     QString kontekst;
+    const QString fam = QStringLiteral("FAM");
+    Rodziny.reserve(Rodziny.size() + LiczbaRekordow(Linie, Calosc, fam));
     Przebieg(
-        2, QStringLiteral("FAM"),
+        2, fam,
         [&](int i) {
             f.IdTekst = Linie.at(i).Znacznik;
             f.PierwszaLinia = i + 1;
@@ -385,7 +398,7 @@ void Gedcom::CzytajRodziny() {
                 } else if (Jest(z, u"DIV")) {
                     f.Koniec = 2;
                     wydarzenie(KontekstRozwodu, f.DataKonca, f.MiejsceKonca, f.NotatkaKonca);
-                } else if (z == Z_NOTE) {
+                } else if (Jest(z, Z_NOTE)) {
                     f.Notatki = Dolacz(f.Notatki, l.Wartosc.isEmpty() ? TekstNotatki(j, 1, 1)
                                                                       : TekstNotatkiId(l.Wartosc));
                 } else if (Jest(z, u"OBJE")) {
@@ -394,7 +407,7 @@ void Gedcom::CzytajRodziny() {
                 if (CzyZdarzenie(z))
                     f.Zdarzenia.append(CzytajZdarzenie(j));
             }
-            if ((p1 || l.NaPoziomie(2)) && z == Z_SOUR)
+            if ((p1 || l.NaPoziomie(2)) && Jest(z, Z_SOUR))
                 CzytajOdwolanie(j, kontekst, f.Odwolania);
         },
         [&](int ostatnia, bool zakonczona) {
@@ -469,8 +482,7 @@ void Gedcom::CzytajZdjecia() {
                 zdjecie.Opis = l.Wartosc;
         },
         [&](int, bool) {
-            if (!m_indeksZdjec.contains(zdjecie.IdTekst))
-                m_indeksZdjec.insert(zdjecie.IdTekst, Zdjecia.size());
+            m_indeksZdjec.Dodaj(zdjecie.IdTekst, Zdjecia.size());
             Zdjecia.append(zdjecie);
             zdjecie.Wyczysc();
         });

@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -99,30 +101,34 @@ bool Cyfra(char c) {
 }
 
 QByteArray Normalizuj(const QByteArray& b) {
-    QByteArray wynik;
+    // Written through a pointer into room for the worst case (every byte two): appending a
+    // byte at a time to the array was a call per byte of a file of tens of megabytes.
     const qsizetype n = b.size();
-    wynik.reserve(n);
+    QByteArray wynik(qMax<qsizetype>(n - 3, 0) * 2, Qt::Uninitialized);
+    char* w = wynik.data();
     for (qsizetype i = 3; i < n; ++i) {
         const auto u = static_cast<unsigned char>(b[i]);
         if ((u >= 0x20 && u <= 0x7E) || u == 0x0D) {
-            wynik += char(u);
+            *w++ = char(u);
         } else if (u == 0x0A) {
-            if (b[i - 1] == '\r')
-                wynik += '\n';
-            else if ((i + 2 < n && Cyfra(b[i + 1]) && b[i + 2] == ' ') || i >= n - 2)
-                wynik += "\r\n";
+            if (b[i - 1] == '\r') {
+                *w++ = '\n';
+            } else if ((i + 2 < n && Cyfra(b[i + 1]) && b[i + 2] == ' ') || i >= n - 2) {
+                *w++ = '\r';
+                *w++ = '\n';
+            }
         } else if (u == 0x09) {
-            wynik += ' ';
+            *w++ = ' ';
         } else if (u < 0x20) {
-            wynik += '?';
+            *w++ = '?';
         } else if (u <= 0xBF) {
             // a continuation byte on its own
         } else if (u <= 0xDF) {
             if (i + 1 >= n)
                 continue;
             if (Kontynuacja(static_cast<unsigned char>(b[i + 1]))) {
-                wynik += char(u);
-                wynik += b[i + 1];
+                *w++ = char(u);
+                *w++ = b[i + 1];
                 ++i;
                 continue;
             }
@@ -133,15 +139,17 @@ QByteArray Normalizuj(const QByteArray& b) {
                 if (nastepny >= 0xC0)
                     break;
                 if (Kontynuacja(nastepny)) {
-                    wynik += char(u);
-                    wynik += char(nastepny);
+                    *w++ = char(u);
+                    *w++ = char(nastepny);
                 }
             }
         } else if (const int dlugosc = DlugiZnakUtf8(b, i)) {
-            wynik += b.mid(i, dlugosc);
+            std::memcpy(w, b.constData() + i, static_cast<size_t>(dlugosc));
+            w += dlugosc;
             i += dlugosc - 1;
         }
     }
+    wynik.truncate(w - wynik.constData());
     return wynik;
 }
 
@@ -177,6 +185,25 @@ template <typename Linia> void DlaKazdejLinii(const QString& tekst, Linia&& lini
 }
 
 QString Znacznik(QStringView tekst, StanRozbioru& stan) {
+    if (tekst.size() <= 4) {
+        quint64 znaki = 0;
+        for (const QChar z : tekst)
+            znaki = znaki << 16 | z.unicode();
+        const size_t maska = stan.Krotkie.size() - 1;
+        for (size_t k = (znaki * 0x9E3779B97F4A7C15ull) >> 56 & maska;; k = (k + 1) & maska) {
+            StanRozbioru::KrotkiZnacznik& wpis = stan.Krotkie[k];
+            if (wpis.Dlugosc == tekst.size() && wpis.Znaki == znaki)
+                return wpis.Tekst;
+            if (wpis.Dlugosc >= 0)
+                continue;
+            // Half the table at most, so that a search always meets an empty place.
+            if (stan.LiczbaKrotkich >= static_cast<int>(stan.Krotkie.size() / 2))
+                break;
+            ++stan.LiczbaKrotkich;
+            wpis = {znaki, tekst.size(), tekst.toString()};
+            return wpis.Tekst;
+        }
+    }
     const std::u16string_view klucz(tekst.utf16(), static_cast<size_t>(tekst.size()));
     const auto it = stan.Znaczniki.find(klucz);
     if (it != stan.Znaczniki.end())
@@ -247,10 +274,11 @@ bool Gedcom::WczytajGedcom(const QString& sciezka, QString* blad) {
     if (!przeczytane)
         return false;
     QByteArray bajty = std::move(*przeczytane);
-    const QString tekst = QString::fromUtf8(Normalizuj(WUtf8(bajty)));
+    const QByteArray znormalizowane = Normalizuj(WUtf8(bajty));
     bajty.clear();
+    const QString tekst = QString::fromUtf8(znormalizowane);
     Linie.clear();
-    Linie.reserve(tekst.count(u'\n') + 1);
+    Linie.reserve(std::count(znormalizowane.begin(), znormalizowane.end(), '\n') + 1);
     StanRozbioru stan;
     DlaKazdejLinii(
         tekst, [&](QStringView linia) { Linie.append(RozbierzLinie(linia, stan, ZAgelongTree)); });

@@ -73,37 +73,36 @@ void KW_Baza::WyczyscBaze() {
     Zdjecia.clear();
     Miejsca.clear();
     KartyG.clear();
-    m_pozycjePoId.clear();
-    m_pozycjePoTekscie.clear();
-    m_idPoOdsylaczu.clear();
-    m_pozycjeZdjec.clear();
-    m_miejscaPoNazwie.clear();
+    m_pozycjePoId.Wyczysc();
+    m_pozycjePoTekscie.Wyczysc();
+    m_idPoOdsylaczu.Wyczysc();
+    m_pozycjeZdjec.Wyczysc();
+    m_miejscaPoNazwie.Wyczysc();
 }
 
 const KW_Miltimedia* KW_Baza::ZnajdzZdjecie(int id) const {
     if (id == -1)
         return nullptr;
-    const auto i = m_pozycjeZdjec.constFind(id);
-    return i == m_pozycjeZdjec.cend() ? nullptr : &Zdjecia.at(*i);
+    const qsizetype* i = m_pozycjeZdjec.Znajdz(id);
+    return i ? &Zdjecia.at(*i) : nullptr;
 }
 
 KW_Miltimedia* KW_Baza::ZnajdzZdjecie(int id) {
     if (id == -1)
         return nullptr;
-    const auto i = m_pozycjeZdjec.constFind(id);
-    return i == m_pozycjeZdjec.cend() ? nullptr : &Zdjecia[*i];
+    const qsizetype* i = m_pozycjeZdjec.Znajdz(id);
+    return i ? &Zdjecia[*i] : nullptr;
 }
 
 void KW_Baza::DodajZdjecie(int id, const QString& plik) {
-    if (!m_pozycjeZdjec.contains(id))
-        m_pozycjeZdjec.insert(id, Zdjecia.size());
+    m_pozycjeZdjec.Dodaj(id, Zdjecia.size());
     Zdjecia.append({id, plik});
 }
 
 QString KW_Baza::NazwaMiejsca(const QString& tekst) const {
     if (CzytajMiejsca)
-        if (const auto i = m_miejscaPoNazwie.constFind(tekst); i != m_miejscaPoNazwie.cend())
-            return *i;
+        if (const QString* naz = m_miejscaPoNazwie.Znajdz(tekst))
+            return *naz;
     return tekst;
 }
 
@@ -112,11 +111,9 @@ void KW_Baza::DodajOsobe(const KW_Osoba& osoba) {
 }
 
 void KW_Baza::DodajOsobe(KW_Osoba&& osoba) {
-    if (!m_pozycjePoId.contains(osoba.ID))
-        m_pozycjePoId.insert(osoba.ID, Osoby.size());
+    m_pozycjePoId.Dodaj(osoba.ID, Osoby.size());
     if (!osoba.IdTekst.isEmpty())
-        if (!m_pozycjePoTekscie.contains(osoba.IdTekst))
-            m_pozycjePoTekscie.insert(osoba.IdTekst, Osoby.size());
+        m_pozycjePoTekscie.Dodaj(osoba.IdTekst, Osoby.size());
     Osoby.append(std::move(osoba));
 }
 
@@ -129,8 +126,7 @@ void KW_Baza::DodajRodzine(KW_Rodzina&& rodzina) {
 }
 
 void KW_Baza::DodajMiejsce(const QString& msc, const QString& naz) {
-    if (!m_miejscaPoNazwie.contains(naz))
-        m_miejscaPoNazwie.insert(naz, msc);
+    m_miejscaPoNazwie.Dodaj(naz, msc);
     Miejsca.append({msc, naz});
 }
 

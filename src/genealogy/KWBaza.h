@@ -1,5 +1,6 @@
 #pragma once
 
+#include "genealogy/IndeksPierwszych.h"
 #include "genealogy/KWData.h"
 
 #include <QHash>
@@ -162,11 +163,11 @@ private:
 
     // Lookups of the conversion, first occurrence kept. Positions are checked on use, so that a
     // reordered person list only costs a search.
-    QHash<int, qsizetype> m_pozycjePoId;
-    QHash<QString, qsizetype> m_pozycjePoTekscie;
-    QHash<QString, int> m_idPoOdsylaczu;
-    QHash<int, qsizetype> m_pozycjeZdjec;
-    QHash<QString, QString> m_miejscaPoNazwie;
+    IndeksPierwszych<int, qsizetype> m_pozycjePoId;
+    IndeksPierwszych<QString, qsizetype> m_pozycjePoTekscie;
+    IndeksPierwszych<QString, int> m_idPoOdsylaczu;
+    IndeksPierwszych<int, qsizetype> m_pozycjeZdjec;
+    IndeksPierwszych<QString, QString> m_miejscaPoNazwie;
 };
 
 // The program's one genealogy database and one GEDCOM reader, with the maiden-name prefix and

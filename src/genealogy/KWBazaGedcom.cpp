@@ -37,15 +37,13 @@ bool KW_Baza::WczytajBazeZGedcom(const QString& sciezka) {
     LicznikId = 0;
     Osoby.reserve(gedcom.Osoby.size());
     Rodziny.reserve(gedcom.Rodziny.size());
-    m_pozycjePoId.reserve(gedcom.Osoby.size());
-    m_pozycjePoTekscie.reserve(gedcom.Osoby.size());
-    m_idPoOdsylaczu.reserve(gedcom.Osoby.size());
+    m_pozycjePoId.Zarezerwuj(gedcom.Osoby.size());
+    m_pozycjePoTekscie.Zarezerwuj(gedcom.Osoby.size());
+    m_idPoOdsylaczu.Zarezerwuj(gedcom.Osoby.size());
     for (int i = 0; i < gedcom.Osoby.size(); ++i) {
         const int id = KonwertujOsobeGedcom(i);
         gedcom.Osoby[i].IdOsoby = id;
-        const QString& odsylacz = gedcom.Osoby.at(i).IdTekst;
-        if (!m_idPoOdsylaczu.contains(odsylacz))
-            m_idPoOdsylaczu.insert(odsylacz, id);
+        m_idPoOdsylaczu.Dodaj(gedcom.Osoby.at(i).IdTekst, id);
     }
     for (int i = 0; i < gedcom.Rodziny.size(); ++i)
         KonwertujRodzineGedcom(i);
@@ -129,7 +127,7 @@ void KW_Baza::KonwertujRodzineGedcom(int pozycja) {
 }
 
 int KW_Baza::IdOsobyGedcom(const QString& idTekst) const {
-    return m_idPoOdsylaczu.value(idTekst, -1);
+    return m_idPoOdsylaczu.Albo(idTekst, -1);
 }
 
 qsizetype KW_Baza::PozycjaOsoby(int id, const QString& idTekst) const {
@@ -146,12 +144,12 @@ qsizetype KW_Baza::PozycjaOsoby(int id, const QString& idTekst) const {
     if (idTekst.isEmpty()) {
         if (id == -1)
             return -1;
-        return sprawdzona(m_pozycjePoId.value(id, -1),
+        return sprawdzona(m_pozycjePoId.Albo(id, -1),
                           [id](const KW_Osoba& o) { return o.ID == id; });
     }
     const QString zMalpami = u'@' + idTekst + u'@';
-    const qsizetype a = m_pozycjePoTekscie.value(zMalpami, -1);
-    const qsizetype b = m_pozycjePoTekscie.value(idTekst, -1);
+    const qsizetype a = m_pozycjePoTekscie.Albo(zMalpami, -1);
+    const qsizetype b = m_pozycjePoTekscie.Albo(idTekst, -1);
     const qsizetype wskazana = a < 0 ? b : (b < 0 ? a : qMin(a, b));
     return sprawdzona(
         wskazana, [&](const KW_Osoba& o) { return o.IdTekst == zMalpami || o.IdTekst == idTekst; });

@@ -6,68 +6,65 @@
 #include <QFileInfo>
 #include <QVarLengthArray>
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <deque>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
-// FNV-1a over the bytes of a name.
-size_t Skrot(std::string_view tekst) {
-    uint32_t h = 2166136261u;
-    for (const char c : tekst)
-        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return h;
-}
-
-// Texts given as bytes, each with its number in the order added, found by a hash of the bytes in
-// one flat table. The bytes stay where they are and must outlive the index.
+// Texts given as bytes, each with its number in the order added. The bytes stay where they are
+// and must outlive the index.
 class IndeksBajtow {
 public:
-    int Znajdz(std::string_view klucz) const {
-        if (kubelki_.empty())
-            return -1;
-        const size_t maska = kubelki_.size() - 1;
-        for (size_t k = Skrot(klucz) & maska;; k = (k + 1) & maska)
-            if (const int i = kubelki_[k]; i < 0 || klucze_[static_cast<size_t>(i)] == klucz)
-                return i;
-    }
+    int Znajdz(std::string_view klucz) const { return indeks_.Albo(klucz, -1); }
     // The key's number, a new one when the key is new.
     int Dodaj(std::string_view klucz) {
-        if (const int i = Znajdz(klucz); i >= 0)
-            return i;
-        klucze_.push_back(klucz);
-        if (klucze_.size() * 2 > kubelki_.size())
-            Przelicz(klucze_.size() * 4);
-        else
-            Wstaw(klucze_.size() - 1);
-        return static_cast<int>(klucze_.size()) - 1;
+        return indeks_.Dodane(klucz, static_cast<int>(indeks_.Rozmiar()));
     }
-    void Zarezerwuj(size_t n) {
-        if (n * 2 > kubelki_.size())
-            Przelicz(n * 4);
+    void Zarezerwuj(size_t n) { indeks_.Zarezerwuj(static_cast<qsizetype>(n)); }
+
+private:
+    IndeksPierwszych<std::string_view, int> indeks_;
+};
+
+// The texts of one load by their bytes. Names, places and values recur across a tree (a few
+// hundred first names and surnames among tens of thousands of persons), and a text shares its
+// storage when copied: each distinct text is made once and every person holding it shares it, so
+// that reading and later freeing a large tree costs a block per distinct text rather than one per
+// field of each person. The bytes must outlive the pool.
+class PulaTekstow {
+public:
+    QString Tekst(const char* bajty) { return teksty_[Numer(bajty)]; }
+    // The given names as the reader joins first and second (null when absent): the pair's text,
+    // made once.
+    QString Imiona(const char* pierwsze, const char* drugie) {
+        const auto numer = [this](const char* w) {
+            return w ? quint64{Numer(w)} + 1 : 0;
+        };
+        const quint64 klucz = numer(pierwsze) << 32 | numer(drugie);
+        if (const auto it = pary_.find(klucz); it != pary_.end())
+            return it->second;
+        const QString imiona =
+            Przytnij((pierwsze ? Tekst(pierwsze) : QString()) + u' ' + Tekst(drugie));
+        pary_.emplace(klucz, imiona);
+        return imiona;
     }
 
 private:
-    void Przelicz(size_t n) {
-        kubelki_.assign(std::bit_ceil(std::max<size_t>(16, n)), -1);
-        for (size_t i = 0; i < klucze_.size(); ++i)
-            Wstaw(i);
-    }
-    void Wstaw(size_t i) {
-        const size_t maska = kubelki_.size() - 1;
-        size_t k = Skrot(klucze_[i]) & maska;
-        while (kubelki_[k] >= 0)
-            k = (k + 1) & maska;
-        kubelki_[k] = static_cast<int>(i);
+    size_t Numer(const char* bajty) {
+        const auto i = static_cast<size_t>(indeks_.Dodaj(std::string_view(bajty)));
+        if (i == teksty_.size())
+            teksty_.push_back(QString::fromUtf8(bajty));
+        return i;
     }
 
-    std::vector<std::string_view> klucze_;
-    std::vector<int> kubelki_;
+    IndeksBajtow indeks_;
+    std::vector<QString> teksty_;
+    std::unordered_map<quint64, QString> pary_;
 };
 
 // The attribute names one kind of element is read by, each with a slot of its own. An element's
@@ -125,10 +122,16 @@ QByteArray NazwaNumerowana(const char* prefiks, int numer) {
 // one name counts.
 class AtrybutyElementu {
 public:
-    AtrybutyElementu(const TabelaNazw& tabela, QString nazwaElementu,
+    AtrybutyElementu(const TabelaNazw& tabela, PulaTekstow& pula, QString nazwaElementu,
                      std::initializer_list<Numerowane> numerowane = {})
-        : tabela_(tabela), element_(std::move(nazwaElementu)), rodzaje_(numerowane),
-          numery_(rodzaje_.size()) {}
+        : tabela_(tabela), pula_(pula), element_(std::move(nazwaElementu)), rodzaje_(numerowane),
+          numery_(rodzaje_.size()), numerowany_(tabela.Rozmiar(), false) {
+        // A name of the table is looked at as a numbered one only if it is one.
+        for (size_t slot = 0; slot < tabela.Rozmiar(); ++slot)
+            for (const Numerowane& rodzaj : rodzaje_)
+                if (NumerNazwy(tabela.Nazwa(static_cast<int>(slot)), rodzaj))
+                    numerowany_[slot] = true;
+    }
 
     void Wczytaj(const WezelXML& wezel) {
         wezel.AtrybutySurowe(surowe_);
@@ -137,8 +140,11 @@ public:
             lista.clear();
         for (const AtrybutSurowyXML& a : surowe_) {
             const std::string_view nazwa(a.nazwa);
-            if (const int slot = tabela_.Slot(nazwa); slot >= 0 && !wartosci_[size_t(slot)])
+            const int slot = tabela_.Slot(nazwa);
+            if (slot >= 0 && !wartosci_[size_t(slot)])
                 wartosci_[size_t(slot)] = a.wartosc;
+            if (slot >= 0 && !numerowany_[size_t(slot)])
+                continue;
             for (size_t r = 0; r < rodzaje_.size(); ++r)
                 if (const int numer = NumerNazwy(nazwa, rodzaje_[r]))
                     numery_[r].append({numer, a.wartosc});
@@ -149,7 +155,7 @@ public:
 
     void Tekst(int slot, QString& cel) const {
         if (const char* w = Znajdz(slot))
-            cel = QString::fromUtf8(w);
+            cel = pula_.Tekst(w);
     }
     void Data(int slot, KWData& cel) const {
         const char* w = Znajdz(slot);
@@ -211,9 +217,11 @@ public:
 
 private:
     const TabelaNazw& tabela_;
+    PulaTekstow& pula_;
     QString element_;
     std::vector<Numerowane> rodzaje_;
     std::vector<QVarLengthArray<std::pair<int, const char*>, 8>> numery_;
+    std::vector<bool> numerowany_;
     AtrybutySuroweXML surowe_;
     std::vector<const char*> wartosci_;
 };
@@ -276,11 +284,13 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     if (!korzen)
         return false;
 
+    // Every text of this load comes from one pool; the parser's bytes outlive it.
+    PulaTekstow pula;
     {
         TabelaNazw nazwy;
         const int pola[] = {nazwy.Dodaj("Pole1"), nazwy.Dodaj("Pole2"), nazwy.Dodaj("Pole3"),
                             nazwy.Dodaj("Pole4")};
-        AtrybutyElementu a(nazwy, korzen.Nazwa());
+        AtrybutyElementu a(nazwy, pula, korzen.Nazwa());
         a.Wczytaj(korzen);
         QString* cele[] = {&Pole1, &Pole2, &Pole3, &Pole4};
         for (int i = 0; i < 4; ++i) {
@@ -303,10 +313,10 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     if (CzytajMiejsca) {
         TabelaNazw nazwy;
         const int naz = nazwy.Dodaj("NAZ"), msc = nazwy.Dodaj("MSC");
-        AtrybutyElementu a(nazwy, QStringLiteral("Miejsce"));
+        AtrybutyElementu a(nazwy, pula, QStringLiteral("Miejsce"));
         const qsizetype n = LiczbaDzieci(miejsca, "Miejsce");
         Miejsca.reserve(n);
-        m_miejscaPoNazwie.reserve(n);
+        m_miejscaPoNazwie.Zarezerwuj(n);
         kodyMiejsc.Zarezerwuj(static_cast<size_t>(n));
         miejscaKodow.reserve(n);
         DlaDzieci(miejsca, "Miejsce", [&](const WezelXML& w) {
@@ -318,7 +328,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             // A new code takes the next number; a repeated one keeps what its first place gave.
             const char* kod = a.Znajdz(naz);
             if (kodyMiejsc.Dodaj(kod ? kod : "") == miejscaKodow.size())
-                miejscaKodow.append(m_miejscaPoNazwie.value(nazwa));
+                miejscaKodow.append(m_miejscaPoNazwie.Albo(nazwa, QString()));
             return true;
         });
     }
@@ -326,7 +336,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         TabelaNazw nazwy;
         const int cmNazwa = nazwy.Dodaj("CmNazwa"), cmAdres = nazwy.Dodaj("CmAdres"),
                   cmKwatera = nazwy.Dodaj("CmKwatera"), dotyczy = nazwy.Dodaj("Dotyczy");
-        AtrybutyElementu a(nazwy, QStringLiteral("KartaG"));
+        AtrybutyElementu a(nazwy, pula, QStringLiteral("KartaG"));
         DlaDzieci(kartyG, "KartaG", [&](const WezelXML& w) {
             a.Wczytaj(w);
             QString nazwa, adres, kwatera, ktorych;
@@ -340,7 +350,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     }
     // A place read through the places table (NazwaMiejsca). Two codes of different bytes are
     // one text only when they are not valid UTF-8, which ASCII always is.
-    const bool pustaNazwaMiejsca = m_miejscaPoNazwie.contains(QString());
+    const bool pustaNazwaMiejsca = m_miejscaPoNazwie.Zawiera(QString());
     const auto miejsce = [&](const char* kod, QString& cel) {
         if (!kod) {
             if (pustaNazwaMiejsca)
@@ -358,7 +368,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                     return;
                 }
         }
-        cel = QString::fromUtf8(kod);
+        cel = pula.Tekst(kod);
     };
 
     QString blad;
@@ -384,20 +394,21 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         for (const QString& n : NazwyAtrybutow)
             nazwane.append(nazwy.Dodaj(n.toStdString()));
         enum : size_t { RodzinyOsoby, NazwyCech, WartosciCech };
-        AtrybutyElementu a(nazwy, QStringLiteral("Osoba"),
+        AtrybutyElementu a(nazwy, pula, QStringLiteral("Osoba"),
                            {{"ROD_", ""}, {"CM_N_", ""}, {"CM_V_", ""}});
         const qsizetype n = LiczbaDzieci(osoby, "Osoba");
         Osoby.reserve(n);
-        m_pozycjePoId.reserve(n);
+        m_pozycjePoId.Zarezerwuj(n);
+        m_pozycjeZdjec.Zarezerwuj(n);
         DlaDzieci(osoby, "Osoba", [&](const WezelXML& w) {
             a.Wczytaj(w);
             KW_Osoba o;
             if (!a.Liczba(id, o.ID, blad))
                 return przerwij();
-            a.Tekst(imie, o.Imiona);
-            if (CzytajImieDrugie)
-                if (const char* drugie = a.Znajdz(drugieImie))
-                    o.Imiona = Przytnij(o.Imiona + u' ' + QString::fromUtf8(drugie));
+            if (const char* drugie = CzytajImieDrugie ? a.Znajdz(drugieImie) : nullptr)
+                o.Imiona = pula.Imiona(a.Znajdz(imie), drugie);
+            else
+                a.Tekst(imie, o.Imiona);
             a.Tekst(nazwisko, o.Nazwisko);
             a.Tekst(rodowe, o.Rodowe);
             a.Data(dataUr, o.DataUr);
@@ -424,11 +435,13 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                 return przerwij();
             for (const auto& [i, nazwa] : a.Numery(NazwyCech, ile))
                 if (const char* wartosc = a.Numerowany(WartosciCech, i))
-                    o.DodajAtrybut(QString::fromUtf8(nazwa), QString::fromUtf8(wartosc));
+                    o.DodajAtrybut(pula.Tekst(nazwa), pula.Tekst(wartosc));
             if (!a.Liczba(zdjecie, o.IdZdjecieDomyslne, blad))
                 return przerwij();
             if (a.Znajdz(zdjecie) && o.IdZdjecieDomyslne != -1)
                 DodajZdjecie(o.IdZdjecieDomyslne, QString());
+            // Notes, addresses and identifiers are mostly a person's own: made directly, since
+            // pooling them would only add a look-up.
             for (qsizetype i = 0; i < nazwane.size(); ++i)
                 if (const char* wartosc = a.Znajdz(nazwane[i]))
                     o.DodajAtrybutNazwany(NazwyAtrybutow[i], QString::fromUtf8(wartosc));
@@ -450,7 +463,8 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                   koniecD = nazwy.Dodaj("END_D"), koniecP = nazwy.Dodaj("END_P"),
                   zdjecie = nazwy.Dodaj("IdZdjecieDom"), dzi = nazwy.Dodaj("DZI");
         enum : size_t { Dzieci, Adoptowane };
-        AtrybutyElementu a(nazwy, QStringLiteral("Rodzina"), {{"DZI_", ""}, {"DZI_", "_ADOP"}});
+        AtrybutyElementu a(nazwy, pula, QStringLiteral("Rodzina"),
+                           {{"DZI_", ""}, {"DZI_", "_ADOP"}});
         Rodziny.reserve(LiczbaDzieci(rodziny, "Rodzina"));
         DlaDzieci(rodziny, "Rodzina", [&](const WezelXML& w) {
             a.Wczytaj(w);
@@ -492,7 +506,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     if (czytajZdjecia) {
         TabelaNazw nazwy;
         const int id = nazwy.Dodaj("ID"), plik = nazwy.Dodaj("Plik");
-        AtrybutyElementu a(nazwy, QStringLiteral("Zdjecie"));
+        AtrybutyElementu a(nazwy, pula, QStringLiteral("Zdjecie"));
         DlaDzieci(zdjecia, "Zdjecie", [&](const WezelXML& w) {
             a.Wczytaj(w);
             int numer = -1;

@@ -35,6 +35,22 @@ TEST_F(GedcomKonwersjeTest, DatyGedcomStajaSieTekstemPolskim) {
             << gedcom;
 }
 
+TEST_F(GedcomKonwersjeTest, NazwyMiesiecyObokSiebieIWSrodkuSlow) {
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"5 JAN FEB 1900", "5-01-02-1900"},
+        {"JANFEB 1900", "JAN02-1900"},
+        {"1 DEC DEC 1900", "1-12-12-1900"},
+        {"XMAR 1900", "X03-1900"},
+        {"NOVEMBER 1900", "NOVEMBER 1900"},
+        {"SEPT 12 OCT", "SEPT 12 OCT"},
+        {"ABT 3 jun 1900", "około 03-06-1900"},
+        {"FROM AUG 1900 TO SEP 1901", "08-1900 - 09-1901"},
+    };
+    for (const auto& [gedcom, tekst] : przypadki)
+        EXPECT_EQ(Gedcom::KonwertujDate(QString::fromUtf8(gedcom)), QString::fromUtf8(tekst))
+            << gedcom;
+}
+
 TEST_F(GedcomKonwersjeTest, DatyPrzekonwertowaneCzytaKWData) {
     const std::pair<const char*, char> przypadki[] = {
         {"12 MAY 1900", '1'}, {"BEF 1900", '2'}, {"AFT 1900", '3'},          {"FROM 1900", '4'},

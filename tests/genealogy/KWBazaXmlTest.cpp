@@ -213,6 +213,46 @@ TEST_F(KWBazaXmlTest, MiejscaIPowtorzoneAtrybuty) {
     EXPECT_EQ(baza().Rodziny[0].Dzieci, QList<int>{1});
 }
 
+TEST_F(KWBazaXmlTest, ImionaINazwiskaOsobPowtarzajaceSie) {
+    const QString plik = Zapisz("<BazaKW8><Osoby>"
+                                "<Osoba ID=\"1\" ImiePierwsze=\"Jan\" ImieDrugie=\"Józef\" "
+                                "Nazwisko=\"Nowak\"/>"
+                                "<Osoba ID=\"2\" ImiePierwsze=\"Jan\" Nazwisko=\"Jan\"/>"
+                                "<Osoba ID=\"3\" ImieDrugie=\"Józef\" Rodowe=\"Nowak\"/>"
+                                "<Osoba ID=\"4\" ImiePierwsze=\"\" ImieDrugie=\"\"/>"
+                                "<Osoba ID=\"5\" ImiePierwsze=\" Anna \" ImieDrugie=\"Maria \"/>"
+                                "<Osoba ID=\"6\" ImiePierwsze=\"Jan\" ImieDrugie=\"Józef\"/>"
+                                "<Osoba ID=\"7\" ImiePierwsze=\"Józef\" ImieDrugie=\"Jan\"/>"
+                                "<Osoba ID=\"8\" ImiePierwsze=\"Jan\" ImieDrugie=\"Jan\" "
+                                "Nazwisko=\"Nowak\" Rodowe=\"Jan\"/>"
+                                "</Osoby></BazaKW8>",
+                                "imiona.kw8");
+    const auto osoby = [this] {
+        QStringList wynik;
+        for (const KW_Osoba& o : baza().Osoby)
+            wynik << o.Imiona + u'|' + o.Nazwisko + u'|' + o.Rodowe;
+        return wynik;
+    };
+    struct Przypadek {
+        bool drugie;
+        QStringList oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {true,
+         {"Jan Józef|Nowak|", "Jan|Jan|", "Józef||Nowak", "||", "Anna  Maria||", "Jan Józef||",
+          "Józef Jan||", "Jan Jan|Nowak|Jan"}},
+        {false,
+         {"Jan|Nowak|", "Jan|Jan|", "||Nowak", "||", " Anna ||", "Jan||", "Józef||",
+          "Jan|Nowak|Jan"}},
+    };
+    for (const Przypadek& p : przypadki) {
+        ResetujGenealogie();
+        baza().CzytajImieDrugie = p.drugie;
+        ASSERT_TRUE(Wczytaj(plik)) << baza().Blad.toStdString();
+        EXPECT_EQ(osoby(), p.oczekiwane) << p.drugie;
+    }
+}
+
 TEST_F(KWBazaXmlTest, ObieNazwyKorzenia) {
     ASSERT_TRUE(Wczytaj(Plik("obie_nazwy.kw8")));
     EXPECT_EQ(baza().Osoba(0).Nazwisko, u"Osiem");
