@@ -482,9 +482,8 @@ TEST_F(KopiaOnlineTest, WrogieOdpowiedziKonczaSieWCzasieIBezSladu) {
     const QByteArray staryTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", tmp.path().toUtf8());
     klientHttp().UstawLimitCzasu(2000);
-    // A trickle fails at once; the endless answers run into their ceiling first, however busy the
-    // machine.
-    KlientHttp::UstawDomyslneLimity({.calkowityMs = 1000, .najmniejszaPredkosc = 64 * 1024});
+    // A trickle fails at once (each case sets the limits); the endless answers run into their
+    // ceiling first, however busy the machine.
 
     const QString hash = Umiesc(QByteArray("treść pliku ").repeated(400));
     const QByteArray dobry = serwis.elementy[hash].zaszyfrowany;
@@ -521,6 +520,9 @@ TEST_F(KopiaOnlineTest, WrogieOdpowiedziKonczaSieWCzasieIBezSladu) {
         const char* akcja;
         std::function<void(OdpowiedzSerweraTestowego&)> awaria;
         QString komunikat; // empty: any, but not empty
+        // An endless answer must meet its size ceiling, not the deadline, however slowly a busy
+        // machine moves 48 MB through TLS: its deadline is far.
+        int calkowityMs = 1000;
     };
     const Przypadek przypadki[] = {
         {"lista powoli", "account_info", powoli, nieczytelna + czas},
@@ -529,7 +531,7 @@ TEST_F(KopiaOnlineTest, WrogieOdpowiedziKonczaSieWCzasieIBezSladu) {
         {"lista ogromna", "account_info", [](auto& o) { o.generowanaDlugosc = qint64(2) << 30; },
          nieczytelna + listaZaDuza},
         {"lista bez końca", "account_info", [](auto& o) { o.bezKonca = true; },
-         nieczytelna + listaZaDuza},
+         nieczytelna + listaZaDuza, 25000},
         {"lista urwana", "account_info", [](auto& o) { o.tresc.chop(o.tresc.size() / 2); },
          nieczytelna + QStringLiteral("to nie jest odpowiedź tego serwisu.")},
         {"lista przekierowana", "account_info", przekieruj, QString()},
@@ -551,6 +553,8 @@ TEST_F(KopiaOnlineTest, WrogieOdpowiedziKonczaSieWCzasieIBezSladu) {
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
+        KlientHttp::UstawDomyslneLimity(
+            {.calkowityMs = p.calkowityMs, .najmniejszaPredkosc = 64 * 1024});
         serwis.awarie.clear();
         serwis.awarie[p.akcja] = p.awaria;
         QElapsedTimer zegar;
