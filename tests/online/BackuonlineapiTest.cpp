@@ -520,22 +520,23 @@ TEST_F(KopiaOnlineTest, WrogieOdpowiedziKonczaSieWCzasieIBezSladu) {
         const char* akcja;
         std::function<void(OdpowiedzSerweraTestowego&)> awaria;
         QString komunikat; // empty: any, but not empty
-        // An endless answer must meet its size ceiling, not the deadline, however slowly a busy
-        // machine moves 48 MB through TLS: its deadline is far.
-        int calkowityMs = 1000;
+        // Only the slow answers are meant to meet the deadline; every other one must end for its
+        // own reason (a ceiling, a bad body), however slowly a busy machine moves 48 MB through
+        // TLS, so its deadline is far.
+        int calkowityMs = 25000;
     };
     const Przypadek przypadki[] = {
-        {"lista powoli", "account_info", powoli, nieczytelna + czas},
+        {"lista powoli", "account_info", powoli, nieczytelna + czas, 1000},
         {"lista cisza", "account_info", [](auto& o) { o.opoznienieMs = 20000; },
-         QStringLiteral("Błąd połączenia z serwerem!")},
+         QStringLiteral("Błąd połączenia z serwerem!"), 1000},
         {"lista ogromna", "account_info", [](auto& o) { o.generowanaDlugosc = qint64(2) << 30; },
          nieczytelna + listaZaDuza},
         {"lista bez końca", "account_info", [](auto& o) { o.bezKonca = true; },
-         nieczytelna + listaZaDuza, 25000},
+         nieczytelna + listaZaDuza},
         {"lista urwana", "account_info", [](auto& o) { o.tresc.chop(o.tresc.size() / 2); },
          nieczytelna + QStringLiteral("to nie jest odpowiedź tego serwisu.")},
         {"lista przekierowana", "account_info", przekieruj, QString()},
-        {"plik powoli", "getfile", powoli, nieczytelna + czas},
+        {"plik powoli", "getfile", powoli, nieczytelna + czas, 1000},
         {"plik ogromny", "getfile", [](auto& o) { o.generowanaDlugosc = qint64(2) << 30; },
          nieczytelna + plikZaDuzy},
         {"plik bez końca", "getfile", [](auto& o) { o.bezKonca = true; }, nieczytelna + plikZaDuzy},
