@@ -347,3 +347,63 @@ TEST_F(KatalogImportu, MonetyNaWatkachJakNaJednym) {
         EXPECT_EQ(opisy[0].toStdString(), opisy[1].toStdString());
     }
 }
+
+// The pictures and documents of a household export, many enough to be read on several threads,
+// are attached as on one: several to one record in file order, of unknown records, without an
+// identifier, elements that are no items; web addresses only, and web addresses with files to
+// copy from part-way on (files of one content shared in the store).
+TEST_F(KatalogImportu, PlikiEksportuNaWatkachJakNaJednym) {
+    ZapiszBajty(m_root.filePath(QStringLiteral("okladka.jpg")), "okladka");
+    ZapiszBajty(m_root.filePath(QStringLiteral("ta_sama.jpg")), "okladka");
+    const auto plikEksportu = [&](bool zPlikami) {
+        QByteArray t = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<DatabasePX ID=\"ksiazki\">"
+                       "<Records>\n";
+        for (int r = 0; r < 1000; ++r)
+            t += "<Item IDK=\"" + QByteArray::number(r) + "\" Tytul=\"Tytuł " +
+                 QByteArray::number(r) + "\"/>\n";
+        t += "</Records>";
+        for (const char* lista : {"Pictures", "Documents"}) {
+            t += "<" + QByteArray(lista) + ">\n";
+            for (int z = 0; z < 9000; ++z) {
+                const QByteArray n = QByteArray::number(z);
+                if (z % 301 == 7)
+                    t += "<Inny ID=\"1\"/>\n";
+                QByteArray plik = "https://okladki.invalid/" + n + ".jpg";
+                if (zPlikami && z >= 6000 && z % 40 == 0)
+                    plik = z % 80 ? "okladka.jpg" : "ta_sama.jpg";
+                const QByteArray id =
+                    z % 113 == 0 ? "" : "ID=\"" + QByteArray::number(z * 7 % 1100) + "\" ";
+                t += "<Item " + id + "Name=\"Skan " + n + "\" File=\"" + plik + "\"/>\n";
+            }
+            t += "</" + QByteArray(lista) + ">\n";
+        }
+        t += "</DatabasePX>\n";
+        return t;
+    };
+    const ModulProgramuDomowego* m = ModulProgramuDomowegoSlowa(QStringLiteral("ksiazki"));
+    for (const bool zPlikami : {false, true}) {
+        SCOPED_TRACE(zPlikami);
+        const QString plik = m_root.filePath(QStringLiteral("pliki.xts"));
+        ZapiszBajty(plik, plikEksportu(zPlikami));
+        QString opisy[2];
+        for (const int watki : {1, 4}) {
+            UstawLiczbeWatkow(watki);
+            ResetujZmienneGlobalne();
+            gFolderMultimedia = m_root.filePath(QStringLiteral("Multimedia")) + u'/';
+            m_interakcja->komunikaty.clear();
+            gBaza->Obiekty->OstatniNumer = 500;
+            KWModulItem* modul = gBaza->DodajModul(ZbudujZbiorZSzablonu(m->Szablon));
+            m_wynik = ImportujBazeZewnetrzna(*gDM, *gBaza, *modul, plik, QStringLiteral("ksiazki"),
+                                             QString::fromLatin1(m->PoleId));
+            opisy[watki == 1 ? 0 : 1] = Opis();
+        }
+        UstawLiczbeWatkow(0);
+        EXPECT_TRUE(m_wynik);
+        // Record 7 takes items 1, 1101, 2201, ... in that order.
+        const qsizetype pierwszy = opisy[0].indexOf(QStringLiteral("| Skan 1 |"));
+        EXPECT_GT(pierwszy, 0);
+        EXPECT_LT(pierwszy, opisy[0].indexOf(QStringLiteral("| Skan 1101 |")));
+        EXPECT_EQ(opisy[0].contains(QStringLiteral("zdjecie <magazyn> | Skan 6000 |")), zPlikami);
+        EXPECT_EQ(opisy[0].toStdString(), opisy[1].toStdString());
+    }
+}
