@@ -97,26 +97,15 @@ public:
     // order on this one: numbers, the list, the table of identifiers and the progress are those
     // of a reading on one thread.
     Wynik CzytajRekordy(WezelXML rekordy) {
-        std::vector<WezelXML> elementy;
-        for (WezelXML rekord = rekordy.PierwszyElement(); rekord;
-             rekord = rekord.NastepnyElement())
-            elementy.push_back(rekord);
-        std::vector<Zbudowany> zbudowane(elementy.size());
-        std::vector<Bufory> bufory(static_cast<size_t>(std::max(1, LiczbaWatkow())),
-                                   Bufory{m_nazwy, {}, {}});
         bool brakNumeru = false;
         // The threads' heaps grow in large steps, not page by page, as for the load.
         const DuzeKrokiSterty duzeKroki;
-        RownolegleWKolejnosci(
-            static_cast<qsizetype>(elementy.size()), 512,
-            [&](qsizetype p, int watek) {
-                zbuduj(elementy[static_cast<size_t>(p)], bufory.at(static_cast<size_t>(watek)),
-                       zbudowane[static_cast<size_t>(p)]);
-            },
-            [&](qsizetype p) {
+        ElementyWKolejnosci<Zbudowany>(
+            rekordy, 512, Bufory{m_nazwy, {}, {}},
+            [this](WezelXML rekord, Bufory& b, Zbudowany& wynik) { zbuduj(rekord, b, wynik); },
+            [&](WezelXML, Zbudowany& z) {
                 if (++m_pozycja % 256 == 0)
                     m_postep.Postep(1, m_pozycja, m_suma);
-                Zbudowany& z = zbudowane[static_cast<size_t>(p)];
                 if (!z.obiekt) // not a record
                     return true;
                 if (!dolacz(z)) {
@@ -134,23 +123,16 @@ public:
     // one thread in file order; from the first file to copy on, every item is attached here in
     // order, as the index of the store's files by content must see them.
     void CzytajPliki(WezelXML lista, bool zdjecia) {
-        std::vector<WezelXML> elementy;
-        for (WezelXML w = lista.PierwszyElement(); w; w = w.NastepnyElement())
-            elementy.push_back(w);
-        std::vector<Plik> pliki(elementy.size());
-        std::vector<AtrybutySuroweXML> bufory(static_cast<size_t>(std::max(1, LiczbaWatkow())));
         std::vector<Plik*> odlozone;
-        RownolegleWKolejnosci(
-            static_cast<qsizetype>(elementy.size()), 2048,
-            [&](qsizetype p, int watek) {
-                przeczytajPlik(elementy[static_cast<size_t>(p)],
-                               bufory.at(static_cast<size_t>(watek)),
-                               pliki[static_cast<size_t>(p)]);
+        // The items stay where they are until the last batch is attached.
+        std::vector<Plik> pliki = ElementyWKolejnosci<Plik>(
+            lista, 2048, AtrybutySuroweXML{},
+            [this](WezelXML w, AtrybutySuroweXML& atrybuty, Plik& wynik) {
+                przeczytajPlik(w, atrybuty, wynik);
             },
-            [&](qsizetype p) {
+            [&](WezelXML, Plik& plik) {
                 if (++m_pozycja % 256 == 0)
                     m_postep.Postep(1, m_pozycja, m_suma);
-                Plik& plik = pliki[static_cast<size_t>(p)];
                 if (!m_sesja && !plik.kopiowany) {
                     if (plik.obiekt)
                         odlozone.push_back(&plik);

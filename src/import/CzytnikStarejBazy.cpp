@@ -13,7 +13,6 @@
 #include "platform/Interakcja.h"
 #include "platform/Klepsydra.h"
 #include "platform/PostepWczytywania.h"
-#include "platform/Rownolegle.h"
 #include "platform/Sterta.h"
 
 #include <QFileInfo>
@@ -203,29 +202,20 @@ public:
 
     // Reads the elements under `obiekty` (`suma` of them); the reason it stopped early, if any.
     Przerwa CzytajRekordy(WezelXML obiekty, int suma, OknoPostepu& postep) {
-        std::vector<WezelXML> elementy;
-        for (WezelXML rekord = obiekty.PierwszyElement(); rekord; rekord = rekord.NastepnyElement())
-            elementy.push_back(rekord);
-        std::vector<Zbudowany> zbudowane(elementy.size());
-        std::vector<Bufory> bufory(static_cast<size_t>(std::max(1, LiczbaWatkow())),
-                                   Bufory{m_nazwy, m_nazwyZdarzen, {}, {}, {}, {}, {}});
         Przerwa przerwa = Przerwa::Brak;
         int pozycja = 0;
         // The threads' heaps grow in large steps, not page by page, as for the load.
         const DuzeKrokiSterty duzeKroki;
-        RownolegleWKolejnosci(
-            static_cast<qsizetype>(elementy.size()), 512,
-            [&](qsizetype p, int watek) {
-                zbuduj(elementy[static_cast<size_t>(p)], bufory.at(static_cast<size_t>(watek)),
-                       zbudowane[static_cast<size_t>(p)]);
-            },
-            [&](qsizetype p) {
+        ElementyWKolejnosci<Zbudowany>(
+            obiekty, 512, Bufory{m_nazwy, m_nazwyZdarzen, {}, {}, {}, {}, {}},
+            [this](WezelXML rekord, Bufory& b, Zbudowany& wynik) { zbuduj(rekord, b, wynik); },
+            [&](WezelXML rekord, Zbudowany& zbudowany) {
                 if (++pozycja % 256 == 0)
                     postep.Postep(1, pozycja, suma);
-                Zbudowany z = std::move(zbudowane[static_cast<size_t>(p)]);
+                Zbudowany z = std::move(zbudowany);
                 if (!z.rekord)
                     return true;
-                przerwa = dolacz(elementy[static_cast<size_t>(p)], z);
+                przerwa = dolacz(rekord, z);
                 return przerwa == Przerwa::Brak;
             });
         return przerwa;
