@@ -66,6 +66,13 @@ const Przypadek kPrzypadki[] = {
 
 class KatalogImportu : public TestImportu {
 protected:
+    // An empty database with the test's media store, no message shown yet.
+    void NowyKatalog() {
+        ResetujZmienneGlobalne();
+        gFolderMultimedia = m_root.filePath(QStringLiteral("Multimedia")) + u'/';
+        m_interakcja->komunikaty.clear();
+    }
+
     // Runs the import of the case into an empty database; the catalogue is then in gBaza.
     void Importuj(const Przypadek& p) {
         const QString plik = kFixtures + u'/' + QString::fromLatin1(p.plik);
@@ -181,9 +188,7 @@ TEST_F(KatalogImportu, TakiSamJakWzorzec) {
     const bool zapisz = qEnvironmentVariableIsSet("TESSARO_ZAPISZ_WZORCE");
     for (const Przypadek& p : kPrzypadki) {
         SCOPED_TRACE(p.nazwa);
-        ResetujZmienneGlobalne();
-        gFolderMultimedia = m_root.filePath(QStringLiteral("Multimedia")) + u'/';
-        m_interakcja->komunikaty.clear();
+        NowyKatalog();
         Importuj(p);
         const QString opis = Opis();
         const QString sciezka =
@@ -240,9 +245,7 @@ TEST_F(KatalogImportu, EksportNaWatkachJakNaJednym) {
         QString opisy[2];
         for (const int watki : {1, 4}) {
             UstawLiczbeWatkow(watki);
-            ResetujZmienneGlobalne();
-            gFolderMultimedia = m_root.filePath(QStringLiteral("Multimedia")) + u'/';
-            m_interakcja->komunikaty.clear();
+            NowyKatalog();
             gBaza->Obiekty->OstatniNumer = ostatni;
             KWModulItem* modul = gBaza->DodajModul(ZbudujZbiorZSzablonu(m->Szablon));
             m_wynik = ImportujBazeZewnetrzna(*gDM, *gBaza, *modul, plik,
@@ -328,9 +331,7 @@ TEST_F(KatalogImportu, MonetyNaWatkachJakNaJednym) {
         QString opisy[2];
         for (const int watki : {1, 4}) {
             UstawLiczbeWatkow(watki);
-            ResetujZmienneGlobalne();
-            gFolderMultimedia = m_root.filePath(QStringLiteral("Multimedia")) + u'/';
-            m_interakcja->komunikaty.clear();
+            NowyKatalog();
             gBaza->Obiekty->OstatniNumer = p.ostatni;
             bool dodano = false;
             KWModulItem* modul = ZbiorImportu(*gBaza, SzablonMonet(), dodano);
@@ -388,9 +389,7 @@ TEST_F(KatalogImportu, PlikiEksportuNaWatkachJakNaJednym) {
         QString opisy[2];
         for (const int watki : {1, 4}) {
             UstawLiczbeWatkow(watki);
-            ResetujZmienneGlobalne();
-            gFolderMultimedia = m_root.filePath(QStringLiteral("Multimedia")) + u'/';
-            m_interakcja->komunikaty.clear();
+            NowyKatalog();
             gBaza->Obiekty->OstatniNumer = 500;
             KWModulItem* modul = gBaza->DodajModul(ZbudujZbiorZSzablonu(m->Szablon));
             m_wynik = ImportujBazeZewnetrzna(*gDM, *gBaza, *modul, plik, QStringLiteral("ksiazki"),
