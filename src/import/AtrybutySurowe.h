@@ -2,7 +2,9 @@
 
 #include "model/Liczby.h"
 #include "platform/DokumentXML.h"
+#include "platform/Rownolegle.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -87,3 +89,39 @@ private:
     std::vector<Pozycja> m_pozycje;
     int m_liczba = 0;
 };
+
+// The child elements of `rodzic` built on several threads and taken in file order on the calling
+// thread (RownolegleWKolejnosci, runs of `odcinek`): `buduj(element, stan, wynik)` fills the
+// element's result with `stan`, the copy of `wzor` its thread keeps from one element to the
+// next, and touches nothing else; `przyjmij(element, wynik)` takes it and returns false to take
+// no more. Returns the results, which stay where they were while the caller keeps them.
+// Meant for work of many thousand elements, where the threads pay for themselves.
+template <typename Wynik, typename Stan, typename Buduj, typename Przyjmij>
+std::vector<Wynik> ElementyWKolejnosci(WezelXML rodzic, qsizetype odcinek, const Stan& wzor,
+                                       Buduj buduj, Przyjmij przyjmij) {
+    std::vector<WezelXML> elementy;
+    for (WezelXML w = rodzic.PierwszyElement(); w; w = w.NastepnyElement())
+        elementy.push_back(w);
+    std::vector<Wynik> wyniki(elementy.size());
+    std::vector<Stan> stany(static_cast<size_t>(std::max(1, LiczbaWatkow())), wzor);
+    // On two cores or fewer the calling thread does it all, one element after the other: there
+    // the threads only took the core the joining needs (the coin reader was a third slower).
+    if (stany.size() <= 2) {
+        for (size_t p = 0; p < elementy.size(); ++p) {
+            buduj(elementy[p], stany[0], wyniki[p]);
+            if (!przyjmij(elementy[p], wyniki[p]))
+                break;
+        }
+        return wyniki;
+    }
+    RownolegleWKolejnosci(
+        static_cast<qsizetype>(elementy.size()), odcinek,
+        [&](qsizetype p, int watek) {
+            buduj(elementy[static_cast<size_t>(p)], stany.at(static_cast<size_t>(watek)),
+                  wyniki[static_cast<size_t>(p)]);
+        },
+        [&](qsizetype p) {
+            return przyjmij(elementy[static_cast<size_t>(p)], wyniki[static_cast<size_t>(p)]);
+        });
+    return wyniki;
+}

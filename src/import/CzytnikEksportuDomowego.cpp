@@ -97,26 +97,15 @@ public:
     // order on this one: numbers, the list, the table of identifiers and the progress are those
     // of a reading on one thread.
     Wynik CzytajRekordy(WezelXML rekordy) {
-        std::vector<WezelXML> elementy;
-        for (WezelXML rekord = rekordy.PierwszyElement(); rekord;
-             rekord = rekord.NastepnyElement())
-            elementy.push_back(rekord);
-        std::vector<Zbudowany> zbudowane(elementy.size());
-        std::vector<Bufory> bufory(static_cast<size_t>(std::max(1, LiczbaWatkow())),
-                                   Bufory{m_nazwy, {}, {}});
         bool brakNumeru = false;
         // The threads' heaps grow in large steps, not page by page, as for the load.
         const DuzeKrokiSterty duzeKroki;
-        RownolegleWKolejnosci(
-            static_cast<qsizetype>(elementy.size()), 512,
-            [&](qsizetype p, int watek) {
-                zbuduj(elementy[static_cast<size_t>(p)], bufory.at(static_cast<size_t>(watek)),
-                       zbudowane[static_cast<size_t>(p)]);
-            },
-            [&](qsizetype p) {
+        ElementyWKolejnosci<Zbudowany>(
+            rekordy, 512, Bufory{m_nazwy, {}, {}},
+            [this](WezelXML rekord, Bufory& b, Zbudowany& wynik) { zbuduj(rekord, b, wynik); },
+            [&](WezelXML, Zbudowany& z) {
                 if (++m_pozycja % 256 == 0)
                     m_postep.Postep(1, m_pozycja, m_suma);
-                Zbudowany& z = zbudowane[static_cast<size_t>(p)];
                 if (!z.obiekt) // not a record
                     return true;
                 if (!dolacz(z)) {
@@ -129,40 +118,34 @@ public:
     }
 
     // Pictures (or documents) after all records: a file may list them before their records.
+    // Each item's name, path and entry are read on several threads and taken in file order on
+    // this one. Items that copy no file into the store are attached in batches, each entry's by
+    // one thread in file order; from the first file to copy on, every item is attached here in
+    // order, as the index of the store's files by content must see them.
     void CzytajPliki(WezelXML lista, bool zdjecia) {
-        AtrybutySuroweXML atrybuty;
-        for (WezelXML w = lista.PierwszyElement(); w; w = w.NastepnyElement()) {
-            if (++m_pozycja % 256 == 0)
-                m_postep.Postep(1, m_pozycja, m_suma);
-            if (w.Nazwa() != u"Item")
-                continue;
-            atrybuty.clear();
-            w.AtrybutySurowe(atrybuty);
-            TPlikM plik;
-            if (const char* nazwa = ZnajdzAtrybutSurowy(atrybuty, "Name"))
-                plik.Nazwa = Utf8(nazwa);
-            if (const char* sciezka = ZnajdzAtrybutSurowy(atrybuty, "File")) {
-                const QString zrodlo = Utf8(sciezka);
-                // Only a file to copy needs the index of the database's files by content: an
-                // export of web addresses alone does not pay for it.
-                if (!m_sesja && !CzySciezkaURL(zrodlo))
-                    m_sesja = std::make_unique<SesjaPlikow>(m_baza);
-                // A file that cannot be read keeps the path the export gave.
-                if (!DodajPlikDoMultimediow(plik, SciezkaZPlikuImportu(zrodlo, m_folder), false,
-                                            true, false))
-                    plik.Sciezka = zrodlo;
-            }
-            int id = 0;
-            if (!Identyfikator(ZnajdzAtrybutSurowy(atrybuty, "ID"), id))
-                continue;
-            TObiektPX* obiekt = m_poId.value(id, nullptr);
-            if (!obiekt)
-                continue;
-            (zdjecia ? obiekt->Zdjecia : obiekt->Dokumenty).push_back(std::move(plik));
-            // A later picture of the same content shares this file instead of another copy.
-            if (m_sesja)
-                m_sesja->DodajOstatniPlik(obiekt, zdjecia);
-        }
+        std::vector<Plik*> odlozone;
+        // The items stay where they are until the last batch is attached.
+        std::vector<Plik> pliki = ElementyWKolejnosci<Plik>(
+            lista, 2048, AtrybutySuroweXML{},
+            [this](WezelXML w, AtrybutySuroweXML& atrybuty, Plik& wynik) {
+                przeczytajPlik(w, atrybuty, wynik);
+            },
+            [&](WezelXML, Plik& plik) {
+                if (++m_pozycja % 256 == 0)
+                    m_postep.Postep(1, m_pozycja, m_suma);
+                if (!m_sesja && !plik.kopiowany) {
+                    if (plik.obiekt)
+                        odlozone.push_back(&plik);
+                    return true;
+                }
+                if (!odlozone.empty()) {
+                    dolaczWPaczce(odlozone, zdjecia);
+                    odlozone.clear();
+                }
+                dolaczPlik(plik, zdjecia);
+                return true;
+            });
+        dolaczWPaczce(odlozone, zdjecia);
     }
 
     void UstawSume(qsizetype suma) { m_suma = static_cast<int>(suma); }
@@ -222,6 +205,78 @@ private:
         if (wynik.maId)
             obiekt->IdZrodla = id;
         wynik.obiekt = std::move(obiekt);
+    }
+
+    // A picture or document item as read, before its file is taken in and it is attached.
+    struct Plik {
+        bool element = false;   // the element is an item
+        bool kopiowany = false; // a file to copy into the store (not a web address)
+        TObiektPX* obiekt = nullptr;   // the entry of the item's identifier, if any
+        const char* sciezka = nullptr; // the item's path, as the document holds it
+        TPlikM plik;
+    };
+
+    // Reads an item; touches nothing but `atrybuty` and `wynik`, so that it may run on any
+    // thread (the table of identifiers is complete and only read). A web address is kept as it
+    // stands; a file to copy is left to dolaczPlik.
+    void przeczytajPlik(WezelXML w, AtrybutySuroweXML& atrybuty, Plik& wynik) const {
+        if (w.Nazwa() != u"Item")
+            return;
+        wynik.element = true;
+        atrybuty.clear();
+        w.AtrybutySurowe(atrybuty);
+        if (const char* nazwa = ZnajdzAtrybutSurowy(atrybuty, "Name"))
+            wynik.plik.Nazwa = Utf8(nazwa);
+        if (const char* sciezka = ZnajdzAtrybutSurowy(atrybuty, "File")) {
+            const QString zrodlo = Utf8(sciezka);
+            wynik.kopiowany = !CzySciezkaURL(zrodlo);
+            if (wynik.kopiowany)
+                wynik.sciezka = sciezka;
+            else
+                wynik.plik.Sciezka = zrodlo;
+        }
+        int id = 0;
+        if (Identyfikator(ZnajdzAtrybutSurowy(atrybuty, "ID"), id))
+            wynik.obiekt = m_poId.value(id, nullptr);
+    }
+
+    // Attaches items that copy no file, in file order for each entry; the entries are split
+    // among the threads, so that no two touch one entry.
+    static void dolaczWPaczce(const std::vector<Plik*>& pliki, bool zdjecia) {
+        if (pliki.empty())
+            return;
+        const qsizetype czesci = pliki.size() < 4096 ? 1 : std::max(1, LiczbaWatkow());
+        RownolegleKawalki(czesci, 1, [&](qsizetype od, qsizetype doKonca) {
+            for (qsizetype czesc = od; czesc < doKonca; ++czesc)
+                for (Plik* p : pliki)
+                    if (static_cast<qsizetype>(reinterpret_cast<quintptr>(p->obiekt) / 64 %
+                                               static_cast<quintptr>(czesci)) == czesc)
+                        (zdjecia ? p->obiekt->Zdjecia : p->obiekt->Dokumenty)
+                            .push_back(std::move(p->plik));
+        });
+    }
+
+    void dolaczPlik(Plik& p, bool zdjecia) {
+        if (!p.element)
+            return;
+        if (p.kopiowany) {
+            const QString zrodlo = Utf8(p.sciezka);
+            // Only a file to copy needs the index of the database's files by content: an
+            // export of web addresses alone does not pay for it.
+            if (!m_sesja)
+                m_sesja = std::make_unique<SesjaPlikow>(m_baza);
+            // A file that cannot be read keeps the path the export gave.
+            if (!DodajPlikDoMultimediow(p.plik, SciezkaZPlikuImportu(zrodlo, m_folder), false,
+                                        true, false))
+                p.plik.Sciezka = zrodlo;
+        }
+        TObiektPX* obiekt = p.obiekt;
+        if (!obiekt)
+            return;
+        (zdjecia ? obiekt->Zdjecia : obiekt->Dokumenty).push_back(std::move(p.plik));
+        // A later picture of the same content shares this file instead of another copy.
+        if (m_sesja)
+            m_sesja->DodajOstatniPlik(obiekt, zdjecia);
     }
 
     // Numbers a built entry and appends it; false, adding nothing, when no number is left.

@@ -13,6 +13,7 @@
 #include "platform/Interakcja.h"
 #include "platform/Klepsydra.h"
 #include "platform/PostepWczytywania.h"
+#include "platform/Sterta.h"
 
 #include <QFileInfo>
 #include <array>
@@ -101,12 +102,15 @@ QString CenaZCyfr(const char* tekst) {
     return QString::fromLatin1(k, std::end(bufor) - k);
 }
 
-void UstawCene(TObiektPX& obiekt, int numer, const char* groszy) {
+// Sets the price when the digits give one; true when a value was set.
+bool UstawCene(TObiektPX& obiekt, int numer, const char* groszy) {
     QString cena = CenaZCyfr(groszy);
     if (cena.isEmpty())
         cena = CenaZGroszy(Utf8(groszy).trimmed());
-    if (!cena.isEmpty())
-        obiekt.UstawWartosc(numer, cena, true, 0);
+    if (cena.isEmpty())
+        return false;
+    obiekt.UstawWartosc(numer, cena, true, 0);
+    return true;
 }
 
 void UstawTekst(TObiektPX& obiekt, int numer, const char* tekst) {
@@ -172,7 +176,13 @@ constexpr const char* kAtrybutyZdarzenia[] = {
     "ZakupMiejsce", "ZakupCena", "SprzedazCena", "SprzedazData", "SprzedazMiejsce"};
 static_assert(std::size(kAtrybutyRekordu) == LiczbaAtrybutowRekordu);
 static_assert(std::size(kAtrybutyZdarzenia) == LiczbaAtrybutowZdarzenia);
+// The most values an event adds to its entry (ustawZdarzenie).
+constexpr int kWartosciZdarzenia = 12;
 
+// The records are built on several threads, side by side, and taken in file order on the calling
+// thread, which numbers the entries, copies the records' photos and documents into the store,
+// appends the entries and shows the progress: the catalogue, the store and the messages are those
+// of a reading on one thread.
 class Czytnik {
 public:
     Czytnik(TDM& dm, KWBaza& baza, const KWModulItem& modul, const QString& plik, bool monety,
@@ -190,148 +200,192 @@ public:
             m_nazwyZdarzen.Dodaj(nazwa);
     }
 
-    Przerwa CzytajRekord(WezelXML rekord) {
-        rekord.AtrybutySurowe(m_atrybuty);
-        m_nazwy.Czytaj(m_atrybuty, m_wartosci);
-        const int numer = m_obiekty.NastepnyNumer();
-        if (numer == TObiektyPX::BrakNumeru)
-            return Przerwa::BrakNumeru;
-        // Owned by no list until it is complete: setting its values tells nobody.
-        auto obiekt = std::make_unique<TObiektPX>(nullptr);
-        obiekt->Wartosci.Rezerwuj(static_cast<int>(m_pola.size()) + 4);
-        obiekt->KOD = m_kod;
-        obiekt->UstawNumer(numer, true);
-        if (const char* kod = wlasny(KodRekordu))
-            obiekt->KOD_I = Utf8(kod);
-        ustawWartosci(*obiekt);
-        if (!CzytajPliki(obiekt->Zdjecia, m_atrybuty, wlasny(ZdjRekordu), "ZDJ", m_folder) ||
-            !CzytajPliki(obiekt->Dokumenty, m_atrybuty, wlasny(DokRekordu), "DOK", m_folder))
-            return Przerwa::Struktura;
-        if (!m_monety && m_opcja == 0)
-            obiekt->UstawWartosc(5, QStringLiteral("1"), true, 0);
-        if (!obiekt->ZnajdzWartosc(10))
-            obiekt->UstawWartosc(10, m_dzis, false, 0);
-        if (!m_monety) {
-            dodaj(std::move(obiekt));
-            return Przerwa::Brak;
-        }
-        return czytajZdarzenia(rekord, std::move(obiekt));
+    // Reads the elements under `obiekty` (`suma` of them); the reason it stopped early, if any.
+    Przerwa CzytajRekordy(WezelXML obiekty, int suma, OknoPostepu& postep) {
+        Przerwa przerwa = Przerwa::Brak;
+        int pozycja = 0;
+        // The threads' heaps grow in large steps, not page by page, as for the load.
+        const DuzeKrokiSterty duzeKroki;
+        ElementyWKolejnosci<Zbudowany>(
+            obiekty, 512, Bufory{m_nazwy, m_nazwyZdarzen, {}, {}, {}, {}, {}},
+            [this](WezelXML rekord, Bufory& b, Zbudowany& wynik) { zbuduj(rekord, b, wynik); },
+            [&](WezelXML rekord, Zbudowany& zbudowany) {
+                if (++pozycja % 256 == 0)
+                    postep.Postep(1, pozycja, suma);
+                Zbudowany z = std::move(zbudowany);
+                if (!z.rekord)
+                    return true;
+                przerwa = dolacz(rekord, z);
+                return przerwa == Przerwa::Brak;
+            });
+        return przerwa;
     }
 
 private:
-    const char* wlasny(AtrybutRekordu a) const {
-        return m_wartosci[m_pola.size() + static_cast<size_t>(a)];
-    }
-
-    void ustawWartosci(TObiektPX& obiekt) const {
-        for (size_t i = 0; i < m_pola.size(); ++i) {
-            const Pole& pole = m_pola[i];
-            const char* surowa = m_wartosci[i];
-            if (!surowa)
-                continue;
-            switch (pole.rodzaj) {
-            case Pole::Rodzaj::Nominal:
-                if (std::strcmp(surowa, "25") == 0 || std::strcmp(surowa, "50") == 0 ||
-                    std::strcmp(surowa, "75") == 0) {
-                    obiekt.UstawWartosc(pole.numer,
-                                        surowa[0] == '2'   ? QStringLiteral("1/4")
-                                        : surowa[0] == '5' ? QStringLiteral("1/2")
-                                                           : QStringLiteral("3/4"),
-                                        true, 0);
-                    break;
-                }
-                [[fallthrough]];
-            case Pole::Rodzaj::Cena:
-                UstawCene(obiekt, pole.numer, surowa);
-                break;
-            case Pole::Rodzaj::NaStanie:
-                obiekt.UstawWartosc(5, QStringLiteral("1"), true, 0);
-                break;
-            case Pole::Rodzaj::Wymiary: {
-                const QString v = Utf8(surowa);
-                double liczba = 0.0;
-                if (TekstNaLiczbe(v, liczba, true)) {
-                    obiekt.UstawWartosc(1011, BezOdstepow(v), true, 0);
-                    break;
-                }
-                obiekt.UstawWartosc(pole.numer, v, true, 0);
-                break;
-            }
-            case Pole::Rodzaj::Tekst:
-                obiekt.UstawWartosc(pole.numer, Utf8(surowa), true, 0);
-                break;
-            }
-        }
-    }
-
-    // Appends a complete entry; its full-text index is built at the end of the import.
-    void dodaj(std::unique_ptr<TObiektPX> obiekt) {
-        m_sesja.Dodaj(m_obiekty.Dodaj(std::move(obiekt)));
-        ++m_dm.LiczbaDodanych;
-    }
-
     // One event that makes an entry, as read from its element.
     struct Zdarzenie {
         int status;
         int stopien;
         std::array<const char*, LiczbaAtrybutowZdarzenia> wartosci;
     };
+    // What a thread keeps from one record to the next.
+    struct Bufory {
+        NazwyAtrybutow nazwy;        // the definitions' codes, then AtrybutRekordu
+        NazwyAtrybutow nazwyZdarzen; // AtrybutZdarzenia
+        AtrybutySuroweXML atrybuty;  // of the record being read
+        AtrybutySuroweXML atrybutyZdarzenia;
+        std::vector<const char*> wartosci;
+        std::vector<const char*> wartosciZdarzenia;
+        std::vector<Zdarzenie> zdarzenia;
+    };
+    // A record's entries before they are numbered and given the record's files.
+    struct Zbudowany {
+        bool rekord = false;     // the element is a record
+        bool numerZPola = false; // a definition filled attribute 2: the number leaves it
+        bool zdarzen = false;    // the entries are events': each takes a number after the record's
+        Przerwa koniec = Przerwa::Brak; // the events break the structure after these entries
+        const char* zdjecia = nullptr;  // the record's counts of photos and documents
+        const char* dokumenty = nullptr;
+        std::vector<std::unique_ptr<TObiektPX>> wpisy;
+    };
 
-    Przerwa czytajZdarzenia(WezelXML rekord, std::unique_ptr<TObiektPX> obiekt) {
+    // Builds the entries of an element; touches nothing but `b` and `wynik`, so that it may run
+    // on any thread. The values stand in the order a reading on one thread sets them: the
+    // number's first (its text is given when the record is numbered).
+    void zbuduj(WezelXML rekord, Bufory& b, Zbudowany& wynik) const {
+        if (rekord.Nazwa() != u"Obiekt")
+            return;
+        wynik.rekord = true;
+        b.atrybuty.clear();
+        rekord.AtrybutySurowe(b.atrybuty);
+        b.nazwy.Czytaj(b.atrybuty, b.wartosci);
+        // Owned by no list until it is complete: setting its values tells nobody.
+        auto obiekt = std::make_unique<TObiektPX>(nullptr);
+        obiekt->Wartosci.Rezerwuj(static_cast<int>(m_pola.size()) + 4 +
+                                  (m_monety ? kWartosciZdarzenia : 0));
+        obiekt->KOD = m_kod;
+        TDaneAtr numer;
+        numer.NumerAtrybutu = 2;
+        obiekt->Wartosci.Dodaj(std::move(numer));
+        if (const char* kod = wlasny(b, KodRekordu))
+            obiekt->KOD_I = Utf8(kod);
+        wynik.numerZPola = ustawWartosci(*obiekt, b);
+        wynik.zdjecia = wlasny(b, ZdjRekordu);
+        wynik.dokumenty = wlasny(b, DokRekordu);
+        if (!m_monety && m_opcja == 0)
+            obiekt->UstawWartosc(5, QStringLiteral("1"), true, 0);
+        if (!obiekt->ZnajdzWartosc(10))
+            obiekt->UstawWartosc(10, m_dzis, false, 0);
+        if (!m_monety) {
+            wynik.wpisy.push_back(std::move(obiekt));
+            return;
+        }
+        zbudujZdarzenia(rekord, b, std::move(obiekt), wynik);
+    }
+
+    const char* wlasny(const Bufory& b, AtrybutRekordu a) const {
+        return b.wartosci[m_pola.size() + static_cast<size_t>(a)];
+    }
+
+    // True when a definition set attribute 2.
+    bool ustawWartosci(TObiektPX& obiekt, const Bufory& b) const {
+        bool numer = false;
+        const auto ustaw = [&](int n, const QString& tekst) {
+            obiekt.UstawWartosc(n, tekst, true, 0);
+            numer = numer || n == 2;
+        };
+        for (size_t i = 0; i < m_pola.size(); ++i) {
+            const Pole& pole = m_pola[i];
+            const char* surowa = b.wartosci[i];
+            if (!surowa)
+                continue;
+            switch (pole.rodzaj) {
+            case Pole::Rodzaj::Nominal:
+                if (std::strcmp(surowa, "25") == 0 || std::strcmp(surowa, "50") == 0 ||
+                    std::strcmp(surowa, "75") == 0) {
+                    ustaw(pole.numer, surowa[0] == '2'   ? QStringLiteral("1/4")
+                                      : surowa[0] == '5' ? QStringLiteral("1/2")
+                                                         : QStringLiteral("3/4"));
+                    break;
+                }
+                [[fallthrough]];
+            case Pole::Rodzaj::Cena:
+                if (UstawCene(obiekt, pole.numer, surowa))
+                    numer = numer || pole.numer == 2;
+                break;
+            case Pole::Rodzaj::NaStanie:
+                ustaw(5, QStringLiteral("1"));
+                break;
+            case Pole::Rodzaj::Wymiary: {
+                const QString v = Utf8(surowa);
+                double liczba = 0.0;
+                if (TekstNaLiczbe(v, liczba, true)) {
+                    ustaw(1011, BezOdstepow(v));
+                    break;
+                }
+                ustaw(pole.numer, v);
+                break;
+            }
+            case Pole::Rodzaj::Tekst:
+                ustaw(pole.numer, Utf8(surowa));
+                break;
+            }
+        }
+        return numer;
+    }
+
+    void zbudujZdarzenia(WezelXML rekord, Bufory& b, std::unique_ptr<TObiektPX> obiekt,
+                         Zbudowany& wynik) const {
         // The events are read first, up to the first that breaks the structure; the entries of
         // those before it are made all the same, as they were when each was made on reading it.
-        m_zdarzenia.clear();
-        Przerwa koniec = Przerwa::Brak;
-        AtrybutySuroweXML atrybuty;
+        b.zdarzenia.clear();
         for (WezelXML z = rekord.Dziecko(QStringLiteral("Zdarzenia")).PierwszyElement(); z;
              z = z.NastepnyElement()) {
-            z.AtrybutySurowe(atrybuty);
-            m_nazwyZdarzen.Czytaj(atrybuty, m_wartosciZdarzenia);
+            b.atrybutyZdarzenia.clear();
+            z.AtrybutySurowe(b.atrybutyZdarzenia);
+            b.nazwyZdarzen.Czytaj(b.atrybutyZdarzenia, b.wartosciZdarzenia);
             Zdarzenie zdarzenie{};
-            if (!Calkowita(m_wartosciZdarzenia[Status], -1, zdarzenie.status)) {
-                koniec = Przerwa::Struktura;
+            if (!Calkowita(b.wartosciZdarzenia[Status], -1, zdarzenie.status)) {
+                wynik.koniec = Przerwa::Struktura;
                 break;
             }
             if (zdarzenie.status == -1 || zdarzenie.status == 4)
                 continue;
-            if (!Calkowita(m_wartosciZdarzenia[Stan], -1, zdarzenie.stopien)) {
-                koniec = Przerwa::Struktura;
+            if (!Calkowita(b.wartosciZdarzenia[Stan], -1, zdarzenie.stopien)) {
+                wynik.koniec = Przerwa::Struktura;
                 break;
             }
-            std::copy(m_wartosciZdarzenia.begin(), m_wartosciZdarzenia.end(),
+            std::copy(b.wartosciZdarzenia.begin(), b.wartosciZdarzenia.end(),
                       zdarzenie.wartosci.begin());
-            m_zdarzenia.push_back(zdarzenie);
+            b.zdarzenia.push_back(zdarzenie);
         }
 
-        if (!m_zdarzenia.empty()) {
+        if (!b.zdarzenia.empty()) {
             // Every entry of the record starts from the record's values with its amounts; the
             // last takes the record's own entry instead of a copy.
+            wynik.zdarzen = true;
             obiekt->PrzeliczKwoty();
-            for (size_t i = 0; i < m_zdarzenia.size(); ++i) {
-                const int numer = m_obiekty.NastepnyNumer();
-                if (numer == TObiektyPX::BrakNumeru)
-                    return Przerwa::BrakNumeru;
+            for (size_t i = 0; i < b.zdarzenia.size(); ++i) {
                 std::unique_ptr<TObiektPX> wpis =
-                    i + 1 < m_zdarzenia.size() ? obiekt->Kopia() : std::move(obiekt);
-                wpis->UstawNumer(numer, false);
-                ustawZdarzenie(*wpis, m_zdarzenia[i]);
-                dodaj(std::move(wpis));
+                    i + 1 < b.zdarzenia.size() ? obiekt->Kopia(kWartosciZdarzenia)
+                                               : std::move(obiekt);
+                ustawZdarzenie(*wpis, b, b.zdarzenia[i]);
+                wynik.wpisy.push_back(std::move(wpis));
             }
-            return koniec;
+            return;
         }
-        if (koniec != Przerwa::Brak || m_opcja < 1 || m_opcja > 3)
-            return koniec;
+        if (wynik.koniec != Przerwa::Brak || m_opcja < 1 || m_opcja > 3)
+            return;
         obiekt->UstawWartosc(5, m_opcja == 1 ? QStringLiteral("0") : QStringLiteral("1"), true, 0);
         if (m_opcja == 3) {
             obiekt->UstawWartosc(31, obiekt->WartoscSurowa(1004), true, 0);
             obiekt->UstawWartosc(32, obiekt->WartoscSurowa(1001), true, 0);
         }
         obiekt->UstawWartosc(1019, QStringLiteral("I"), true, 0);
-        dodaj(std::move(obiekt));
-        return Przerwa::Brak;
+        wynik.wpisy.push_back(std::move(obiekt));
     }
 
-    void ustawZdarzenie(TObiektPX& wpis, const Zdarzenie& z) const {
+    void ustawZdarzenie(TObiektPX& wpis, const Bufory& b, const Zdarzenie& z) const {
         const auto& w = z.wartosci;
         UstawTekst(wpis, 5, w[LiczbaSztuk]);
         UstawTekst(wpis, 1018, w[Lokalizacja]);
@@ -349,9 +403,46 @@ private:
         if (z.status == 3)
             wpis.UstawWartosc(1020, QStringLiteral("Y"), true, 0);
         const int stopien = z.stopien < 0 || z.stopien > 4 ? 0 : z.stopien;
-        if (const char* cena = wlasny(static_cast<AtrybutRekordu>(Wycena1 + stopien)))
+        if (const char* cena = wlasny(b, static_cast<AtrybutRekordu>(Wycena1 + stopien)))
             UstawCene(wpis, 21, cena);
         wpis.UstawWartosc(1019, StopienRzymski(stopien), true, 0);
+    }
+
+    // Numbers a built record's entries, gives them the record's files and appends them, in the
+    // order a reading on one thread takes these steps: the record's number, its files, then
+    // each event's number.
+    Przerwa dolacz(WezelXML rekord, Zbudowany& z) {
+        const int numer = m_obiekty.NastepnyNumer();
+        if (numer == TObiektyPX::BrakNumeru)
+            return Przerwa::BrakNumeru;
+        std::vector<TPlikM> zdjecia;
+        std::vector<TPlikM> dokumenty;
+        if (z.zdjecia || z.dokumenty) {
+            m_atrybuty.clear();
+            rekord.AtrybutySurowe(m_atrybuty);
+            if (!CzytajPliki(zdjecia, m_atrybuty, z.zdjecia, "ZDJ", m_folder) ||
+                !CzytajPliki(dokumenty, m_atrybuty, z.dokumenty, "DOK", m_folder))
+                return Przerwa::Struktura;
+        }
+        const QString tekstNumeru = z.numerZPola ? QString() : QString::number(numer);
+        for (std::unique_ptr<TObiektPX>& wpis : z.wpisy) {
+            int numerWpisu = numer;
+            if (z.zdarzen) {
+                numerWpisu = m_obiekty.NastepnyNumer();
+                if (numerWpisu == TObiektyPX::BrakNumeru)
+                    return Przerwa::BrakNumeru;
+            }
+            wpis->UstawNumer(numerWpisu, false);
+            if (!z.numerZPola)
+                wpis->ZnajdzWartosc(2)->Tekst = tekstNumeru;
+            if (!zdjecia.empty())
+                wpis->Zdjecia = zdjecia;
+            if (!dokumenty.empty())
+                wpis->Dokumenty = dokumenty;
+            m_sesja.Dodaj(m_obiekty.Dodaj(std::move(wpis)));
+            ++m_dm.LiczbaDodanych;
+        }
+        return z.koniec;
     }
 
     TDM& m_dm;
@@ -365,10 +456,7 @@ private:
     SesjaPlikow m_sesja;
     NazwyAtrybutow m_nazwy;         // the definitions' codes, then AtrybutRekordu
     NazwyAtrybutow m_nazwyZdarzen;  // AtrybutZdarzenia
-    AtrybutySuroweXML m_atrybuty;   // of the record being read
-    std::vector<const char*> m_wartosci;
-    std::vector<const char*> m_wartosciZdarzenia;
-    std::vector<Zdarzenie> m_zdarzenia;
+    AtrybutySuroweXML m_atrybuty;   // of the record whose files are read
 };
 
 WezelXML Korzen(const DokumentXML& dokument, const QString& nazwa) {
@@ -427,22 +515,15 @@ bool ImportujStaraBaze(TDM& dm, KWBaza& baza, const KWModulItem& modul, const QS
     // The entries' indexes are built once all are made, also when the file fails part-way.
     const IndeksyDopisanych indeksy(*baza.Obiekty);
     Czytnik czytnik(dm, baza, modul, plik, monety, opcja);
-    int pozycja = 0;
-    for (WezelXML rekord = obiekty.PierwszyElement(); rekord; rekord = rekord.NastepnyElement()) {
-        if (++pozycja % 256 == 0)
-            postep.Postep(1, pozycja, suma);
-        if (rekord.Nazwa() != u"Obiekt")
-            continue;
-        switch (czytnik.CzytajRekord(rekord)) {
-        case Przerwa::Brak:
-            break;
-        case Przerwa::Struktura:
-            interakcja().PokazKomunikat(blad);
-            return false;
-        case Przerwa::BrakNumeru:
-            interakcja().PokazKomunikat(KomunikatBrakNumeru());
-            return false;
-        }
+    switch (czytnik.CzytajRekordy(obiekty, suma, postep)) {
+    case Przerwa::Brak:
+        break;
+    case Przerwa::Struktura:
+        interakcja().PokazKomunikat(blad);
+        return false;
+    case Przerwa::BrakNumeru:
+        interakcja().PokazKomunikat(KomunikatBrakNumeru());
+        return false;
     }
     return true;
 }

@@ -83,8 +83,10 @@ std::unique_ptr<TObiektPX> TObiektPX::Klonuj(bool nowyID) const {
     return kopia;
 }
 
-std::unique_ptr<TObiektPX> TObiektPX::Kopia() const {
+std::unique_ptr<TObiektPX> TObiektPX::Kopia(int zapas) const {
     auto kopia = std::make_unique<TObiektPX>(nullptr);
+    // Reserved first, the block is copied into place and not moved again as values are added.
+    kopia->Wartosci.Rezerwuj(Wartosci.Rozmiar() + zapas);
     kopia->Wartosci = Wartosci;
     kopia->Zdjecia = Zdjecia;
     kopia->Dokumenty = Dokumenty;

@@ -188,8 +188,9 @@ public:
     // A copy for another entry made of the same record, for a reader that makes several: the
     // same values in the same order, files, type, key and amounts, a new identifier. It has no
     // number yet (-1), no full-text index (built once the entry is complete) and no owner. The
-    // values are shared copies of the texts in one block, not made anew.
-    std::unique_ptr<TObiektPX> Kopia() const;
+    // values are shared copies of the texts in one block, not made anew; the block has room for
+    // `zapas` more values, which the reader is about to add.
+    std::unique_ptr<TObiektPX> Kopia(int zapas = 0) const;
 
     // The stored text of an attribute (for 6, 7 and 8 their display text).
     QString WartoscSurowa(int numer) const;

@@ -66,6 +66,13 @@ const Przypadek kPrzypadki[] = {
 
 class KatalogImportu : public TestImportu {
 protected:
+    // An empty database with the test's media store, no message shown yet.
+    void NowyKatalog() {
+        ResetujZmienneGlobalne();
+        gFolderMultimedia = m_root.filePath(QStringLiteral("Multimedia")) + u'/';
+        m_interakcja->komunikaty.clear();
+    }
+
     // Runs the import of the case into an empty database; the catalogue is then in gBaza.
     void Importuj(const Przypadek& p) {
         const QString plik = kFixtures + u'/' + QString::fromLatin1(p.plik);
@@ -181,9 +188,7 @@ TEST_F(KatalogImportu, TakiSamJakWzorzec) {
     const bool zapisz = qEnvironmentVariableIsSet("TESSARO_ZAPISZ_WZORCE");
     for (const Przypadek& p : kPrzypadki) {
         SCOPED_TRACE(p.nazwa);
-        ResetujZmienneGlobalne();
-        gFolderMultimedia = m_root.filePath(QStringLiteral("Multimedia")) + u'/';
-        m_interakcja->komunikaty.clear();
+        NowyKatalog();
         Importuj(p);
         const QString opis = Opis();
         const QString sciezka =
@@ -240,9 +245,7 @@ TEST_F(KatalogImportu, EksportNaWatkachJakNaJednym) {
         QString opisy[2];
         for (const int watki : {1, 4}) {
             UstawLiczbeWatkow(watki);
-            ResetujZmienneGlobalne();
-            gFolderMultimedia = m_root.filePath(QStringLiteral("Multimedia")) + u'/';
-            m_interakcja->komunikaty.clear();
+            NowyKatalog();
             gBaza->Obiekty->OstatniNumer = ostatni;
             KWModulItem* modul = gBaza->DodajModul(ZbudujZbiorZSzablonu(m->Szablon));
             m_wynik = ImportujBazeZewnetrzna(*gDM, *gBaza, *modul, plik,
@@ -254,6 +257,152 @@ TEST_F(KatalogImportu, EksportNaWatkachJakNaJednym) {
         EXPECT_EQ(m_wynik, ostatni == 500);
         EXPECT_EQ(opisy[0].count(QStringLiteral("\nobiekt ")),
                   ostatni == 500 ? 2000 : 1234);
+        EXPECT_EQ(opisy[0].toStdString(), opisy[1].toStdString());
+    }
+}
+
+// The coin reader, large enough to be read on several threads, gives the catalogue of a reading
+// on one: records in any attribute order, with events skipped, without events, with photos and
+// documents (files of one content shared in the store), elements that are no records; the same
+// where numbers run out part-way through a record's events, and where a record part-way breaks
+// the structure in an event or in its files (the entries before it stay, the message is shown).
+TEST_F(KatalogImportu, MonetyNaWatkachJakNaJednym) {
+    ZapiszBajty(m_root.filePath(QStringLiteral("awers.png")), "awers");
+    ZapiszBajty(m_root.filePath(QStringLiteral("kopia.png")), "awers");
+    ZapiszBajty(m_root.filePath(QStringLiteral("opis.txt")), "opis");
+    enum class Blad { Brak, Zdarzenie, Pliki };
+    const auto plikMonet = [&](Blad blad) {
+        QByteArray t = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BazaMonety><Obiekty>\n";
+        for (int r = 0; r < 2000; ++r) {
+            const QByteArray n = QByteArray::number(r);
+            if (r % 97 == 5)
+                t += "<Inny KOD=\"" + n + "\"/>\n";
+            QByteArrayList atrybuty{"KOD=\"" + n + "\"", "Nazwa=\"Złoty " + n + "\"",
+                                    "Nominal_F=\"" + QByteArray(r % 3 ? "25" : "120") + "\"",
+                                    "Wymiary=\"" + QByteArray(r % 4 ? "18,5" : "20 x 30") + "\"",
+                                    "emisja_cena=\"" + QByteArray::number(r * 13) + "\"",
+                                    "W_Stan2=\"" + QByteArray::number(r + 100) + "\""};
+            if (r % 5 == 0)
+                atrybuty << "Opis=\"Żółw " + n + "\"";
+            if (r % 50 == 3)
+                atrybuty << "ZDJ=\"2\" ZDJN_1=\"Awers\" ZDJP_1=\"awers.png\" ZDJN_2=\"Kopia\" "
+                            "ZDJP_2=\"kopia.png\" ZDJS_2=\"1\"";
+            if (r % 70 == 4)
+                atrybuty << "DOK=\"1\" DOKN_1=\"Opis\" DOKP_1=\"opis.txt\"";
+            if (blad == Blad::Pliki && r == 1500)
+                atrybuty << "DOK=\"2\" DOKN_1=\"Opis\" DOKP_1=\"opis.txt\"";
+            if (r % 4 == 1)
+                std::reverse(atrybuty.begin(), atrybuty.end());
+            t += "<Obiekt " + atrybuty.join(' ') + ">";
+            if (r % 6 != 2) {
+                t += "<Zdarzenia>";
+                for (int z = 0; z < 1 + r % 4; ++z) {
+                    QByteArray status = QByteArray::number(1 + (r + z) % 4);
+                    if (blad == Blad::Zdarzenie && r == 1501 && z == 1)
+                        status = "x";
+                    t += "<Zdarzenie Status=\"" + status + "\" LiczbaSztuk=\"" +
+                         QByteArray::number(z + 1) + "\" ZakupCena=\"" +
+                         QByteArray::number(r * 7 + z) + "\" SprzedazCena=\"99\" Stan=\"" +
+                         QByteArray::number((r + z) % 6) + "\"/>";
+                }
+                t += "</Zdarzenia>";
+            }
+            t += "</Obiekt>\n";
+        }
+        t += "</Obiekty></BazaMonety>\n";
+        return t;
+    };
+
+    struct Przypadek {
+        int ostatni;
+        Blad blad;
+        bool wynik;
+    };
+    const Przypadek przypadki[] = {
+        {500, Blad::Brak, true},
+        {TObiektyPX::NajwiekszyNumer - 2345, Blad::Brak, false},
+        {500, Blad::Zdarzenie, false},
+        {500, Blad::Pliki, false},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(testing::Message() << p.ostatni << ' ' << static_cast<int>(p.blad));
+        const QString plik = m_root.filePath(QStringLiteral("monety.cz"));
+        ZapiszBajty(plik, plikMonet(p.blad));
+        QString opisy[2];
+        for (const int watki : {1, 4}) {
+            UstawLiczbeWatkow(watki);
+            NowyKatalog();
+            gBaza->Obiekty->OstatniNumer = p.ostatni;
+            bool dodano = false;
+            KWModulItem* modul = ZbiorImportu(*gBaza, SzablonMonet(), dodano);
+            m_wynik = ImportujStaraBaze(*gDM, *gBaza, *modul, plik, QStringLiteral("Monety"),
+                                        true, 2);
+            opisy[watki == 1 ? 0 : 1] = Opis();
+        }
+        UstawLiczbeWatkow(0);
+        EXPECT_EQ(m_wynik, p.wynik);
+        EXPECT_EQ(opisy[0].contains(QStringLiteral("\nkomunikat ")), !p.wynik);
+        // The numbers run out or the structure breaks well after the first runs of records.
+        EXPECT_GT(opisy[0].count(QStringLiteral("\nobiekt ")), 1200);
+        EXPECT_TRUE(opisy[0].contains(QStringLiteral("zdjecie <magazyn> | Kopia | 1")));
+        EXPECT_EQ(opisy[0].toStdString(), opisy[1].toStdString());
+    }
+}
+
+// The pictures and documents of a household export, many enough to be read on several threads,
+// are attached as on one: several to one record in file order, of unknown records, without an
+// identifier, elements that are no items; web addresses only, and web addresses with files to
+// copy from part-way on (files of one content shared in the store).
+TEST_F(KatalogImportu, PlikiEksportuNaWatkachJakNaJednym) {
+    ZapiszBajty(m_root.filePath(QStringLiteral("okladka.jpg")), "okladka");
+    ZapiszBajty(m_root.filePath(QStringLiteral("ta_sama.jpg")), "okladka");
+    const auto plikEksportu = [&](bool zPlikami) {
+        QByteArray t = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<DatabasePX ID=\"ksiazki\">"
+                       "<Records>\n";
+        for (int r = 0; r < 1000; ++r)
+            t += "<Item IDK=\"" + QByteArray::number(r) + "\" Tytul=\"Tytuł " +
+                 QByteArray::number(r) + "\"/>\n";
+        t += "</Records>";
+        for (const char* lista : {"Pictures", "Documents"}) {
+            t += "<" + QByteArray(lista) + ">\n";
+            for (int z = 0; z < 9000; ++z) {
+                const QByteArray n = QByteArray::number(z);
+                if (z % 301 == 7)
+                    t += "<Inny ID=\"1\"/>\n";
+                QByteArray plik = "https://okladki.invalid/" + n + ".jpg";
+                if (zPlikami && z >= 6000 && z % 40 == 0)
+                    plik = z % 80 ? "okladka.jpg" : "ta_sama.jpg";
+                const QByteArray id =
+                    z % 113 == 0 ? "" : "ID=\"" + QByteArray::number(z * 7 % 1100) + "\" ";
+                t += "<Item " + id + "Name=\"Skan " + n + "\" File=\"" + plik + "\"/>\n";
+            }
+            t += "</" + QByteArray(lista) + ">\n";
+        }
+        t += "</DatabasePX>\n";
+        return t;
+    };
+    const ModulProgramuDomowego* m = ModulProgramuDomowegoSlowa(QStringLiteral("ksiazki"));
+    for (const bool zPlikami : {false, true}) {
+        SCOPED_TRACE(zPlikami);
+        const QString plik = m_root.filePath(QStringLiteral("pliki.xts"));
+        ZapiszBajty(plik, plikEksportu(zPlikami));
+        QString opisy[2];
+        for (const int watki : {1, 4}) {
+            UstawLiczbeWatkow(watki);
+            NowyKatalog();
+            gBaza->Obiekty->OstatniNumer = 500;
+            KWModulItem* modul = gBaza->DodajModul(ZbudujZbiorZSzablonu(m->Szablon));
+            m_wynik = ImportujBazeZewnetrzna(*gDM, *gBaza, *modul, plik, QStringLiteral("ksiazki"),
+                                             QString::fromLatin1(m->PoleId));
+            opisy[watki == 1 ? 0 : 1] = Opis();
+        }
+        UstawLiczbeWatkow(0);
+        EXPECT_TRUE(m_wynik);
+        // Record 7 takes items 1, 1101, 2201, ... in that order.
+        const qsizetype pierwszy = opisy[0].indexOf(QStringLiteral("| Skan 1 |"));
+        EXPECT_GT(pierwszy, 0);
+        EXPECT_LT(pierwszy, opisy[0].indexOf(QStringLiteral("| Skan 1101 |")));
+        EXPECT_EQ(opisy[0].contains(QStringLiteral("zdjecie <magazyn> | Skan 6000 |")), zPlikami);
         EXPECT_EQ(opisy[0].toStdString(), opisy[1].toStdString());
     }
 }
