@@ -7,6 +7,7 @@
 #include "KatalogTymczasowy.h"
 #include "Para.h"
 #include "SerwisWWatku.h"
+#include "ZadaniaHttps.h"
 #include "import/TFormImportCSV.h"
 #include "model/Baza.h"
 #include "model/Obiekt.h"
@@ -124,50 +125,15 @@ void nasz_eksport(benchmark::State& stan) {
 
 // A multipart/form-data request as it goes on the wire: the fields, then the file when given.
 QByteArray Zadanie(const QUrl& adres, const PolaHttp& pola, const QString& plik) {
-    const QByteArray granica = "granica-eksportu-3f9a1c";
-    QByteArray tresc;
-    const auto czesc = [&](const QString& nazwa, const QByteArray& wartosc, const QByteArray& dod) {
-        tresc += "--" + granica + "\r\nContent-Disposition: form-data; name=\"" + nazwa.toUtf8() +
-                 '"' + dod + "\r\n\r\n" + wartosc + "\r\n";
-    };
-    for (const auto& [nazwa, wartosc] : pola)
-        czesc(nazwa, wartosc.toUtf8(), {});
+    QByteArray bajty;
     if (!plik.isEmpty()) {
         QFile f(plik);
         f.open(QIODevice::ReadOnly);
-        czesc("file", f.readAll(),
-              "; filename=\"" + QFileInfo(plik).fileName().toUtf8() +
-                  "\"\r\nContent-Type: application/octet-stream");
+        bajty = f.readAll();
     }
-    tresc += "--" + granica + "--\r\n";
-    return "POST " + adres.path().toUtf8() + " HTTP/1.1\r\nHost: " + adres.host().toUtf8() + ':' +
-           QByteArray::number(adres.port()) +
-           "\r\nContent-Type: multipart/form-data; boundary=" + granica +
-           "\r\nContent-Length: " + QByteArray::number(tresc.size()) + "\r\n\r\n" + tresc;
-}
-
-// Reads one reply with a Content-Length; false when it does not come whole with a 200.
-bool Odpowiedz(QSslSocket& gniazdo, QByteArray& bufor) {
-    for (;;) {
-        const qsizetype koniec = bufor.indexOf("\r\n\r\n");
-        if (koniec >= 0) {
-            const QByteArray naglowki = bufor.left(koniec).toLower();
-            const qsizetype i = naglowki.indexOf("content-length:");
-            const qsizetype dlugosc = i < 0
-                                          ? 0
-                                          : naglowki.mid(i + 15, naglowki.indexOf('\r', i) - i - 15)
-                                                .trimmed()
-                                                .toLongLong();
-            if (bufor.size() >= koniec + 4 + dlugosc) {
-                const bool ok = bufor.startsWith("HTTP/1.1 200");
-                bufor.remove(0, koniec + 4 + dlugosc);
-                return ok;
-            }
-        }
-        if (!gniazdo.waitForReadyRead(10000))
-            return false;
-        bufor += gniazdo.readAll();
-    }
+    const ZadanieWCzesciach z =
+        ZadanieWokolPliku(adres, pola, QFileInfo(plik).fileName(), bajty.size());
+    return z.poczatek + bajty + z.koniec;
 }
 
 void bazowy_eksport(benchmark::State& stan) {
@@ -175,9 +141,7 @@ void bazowy_eksport(benchmark::State& stan) {
     const QUrl url(serwis.Adres() + QStringLiteral("/collection.php"));
     for (auto _ : stan) {
         QSslSocket gniazdo;
-        gniazdo.connectToHostEncrypted(url.host(), url.port());
-        gniazdo.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        if (!gniazdo.waitForEncrypted(10000)) {
+        if (!PolaczTls(gniazdo, url)) {
             stan.SkipWithError("TLS");
             return;
         }

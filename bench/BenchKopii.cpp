@@ -1,33 +1,25 @@
-// The cloud backup's upload against what it cannot do without: encrypting the same bytes with
-// AES-256-CBC and pushing them through a plain TCP connection on 127.0.0.1. The service is the
-// fake one, over HTTPS, in its own thread, taking the bodies into a sink. Also the file hash of
+// The cloud backup's upload against what it cannot do without: the same bytes encrypted with
+// AES-256-CBC and posted bare over HTTPS to the same fake service, which runs in its own thread
+// and takes the bodies into a sink. Ours also hashes every file before it sends it. Also the file hash of
 // the media store against OpenSSL's SHA-256 of the same files.
 #include "Para.h"
 #include "SerwisWWatku.h"
 #include "SzczytPamieci.h"
+#include "ZadaniaHttps.h"
 #include "fakes/CertyfikatyTestowe.h"
-#include "fakes/SerwerHttpTestowy.h"
 #include "online/Backuonlineapi.h"
+#include "online/SzyfrowanieKopii.h"
 #include "platform/AdresyUslug.h"
 #include "platform/Skroty.h"
 #include "platform/SzyfrAes.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
-#include <arpa/inet.h>
-#include <atomic>
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
-#include <netinet/in.h>
 #include <openssl/evp.h>
 #include <random>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -71,88 +63,57 @@ void nasz_wysylanie(benchmark::State& stan) {
     });
 }
 
-// A TCP sink on 127.0.0.1 that reads and drops everything.
-class UjscieTcp {
-public:
-    UjscieTcp() {
-        m_nasluch = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in adres{};
-        adres.sin_family = AF_INET;
-        adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(m_nasluch, reinterpret_cast<sockaddr*>(&adres), sizeof adres);
-        listen(m_nasluch, 1);
-        socklen_t dlugosc = sizeof adres;
-        getsockname(m_nasluch, reinterpret_cast<sockaddr*>(&adres), &dlugosc);
-        m_port = ntohs(adres.sin_port);
-        m_watek = std::thread([this] {
-            const int polaczenie = accept(m_nasluch, nullptr, nullptr);
-            std::vector<char> bufor(1 << 20);
-            while (read(polaczenie, bufor.data(), bufor.size()) > 0) {
-            }
-            close(polaczenie);
-        });
-    }
-    ~UjscieTcp() {
-        m_watek.join();
-        close(m_nasluch);
-    }
-    int Polacz() const {
-        const int s = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in adres{};
-        adres.sin_family = AF_INET;
-        adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        adres.sin_port = htons(m_port);
-        connect(s, reinterpret_cast<sockaddr*>(&adres), sizeof adres);
-        return s;
-    }
-
-private:
-    int m_nasluch = -1;
-    quint16 m_port = 0;
-    std::thread m_watek;
-};
-
-bool wyslijWszystko(int gniazdo, const QByteArray& dane) {
-    for (qsizetype wyslane = 0; wyslane < dane.size();) {
-        const ssize_t n = write(gniazdo, dane.constData() + wyslane, dane.size() - wyslane);
-        if (n <= 0)
-            return false;
-        wyslane += n;
-    }
-    return true;
-}
-
+// The same requests bare: one kept-alive TLS connection with TCP_NODELAY to the same fake
+// service, every file's request carrying the same fields (a hash of the same length, not
+// computed) and the same encrypted bytes (marker, file, padding), encrypted piece by piece as
+// they are written, and its reply read before the next file goes.
 void bazowy_wysylanie(benchmark::State& stan) {
-    long szczyt = 0;
-    SzczytPamieci pamiec;
-    const QByteArray klucz(32, 'k'), iv(16, 'v');
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        pamiec.Start();
-        UjscieTcp ujscie;
-        const int gniazdo = ujscie.Polacz();
-        stan.ResumeTiming();
+    SerwisWWatku serwis(R"({"status":"OK","msg":"Plik został zapisany."})", true);
+    const QUrl url(serwis.Adres());
+    const KluczKopii klucz = KluczZHasla(QStringLiteral("hasło"));
+    const QString hash(64, u'0');
+    MierzZeSzczytem(stan, [&] {
+        QSslSocket gniazdo;
+        if (!PolaczTls(gniazdo, url)) {
+            stan.SkipWithError("TLS");
+            return;
+        }
+        QByteArray bufor;
         for (int i = 0; i < LiczbaPlikow; ++i) {
             QFile f(plik(i));
-            f.open(QIODevice::ReadOnly);
-            SzyfrAes szyfr(SzyfrAes::Kierunek::Szyfrowanie, klucz, iv);
-            QByteArray wynik;
-            while (!f.atEnd()) {
-                wynik.clear();
-                szyfr.Dodaj(f.read(Kawalek), wynik);
-                if (!wyslijWszystko(gniazdo, wynik))
-                    stan.SkipWithError("zapis do gniazda");
+            if (!f.open(QIODevice::ReadOnly)) {
+                stan.SkipWithError("odczyt pliku");
+                return;
             }
-            wynik.clear();
+            const qint64 jawne = ZnacznikKopii.size() + f.size();
+            const qint64 zaszyfrowane = (jawne / SzyfrAes::RozmiarBloku + 1) * SzyfrAes::RozmiarBloku;
+            const ZadanieWCzesciach zadanie = ZadanieWokolPliku(
+                url,
+                {{"action", "putfile"},
+                 {"email", "a@example.com"},
+                 {"pin", "123456"},
+                 {"token", "t"},
+                 {"filetype", "0"},
+                 {"filename", QString()},
+                 {"filehash", hash}},
+                QFileInfo(f).fileName(), zaszyfrowane);
+            SzyfrAes szyfr(SzyfrAes::Kierunek::Szyfrowanie, klucz.klucz, klucz.iv);
+            QByteArray wynik = zadanie.poczatek;
+            szyfr.Dodaj(ZnacznikKopii, wynik);
+            bool ok = true;
+            while (ok && !f.atEnd()) {
+                szyfr.Dodaj(f.read(Kawalek), wynik);
+                ok = Zapisz(gniazdo, wynik);
+                wynik.clear();
+            }
             szyfr.Zakoncz(wynik);
-            wyslijWszystko(gniazdo, wynik);
+            wynik += zadanie.koniec;
+            if (!ok || !Zapisz(gniazdo, wynik, 0) || !Odpowiedz(gniazdo, bufor)) {
+                stan.SkipWithError("wysyłanie");
+                return;
+            }
         }
-        close(gniazdo);
-        stan.PauseTiming();
-        szczyt = std::max(szczyt, pamiec.Koniec());
-        stan.ResumeTiming();
-    }
-    UstawSzczyt(stan, szczyt);
+    });
 }
 
 void nasz_sha256(benchmark::State& stan) {
