@@ -68,6 +68,8 @@ void nasz_wysylanie(benchmark::State& stan) {
 // computed) and the same encrypted bytes (marker, file, padding), encrypted piece by piece as
 // they are written, and its reply read before the next file goes.
 void bazowy_wysylanie(benchmark::State& stan) {
+    // Pieces of the size our client writes: larger ones only held more in memory, no faster.
+    constexpr qint64 Porcja = 256 * 1024;
     SerwisWWatku serwis(R"({"status":"OK","msg":"Plik został zapisany."})", true);
     const QUrl url(serwis.Adres());
     const KluczKopii klucz = KluczZHasla(QStringLiteral("hasło"));
@@ -102,8 +104,8 @@ void bazowy_wysylanie(benchmark::State& stan) {
             szyfr.Dodaj(ZnacznikKopii, wynik);
             bool ok = true;
             while (ok && !f.atEnd()) {
-                szyfr.Dodaj(f.read(Kawalek), wynik);
-                ok = Zapisz(gniazdo, wynik);
+                szyfr.Dodaj(f.read(Porcja), wynik);
+                ok = Zapisz(gniazdo, wynik, Porcja);
                 wynik.clear();
             }
             szyfr.Zakoncz(wynik);
