@@ -182,7 +182,15 @@ ZaszyfrowanyOdczyt::ZaszyfrowanyOdczyt(const QString& sciezka, const QString& ha
     m_iv = k.iv;
 }
 
-ZaszyfrowanyOdczyt::~ZaszyfrowanyOdczyt() = default;
+ZaszyfrowanyOdczyt::~ZaszyfrowanyOdczyt() {
+    Zaczekaj();
+}
+
+void ZaszyfrowanyOdczyt::Zaczekaj() {
+    if (m_nastepna.valid())
+        m_nastepna.wait();
+    m_nastepna = {};
+}
 
 bool ZaszyfrowanyOdczyt::Otworz() {
     if (m_plik.fileName().isEmpty() || QFileInfo(m_plik.fileName()).isDir() ||
@@ -203,6 +211,7 @@ bool ZaszyfrowanyOdczyt::Otworz() {
 }
 
 void ZaszyfrowanyOdczyt::close() {
+    Zaczekaj();
     QIODevice::close();
     m_plik.close();
     m_szyfr.reset();
@@ -210,6 +219,7 @@ void ZaszyfrowanyOdczyt::close() {
 }
 
 bool ZaszyfrowanyOdczyt::OdPoczatku() {
+    Zaczekaj();
     if (!m_plik.seek(0))
         return false;
     m_szyfr = std::make_unique<SzyfrAes>(SzyfrAes::Kierunek::Szyfrowanie, m_klucz, m_iv);
@@ -221,32 +231,56 @@ bool ZaszyfrowanyOdczyt::OdPoczatku() {
     return m_szyfr->Dodaj(ZnacznikKopii, m_bufor);
 }
 
-// Encrypts the next piece of the file into the buffer; false on a read error or a file whose
-// size is no longer the one the size of this device was told from.
+// Reads and encrypts the next piece of the file, after the last one the padding; fails on a read
+// error or a file whose size is no longer the one the size of this device was told from.
+ZaszyfrowanyOdczyt::Porcja ZaszyfrowanyOdczyt::Przygotuj() {
+    Porcja p;
+    const qint64 ile = std::min<qint64>(RozmiarKawalka, m_rozmiarJawny - m_jawne);
+    if (ile > 0) {
+        const QByteArray kawalek = m_plik.read(ile);
+        if (kawalek.size() != ile) {
+            p.blad = m_plik.error() != QFileDevice::NoError
+                         ? m_plik.errorString()
+                         : QStringLiteral("plik zmienił się w trakcie wysyłania");
+            return p;
+        }
+        m_jawne += ile;
+        p.bajty.reserve(ile + SzyfrAes::RozmiarBloku);
+        p.ok = m_szyfr->Dodaj(kawalek, p.bajty);
+        return p;
+    }
+    char nadmiar;
+    if (m_plik.read(&nadmiar, 1) != 0) {
+        p.blad = QStringLiteral("plik zmienił się w trakcie wysyłania");
+        return p;
+    }
+    p.ostatnia = true;
+    p.ok = m_szyfr->Zakoncz(p.bajty);
+    return p;
+}
+
+// Takes the next piece into the buffer, and has the one after it made meanwhile: AES-CBC cannot
+// be split over threads within a file, but it can run beside what the caller does with the bytes
+// (an upload encrypts them again for TLS).
 bool ZaszyfrowanyOdczyt::Uzupelnij() {
     if (m_odczytane == m_bufor.size()) {
         m_bufor.clear();
         m_odczytane = 0;
     }
-    const qint64 ile = std::min<qint64>(RozmiarKawalka, m_rozmiarJawny - m_jawne);
-    if (ile > 0) {
-        const QByteArray kawalek = m_plik.read(ile);
-        if (kawalek.size() != ile) {
-            setErrorString(m_plik.error() != QFileDevice::NoError
-                               ? m_plik.errorString()
-                               : QStringLiteral("plik zmienił się w trakcie wysyłania"));
-            return false;
-        }
-        m_jawne += ile;
-        return m_szyfr->Dodaj(kawalek, m_bufor);
-    }
-    char nadmiar;
-    if (m_plik.read(&nadmiar, 1) != 0) {
-        setErrorString(QStringLiteral("plik zmienił się w trakcie wysyłania"));
+    Porcja p = m_nastepna.valid() ? m_nastepna.get() : Przygotuj();
+    if (!p.ok) {
+        if (!p.blad.isEmpty())
+            setErrorString(p.blad);
         return false;
     }
-    m_zakonczony = true;
-    return m_szyfr->Zakoncz(m_bufor);
+    if (m_bufor.isEmpty())
+        m_bufor = std::move(p.bajty);
+    else
+        m_bufor += p.bajty;
+    m_zakonczony = p.ostatnia;
+    if (!m_zakonczony)
+        m_nastepna = std::async(std::launch::async, [this] { return Przygotuj(); });
+    return true;
 }
 
 qint64 ZaszyfrowanyOdczyt::readData(char* dane, qint64 najwiecej) {

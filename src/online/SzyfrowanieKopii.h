@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
+#include <future>
 #include <memory>
 
 class SzyfrAes;
@@ -81,8 +82,17 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
+    // One piece of the file, encrypted; `blad` says why there is none.
+    struct Porcja {
+        bool ok = false;
+        bool ostatnia = false;
+        QByteArray bajty;
+        QString blad;
+    };
     bool OdPoczatku();
     bool Uzupelnij();
+    Porcja Przygotuj();
+    void Zaczekaj();
 
     QFile m_plik;
     QByteArray m_klucz, m_iv;
@@ -94,4 +104,7 @@ private:
     qint64 m_rozmiarJawny = 0;
     qint64 m_rozmiar = 0;
     bool m_zakonczony = false;
+    // The next piece, read and encrypted on a worker while the one before is given out; while it
+    // runs, only it touches the file and the cipher.
+    std::future<Porcja> m_nastepna;
 };

@@ -174,19 +174,40 @@ TEST_F(SzyfrowanieKopiiTest, OdczytZaszyfrowanyDajeTeSameBajtyCoPlikZaszyfrowany
     }
 }
 
-TEST_F(SzyfrowanieKopiiTest, OdczytZaszyfrowanyPlikuKtoryUrosNieDajeZlychBajtow) {
-    ZapiszBajty(Sciezka("jawny"), QByteArray(3 * 1024 * 1024, 'a'));
+// A file that grew or was cut short after the size was told fails the read.
+TEST_F(SzyfrowanieKopiiTest, OdczytZaszyfrowanyPlikuKtoryZmienilRozmiarNieDajeZlychBajtow) {
+    for (const qint64 nowyRozmiar : {qint64(4 * 1024 * 1024), qint64(2 * 1024 * 1024 + 3)}) {
+        SCOPED_TRACE(nowyRozmiar);
+        ZapiszBajty(Sciezka("jawny"), QByteArray(3 * 1024 * 1024, 'a'));
+        ZaszyfrowanyOdczyt odczyt(Sciezka("jawny"), QStringLiteral("hasło"));
+        ASSERT_TRUE(odczyt.Otworz());
+        const qint64 rozmiar = odczyt.size();
+        ZapiszBajty(Sciezka("jawny"), QByteArray(nowyRozmiar, 'b'));
+        qint64 przeczytane = 0;
+        char bufor[65536];
+        qint64 n;
+        while ((n = odczyt.read(bufor, sizeof bufor)) > 0)
+            przeczytane += n;
+        EXPECT_EQ(n, -1);
+        EXPECT_LT(przeczytane, rozmiar);
+        EXPECT_FALSE(odczyt.errorString().isEmpty());
+    }
+}
+
+// The next piece is made ahead while the current one is read: going back in the middle of a
+// piece must still give the same bytes from the start.
+TEST_F(SzyfrowanieKopiiTest, OdczytZaszyfrowanyCofnietyWTrakcieDajeTeSameBajty) {
+    ZapiszBajty(Sciezka("jawny"), TrescWzorcowa(3 * 1024 * 1024 + 7));
+    ASSERT_TRUE(SzyfrujPlik(true, Sciezka("jawny"), Sciezka("szyfr"), QStringLiteral("hasło")));
+    const QByteArray wzor = CzytajBajty(Sciezka("szyfr"));
     ZaszyfrowanyOdczyt odczyt(Sciezka("jawny"), QStringLiteral("hasło"));
     ASSERT_TRUE(odczyt.Otworz());
-    const qint64 rozmiar = odczyt.size();
-    ZapiszBajty(Sciezka("jawny"), QByteArray(4 * 1024 * 1024, 'b'));
-    qint64 przeczytane = 0;
-    char bufor[65536];
-    qint64 n;
-    while ((n = odczyt.read(bufor, sizeof bufor)) > 0)
-        przeczytane += n;
-    EXPECT_EQ(n, -1);
-    EXPECT_LT(przeczytane, rozmiar);
+    for (const qint64 przeczytac : {qint64(1), qint64(7000), qint64(1024 * 1024 + 5)}) {
+        SCOPED_TRACE(przeczytac);
+        EXPECT_EQ(odczyt.read(przeczytac), wzor.left(przeczytac));
+        ASSERT_TRUE(odczyt.reset());
+    }
+    EXPECT_EQ(CzytajWszystko(odczyt, 1 << 16), wzor);
 }
 
 TEST_F(SzyfrowanieKopiiTest, OdczytZaszyfrowanyPlikuKtoregoNieMaNieOtwieraSie) {
