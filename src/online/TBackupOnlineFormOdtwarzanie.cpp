@@ -46,7 +46,9 @@ QString EtykietaWiersza(const QTreeWidgetItem* w) {
 // Copies of the data file
 
 void TBackupOnlineForm::WypelnijListeKopii() {
-    ListViewKopie->clear();
+    // The last refresh's rows are taken out and filled anew: every row holds the same columns
+    // and roles, so none of them has to be deleted and made again, only those left over.
+    QList<QTreeWidgetItem*> stare = ListViewKopie->invisibleRootItem()->takeChildren();
     QList<QTreeWidgetItem*> wiersze;
     if (KontoOdczytane) {
         for (const auto& [nazwa, info] : ElementyNaSerwerze) {
@@ -54,7 +56,7 @@ void TBackupOnlineForm::WypelnijListeKopii() {
                 continue;
             const QStringList czesci = nazwa.split(u'#');
             const QStringList opis = ZBase64(czesci.value(1)).split(u'#');
-            auto* w = new QTreeWidgetItem;
+            QTreeWidgetItem* w = stare.isEmpty() ? new QTreeWidgetItem : stare.takeLast();
             w->setText(KolNazwa, opis.at(0).isEmpty() ? QStringLiteral("?") : opis.at(0));
             w->setText(KolUwagi, opis.value(1));
             w->setText(KolData, info.modifytime);
@@ -65,6 +67,7 @@ void TBackupOnlineForm::WypelnijListeKopii() {
             wiersze << w;
         }
     }
+    qDeleteAll(stare);
     // The newest first, as a click on the date would sort them; sorted before they go in, so
     // the list takes them once.
     posortujKopie(KolData, true, std::move(wiersze));

@@ -117,6 +117,56 @@ TEST_F(KopieDanychTest, KopieTejBazyPoKodzieIKrzyzykuARowneDatyWedlugNazwy) {
     EXPECT_EQ(lista->selectedItems().size(), 0);
 }
 
+// A refresh over a changed account shows exactly what the service holds now, whether it has
+// fewer copies than the list had or more, and no row keeps anything of the previous refresh.
+TEST_F(KopieDanychTest, OdswiezenieMaTylkoObecneKopie) {
+    QTreeWidget* lista = okno.ListViewKopie;
+    const QString beta = NazwaZdalnaPlikuDanych("TSS", "Beta", "b");
+    const QString delta = NazwaZdalnaPlikuDanych("TSS", "Delta", "");
+    const struct {
+        QStringList usun;
+        QStringList dodaj; // "name|remarks|date"
+        QStringList nazwy, uwagi, daty, lp;
+    } przypadki[]{
+        {{beta, "TSS#" + DoBase64("Gamma")},
+         {"Delta||2024-05-07 10:00:00"},
+         {"Delta", "Alfa"},
+         {"", ""},
+         {"2024-05-07 10:00:00", "2024-05-01 10:00:00"},
+         {"1", "2"}},
+        {{delta},
+         {"Epsilon|e|2024-05-06 10:00:00", "Zeta|z|2024-05-02 10:00:00",
+          "Eta||2024-05-08 10:00:00"},
+         {"Eta", "Epsilon", "Zeta", "Alfa"},
+         {"", "e", "z", ""},
+         {"2024-05-08 10:00:00", "2024-05-06 10:00:00", "2024-05-02 10:00:00",
+          "2024-05-01 10:00:00"},
+         {"1", "2", "3", "4"}},
+    };
+    for (const auto& p : przypadki) {
+        for (const QString& n : p.usun)
+            serwis.elementy.erase(n);
+        for (const QString& d : p.dodaj) {
+            const QStringList c = d.split(u'|');
+            Umiesc("<x/>", NazwaZdalnaPlikuDanych("TSS", c[0], c[1]), c[2]);
+        }
+        Zaznacz({0});
+        okno.OdswiezKonto(true);
+        EXPECT_EQ(Kolumna(lista, 2), p.nazwy);
+        EXPECT_EQ(Kolumna(lista, 3), p.uwagi);
+        EXPECT_EQ(Kolumna(lista, 4), p.daty);
+        EXPECT_EQ(Kolumna(lista, 1), p.lp);
+        EXPECT_EQ(lista->selectedItems().size(), 0);
+        EXPECT_FALSE(okno.ButtonWczytaj->isEnabled());
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* w = lista->topLevelItem(i);
+            EXPECT_EQ(w->data(0, Qt::UserRole).toString(),
+                      NazwaZdalnaPlikuDanych("TSS", p.nazwy[i], p.uwagi[i]));
+            EXPECT_EQ(w->textAlignment(5), int(Qt::AlignRight | Qt::AlignVCenter));
+        }
+    }
+}
+
 TEST_F(KopieDanychTest, DwaWierszeNieOdtwarzajaAUsuwanieStajePrzyBledzie) {
     Zaznacz({0, 1});
     EXPECT_FALSE(okno.ButtonWczytaj->isEnabled());
