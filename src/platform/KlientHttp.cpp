@@ -110,10 +110,21 @@ QString BladRozmiaru(qint64 najwiekszaTresc) {
         .arg(OpisRozmiaru(najwiekszaTresc));
 }
 
+QString BladOdpowiedzi() {
+    return QStringLiteral("Błąd połączenia z serwerem: nieprawidłowa odpowiedź.");
+}
+
+bool CzyTls(const QUrl& adres) {
+    return adres.scheme().compare(u"https", Qt::CaseInsensitive) == 0;
+}
+
+int DomyslnyPort(const QUrl& adres) {
+    return CzyTls(adres) ? 443 : 80;
+}
+
 QString KluczPolaczenia(const QUrl& adres) {
-    const bool tls = adres.scheme().compare(u"https", Qt::CaseInsensitive) == 0;
     return adres.scheme().toLower() + u' ' + adres.host().toLower() + u' ' +
-           QString::number(adres.port(tls ? 443 : 80));
+           QString::number(adres.port(DomyslnyPort(adres)));
 }
 
 // Connections kept open between the calls of the application's thread, one idle connection for
@@ -322,7 +333,7 @@ void Wywolanie::Polacz() {
     m_kawalek = 0;
     m_wKawalku = 0;
     const QString klucz = KluczPolaczenia(m_adres);
-    const bool tls = m_adres.scheme().compare(u"https", Qt::CaseInsensitive) == 0;
+    const bool tls = CzyTls(m_adres);
     PulaPolaczen* pula = PulaPolaczen::Watku();
     m_gniazdo = pula && !m_ponowiono ? pula->Wez(klucz) : nullptr;
     m_ponowne = m_gniazdo != nullptr;
@@ -353,7 +364,7 @@ void Wywolanie::Polacz() {
         m_gniazdo->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         Wyslij();
     };
-    const quint16 port = m_adres.port(tls ? 443 : 80);
+    const auto port = quint16(m_adres.port(DomyslnyPort(m_adres)));
     if (auto* s = qobject_cast<QSslSocket*>(g)) {
         QObject::connect(s, &QSslSocket::encrypted, k, gotowe);
         s->connectToHostEncrypted(m_adres.host(), port);
@@ -368,11 +379,10 @@ void Wywolanie::Wyslij() {
         m_adres.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
     if (cel.isEmpty())
         cel = "/";
-    const bool tls = m_adres.scheme().compare(u"https", Qt::CaseInsensitive) == 0;
     QByteArray host = m_adres.host(QUrl::FullyEncoded).toUtf8();
     if (host.contains(':'))
         host = '[' + host + ']';
-    if (m_adres.port() > 0 && m_adres.port() != (tls ? 443 : 80))
+    if (m_adres.port() > 0 && m_adres.port() != DomyslnyPort(m_adres))
         host += ':' + QByteArray::number(m_adres.port());
     m_naglowekZadania =
         m_wysylka.metoda + ' ' + cel + " HTTP/1.1\r\nHost: " + host + "\r\nUser-Agent: Tessaro\r\n";
@@ -469,26 +479,22 @@ bool Wywolanie::Przetworz() {
             return false;
         m_bufor.remove(0, ile);
         m_pozostalo -= ile;
-        if (m_etap == Etap::Dlugosc && m_pozostalo == 0) {
+        if (m_etap == Etap::Dlugosc && m_pozostalo == 0)
             Zakoncz();
-            return false;
-        }
         return false;
     }
     case Etap::Kawalek: {
         const qsizetype koniec = m_bufor.indexOf("\r\n");
         if (koniec < 0) {
             if (m_bufor.size() > 1024)
-                Przerwij(RodzajBleduHttp::Urwano,
-                         QStringLiteral("Błąd połączenia z serwerem: nieprawidłowa odpowiedź."));
+                Przerwij(RodzajBleduHttp::Urwano, BladOdpowiedzi());
             return false;
         }
         const QByteArray linia = m_bufor.left(koniec).split(';').value(0).trimmed();
         bool ok = false;
         m_pozostalo = linia.toLongLong(&ok, 16);
         if (!ok || m_pozostalo < 0) {
-            Przerwij(RodzajBleduHttp::Urwano,
-                     QStringLiteral("Błąd połączenia z serwerem: nieprawidłowa odpowiedź."));
+            Przerwij(RodzajBleduHttp::Urwano, BladOdpowiedzi());
             return false;
         }
         m_bufor.remove(0, koniec + 2);
@@ -507,8 +513,7 @@ bool Wywolanie::Przetworz() {
         if (m_bufor.size() < 2)
             return false;
         if (!m_bufor.startsWith("\r\n")) {
-            Przerwij(RodzajBleduHttp::Urwano,
-                     QStringLiteral("Błąd połączenia z serwerem: nieprawidłowa odpowiedź."));
+            Przerwij(RodzajBleduHttp::Urwano, BladOdpowiedzi());
             return false;
         }
         m_bufor.remove(0, 2);
@@ -583,8 +588,7 @@ bool Wywolanie::PrzetworzNaglowki(qsizetype koniec) {
     if (zDlugoscia) {
         m_pozostalo = dlugosc.toLongLong(&ok);
         if (!ok || m_pozostalo < 0) {
-            Przerwij(RodzajBleduHttp::Urwano,
-                     QStringLiteral("Błąd połączenia z serwerem: nieprawidłowa odpowiedź."));
+            Przerwij(RodzajBleduHttp::Urwano, BladOdpowiedzi());
             return false;
         }
         // An announced length over the ceiling costs no transfer at all.
@@ -736,11 +740,9 @@ OdpowiedzHttp Wywolanie::Wykonaj(QUrl adres, Wysylka wysylka, bool zTrescia) {
         // where it was sent: a redirect elsewhere would hand that body to another server. Plain
         // GETs may move to another address, never from https to http.
         const QUrl cel = m_adres.resolved(QUrl::fromEncoded(m_lokalizacja));
-        const bool bezpieczny = m_adres.scheme().compare(u"https", Qt::CaseInsensitive) == 0;
-        const bool wolno =
-            CzyAdresHttp(cel) && przekierowania < NajwiecejPrzekierowan &&
-            (zTrescia ? KluczPolaczenia(cel) == KluczPolaczenia(m_adres)
-                      : !bezpieczny || cel.scheme().compare(u"https", Qt::CaseInsensitive) == 0);
+        const bool wolno = CzyAdresHttp(cel) && przekierowania < NajwiecejPrzekierowan &&
+                           (zTrescia ? KluczPolaczenia(cel) == KluczPolaczenia(m_adres)
+                                     : !CzyTls(m_adres) || CzyTls(cel));
         if (!wolno)
             break;
         Porzuc(false);
