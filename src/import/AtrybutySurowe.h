@@ -104,16 +104,6 @@ std::vector<Wynik> ElementyWKolejnosci(WezelXML rodzic, qsizetype odcinek, const
         elementy.push_back(w);
     std::vector<Wynik> wyniki(elementy.size());
     std::vector<Stan> stany(static_cast<size_t>(std::max(1, LiczbaWatkow())), wzor);
-    // On two cores or fewer the calling thread does it all, one element after the other: there
-    // the threads only took the core the joining needs (the coin reader was a third slower).
-    if (stany.size() <= 2) {
-        for (size_t p = 0; p < elementy.size(); ++p) {
-            buduj(elementy[p], stany[0], wyniki[p]);
-            if (!przyjmij(elementy[p], wyniki[p]))
-                break;
-        }
-        return wyniki;
-    }
     RownolegleWKolejnosci(
         static_cast<qsizetype>(elementy.size()), odcinek,
         [&](qsizetype p, int watek) {

@@ -165,7 +165,10 @@ void RownolegleWKolejnosci(qsizetype liczba, qsizetype odcinek,
         }
         dosc.store(true, std::memory_order_relaxed);
     };
-    if (RownolegleOdcinkiObok(liczba, odcinek, praca, przyjmuj) > 0)
+    // The calling thread takes the positions beside the builders and needs a core of its own for
+    // that: on two cores or fewer the threads only took it away (a reader of coins was a third
+    // slower), so everything is done here.
+    if (LiczbaWatkow() > 2 && RownolegleOdcinkiObok(liczba, odcinek, praca, przyjmuj) > 0)
         return;
     for (qsizetype p = 0; p < liczba; ++p) {
         buduj(p, 0);

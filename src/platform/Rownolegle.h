@@ -37,8 +37,8 @@ int RownolegleOdcinkiObok(
 // reader builds records side by side and joins them to a list one after another: `buduj(p,
 // watek)` builds position p (`watek` as in RownolegleOdcinkiObok), `przyjmij(p)` takes it, in
 // order, once the run of `odcinek` positions that holds it is built, and returns false to take no
-// more (the threads then build no further run). With too little work or one thread, both run on
-// the calling thread position by position. An exception of `buduj` is passed on where its
+// more (the threads then build no further run). With too little work or two threads or fewer,
+// both run on the calling thread position by position. An exception of `buduj` is passed on where its
 // position would have been taken, after the positions before it.
 void RownolegleWKolejnosci(qsizetype liczba, qsizetype odcinek,
                            const std::function<void(qsizetype p, int watek)>& buduj,
