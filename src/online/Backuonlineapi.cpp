@@ -1,5 +1,6 @@
 #include "online/Backuonlineapi.h"
 
+#include "online/OdpowiedzKonta.h"
 #include "platform/AdresyUslug.h"
 #include "platform/KlientHttp.h"
 #include "platform/SciezkaJson.h"
@@ -14,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <algorithm>
-#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -88,22 +88,6 @@ bool BladKlienta(const OdpowiedzHttp& o, const QString& bladPolaczenia) {
     return true;
 }
 
-// A size as QString::toDouble reads it. Sizes come as plain digits: those are read here, without
-// the locale's conversion of every other form.
-double LiczbaRozmiaru(const QString& tekst, bool* ok) {
-    constexpr qsizetype kCyfrDokladnie = 15; // below 2^53: every integer exact in a double
-    if (tekst.isEmpty() || tekst.size() > kCyfrDokladnie)
-        return tekst.toDouble(ok);
-    qint64 wartosc = 0;
-    for (const QChar z : tekst) {
-        if (z < u'0' || z > u'9')
-            return tekst.toDouble(ok);
-        wartosc = wartosc * 10 + (z.unicode() - u'0');
-    }
-    *ok = true;
-    return double(wartosc);
-}
-
 PolaHttp PolaKonta(const QString& akcja, const QString& email, const QString& pin,
                    const QString& token) {
     return {{QStringLiteral("action"), akcja},
@@ -124,6 +108,17 @@ void CzytajStatus(const QJsonValue& json) {
     KomunikatKopii = TekstJson(json, QStringLiteral("msg"));
 }
 
+// Whether the call succeeded, given the reply's HTTP status and, read already, its "status".
+bool OcenStatus(int status) {
+    if (status == 400)
+        return false;
+    if (status == 200)
+        return StatusKopii == u"OK";
+    StatusKopii = QStringLiteral("ERROR");
+    KomunikatKopii = QStringLiteral("Wewnętrzny błąd serwera!");
+    return false;
+}
+
 // The reply handling shared by the actions that answer with JSON.
 bool OcenOdpowiedz(const OdpowiedzHttp& o, const QString& bladPolaczenia,
                    QJsonValue* json = nullptr) {
@@ -137,13 +132,7 @@ bool OcenOdpowiedz(const OdpowiedzHttp& o, const QString& bladPolaczenia,
     CzytajStatus(j);
     if (json)
         *json = j;
-    if (o.status == 400)
-        return false;
-    if (o.status == 200)
-        return StatusKopii == u"OK";
-    StatusKopii = QStringLiteral("ERROR");
-    KomunikatKopii = QStringLiteral("Wewnętrzny błąd serwera!");
-    return false;
+    return OcenStatus(o.status);
 }
 
 bool WyslijProste(const PolaHttp& pola) {
@@ -230,49 +219,26 @@ bool InfoKonta(const QString& email, const QString& pin, const QString& token,
     StatusKopii.clear();
     lista.clear();
     KontoKopii = BackupApiAccountInfo();
-    QJsonValue json;
     const ZakresLimitowHttp limity({.najwiekszaTresc = NajwiekszaListaKonta});
     const OdpowiedzHttp o = klientHttp().WyslijFormularz(
         AdresKopii(), PolaKonta(QStringLiteral("account_info"), email, pin, token));
-    const bool ok = OcenOdpowiedz(o, kBladPolaczenia, &json);
+    BrakPolaczeniaKopii = false;
+    if (!o.ok && BladKlienta(o, kBladPolaczenia))
+        return false;
+    // The list of a large account is read straight from the reply's bytes; what that reader
+    // leaves, QJsonDocument reads, and refuses as before.
+    OdczytKonta odczyt;
+    const bool poprawny =
+        CzytajOdpowiedzKonta(o.tresc, odczyt) || OdczytajKontoZJson(o.tresc, odczyt);
+    if (!poprawny && (o.status == 200 || o.status == 400))
+        return NieczytelnaOdpowiedz(QStringLiteral("to nie jest odpowiedź tego serwisu."));
+    StatusKopii = std::move(odczyt.status);
+    KomunikatKopii = std::move(odczyt.msg);
+    const bool ok = OcenStatus(o.status);
     if (o.status != 200 || StatusKopii == u"ERROR")
         return false;
-    const auto tekst = [&json](const QString& sciezka) {
-        return TekstJson(json, QStringLiteral("account.") + sciezka);
-    };
-    KontoKopii.account_maxsize = tekst(QStringLiteral("account_maxsize"));
-    KontoKopii.account_filelimit = tekst(QStringLiteral("account_filelimit"));
-    KontoKopii.account_create = tekst(QStringLiteral("account_create"));
-    KontoKopii.count = tekst(QStringLiteral("count"));
-    KontoKopii.size = tekst(QStringLiteral("size"));
-    KontoKopii.account_max_db_files_num = tekst(QStringLiteral("account_max_db_files_num"));
-    // The array is taken once: tens of thousands of items must not each walk the reply anew,
-    // nor each field of an item its path.
-    const QJsonArray elementy = WartoscJson(json, QStringLiteral("account.items")).toArray();
-    std::vector<std::pair<QString, BackupFileInfo>> wpisy;
-    wpisy.reserve(size_t(elementy.size()));
-    for (const QJsonValue& e : elementy) {
-        const QJsonObject element = e.toObject();
-        const auto pole = [&element](QLatin1StringView nazwa) {
-            return TekstJson(element.value(nazwa), QString());
-        };
-        bool liczbowy = false;
-        double rozmiar = LiczbaRozmiaru(pole("size"_L1), &liczbowy);
-        if (!liczbowy)
-            rozmiar = 0;
-        // The hash the copy was sent with, when the service lists it: a restore checks the plain
-        // bytes against it.
-        wpisy.emplace_back(pole("name"_L1), BackupFileInfo(pole("filehash"_L1).toLower(), rozmiar,
-                                                           pole("modifytime"_L1), 0, nullptr));
-    }
-    // Sorted once and put in the map in order, each insertion then constant; of items of one
-    // name the first in the reply stays.
-    std::vector<quint32> kolejnosc(wpisy.size());
-    std::iota(kolejnosc.begin(), kolejnosc.end(), 0u);
-    std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
-                     [&wpisy](quint32 a, quint32 b) { return wpisy[a].first < wpisy[b].first; });
-    for (const quint32 i : kolejnosc)
-        lista.emplace_hint(lista.end(), std::move(wpisy[i].first), std::move(wpisy[i].second));
+    KontoKopii = std::move(odczyt.konto);
+    UlozPozycjeKonta(odczyt, lista);
     return ok;
 }
 

@@ -1,0 +1,475 @@
+#include "online/OdpowiedzKonta.h"
+
+#include "platform/SciezkaJson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <algorithm>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype kCyfrDokladnie = 15; // below 2^53: every integer exact in a double
+
+// Plain digits, the form sizes come in, read without the locale's conversion of every other form.
+bool CyfryRozmiaru(std::string_view tekst, double* wartosc) {
+    if (tekst.empty() || qsizetype(tekst.size()) > kCyfrDokladnie)
+        return false;
+    qint64 w = 0;
+    for (const char z : tekst) {
+        if (z < '0' || z > '9')
+            return false;
+        w = w * 10 + (z - '0');
+    }
+    *wartosc = double(w);
+    return true;
+}
+
+BackupFileInfo InfoElementu(const QString& rozmiar, const QString& hash, const QString& czas) {
+    // The hash the copy was sent with, when the service lists it: a restore checks the plain
+    // bytes against it.
+    return BackupFileInfo(hash.toLower(), RozmiarElementuKonta(rozmiar), czas, 0, nullptr);
+}
+
+// One value of the reply: a string of characters below 0x80 as its bytes, anything else as
+// QJsonDocument reads it. A value not given, an object or an array is the empty text.
+struct Wartosc {
+    bool ascii = true;
+    bool wBuforze = false; // the bytes are the reader's decoded copy, valid until the next string
+    std::string_view bajty;
+    QJsonValue json;
+
+    static Wartosc ZJson(QJsonValue j) {
+        Wartosc w;
+        w.ascii = false;
+        w.json = std::move(j);
+        return w;
+    }
+
+    QString Tekst() const {
+        return ascii ? QString::fromLatin1(bajty.data(), qsizetype(bajty.size()))
+                     : TekstJson(json, QString());
+    }
+};
+
+// A strict reader of exactly the JSON grammar; whatever is not plainly valid makes it give up
+// (false), and forms whose reading it does not repeat itself (\u escapes, characters from 0x80,
+// numbers other than short integers) are handed token by token to QJsonDocument, so a token is
+// read as QJsonDocument reads it.
+class Czytnik {
+public:
+    explicit Czytnik(const QByteArray& tresc)
+        : m_p(tresc.constData()), m_koniec(tresc.constData() + tresc.size()) {}
+
+    bool Czytaj(OdczytKonta& odczyt) {
+        if (!Znak('{'))
+            return false;
+        unsigned widziane = 0;
+        const bool ok = Czlonki([&](const Wartosc& klucz) {
+            const int pole = Pole(klucz, {"status", "msg", "account"});
+            if (pole < 0)
+                return Pomin(1);
+            if (widziane & (1u << pole))
+                return false; // which one counts is QJsonDocument's matter
+            widziane |= 1u << pole;
+            if (pole == 2)
+                return Nastepny() == '{' ? Konto(odczyt) : Pomin(1);
+            Wartosc w;
+            if (!Skalar(w, 1))
+                return false;
+            (pole == 0 ? odczyt.status : odczyt.msg) = w.Tekst();
+            return true;
+        });
+        Spacje();
+        return ok && m_p == m_koniec;
+    }
+
+private:
+    static constexpr int kGlebokosc = 200;
+
+    const char* m_p;
+    const char* m_koniec;
+    std::string m_bufor;
+
+    void Spacje() {
+        while (m_p < m_koniec && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t'))
+            ++m_p;
+    }
+    char Nastepny() {
+        Spacje();
+        return m_p < m_koniec ? *m_p : '\0';
+    }
+    bool Znak(char z) {
+        if (Nastepny() != z)
+            return false;
+        ++m_p;
+        return true;
+    }
+
+    // The index of the key among `nazwy`, -1 when it is none of them.
+    static int Pole(const Wartosc& klucz, std::initializer_list<std::string_view> nazwy) {
+        int i = 0;
+        for (const std::string_view n : nazwy) {
+            if (klucz.ascii ? klucz.bajty == n
+                            : klucz.json.toString() == QLatin1StringView(n.data(), n.size()))
+                return i;
+            ++i;
+        }
+        return -1;
+    }
+
+    // The members of an object whose '{' is read: `czlonek` reads each value after its key.
+    template <typename F> bool Czlonki(F&& czlonek) {
+        if (Znak('}'))
+            return true;
+        do {
+            Wartosc klucz;
+            if (Nastepny() != '"' || !Napis(klucz) || !Znak(':') || !czlonek(klucz))
+                return false;
+        } while (Znak(','));
+        return Znak('}');
+    }
+
+    // The elements of an array whose '[' is read.
+    template <typename F> bool Elementy(F&& element) {
+        if (Znak(']'))
+            return true;
+        do {
+            if (!element())
+                return false;
+        } while (Znak(','));
+        return Znak(']');
+    }
+
+    bool Konto(OdczytKonta& odczyt) {
+        ++m_p;
+        BackupApiAccountInfo& k = odczyt.konto;
+        QString* const pola[] = {&k.account_maxsize, &k.account_filelimit, &k.account_create,
+                                 &k.count,           &k.size,              &k.account_max_db_files_num};
+        unsigned widziane = 0;
+        return Czlonki([&](const Wartosc& klucz) {
+            const int pole =
+                Pole(klucz, {"account_maxsize", "account_filelimit", "account_create", "count",
+                             "size", "account_max_db_files_num", "items"});
+            if (pole < 0)
+                return Pomin(2);
+            if (widziane & (1u << pole))
+                return false;
+            widziane |= 1u << pole;
+            if (pole == 6) {
+                if (Nastepny() != '[')
+                    return Pomin(2);
+                ++m_p;
+                odczyt.kluczeBajtowe = true;
+                return Elementy([&] { return Element(odczyt); });
+            }
+            Wartosc w;
+            if (!Skalar(w, 2))
+                return false;
+            *pola[pole] = w.Tekst();
+            return true;
+        });
+    }
+
+    bool Element(OdczytKonta& odczyt) {
+        OdczytKonta::Pozycja& poz = odczyt.pozycje.emplace_back();
+        if (Nastepny() != '{') {
+            // Not an object: an item of no name, as QJsonValue::toObject makes it.
+            poz.info = InfoElementu(QString(), QString(), QString());
+            return Pomin(3);
+        }
+        ++m_p;
+        // Each field is taken as soon as it is read: the next string may reuse the buffer.
+        Wartosc nazwa;
+        unsigned widziane = 0;
+        const bool ok = Czlonki([&](const Wartosc& klucz) {
+            const int pole = Pole(klucz, {"name", "size", "modifytime", "filehash"});
+            if (pole < 0)
+                return Pomin(4);
+            if (widziane & (1u << pole))
+                return false;
+            widziane |= 1u << pole;
+            Wartosc w;
+            if (!Skalar(w, 4))
+                return false;
+            switch (pole) {
+            case 0:
+                nazwa = w;
+                if (nazwa.wBuforze)
+                    nazwa.bajty = odczyt.zdekodowane.emplace_back(nazwa.bajty);
+                break;
+            case 1:
+                if (!w.ascii || !CyfryRozmiaru(w.bajty, &poz.info.size))
+                    poz.info.size = RozmiarElementuKonta(w.Tekst());
+                break;
+            case 2:
+                poz.info.modifytime = w.Tekst();
+                break;
+            default:
+                if (!w.ascii || !w.bajty.empty())
+                    poz.info.hash = w.Tekst().toLower();
+                break;
+            }
+            return true;
+        });
+        if (!ok)
+            return false;
+        // A name of plain bytes is made when the items are sorted, so that the names lie in
+        // memory in the order in which the map and the list go through them.
+        if (nazwa.ascii)
+            poz.klucz = nazwa.bajty;
+        else
+            poz.nazwa = nazwa.Tekst(), odczyt.kluczeBajtowe = false;
+        return true;
+    }
+
+    // A value read for its text; an object or an array is read through and has none.
+    bool Skalar(Wartosc& w, int glebokosc) {
+        const char z = Nastepny();
+        if (z == '{' || z == '[') {
+            w = Wartosc();
+            return Pomin(glebokosc);
+        }
+        return Prosta(w);
+    }
+
+    // Any value, read through and checked.
+    bool Pomin(int glebokosc) {
+        if (glebokosc > kGlebokosc)
+            return false;
+        const char z = Nastepny();
+        if (z == '{') {
+            ++m_p;
+            return Czlonki([&](const Wartosc&) { return Pomin(glebokosc + 1); });
+        }
+        if (z == '[') {
+            ++m_p;
+            return Elementy([&] { return Pomin(glebokosc + 1); });
+        }
+        Wartosc w;
+        return Prosta(w);
+    }
+
+    // A string, a number or a literal.
+    bool Prosta(Wartosc& w) {
+        const char z = Nastepny();
+        if (z == '"')
+            return Napis(w);
+        if (z == '-' || (z >= '0' && z <= '9'))
+            return Liczba(w);
+        for (const auto& [slowo, wartosc] :
+             {std::pair{"true"_L1, QJsonValue(true)}, std::pair{"false"_L1, QJsonValue(false)},
+              std::pair{"null"_L1, QJsonValue(QJsonValue::Null)}}) {
+            if (m_koniec - m_p >= slowo.size() &&
+                std::memcmp(m_p, slowo.data(), size_t(slowo.size())) == 0) {
+                m_p += slowo.size();
+                w = Wartosc::ZJson(wartosc);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A token as QJsonDocument reads it, alone in an array.
+    static bool PrzezQJson(const char* poczatek, const char* koniec, Wartosc& w) {
+        QByteArray tablica;
+        tablica.reserve(koniec - poczatek + 2);
+        tablica.append('[').append(poczatek, koniec - poczatek).append(']');
+        const QJsonDocument d = QJsonDocument::fromJson(tablica);
+        if (!d.isArray() || d.array().size() != 1)
+            return false;
+        w = Wartosc::ZJson(d.array().at(0));
+        return true;
+    }
+
+    bool Liczba(Wartosc& w) {
+        const char* const poczatek = m_p;
+        while (m_p < m_koniec && ((*m_p >= '0' && *m_p <= '9') || *m_p == '-' || *m_p == '+' ||
+                                  *m_p == '.' || *m_p == 'e' || *m_p == 'E'))
+            ++m_p;
+        // A short integer is what QJsonDocument keeps as that integer; the rest it reads itself.
+        const bool minus = *poczatek == '-';
+        const std::string_view cyfry(poczatek + minus, size_t(m_p - poczatek - minus));
+        double wartosc = 0;
+        if (CyfryRozmiaru(cyfry, &wartosc) && (cyfry[0] != '0' || cyfry.size() == 1)) {
+            w = Wartosc::ZJson(QJsonValue(qint64(minus ? -wartosc : wartosc)));
+            return true;
+        }
+        return PrzezQJson(poczatek, m_p, w) && w.json.isDouble();
+    }
+
+    bool Napis(Wartosc& w) {
+        const char* const poczatek = m_p++;
+        const char* const tresc = m_p;
+        while (m_p < m_koniec) {
+            const auto z = static_cast<unsigned char>(*m_p);
+            if (z == '"') {
+                w = Wartosc();
+                w.bajty = std::string_view(tresc, size_t(m_p++ - tresc));
+                return true;
+            }
+            if (z == '\\' || z < 0x20 || z >= 0x7f)
+                break;
+            ++m_p;
+        }
+        // Escapes of one character are decoded here; \u escapes and characters outside plain
+        // ASCII go to QJsonDocument.
+        m_bufor.assign(tresc, m_p);
+        while (m_p < m_koniec) {
+            const auto z = static_cast<unsigned char>(*m_p);
+            if (z == '"') {
+                ++m_p;
+                w = Wartosc();
+                w.wBuforze = true;
+                w.bajty = m_bufor;
+                return true;
+            }
+            if (z < 0x20 || z >= 0x7f)
+                return NapisPrzezQJson(poczatek, w);
+            if (z == '\\') {
+                if (m_koniec - m_p < 2)
+                    return false;
+                char znak = 0;
+                switch (m_p[1]) {
+                case '"': znak = '"'; break;
+                case '\\': znak = '\\'; break;
+                case '/': znak = '/'; break;
+                case 'b': znak = '\b'; break;
+                case 'f': znak = '\f'; break;
+                case 'n': znak = '\n'; break;
+                case 'r': znak = '\r'; break;
+                case 't': znak = '\t'; break;
+                case 'u': return NapisPrzezQJson(poczatek, w);
+                default: return false;
+                }
+                m_bufor.push_back(znak);
+                m_p += 2;
+                continue;
+            }
+            m_bufor.push_back(char(z));
+            ++m_p;
+        }
+        return false;
+    }
+
+    // The string from its opening quote, its end found by skipping what follows each backslash.
+    bool NapisPrzezQJson(const char* poczatek, Wartosc& w) {
+        const char* p = poczatek + 1;
+        while (p < m_koniec && *p != '"')
+            p += *p == '\\' ? 2 : 1;
+        if (p >= m_koniec)
+            return false;
+        m_p = p + 1;
+        return PrzezQJson(poczatek, m_p, w) && w.json.isString();
+    }
+};
+
+} // namespace
+
+double RozmiarElementuKonta(const QString& tekst) {
+    if (!tekst.isEmpty() && tekst.size() <= kCyfrDokladnie) {
+        qint64 wartosc = 0;
+        bool cyfry = true;
+        for (const QChar z : tekst) {
+            if (z < u'0' || z > u'9') {
+                cyfry = false;
+                break;
+            }
+            wartosc = wartosc * 10 + (z.unicode() - u'0');
+        }
+        if (cyfry)
+            return double(wartosc);
+    }
+    bool ok = false;
+    const double wartosc = tekst.toDouble(&ok);
+    return ok ? wartosc : 0;
+}
+
+bool OdczytajKontoZJson(const QByteArray& tresc, OdczytKonta& odczyt) {
+    odczyt = OdczytKonta();
+    const QJsonDocument d = QJsonDocument::fromJson(tresc);
+    if (!d.isObject())
+        return false;
+    const QJsonValue json(d.object());
+    odczyt.status = TekstJson(json, QStringLiteral("status"));
+    odczyt.msg = TekstJson(json, QStringLiteral("msg"));
+    const auto tekst = [&json](const QString& sciezka) {
+        return TekstJson(json, QStringLiteral("account.") + sciezka);
+    };
+    BackupApiAccountInfo& k = odczyt.konto;
+    k.account_maxsize = tekst(QStringLiteral("account_maxsize"));
+    k.account_filelimit = tekst(QStringLiteral("account_filelimit"));
+    k.account_create = tekst(QStringLiteral("account_create"));
+    k.count = tekst(QStringLiteral("count"));
+    k.size = tekst(QStringLiteral("size"));
+    k.account_max_db_files_num = tekst(QStringLiteral("account_max_db_files_num"));
+    // The array is taken once: tens of thousands of items must not each walk the reply anew,
+    // nor each field of an item its path.
+    const QJsonArray elementy = WartoscJson(json, QStringLiteral("account.items")).toArray();
+    odczyt.pozycje.reserve(size_t(elementy.size()));
+    for (const QJsonValue& e : elementy) {
+        const QJsonObject element = e.toObject();
+        const auto pole = [&element](QLatin1StringView nazwa) {
+            return TekstJson(element.value(nazwa), QString());
+        };
+        odczyt.pozycje.push_back(
+            {pole("name"_L1), InfoElementu(pole("size"_L1), pole("filehash"_L1), pole("modifytime"_L1)),
+             {}});
+    }
+    return true;
+}
+
+bool CzytajOdpowiedzKonta(const QByteArray& tresc, OdczytKonta& odczyt) {
+    odczyt = OdczytKonta();
+    // About 130 bytes an item; a guess too large costs only untouched memory.
+    odczyt.pozycje.reserve(size_t(tresc.size() / 100));
+    if (Czytnik(tresc).Czytaj(odczyt))
+        return true;
+    odczyt = OdczytKonta();
+    return false;
+}
+
+void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista) {
+    // Sorted once and put in the map in order, each insertion then constant; of items of one
+    // name the first in the reply stays: the index breaks ties.
+    std::vector<OdczytKonta::Pozycja>& p = odczyt.pozycje;
+    if (!odczyt.kluczeBajtowe) {
+        for (OdczytKonta::Pozycja& poz : p)
+            if (!poz.klucz.empty())
+                poz.nazwa = QString::fromLatin1(poz.klucz.data(), qsizetype(poz.klucz.size()));
+        std::vector<quint32> kolejnosc(p.size());
+        for (quint32 i = 0; i < p.size(); ++i)
+            kolejnosc[i] = i;
+        std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
+                         [&p](quint32 a, quint32 b) { return p[a].nazwa < p[b].nazwa; });
+        for (const quint32 i : kolejnosc)
+            lista.emplace_hint(lista.end(), std::move(p[i].nazwa), std::move(p[i].info));
+        return;
+    }
+    // Bytes below 0x80 order as the UTF-16 of the same characters.
+    struct Klucz {
+        std::string_view bajty;
+        quint32 i;
+    };
+    std::vector<Klucz> klucze;
+    klucze.reserve(p.size());
+    for (quint32 i = 0; i < p.size(); ++i)
+        klucze.push_back({p[i].klucz, i});
+    std::sort(klucze.begin(), klucze.end(), [](const Klucz& a, const Klucz& b) {
+        const int r = a.bajty.compare(b.bajty);
+        return r != 0 ? r < 0 : a.i < b.i;
+    });
+    // Only the first of a name is made and put in; equal names lie next to each other.
+    for (size_t j = 0; j < klucze.size(); ++j) {
+        if (j > 0 && klucze[j].bajty == klucze[j - 1].bajty)
+            continue;
+        const Klucz& k = klucze[j];
+        lista.emplace_hint(lista.end(),
+                           QString::fromLatin1(k.bajty.data(), qsizetype(k.bajty.size())),
+                           std::move(p[k.i].info));
+    }
+}
