@@ -30,6 +30,8 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <thread>
+#include <utility>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -494,17 +496,20 @@ QString TBackupOnlineForm::NazwaKopii() const {
                                   AdvEditKopiaDanychOpis->text());
 }
 
-bool TBackupOnlineForm::czyKopiaTejBazy(const QString& nazwa) const {
-    // Without a string made for the prefix: the whole account's items pass here.
-    return nazwa.size() > KodBazy.size() && nazwa.startsWith(KodBazy) &&
-           nazwa[KodBazy.size()] == u'#' && !nazwa.endsWith(QLatin1StringView(".files"));
+std::vector<ListaPlikowSerwera::const_iterator> TBackupOnlineForm::kopieTejBazy() const {
+    // Names that begin with the database's code and "#" lie together in the sorted map: only
+    // they are read, not the whole account's media files.
+    const QString prefiks = KodBazy + u'#';
+    std::vector<ListaPlikowSerwera::const_iterator> kopie;
+    for (auto it = ElementyNaSerwerze.lower_bound(prefiks);
+         it != ElementyNaSerwerze.end() && it->first.startsWith(prefiks); ++it)
+        if (!it->first.endsWith(QLatin1StringView(".files")))
+            kopie.push_back(it);
+    return kopie;
 }
 
 int TBackupOnlineForm::liczbaPlikowDanych() const {
-    int n = 0;
-    for (const auto& [nazwa, info] : ElementyNaSerwerze)
-        n += czyKopiaTejBazy(nazwa) ? 1 : 0;
-    return n;
+    return int(kopieTejBazy().size());
 }
 
 QString TBackupOnlineForm::KomunikatKontaNieodczytanego() const {
@@ -530,7 +535,12 @@ void TBackupOnlineForm::FormActivate() {
 
 void TBackupOnlineForm::OdswiezKonto(bool wyczyscLog) {
     TWaitCursor klepsydra;
-    ElementyNaSerwerze.clear();
+    // The last account's items, tens of thousands of nodes and strings, are freed on a thread of
+    // their own while the service answers; joined before this returns.
+    std::jthread zwalnianie(
+        [stare = std::exchange(ElementyNaSerwerze, ListaPlikowSerwera())]() mutable {
+            stare.clear();
+        });
     KontoOdczytane = false;
     for (QLabel* l : {LabelPojemnosc, LabelPojemnoscMax, LabelPlikiLiczba, LabelPlikiLiczbaMax,
                       LabelLiczbaPlikowData, LabelOstatniaKopia})

@@ -173,7 +173,8 @@ private:
     QString KomunikatKontaNieodczytanego() const;
     void wyczyscSesje();
     int liczbaPlikowDanych() const;
-    bool czyKopiaTejBazy(const QString& nazwa) const;
+    // The account's copies of this database's data file, in the order of their names.
+    std::vector<ListaPlikowSerwera::const_iterator> kopieTejBazy() const;
     void posortujKopie(int kolumna, bool malejaco);
     // Sorts these rows and puts them in the emptied list, numbered in their new order.
     void posortujKopie(int kolumna, bool malejaco, QList<QTreeWidgetItem*> wiersze);

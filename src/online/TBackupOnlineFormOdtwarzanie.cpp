@@ -51,9 +51,8 @@ void TBackupOnlineForm::WypelnijListeKopii() {
     QList<QTreeWidgetItem*> stare = ListViewKopie->invisibleRootItem()->takeChildren();
     QList<QTreeWidgetItem*> wiersze;
     if (KontoOdczytane) {
-        for (const auto& [nazwa, info] : ElementyNaSerwerze) {
-            if (!czyKopiaTejBazy(nazwa))
-                continue;
+        for (const auto& kopia : kopieTejBazy()) {
+            const auto& [nazwa, info] = *kopia;
             const QStringList czesci = nazwa.split(u'#');
             const QStringList opis = ZBase64(czesci.value(1)).split(u'#');
             QTreeWidgetItem* w = stare.isEmpty() ? new QTreeWidgetItem : stare.takeLast();
