@@ -425,8 +425,9 @@ bool OdczytajKontoZJson(const QByteArray& tresc, OdczytKonta& odczyt) {
 
 bool CzytajOdpowiedzKonta(const QByteArray& tresc, OdczytKonta& odczyt) {
     odczyt = OdczytKonta();
-    // About 130 bytes an item; a guess too large costs only untouched memory.
-    odczyt.pozycje.reserve(size_t(tresc.size() / 100));
+    // About 130 bytes an item; a guess too large costs only untouched memory, and a reply of
+    // anything but items is not let reserve more than a large account takes.
+    odczyt.pozycje.reserve(size_t(std::min<qsizetype>(tresc.size() / 100, 200000)));
     if (Czytnik(tresc).Czytaj(odczyt))
         return true;
     odczyt = OdczytKonta();
