@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace {
@@ -194,7 +195,11 @@ void TFormImportCSV::przygotujStroneEksportu() {
 
 void TFormImportCSV::DopiszLog(const QString& linia) {
     ListBoxLog->addItem(linia);
-    ListBoxLog->scrollToBottom();
+    // While an export runs, the list is scrolled where the window paints: scrolling lays out
+    // every line of the list at once, and after each of thousands of lines it cost more than the
+    // requests.
+    if (!TrwaEksport)
+        ListBoxLog->scrollToBottom();
 }
 
 void TFormImportCSV::ButtonPrzerwijClick() {
@@ -371,6 +376,7 @@ void TFormImportCSV::Button3Click() {
     ListBoxLog->clear();
     TrwaEksport = true;
     m_przerwijEksport = false;
+    const auto naKoniec = qScopeGuard([this] { ListBoxLog->scrollToBottom(); });
     if (!ZalogujDoSerwisu(true)) {
         TrwaEksport = false;
         return;
@@ -383,10 +389,18 @@ void TFormImportCSV::Button3Click() {
 
     // Between requests the window repaints and "Przerwij" gets through, a few dozen times a
     // second: a local or fast service answers in well under a millisecond, and painting the log
-    // and the bars after every entry cost more than sending it.
+    // and the bars after every entry cost more than sending it. The entries' bar and the log's
+    // scrolling follow at those moments too: a bar repaints itself at once when its value moves.
+    int licznik = 0; // the entries of the current type so far
+    const auto pokazPostep = [this, &licznik] {
+        if (licznik > 0)
+            ProgressBarOb->setValue(licznik);
+        ListBoxLog->scrollToBottom();
+    };
     QElapsedTimer odMalowania;
-    const auto przerwano = [this, &odMalowania] {
+    const auto przerwano = [this, &odMalowania, &pokazPostep] {
         if (!odMalowania.isValid() || odMalowania.elapsed() >= 30) {
+            pokazPostep();
             QCoreApplication::processEvents();
             odMalowania.start();
         }
@@ -401,6 +415,7 @@ void TFormImportCSV::Button3Click() {
         const KWModulItem* modul = gBaza->ZnajdzModul(pozycja->data(Qt::UserRole).toString());
         if (!modul)
             continue;
+        licznik = 0;
         ProgressBarZb->setValue(i + 1);
         ProgressBarOb->setMaximum(std::max(modul->LiczbaObiektow, 0));
         DopiszLog(QStringLiteral("Eksport zbioru: ") + modul->Name);
@@ -409,7 +424,6 @@ void TFormImportCSV::Button3Click() {
             break;
         }
         WyslijSzablonZbioru(*modul);
-        int licznik = 0;
         for (int n = 0; n < obiekty.Liczba(false); ++n) {
             TObiektPX* obiekt = obiekty.Obiekt(n, false);
             if (obiekt->KOD != modul->Code)
@@ -422,8 +436,8 @@ void TFormImportCSV::Button3Click() {
             DopiszLog(QStringLiteral("Obiekt: ") + QString::number(licznik) +
                       QStringLiteral(" - ") + obiekt->WartoscWyswietlana(1));
             WyslijObiekt(*obiekt);
-            ProgressBarOb->setValue(licznik);
         }
+        pokazPostep();
     }
     if (!przerwany)
         DopiszLog(QStringLiteral("Eksport został zakończony poprawnie."));

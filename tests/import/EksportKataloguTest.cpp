@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -179,6 +180,17 @@ TEST_F(EksportKatalogu, TheLogOfATypeWithTwoEntries) {
     EXPECT_EQ(serwis.obiekty[1].at("Attributes"), QStringLiteral("{}"));
     EXPECT_EQ(dialog->ProgressBarZb->maximum(), 1);
     EXPECT_EQ(dialog->ProgressBarOb->value(), 2);
+}
+
+TEST_F(EksportKatalogu, TheLogEndsAtItsLastLineAndTheBarAtTheLastEntry) {
+    for (int i = 1; i <= 60; ++i)
+        DodajObiekt(QStringLiteral("KS"), QStringLiteral("Pozycja %1").arg(i));
+    Eksportuj({0});
+    const QScrollBar* pasek = dialog->ListBoxLog->verticalScrollBar();
+    ASSERT_EQ(dialog->ListBoxLog->count(), 3 + 2 * 60);
+    EXPECT_GT(pasek->maximum(), 0);
+    EXPECT_EQ(pasek->value(), pasek->maximum());
+    EXPECT_EQ(dialog->ProgressBarOb->value(), 60);
 }
 
 TEST_F(EksportKatalogu, TheTemplateCarriesEachDefinitionInItsMemberOrder) {
