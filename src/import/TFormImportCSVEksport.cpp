@@ -34,6 +34,10 @@ namespace {
 
 const QString kHasloSerwisu = QStringLiteral("kawenu");
 
+// A file up to this size is held in memory between its hash and its upload; a larger one is read
+// from the disk twice rather than held whole.
+constexpr qint64 kPlikWPamieci = 16 * 1024 * 1024;
+
 // The service takes the fields in its own order: the list's key order (capitals first).
 PolaHttp PolaWKolejnosci(const UTILStrStrList& lista) {
     PolaHttp pola;
@@ -295,7 +299,9 @@ bool TFormImportCSV::WyslijSzablonZbioru(const KWModulItem& modul) {
 }
 
 QString TFormImportCSV::WyslijPlikDoSerwisu(const QString& sciezka, const QString& nazwa) {
-    const QString skrot = Sha256Pliku(sciezka);
+    // A file of a usual size is read once: hashed, then sent from memory.
+    const PlikZeSkrotem plik = Sha256IBajtyPliku(sciezka, kPlikWPamieci);
+    const QString& skrot = plik.skrot;
     if (skrot.isEmpty())
         return QString();
     if (PlikiNaSerwerze.contains(skrot))
@@ -305,7 +311,8 @@ QString TFormImportCSV::WyslijPlikDoSerwisu(const QString& sciezka, const QStrin
     pola.Dodaj(QStringLiteral("username"), KontoSerwisu());
     pola.Dodaj(QStringLiteral("token"), TokenSerwisu);
     pola.Dodaj(QStringLiteral("filehash"), skrot);
-    WyslijFormularzZPlikiem(HostSerwisu, SciezkaSerwisu, PolaWKolejnosci(pola), sciezka, skrot);
+    WyslijFormularzZPlikiem(HostSerwisu, SciezkaSerwisu, PolaWKolejnosci(pola), sciezka, skrot,
+                            plik.wPamieci ? &plik.bajty : nullptr);
     if (OstatniStatus == u"OK")
         return skrot;
     DopiszLog(QStringLiteral("Plik [") + nazwa + QStringLiteral("] Status: ") + OstatniKomunikat);
