@@ -27,11 +27,148 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
 const QString kHasloSerwisu = QStringLiteral("kawenu");
+
+// A file up to this size is held in memory between its hash and its upload; a larger one is read
+// from the disk twice rather than held whole.
+constexpr qint64 kPlikWPamieci = 16 * 1024 * 1024;
+
+// The files of the entries to come, hashed and read on a thread of their own while the requests
+// of the current entry go: a quick service answers a request in less time than a picture takes
+// to hash. The files are taken in the order they were queued; one skipped (an entry whose upload
+// failed) is dropped. Done work held for later stays under a ceiling of bytes, so a run of large
+// files is not read into memory far ahead of its sending.
+class PlikiZawczasu {
+public:
+    PlikiZawczasu() : m_watek([this] { Pracuj(); }) {}
+    ~PlikiZawczasu() {
+        {
+            std::lock_guard blokada(m_mutex);
+            m_koniec = true;
+        }
+        m_zmiana.notify_all();
+        m_watek.join();
+    }
+    PlikiZawczasu(const PlikiZawczasu&) = delete;
+    PlikiZawczasu& operator=(const PlikiZawczasu&) = delete;
+
+    void Dodaj(const QStringList& sciezki) {
+        if (sciezki.isEmpty())
+            return;
+        {
+            std::lock_guard blokada(m_mutex);
+            for (const QString& s : sciezki)
+                m_kolejka.push_back(std::make_shared<Zadanie>(Zadanie{s}));
+        }
+        m_zmiana.notify_all();
+    }
+
+    // The file's hash and bytes, made ahead when it was queued, else now.
+    PlikZeSkrotem Wez(const QString& sciezka) {
+        std::unique_lock blokada(m_mutex);
+        const auto it = std::find_if(m_kolejka.begin(), m_kolejka.end(),
+                                     [&](const auto& z) { return z->sciezka == sciezka; });
+        if (it == m_kolejka.end()) {
+            blokada.unlock();
+            return Sha256IBajtyPliku(sciezka, kPlikWPamieci);
+        }
+        const std::shared_ptr<Zadanie> zadanie = *it;
+        while (m_kolejka.front() != zadanie)
+            Zdejmij();
+        m_zmiana.notify_all();
+        m_zmiana.wait(blokada, [&] { return zadanie->gotowe; });
+        Zdejmij();
+        m_zmiana.notify_all();
+        return std::move(zadanie->wynik);
+    }
+
+private:
+    // Done work held at most: beyond it the thread waits for the sending to catch up.
+    static constexpr qint64 NajwiecejZawczasu = 64 * 1024 * 1024;
+
+    struct Zadanie {
+        QString sciezka;
+        bool rozpoczete = false;
+        bool gotowe = false;
+        PlikZeSkrotem wynik{};
+    };
+
+    // The queue's first task leaves it; its bytes no longer count once it is done.
+    void Zdejmij() {
+        if (m_kolejka.front()->gotowe)
+            m_trzymane -= m_kolejka.front()->wynik.bajty.size();
+        m_kolejka.pop_front();
+    }
+
+    std::shared_ptr<Zadanie> Nastepne() {
+        for (const auto& z : m_kolejka)
+            if (!z->rozpoczete)
+                return z;
+        return nullptr;
+    }
+
+    void Pracuj() {
+        std::unique_lock blokada(m_mutex);
+        for (;;) {
+            std::shared_ptr<Zadanie> zadanie;
+            m_zmiana.wait(blokada, [&] {
+                return m_koniec || (m_trzymane < NajwiecejZawczasu && (zadanie = Nastepne()));
+            });
+            if (m_koniec)
+                return;
+            zadanie->rozpoczete = true;
+            blokada.unlock();
+            PlikZeSkrotem wynik = Sha256IBajtyPliku(zadanie->sciezka, kPlikWPamieci);
+            blokada.lock();
+            zadanie->wynik = std::move(wynik);
+            zadanie->gotowe = true;
+            // A task dropped while it was made holds nothing in the queue.
+            if (std::find(m_kolejka.begin(), m_kolejka.end(), zadanie) != m_kolejka.end())
+                m_trzymane += zadanie->wynik.bajty.size();
+            m_zmiana.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_zmiana;
+    std::deque<std::shared_ptr<Zadanie>> m_kolejka;
+    qint64 m_trzymane = 0;
+    bool m_koniec = false;
+    std::thread m_watek;
+};
+
+// The one of the export under way; none outside an export, and files are then hashed as they go.
+PlikiZawczasu* gZawczasu = nullptr;
+
+// The files of an entry made ready ahead: its pictures, then its documents, each a file on this
+// disk of a size held in memory. A larger file is hashed only when its turn comes: a stopped
+// export must not wait for a film hashed ahead.
+QStringList PlikiZawczasuObiektu(const TObiektPX& obiekt) {
+    QStringList wynik;
+    for (const std::vector<TPlikM>* pliki : {&obiekt.Zdjecia, &obiekt.Dokumenty})
+        for (const TPlikM& plik : *pliki) {
+            if (CzyAdresURL(plik))
+                continue;
+            const QString sciezka = PelnaSciezkaPliku(plik, true);
+            if (sciezka.isEmpty())
+                continue;
+            const QFileInfo info(sciezka);
+            if (info.isFile() && info.size() <= kPlikWPamieci)
+                wynik.append(sciezka);
+        }
+    return wynik;
+}
 
 // The service takes the fields in its own order: the list's key order (capitals first).
 PolaHttp PolaWKolejnosci(const UTILStrStrList& lista) {
@@ -194,7 +331,11 @@ void TFormImportCSV::przygotujStroneEksportu() {
 
 void TFormImportCSV::DopiszLog(const QString& linia) {
     ListBoxLog->addItem(linia);
-    ListBoxLog->scrollToBottom();
+    // While an export runs, the list is scrolled where the window paints: scrolling lays out
+    // every line of the list at once, and after each of thousands of lines it cost more than the
+    // requests.
+    if (!TrwaEksport)
+        ListBoxLog->scrollToBottom();
 }
 
 void TFormImportCSV::ButtonPrzerwijClick() {
@@ -290,7 +431,10 @@ bool TFormImportCSV::WyslijSzablonZbioru(const KWModulItem& modul) {
 }
 
 QString TFormImportCSV::WyslijPlikDoSerwisu(const QString& sciezka, const QString& nazwa) {
-    const QString skrot = Sha256Pliku(sciezka);
+    // A file of a usual size is read once: hashed, then sent from memory.
+    const PlikZeSkrotem plik =
+        gZawczasu ? gZawczasu->Wez(sciezka) : Sha256IBajtyPliku(sciezka, kPlikWPamieci);
+    const QString& skrot = plik.skrot;
     if (skrot.isEmpty())
         return QString();
     if (PlikiNaSerwerze.contains(skrot))
@@ -300,7 +444,8 @@ QString TFormImportCSV::WyslijPlikDoSerwisu(const QString& sciezka, const QStrin
     pola.Dodaj(QStringLiteral("username"), KontoSerwisu());
     pola.Dodaj(QStringLiteral("token"), TokenSerwisu);
     pola.Dodaj(QStringLiteral("filehash"), skrot);
-    WyslijFormularzZPlikiem(HostSerwisu, SciezkaSerwisu, PolaWKolejnosci(pola), sciezka, skrot);
+    WyslijFormularzZPlikiem(HostSerwisu, SciezkaSerwisu, PolaWKolejnosci(pola), sciezka, skrot,
+                            plik.wPamieci ? &plik.bajty : nullptr);
     if (OstatniStatus == u"OK")
         return skrot;
     DopiszLog(QStringLiteral("Plik [") + nazwa + QStringLiteral("] Status: ") + OstatniKomunikat);
@@ -371,6 +516,7 @@ void TFormImportCSV::Button3Click() {
     ListBoxLog->clear();
     TrwaEksport = true;
     m_przerwijEksport = false;
+    const auto naKoniec = qScopeGuard([this] { ListBoxLog->scrollToBottom(); });
     if (!ZalogujDoSerwisu(true)) {
         TrwaEksport = false;
         return;
@@ -383,15 +529,26 @@ void TFormImportCSV::Button3Click() {
 
     // Between requests the window repaints and "Przerwij" gets through, a few dozen times a
     // second: a local or fast service answers in well under a millisecond, and painting the log
-    // and the bars after every entry cost more than sending it.
+    // and the bars after every entry cost more than sending it. The entries' bar and the log's
+    // scrolling follow at those moments too: a bar repaints itself at once when its value moves.
+    int licznik = 0; // the entries of the current type so far
+    const auto pokazPostep = [this, &licznik] {
+        if (licznik > 0)
+            ProgressBarOb->setValue(licznik);
+        ListBoxLog->scrollToBottom();
+    };
     QElapsedTimer odMalowania;
-    const auto przerwano = [this, &odMalowania] {
+    const auto przerwano = [this, &odMalowania, &pokazPostep] {
         if (!odMalowania.isValid() || odMalowania.elapsed() >= 30) {
+            pokazPostep();
             QCoreApplication::processEvents();
             odMalowania.start();
         }
         return m_przerwijEksport;
     };
+    PlikiZawczasu zawczasu;
+    PlikiZawczasu* const poprzednie = std::exchange(gZawczasu, &zawczasu);
+    const auto bezZawczasu = qScopeGuard([poprzednie] { gZawczasu = poprzednie; });
     bool przerwany = false;
     TObiektyPX& obiekty = *gBaza->Obiekty;
     for (int i = 0; i < CheckListBoxZbiory->count() && !przerwany; ++i) {
@@ -401,6 +558,7 @@ void TFormImportCSV::Button3Click() {
         const KWModulItem* modul = gBaza->ZnajdzModul(pozycja->data(Qt::UserRole).toString());
         if (!modul)
             continue;
+        licznik = 0;
         ProgressBarZb->setValue(i + 1);
         ProgressBarOb->setMaximum(std::max(modul->LiczbaObiektow, 0));
         DopiszLog(QStringLiteral("Eksport zbioru: ") + modul->Name);
@@ -409,11 +567,15 @@ void TFormImportCSV::Button3Click() {
             break;
         }
         WyslijSzablonZbioru(*modul);
-        int licznik = 0;
-        for (int n = 0; n < obiekty.Liczba(false); ++n) {
+        // The entries of the type; the files of the one after the entry being sent are made
+        // ready meanwhile.
+        const auto nastepny = [&](int od) {
+            while (od < obiekty.Liczba(false) && obiekty.Obiekt(od, false)->KOD != modul->Code)
+                ++od;
+            return od;
+        };
+        for (int n = nastepny(0); n < obiekty.Liczba(false); n = nastepny(n + 1)) {
             TObiektPX* obiekt = obiekty.Obiekt(n, false);
-            if (obiekt->KOD != modul->Code)
-                continue;
             if (przerwano()) {
                 przerwany = true;
                 break;
@@ -421,9 +583,13 @@ void TFormImportCSV::Button3Click() {
             ++licznik;
             DopiszLog(QStringLiteral("Obiekt: ") + QString::number(licznik) +
                       QStringLiteral(" - ") + obiekt->WartoscWyswietlana(1));
+            if (licznik == 1)
+                zawczasu.Dodaj(PlikiZawczasuObiektu(*obiekt));
+            if (const int potem = nastepny(n + 1); potem < obiekty.Liczba(false))
+                zawczasu.Dodaj(PlikiZawczasuObiektu(*obiekty.Obiekt(potem, false)));
             WyslijObiekt(*obiekt);
-            ProgressBarOb->setValue(licznik);
         }
+        pokazPostep();
     }
     if (!przerwany)
         DopiszLog(QStringLiteral("Eksport został zakończony poprawnie."));

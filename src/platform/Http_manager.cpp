@@ -60,21 +60,32 @@ QString WyslijFormularz(const QString& host, const QString& sciezkaUrl, const Po
 
 QString WyslijFormularzZPlikiem(const QString& host, const QString& sciezkaUrl,
                                 const PolaHttp& pola, const QString& sciezkaPliku,
-                                const QString& nazwaZdalna) {
+                                const QString& nazwaZdalna, const QByteArray* bajtyPliku) {
     OstatniStatus.clear();
     OstatniKomunikat.clear();
-    QFile plik(sciezkaPliku);
-    if (sciezkaPliku.isEmpty() || QFileInfo(sciezkaPliku).isDir() ||
-        !plik.open(QIODevice::ReadOnly)) {
-        OstatniStatus = QStringLiteral("ERROR");
-        OstatniKomunikat = QStringLiteral("Nie można wczytać pliku!");
-        return QString();
+    if (!bajtyPliku) {
+        QFile plik(sciezkaPliku);
+        if (sciezkaPliku.isEmpty() || QFileInfo(sciezkaPliku).isDir() ||
+            !plik.open(QIODevice::ReadOnly)) {
+            OstatniStatus = QStringLiteral("ERROR");
+            OstatniKomunikat = QStringLiteral("Nie można wczytać pliku!");
+            return QString();
+        }
     }
-    plik.close();
     PolaHttp wszystkie = pola;
     wszystkie.append({QStringLiteral("filename"), nazwaZdalna});
-    const OdpowiedzHttp odpowiedz = klientHttp().WyslijWieloczesciowy(
-        host + sciezkaUrl, wszystkie, QStringLiteral("file"), sciezkaPliku, QString());
+    OdpowiedzHttp odpowiedz;
+    if (bajtyPliku) {
+        CzesciHttp czesci = CzesciZPol(wszystkie);
+        czesci.append({.nazwa = QStringLiteral("file"),
+                       .tresc = *bajtyPliku,
+                       .nazwaPliku = QFileInfo(sciezkaPliku).fileName(),
+                       .typTresci = "application/octet-stream"});
+        odpowiedz = klientHttp().WyslijCzesci(host + sciezkaUrl, czesci);
+    } else {
+        odpowiedz = klientHttp().WyslijWieloczesciowy(
+            host + sciezkaUrl, wszystkie, QStringLiteral("file"), sciezkaPliku, QString());
+    }
     if (odpowiedz.status == 0) {
         OstatniStatus = QStringLiteral("ERROR");
         OstatniKomunikat = QStringLiteral("Błąd połączenia z serwerem!");

@@ -24,6 +24,8 @@ QString WyslijFormularz(const QString& host, const QString& sciezkaUrl, const Po
 
 // As WyslijFormularz, followed by the field "filename" with the remote name and the file part
 // "file" under the local file's name. Always the empty text: "OK" in OstatniStatus tells success.
+// With `bajtyPliku` (the file's bytes, already read by the caller) those bytes are sent and the
+// file is not read again.
 QString WyslijFormularzZPlikiem(const QString& host, const QString& sciezkaUrl,
                                 const PolaHttp& pola, const QString& sciezkaPliku,
-                                const QString& nazwaZdalna);
+                                const QString& nazwaZdalna, const QByteArray* bajtyPliku = nullptr);

@@ -33,35 +33,92 @@ bool CzyAdresInternetowy(const QString& sciezka) {
     return false;
 }
 
-QString Sha256Pliku(const QString& sciezka) {
-    if (sciezka.isEmpty() || CzyAdresInternetowy(sciezka))
-        return QString();
-    QFile plik(sciezka);
-    if (!OtworzPlikZwykly(plik))
-        return QString();
-    // OpenSSL's SHA-256 over large reads: several times faster than QCryptographicHash fed from
-    // the device, and media files are hashed whole when they enter the store and on every backup.
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(),
-                                                                      &EVP_MD_CTX_free);
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
-        return QString();
-    QByteArray kawalek(1 << 20, Qt::Uninitialized);
+namespace {
+
+// OpenSSL's SHA-256 over large reads: several times faster than QCryptographicHash fed from the
+// device, and media files are hashed whole when they enter the store and on every backup.
+class LiczenieSha256 {
+public:
+    LiczenieSha256() : m_ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free) {
+        m_ok = m_ctx && EVP_DigestInit_ex(m_ctx.get(), EVP_sha256(), nullptr) == 1;
+    }
+    void Dodaj(const char* dane, qint64 ile) {
+        m_ok = m_ok && EVP_DigestUpdate(m_ctx.get(), dane, static_cast<size_t>(ile)) == 1;
+    }
+    // The digest in hexadecimal; empty when any step failed.
+    QString Wynik() {
+        unsigned char skrot[EVP_MAX_MD_SIZE];
+        unsigned int dlugosc = 0;
+        if (!m_ok || EVP_DigestFinal_ex(m_ctx.get(), skrot, &dlugosc) != 1)
+            return QString();
+        return QString::fromLatin1(
+            QByteArray(reinterpret_cast<const char*>(skrot), static_cast<int>(dlugosc)).toHex());
+    }
+
+private:
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> m_ctx;
+    bool m_ok = false;
+};
+
+// Hashes the open file from where it stands to its end, keeping its bytes in `bajty` when given.
+QString Sha256Reszty(QFile& plik, QByteArray* bajty) {
+    LiczenieSha256 sha;
+    QByteArray kawalek;
+    if (!bajty)
+        kawalek.resize(1 << 20);
     for (;;) {
+        if (bajty) {
+            // Read into the kept bytes themselves: no copy of what is hashed.
+            const qsizetype bylo = bajty->size();
+            const qint64 zostalo = plik.size() - plik.pos();
+            bajty->resize(bylo + std::max<qint64>(zostalo, 0) + 1);
+            const qint64 n = plik.read(bajty->data() + bylo, bajty->size() - bylo);
+            bajty->resize(bylo + std::max<qint64>(n, 0));
+            if (n < 0)
+                return QString();
+            if (n == 0)
+                break;
+            sha.Dodaj(bajty->constData() + bylo, n);
+            continue;
+        }
         const qint64 n = plik.read(kawalek.data(), kawalek.size());
         // A digest of part of the file would name a different file.
         if (n < 0)
             return QString();
         if (n == 0)
             break;
-        if (EVP_DigestUpdate(ctx.get(), kawalek.constData(), static_cast<size_t>(n)) != 1)
-            return QString();
+        sha.Dodaj(kawalek.constData(), n);
     }
-    unsigned char skrot[EVP_MAX_MD_SIZE];
-    unsigned int dlugosc = 0;
-    if (EVP_DigestFinal_ex(ctx.get(), skrot, &dlugosc) != 1)
+    return sha.Wynik();
+}
+
+} // namespace
+
+QString Sha256Pliku(const QString& sciezka) {
+    if (sciezka.isEmpty() || CzyAdresInternetowy(sciezka))
         return QString();
-    return QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char*>(skrot), static_cast<int>(dlugosc)).toHex());
+    QFile plik(sciezka);
+    if (!OtworzPlikZwykly(plik))
+        return QString();
+    return Sha256Reszty(plik, nullptr);
+}
+
+PlikZeSkrotem Sha256IBajtyPliku(const QString& sciezka, qint64 najwiecejWPamieci) {
+    PlikZeSkrotem wynik;
+    if (sciezka.isEmpty() || CzyAdresInternetowy(sciezka))
+        return wynik;
+    QFile plik(sciezka);
+    if (!OtworzPlikZwykly(plik))
+        return wynik;
+    wynik.wPamieci = plik.size() <= najwiecejWPamieci;
+    wynik.skrot = Sha256Reszty(plik, wynik.wPamieci ? &wynik.bajty : nullptr);
+    // A file that grew while it was read is still the bytes that were hashed; one read past the
+    // ceiling is no longer what the caller wanted in memory.
+    if (wynik.skrot.isEmpty() || wynik.bajty.size() > najwiecejWPamieci) {
+        wynik.bajty.clear();
+        wynik.wPamieci = false;
+    }
+    return wynik;
 }
 
 QString HashTekstu(const QString& tekst, bool utf8, const QString& algorytm) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Digests of files and texts. The catalogue recognises a media file by the SHA-256 of its bytes;
@@ -14,6 +15,16 @@ bool CzyAdresInternetowy(const QString& sciezka);
 // a web address (http://, https://, ftp://, ftps://): a medium kept on the web is never fetched
 // only to be hashed.
 QString Sha256Pliku(const QString& sciezka);
+
+// Sha256Pliku, and with it the bytes that were hashed, for a file sent whole after it is hashed:
+// one reading instead of two. The bytes are kept only for a file of at most `najwiecejWPamieci`
+// bytes (`wPamieci`); a larger one is only hashed and is read again where it is used.
+struct PlikZeSkrotem {
+    QString skrot; // empty: the file could not be read (see Sha256Pliku)
+    QByteArray bajty;
+    bool wPamieci = false;
+};
+PlikZeSkrotem Sha256IBajtyPliku(const QString& sciezka, qint64 najwiecejWPamieci);
 
 // The digest of the text's bytes, UTF-8 when `utf8`, else Windows-1250, as upper-case
 // hexadecimal. `algorytm` is "md5", "sha1", "sha256" or "sha512" in any letter case; any other

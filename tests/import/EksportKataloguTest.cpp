@@ -1,4 +1,5 @@
 // The export page of the import dialog against the fake catalogue service on 127.0.0.1.
+#include "TestImportu.h"
 #include "fakes/CertyfikatyTestowe.h"
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/PlikiTestowe.h"
@@ -12,13 +13,13 @@
 #include "model/Zmienneglobalne.h"
 #include "platform/AdresyUslug.h"
 #include "platform/KlientHttp.h"
-#include "TestImportu.h"
 
 #include <QCryptographicHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -181,6 +182,17 @@ TEST_F(EksportKatalogu, TheLogOfATypeWithTwoEntries) {
     EXPECT_EQ(dialog->ProgressBarOb->value(), 2);
 }
 
+TEST_F(EksportKatalogu, TheLogEndsAtItsLastLineAndTheBarAtTheLastEntry) {
+    for (int i = 1; i <= 60; ++i)
+        DodajObiekt(QStringLiteral("KS"), QStringLiteral("Pozycja %1").arg(i));
+    Eksportuj({0});
+    const QScrollBar* pasek = dialog->ListBoxLog->verticalScrollBar();
+    ASSERT_EQ(dialog->ListBoxLog->count(), 3 + 2 * 60);
+    EXPECT_GT(pasek->maximum(), 0);
+    EXPECT_EQ(pasek->value(), pasek->maximum());
+    EXPECT_EQ(dialog->ProgressBarOb->value(), 60);
+}
+
 TEST_F(EksportKatalogu, TheTemplateCarriesEachDefinitionInItsMemberOrder) {
     auto modul =
         std::make_unique<KWModulItem>(QStringLiteral("Próby"), QString(), QStringLiteral("PR"));
@@ -316,6 +328,79 @@ TEST_F(EksportKatalogu, FailedTemplateAndEntryAreLoggedAndTheExportGoesOn) {
                            QStringLiteral("Błąd: Zły obiekt."), QStringLiteral("Obiekt: 2 - Potop"),
                            QStringLiteral("Eksport plików: wysłano 0"),
                            QStringLiteral("Błąd: Zły obiekt."), kKoniec}));
+}
+
+// Everything that goes on the wire, request by request: the method, the target, the headers
+// and the body, with only the random multipart boundary and the server's port taken out.
+TEST_F(EksportKatalogu, TheRequestsOnTheWireStayByteForByte) {
+    ksiazki->ModulID = QStringLiteral("{M-1}");
+    const QByteArray naSerwerze = "zdjęcie, które serwis już ma";
+    serwis.plikiKonta << Sha(naSerwerze);
+    const QByteArray odrzucany = "odrzucony skan";
+    serwis.odrzucanePliki.insert(Sha(odrzucany));
+    TObiektPX* lalka = DodajObiekt(QStringLiteral("KS"), QStringLiteral("Lalka"));
+    lalka->ObjectID = QStringLiteral("{O-1}");
+    lalka->UstawWartosc(2, QStringLiteral("opis \"w cudzysłowie\"\r\nz nową linią"), true);
+    lalka->UstawWartosc(3, QStringLiteral("powieść"), true);
+    lalka->UstawWartosc(4, QStringLiteral("Prus"), true);
+    lalka->Zdjecia.push_back(PlikMultimediow(QStringLiteral("a.jpg"), naSerwerze, "Okładka"));
+    lalka->Zdjecia.push_back(
+        PlikMultimediow(QStringLiteral("b \"x\".jpg"), QByteArray(70000, 'b')));
+    lalka->Zdjecia.push_back(PlikMultimediow(QStringLiteral("pusty.jpg"), QByteArray()));
+    lalka->Dokumenty.push_back(Plik(QStringLiteral("https://example.org/o.pdf"), "Opis"));
+    lalka->Dokumenty.push_back(Plik(QStringLiteral("#brak.pdf"), "Brak"));
+    TObiektPX* potop = DodajObiekt(QStringLiteral("KS"), QStringLiteral("Potop"));
+    potop->ObjectID = QStringLiteral("{O-2}");
+    potop->Zdjecia.push_back(PlikMultimediow(QStringLiteral("c.jpg"), "trzecie"));
+    potop->Zdjecia.push_back(PlikMultimediow(QStringLiteral("r.jpg"), odrzucany));
+    TObiektPX* trzeci = DodajObiekt(QStringLiteral("KS"), QStringLiteral("Trylogia"));
+    trzeci->ObjectID = QStringLiteral("{O-3}");
+    trzeci->Zdjecia.push_back(PlikMultimediow(QStringLiteral("d.jpg"), QByteArray(300000, 'd')));
+    Eksportuj({0});
+
+    const QByteArray port = QByteArray::number(serwis.serwer.Port());
+    QStringList zadania;
+    for (const OdebraneZadanieHttp& z : serwis.serwer.Zadania()) {
+        const QByteArray typ = z.Naglowek("Content-Type");
+        const qsizetype i = typ.indexOf("boundary=\"");
+        const QByteArray granica = i < 0 ? QByteArray() : typ.mid(i + 10).chopped(1);
+        QByteArray opis = z.metoda + ' ' + z.sciezka + '\n';
+        for (const auto& [nazwa, wartosc] : z.naglowki)
+            opis += nazwa + ": " + QByteArray(wartosc).replace(port, "PORT") + '\n';
+        QByteArray tresc = z.tresc;
+        if (!granica.isEmpty()) {
+            EXPECT_EQ(granica.size(), 47);
+            opis.replace(granica, "GRANICA");
+            tresc.replace(granica, "GRANICA");
+        }
+        zadania << QString::fromUtf8(opis) + Sha(tresc);
+    }
+    const QString naglowki = QStringLiteral(
+        "POST /collection.php\nHost: 127.0.0.1:PORT\nUser-Agent: Tessaro\n"
+        "Content-Type: multipart/form-data; boundary=\"GRANICA\"\nContent-Length: %1\n");
+    const QList<std::pair<int, QString>> oczekiwane = {
+        {397, "97147f2e3ea64c1d5f3936ee1197d825d4079106f56b1491a49915865f816c02"},   // login
+        {1830, "5306132f102b6f924e81dea0b49337eb06faad26ca49f350ebff617adbf35be2"},  // addtemplate
+        {70901, "6678989937005bfe4f453df782eea90dbb47e373759c45afb29f4479b3f0ccd5"}, // addfile of b
+                                                                                     // "x".jpg
+        {897, "852a40331902b940421ccc590a227449cd0f5d12aeb57d5686e56ce1e2f54869"}, // addfile of the
+                                                                                   // empty file
+        {1747,
+         "2054b64f958abff76c08c74274d06b3ee191efd884dc4dea2b17a397d376bbc9"}, // addobject Lalka
+        {900,
+         "8d9dcd90b6c2b5b492256b368d15460f5db533e5cc08c6537efdf3d2f70ddb07"}, // addfile of c.jpg
+        {907,
+         "ccabda9f3df41ffce94ffa3b54c8ab86a3fb31d886f981f3156f82815134eb19"}, // addfile refused: no
+                                                                              // addobject of Potop
+        {300893,
+         "dc0ca5c774d8ae32168362b90de79efc1ec8ad4c4063b579e6fc8466dd1e360c"}, // addfile of d.jpg
+        {1447,
+         "d19ba70918a247d45a4b4c83b4f3876e48af232c4e12d03ef8e12236395fc2d8"}, // addobject Trylogia
+    };
+    ASSERT_EQ(zadania.size(), oczekiwane.size()) << zadania.join(u'\n').toStdString();
+    for (qsizetype n = 0; n < zadania.size(); ++n)
+        EXPECT_EQ(zadania[n], naglowki.arg(oczekiwane[n].first) + oczekiwane[n].second)
+            << "zapytanie " << n;
 }
 
 struct PrzypadekLogowania {

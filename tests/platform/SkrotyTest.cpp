@@ -85,6 +85,37 @@ TEST(Skroty, UnreadableFilesAndWebAddressesGiveNothing) {
         QStringLiteral("ftp://example.invalid/a.png"),
         QStringLiteral("Ftps://example.invalid/a.png"),
     };
-    for (const QString& s : brakujace)
+    for (const QString& s : brakujace) {
         EXPECT_EQ(Sha256Pliku(s), QString()) << s.toStdString();
+        const PlikZeSkrotem p = Sha256IBajtyPliku(s, 1 << 20);
+        EXPECT_EQ(p.skrot, QString()) << s.toStdString();
+        EXPECT_FALSE(p.wPamieci) << s.toStdString();
+        EXPECT_TRUE(p.bajty.isEmpty()) << s.toStdString();
+    }
+}
+
+// The bytes kept are the bytes hashed, whole, up to the ceiling; past it the file is only hashed.
+TEST(Skroty, Sha256WithTheBytesReadOnce) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray milion(1000000, 'a');
+    const QString sciezka = Zapisz(folder, QStringLiteral("milion.bin"), milion);
+    const QString skrot =
+        QStringLiteral("cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    const struct {
+        qint64 najwiecej;
+        bool wPamieci;
+    } przypadki[] = {{2000000, true}, {1000000, true}, {999999, false}, {0, false}};
+    for (const auto& p : przypadki) {
+        const PlikZeSkrotem w = Sha256IBajtyPliku(sciezka, p.najwiecej);
+        EXPECT_EQ(w.skrot, skrot) << p.najwiecej;
+        EXPECT_EQ(w.wPamieci, p.wPamieci) << p.najwiecej;
+        EXPECT_EQ(w.bajty, p.wPamieci ? milion : QByteArray()) << p.najwiecej;
+    }
+    const PlikZeSkrotem pusty =
+        Sha256IBajtyPliku(Zapisz(folder, QStringLiteral("pusty.jpg"), QByteArray()), 0);
+    EXPECT_EQ(pusty.skrot,
+              QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
+    EXPECT_TRUE(pusty.wPamieci);
+    EXPECT_TRUE(pusty.bajty.isEmpty());
 }
