@@ -94,6 +94,16 @@ struct Numerowane {
     std::string_view sufiks;
 };
 
+// The name's bytes are those of the text, compared inline: names are a few characters long and
+// a call to measure the name first cost more than the comparison. XML names hold no NUL.
+bool TeSameBajty(const std::string& tekst, const char* nazwa) {
+    size_t i = 0;
+    for (; i < tekst.size(); ++i)
+        if (tekst[i] != nazwa[i])
+            return false;
+    return nazwa[i] == '\0';
+}
+
 // The number of a numbered name: digits only, no leading zero, within an int; else 0.
 int NumerNazwy(std::string_view nazwa, const Numerowane& rodzaj) {
     if (nazwa.size() <= rodzaj.prefiks.size() + rodzaj.sufiks.size() ||
@@ -198,8 +208,11 @@ public:
         for (const auto& para : numery_[rodzaj])
             if (para.first <= n)
                 wynik.append(para);
-        std::stable_sort(wynik.begin(), wynik.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        // A few numbers, mostly in order already: sorted in place, keeping the file's order of
+        // one number (the first counts).
+        for (qsizetype i = 1; i < wynik.size(); ++i)
+            for (qsizetype j = i; j > 0 && wynik[j - 1].first > wynik[j].first; --j)
+                std::swap(wynik[j - 1], wynik[j]);
         wynik.erase(std::unique(wynik.begin(), wynik.end(),
                                 [](const auto& a, const auto& b) { return a.first == b.first; }),
                     wynik.end());
@@ -225,7 +238,7 @@ private:
     // The elements of a file keep one order of attributes, so the name found at a position in
     // the element before is compared first, and only a name not seen there is looked up.
     const Rozpoznana& Rozpoznaj(size_t pozycja, const char* nazwa) {
-        if (pozycja < rozpoznane_.size() && rozpoznane_[pozycja].nazwa == nazwa)
+        if (pozycja < rozpoznane_.size() && TeSameBajty(rozpoznane_[pozycja].nazwa, nazwa))
             return rozpoznane_[pozycja];
         if (pozycja >= rozpoznane_.size())
             rozpoznane_.resize(pozycja + 1);
@@ -493,6 +506,10 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                 DodajZdjecie(o.IdZdjecieDomyslne, QString());
             // Notes, addresses and identifiers are mostly a person's own: made directly, since
             // pooling them would only add a look-up.
+            qsizetype ileNazwanych = 0;
+            for (const int slot : nazwane)
+                ileNazwanych += a.Znajdz(slot) != nullptr;
+            o.Atrybuty.reserve(ileNazwanych);
             for (qsizetype i = 0; i < nazwane.size(); ++i)
                 if (const char* wartosc = a.Znajdz(nazwane[i]))
                     o.DodajAtrybutNazwany(NazwyAtrybutow[i], QString::fromUtf8(wartosc));
