@@ -41,7 +41,7 @@ QString Gedcom::TekstNotatkiId(const QString& idTekst) const {
 bool Gedcom::CzyZdarzenie(const QString& znacznik) const {
     // Nineteen short tags: a look at each is quicker than hashing the tag.
     for (const gedcom_event& z : Zdarzenia)
-        if (RowneTeksty(z.Znacznik, znacznik))
+        if (TenSamZnacznik(z.Znacznik, znacznik))
             return true;
     return false;
 }

@@ -5,12 +5,9 @@
 #include <limits>
 
 namespace {
-// Tags and record kinds are compared many times over for each of a million lines, mostly with
-// a tag of the same length that differs in its first letter: that is settled here, inline,
-// before the comparison of the whole.
-inline bool Jest(const QString& tekst, QStringView wzor) {
-    return tekst.size() == wzor.size() && (tekst.isEmpty() || tekst.front() == wzor.front()) &&
-           RowneTeksty(tekst, wzor);
+// Tags and record kinds are compared many times over for each of a million lines.
+bool Jest(const QString& tekst, QStringView wzor) {
+    return TenSamZnacznik(tekst, wzor);
 }
 
 const QString Z_CONC = QStringLiteral("CONC");
