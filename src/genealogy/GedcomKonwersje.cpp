@@ -80,9 +80,10 @@ void DopelnijDzien(QString& tekst) {
 } // namespace
 
 QString Gedcom::KonwertujDate(const QString& data) {
-    const QString d = data.toUpper();
-    if (d.isEmpty())
+    // Most records lack most of their dates: an empty one is settled before any work.
+    if (data.isEmpty())
         return {};
+    const QString d = data.toUpper();
     if (d.size() == 4)
         return CzyLiczba(d) ? d : QString();
     QString q;
