@@ -39,9 +39,11 @@ QString Gedcom::TekstNotatkiId(const QString& idTekst) const {
 }
 
 bool Gedcom::CzyZdarzenie(const QString& znacznik) const {
+    if (!znacznik.isEmpty() && !(m_literyZdarzen >> (znacznik.front().unicode() & 63) & 1))
+        return false;
     // Nineteen short tags: a look at each is quicker than hashing the tag.
     for (const gedcom_event& z : Zdarzenia)
-        if (RowneTeksty(z.Znacznik, znacznik))
+        if (TenSamZnacznik(z.Znacznik, znacznik))
             return true;
     return false;
 }
@@ -53,6 +55,8 @@ QString Gedcom::NazwaZdarzenia(const QString& znacznik) const {
 
 void Gedcom::DodajZdarzenie(const QString& znacznik, const QString& etykieta) {
     m_indeksZdarzen.Dodaj(znacznik, Zdarzenia.size());
+    if (!znacznik.isEmpty())
+        m_literyZdarzen |= quint64{1} << (znacznik.front().unicode() & 63);
     Zdarzenia.append({znacznik, etykieta});
 }
 

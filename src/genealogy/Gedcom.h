@@ -109,6 +109,9 @@ private:
     QString Notatka(int indeks) const;
 
     IndeksPierwszych<QString, qsizetype> m_indeksZdarzen;
+    // A bit for the first character of each event tag (its low six bits): a tag whose bit is
+    // not set is no event, which settles most lines of a record without a look at the tags.
+    quint64 m_literyZdarzen = 0;
     IndeksPierwszych<QString, qsizetype> m_indeksZdjec;
     IndeksPierwszych<QString, qsizetype> m_indeksNotatek;
 };

@@ -5,30 +5,42 @@
 #include <QFileInfo>
 
 namespace {
-struct Zamiana {
-    QString Wzor;
-    QString Na;
-};
-
-// " JAN " -> "-01-" ... " DEC " -> "-12-", then "JAN " -> "01-" ... "DEC " -> "12-".
-const QList<Zamiana>& ZamianyMiesiecy() {
-    static const QList<Zamiana> zamiany = [] {
-        static const char* const miesiace[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                               "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-        QList<Zamiana> wynik;
-        for (int m = 0; m < 12; ++m) {
-            const QString numer = QStringLiteral("%1").arg(m + 1, 2, 10, QLatin1Char('0'));
-            wynik.append({u' ' + QLatin1String(miesiace[m]) + u' ', u'-' + numer + u'-'});
+// Every occurrence of the pattern, left to right and not overlapping (as QString::replace finds
+// them), replaced by a text no longer than it. Searched inline: the patterns are a few letters,
+// and a library search built a matcher for each of them on every date.
+void Zamien(QString& tekst, QStringView wzor, QStringView na) {
+    const qsizetype n = tekst.size();
+    const qsizetype m = wzor.size();
+    const QChar* z = tekst.constData();
+    const auto pasuje = [&](qsizetype i) {
+        for (qsizetype k = 0; k < m; ++k)
+            if (z[i + k] != wzor[k])
+                return false;
+        return true;
+    };
+    qsizetype i = 0;
+    while (i + m <= n && !pasuje(i))
+        ++i;
+    if (i + m > n)
+        return;
+    QString wynik;
+    wynik.reserve(n);
+    qsizetype od = 0;
+    while (i + m <= n) {
+        if (!pasuje(i)) {
+            ++i;
+            continue;
         }
-        for (int m = 0; m < 12; ++m) {
-            const QString numer = QStringLiteral("%1").arg(m + 1, 2, 10, QLatin1Char('0'));
-            wynik.append({QLatin1String(miesiace[m]) + u' ', numer + u'-'});
-        }
-        return wynik;
-    }();
-    return zamiany;
+        wynik.append(z + od, i - od);
+        wynik.append(na);
+        i += m;
+        od = i;
+    }
+    wynik.append(z + od, n - od);
+    tekst = wynik;
 }
 
+// " JAN " -> "-01-" ... " DEC " -> "-12-", then "JAN " -> "01-" ... "DEC " -> "12-".
 // The text is upper case already (the date was), so the names compare as written.
 void ZamienMiesiace(QString& tekst) {
     if (tekst.size() < 4)
@@ -40,19 +52,24 @@ void ZamienMiesiace(QString& tekst) {
         return;
     // The months named in the text, found in one pass: the replacements put in no letters, so
     // a month not named now is never named later, and its two searches are skipped.
-    static const char16_t* const nazwy[] = {u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN",
-                                            u"JUL", u"AUG", u"SEP", u"OCT", u"NOV", u"DEC"};
+    static const char16_t* const dlugie[] = {u" JAN ", u" FEB ", u" MAR ", u" APR ",
+                                             u" MAY ", u" JUN ", u" JUL ", u" AUG ",
+                                             u" SEP ", u" OCT ", u" NOV ", u" DEC "};
+    static const char16_t* const numery[] = {u"-01-", u"-02-", u"-03-", u"-04-",
+                                             u"-05-", u"-06-", u"-07-", u"-08-",
+                                             u"-09-", u"-10-", u"-11-", u"-12-"};
     unsigned obecne = 0;
     const QChar* z = tekst.constData();
     for (qsizetype i = 0; i + 3 <= tekst.size(); ++i)
         for (unsigned m = 0; m < 12; ++m)
-            if (z[i] == nazwy[m][0] && z[i + 1] == nazwy[m][1] && z[i + 2] == nazwy[m][2])
+            if (z[i] == dlugie[m][1] && z[i + 1] == dlugie[m][2] && z[i + 2] == dlugie[m][3])
                 obecne |= 1u << m;
-    const QList<Zamiana>& zamiany = ZamianyMiesiecy();
-    for (qsizetype k = 0; k < zamiany.size(); ++k)
-        if (obecne & (1u << (k % 12)))
-            if (tekst.contains(zamiany[k].Wzor))
-                tekst.replace(zamiany[k].Wzor, zamiany[k].Na);
+    for (unsigned m = 0; m < 12; ++m)
+        if (obecne & (1u << m))
+            Zamien(tekst, QStringView(dlugie[m], 5), QStringView(numery[m], 4));
+    for (unsigned m = 0; m < 12; ++m)
+        if (obecne & (1u << m))
+            Zamien(tekst, QStringView(dlugie[m] + 1, 4), QStringView(numery[m] + 1, 3));
 }
 
 // A day of one digit: «1-05-1900» is read as «01-05-1900».
@@ -63,9 +80,10 @@ void DopelnijDzien(QString& tekst) {
 } // namespace
 
 QString Gedcom::KonwertujDate(const QString& data) {
-    const QString d = data.toUpper();
-    if (d.isEmpty())
+    // Most records lack most of their dates: an empty one is settled before any work.
+    if (data.isEmpty())
         return {};
+    const QString d = data.toUpper();
     if (d.size() == 4)
         return CzyLiczba(d) ? d : QString();
     QString q;
@@ -74,10 +92,13 @@ QString Gedcom::KonwertujDate(const QString& data) {
     const QStringView poczatek = QStringView(d).left(3);
     if (poczatek == u"ABT" || poczatek == u"BEF" || poczatek == u"AFT" || poczatek == u"CAL" ||
         poczatek == u"EST") {
-        q = poczatek.toString() + u' ';
+        // The qualifier in words: "CAL" and "EST" are "ABT", about.
+        q = poczatek == u"BEF"   ? QStringLiteral("przed ")
+            : poczatek == u"AFT" ? QStringLiteral("po ")
+                                 : QStringLiteral("około ");
         a = Podtekst(d, 4, 100);
     } else if (d.startsWith(u"TO ")) {
-        q = QStringLiteral("TO ");
+        q = QStringLiteral("do ");
         a = d.mid(3);
     } else if (poczatek == u"FRO") {
         const QString reszta = Podtekst(d, 5, 100);
@@ -86,7 +107,7 @@ QString Gedcom::KonwertujDate(const QString& data) {
             b = reszta.mid(p + 3);
             a = Podtekst(reszta, 0, p - 1);
         } else {
-            q = QStringLiteral("FROM ");
+            q = QStringLiteral("od ");
             a = reszta;
         }
     } else if (poczatek == u"BET") {
@@ -100,16 +121,6 @@ QString Gedcom::KonwertujDate(const QString& data) {
     ZamienMiesiace(a);
     if (!b.isEmpty())
         ZamienMiesiace(b);
-    // Most dates have no qualifier: nothing to replace in it, and nothing to put before them.
-    if (!q.isEmpty()) {
-        q.replace(QStringLiteral("FROM"), QStringLiteral("od"));
-        q.replace(QStringLiteral("TO"), QStringLiteral("do"));
-        q.replace(QStringLiteral("CAL"), QStringLiteral("ABT"));
-        q.replace(QStringLiteral("EST"), QStringLiteral("ABT"));
-        q.replace(QStringLiteral("ABT"), QStringLiteral("około"));
-        q.replace(QStringLiteral("BEF"), QStringLiteral("przed"));
-        q.replace(QStringLiteral("AFT"), QStringLiteral("po"));
-    }
     DopelnijDzien(a);
     DopelnijDzien(b);
     if (!b.isEmpty())

@@ -7,7 +7,7 @@
 namespace {
 // Tags and record kinds are compared many times over for each of a million lines.
 bool Jest(const QString& tekst, QStringView wzor) {
-    return RowneTeksty(tekst, wzor);
+    return TenSamZnacznik(tekst, wzor);
 }
 
 const QString Z_CONC = QStringLiteral("CONC");

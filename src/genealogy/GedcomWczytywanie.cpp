@@ -225,14 +225,26 @@ QStringList Gedcom::LinieZBajtow(const QByteArray& plik) {
     return linie;
 }
 
+namespace {
+// The first blank of a line, sought inline: a library search per token of a million lines cost
+// more than the search itself.
+qsizetype PierwszyBlank(QStringView tekst) {
+    const char16_t* z = tekst.utf16();
+    for (qsizetype i = 0; i < tekst.size(); ++i)
+        if (z[i] == u' ')
+            return i;
+    return -1;
+}
+} // namespace
+
 LiniaGedcom Gedcom::RozbierzLinie(QStringView linia, StanRozbioru& stan, bool& zAgelongTree) {
     LiniaGedcom wynik;
     QStringView poziom;
-    const qsizetype blank = linia.indexOf(u' ');
+    const qsizetype blank = PierwszyBlank(linia);
     if (blank >= 0) {
         poziom = Przytnij(linia.left(blank));
         const QStringView reszta = Przytnij(Podtekst(linia, blank, 1024));
-        const qsizetype drugi = reszta.indexOf(u' ');
+        const qsizetype drugi = PierwszyBlank(reszta);
         if (drugi >= 0) {
             wynik.Znacznik = Znacznik(Przytnij(reszta.left(drugi)), stan);
             wynik.Wartosc = Przytnij(Podtekst(reszta, drugi, 1024)).toString();
@@ -242,7 +254,7 @@ LiniaGedcom Gedcom::RozbierzLinie(QStringView linia, StanRozbioru& stan, bool& z
     } else {
         poziom = linia;
     }
-    if (wynik.Znacznik == u"SOUR" && wynik.Wartosc == u"AgelongTree")
+    if (RowneTeksty(wynik.Znacznik, u"SOUR") && RowneTeksty(wynik.Wartosc, u"AgelongTree"))
         zAgelongTree = true;
     if (CzytajLiczbe(poziom, wynik.Poziom)) {
         wynik.PoziomKanoniczny = KanonicznyPoziom(poziom);

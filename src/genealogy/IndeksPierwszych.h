@@ -35,6 +35,12 @@ inline bool RowneTeksty(QStringView a, QStringView b) {
     }
 }
 
+// The same, for tags compared with many others in turn: those mostly have the same length and
+// another first letter, which is settled here without a call.
+inline bool TenSamZnacznik(QStringView a, QStringView b) {
+    return a.size() == b.size() && (a.isEmpty() || a.front() == b.front()) && RowneTeksty(a, b);
+}
+
 // A look-up from keys (whole numbers or texts) to positions in a list, keeping the first value
 // given for a key, as the database's indexes want. Entries lie in one array and the hash of each
 // is kept beside it, so that a look-up compares hashes first and two texts only when their

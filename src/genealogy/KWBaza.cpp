@@ -25,7 +25,9 @@ void KW_Osoba::DodajAtrybut(const QString& nazwa, const QString& wartosc) {
 void KW_Osoba::DodajAtrybutNazwany(const QString& nazwa, const QString& wartosc) {
     if (wartosc.isEmpty())
         return;
-    if (nazwa == u"Dataimienin" && wartosc.trimmed() == u"-")
+    // The size first: the comparison of two texts is a library call, and this one runs for
+    // every named attribute of every person.
+    if (nazwa.size() == 11 && nazwa == u"Dataimienin" && wartosc.trimmed() == u"-")
         return;
     Atrybuty.append({nazwa, wartosc});
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <deque>
 #include <limits>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,6 +40,13 @@ private:
 class PulaTekstow {
 public:
     QString Tekst(const char* bajty) { return teksty_[Numer(bajty)]; }
+    // The text's number in this pool, the same for the same bytes.
+    size_t Numer(const char* bajty) {
+        const auto i = static_cast<size_t>(indeks_.Dodaj(std::string_view(bajty)));
+        if (i == teksty_.size())
+            teksty_.push_back(QString::fromUtf8(bajty));
+        return i;
+    }
     // The given names as the reader joins first and second (null when absent): the pair's text,
     // made once.
     QString Imiona(const char* pierwsze, const char* drugie) {
@@ -55,13 +63,6 @@ public:
     }
 
 private:
-    size_t Numer(const char* bajty) {
-        const auto i = static_cast<size_t>(indeks_.Dodaj(std::string_view(bajty)));
-        if (i == teksty_.size())
-            teksty_.push_back(QString::fromUtf8(bajty));
-        return i;
-    }
-
     IndeksBajtow indeks_;
     std::vector<QString> teksty_;
     std::unordered_map<quint64, QString> pary_;
@@ -92,6 +93,16 @@ struct Numerowane {
     std::string_view prefiks;
     std::string_view sufiks;
 };
+
+// The name's bytes are those of the text, compared inline: names are a few characters long and
+// a call to measure the name first cost more than the comparison. XML names hold no NUL.
+bool TeSameBajty(const std::string& tekst, const char* nazwa) {
+    size_t i = 0;
+    for (; i < tekst.size(); ++i)
+        if (tekst[i] != nazwa[i])
+            return false;
+    return nazwa[i] == '\0';
+}
 
 // The number of a numbered name: digits only, no leading zero, within an int; else 0.
 int NumerNazwy(std::string_view nazwa, const Numerowane& rodzaj) {
@@ -138,16 +149,13 @@ public:
         wartosci_.assign(tabela_.Rozmiar(), nullptr);
         for (auto& lista : numery_)
             lista.clear();
-        for (const AtrybutSurowyXML& a : surowe_) {
-            const std::string_view nazwa(a.nazwa);
-            const int slot = tabela_.Slot(nazwa);
-            if (slot >= 0 && !wartosci_[size_t(slot)])
-                wartosci_[size_t(slot)] = a.wartosc;
-            if (slot >= 0 && !numerowany_[size_t(slot)])
-                continue;
-            for (size_t r = 0; r < rodzaje_.size(); ++r)
-                if (const int numer = NumerNazwy(nazwa, rodzaje_[r]))
-                    numery_[r].append({numer, a.wartosc});
+        for (qsizetype p = 0; p < surowe_.size(); ++p) {
+            const AtrybutSurowyXML& a = surowe_[p];
+            const Rozpoznana& r = Rozpoznaj(static_cast<size_t>(p), a.nazwa);
+            if (r.slot >= 0 && !wartosci_[size_t(r.slot)])
+                wartosci_[size_t(r.slot)] = a.wartosc;
+            for (const auto& [rodzaj, numer] : r.numery)
+                numery_[size_t(rodzaj)].append({numer, a.wartosc});
         }
     }
 
@@ -200,8 +208,11 @@ public:
         for (const auto& para : numery_[rodzaj])
             if (para.first <= n)
                 wynik.append(para);
-        std::stable_sort(wynik.begin(), wynik.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        // A few numbers, mostly in order already: sorted in place, keeping the file's order of
+        // one number (the first counts).
+        for (qsizetype i = 1; i < wynik.size(); ++i)
+            for (qsizetype j = i; j > 0 && wynik[j - 1].first > wynik[j].first; --j)
+                std::swap(wynik[j - 1], wynik[j]);
         wynik.erase(std::unique(wynik.begin(), wynik.end(),
                                 [](const auto& a, const auto& b) { return a.first == b.first; }),
                     wynik.end());
@@ -216,6 +227,32 @@ public:
     }
 
 private:
+    // What an attribute name means to this kind of element: its slot (-1: none) and the kinds
+    // of numbered attributes it is one of, with its number.
+    struct Rozpoznana {
+        std::string nazwa;
+        int slot = -1;
+        QVarLengthArray<std::pair<int, int>, 2> numery;
+    };
+
+    // The elements of a file keep one order of attributes, so the name found at a position in
+    // the element before is compared first, and only a name not seen there is looked up.
+    const Rozpoznana& Rozpoznaj(size_t pozycja, const char* nazwa) {
+        if (pozycja < rozpoznane_.size() && TeSameBajty(rozpoznane_[pozycja].nazwa, nazwa))
+            return rozpoznane_[pozycja];
+        if (pozycja >= rozpoznane_.size())
+            rozpoznane_.resize(pozycja + 1);
+        Rozpoznana& r = rozpoznane_[pozycja];
+        r.nazwa = nazwa;
+        r.slot = tabela_.Slot(r.nazwa);
+        r.numery.clear();
+        if (r.slot < 0 || numerowany_[size_t(r.slot)])
+            for (size_t k = 0; k < rodzaje_.size(); ++k)
+                if (const int numer = NumerNazwy(r.nazwa, rodzaje_[k]))
+                    r.numery.append({static_cast<int>(k), numer});
+        return r;
+    }
+
     const TabelaNazw& tabela_;
     PulaTekstow& pula_;
     QString element_;
@@ -224,6 +261,7 @@ private:
     std::vector<bool> numerowany_;
     AtrybutySuroweXML surowe_;
     std::vector<const char*> wartosci_;
+    std::vector<Rozpoznana> rozpoznane_;
 };
 
 WezelXML KorzenBazy(const DokumentXML& dokument) {
@@ -400,11 +438,21 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         Osoby.reserve(n);
         m_pozycjePoId.Zarezerwuj(n);
         m_pozycjeZdjec.Zarezerwuj(n);
+        Zdjecia.reserve(n);
+        // The custom pairs of a person by the pool's numbers of their names and values: a list
+        // recurs across a tree (eye colours, occupations) and is made once and shared.
+        std::map<std::vector<size_t>, QList<KW_PersonAtrValue>> listyCech;
+        std::vector<size_t> klucz;
+        // Built where it stays; a person that stops the reading is taken off again.
         DlaDzieci(osoby, "Osoba", [&](const WezelXML& w) {
             a.Wczytaj(w);
-            KW_Osoba o;
-            if (!a.Liczba(id, o.ID, blad))
+            KW_Osoba& o = Osoby.emplaceBack();
+            const auto przerwijOsobe = [&] {
+                Osoby.removeLast();
                 return przerwij();
+            };
+            if (!a.Liczba(id, o.ID, blad))
+                return przerwijOsobe();
             if (const char* drugie = CzytajImieDrugie ? a.Znajdz(drugieImie) : nullptr)
                 o.Imiona = pula.Imiona(a.Znajdz(imie), drugie);
             else
@@ -414,39 +462,60 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             a.Data(dataUr, o.DataUr);
             miejsce(a.Znajdz(miejsceUr), o.MiejsceUr);
             if (!a.Liczba(zmarla, o.Zmarla, blad))
-                return przerwij();
+                return przerwijOsobe();
             a.Data(dataZg, o.DataZg);
             miejsce(a.Znajdz(miejsceZg), o.MiejsceZg);
             miejsce(a.Znajdz(pochowek), o.MiejscePochowku);
             a.Tekst(identyfikator, o.Identyfikator);
             if (!a.Liczba(plec, o.Plec, blad))
-                return przerwij();
+                return przerwijOsobe();
             int ile = 0;
             if (!a.Liczba(rod, ile, blad))
-                return przerwij();
-            for (const auto& [i, wartosc] : a.Numery(RodzinyOsoby, ile)) {
+                return przerwijOsobe();
+            const auto rodzinyOsoby = a.Numery(RodzinyOsoby, ile);
+            o.Rodziny.reserve(rodzinyOsoby.size());
+            for (const auto& [i, wartosc] : rodzinyOsoby) {
                 int rodzina = -1;
                 if (!a.LiczbaNumerowana("ROD_", i, wartosc, rodzina, blad))
-                    return przerwij();
+                    return przerwijOsobe();
                 o.Rodziny.append(rodzina);
             }
             ile = 0;
             if (!a.Liczba(cm, ile, blad))
-                return przerwij();
+                return przerwijOsobe();
+            klucz.clear();
             for (const auto& [i, nazwa] : a.Numery(NazwyCech, ile))
-                if (const char* wartosc = a.Numerowany(WartosciCech, i))
-                    o.DodajAtrybut(pula.Tekst(nazwa), pula.Tekst(wartosc));
+                if (const char* wartosc = a.Numerowany(WartosciCech, i)) {
+                    klucz.push_back(pula.Numer(nazwa));
+                    klucz.push_back(pula.Numer(wartosc));
+                }
+            if (!klucz.empty()) {
+                const auto [lista, nowa] = listyCech.try_emplace(klucz);
+                if (nowa) {
+                    for (const auto& [i, nazwa] : a.Numery(NazwyCech, ile))
+                        if (const char* wartosc = a.Numerowany(WartosciCech, i))
+                            o.DodajAtrybut(pula.Tekst(nazwa), pula.Tekst(wartosc));
+                    lista->second = o.AtrybutyWlasne;
+                } else {
+                    o.AtrybutyWlasne = lista->second;
+                }
+            }
             if (!a.Liczba(zdjecie, o.IdZdjecieDomyslne, blad))
-                return przerwij();
+                return przerwijOsobe();
             if (a.Znajdz(zdjecie) && o.IdZdjecieDomyslne != -1)
                 DodajZdjecie(o.IdZdjecieDomyslne, QString());
             // Notes, addresses and identifiers are mostly a person's own: made directly, since
             // pooling them would only add a look-up.
+            qsizetype ileNazwanych = 0;
+            for (const int slot : nazwane)
+                ileNazwanych += a.Znajdz(slot) != nullptr;
+            o.Atrybuty.reserve(ileNazwanych);
             for (qsizetype i = 0; i < nazwane.size(); ++i)
                 if (const char* wartosc = a.Znajdz(nazwane[i]))
                     o.DodajAtrybutNazwany(NazwyAtrybutow[i], QString::fromUtf8(wartosc));
             LicznikId = qMax(LicznikId, o.ID);
-            DodajOsobe(std::move(o));
+            // A person of the XML file has no text identifier: only the number is indexed.
+            m_pozycjePoId.Dodaj(o.ID, Osoby.size() - 1);
             return true;
         });
     }

@@ -45,6 +45,19 @@ TEST_F(GedcomKonwersjeTest, NazwyMiesiecyObokSiebieIWSrodkuSlow) {
         {"SEPT 12 OCT", "SEPT 12 OCT"},
         {"ABT 3 jun 1900", "około 03-06-1900"},
         {"FROM AUG 1900 TO SEP 1901", "08-1900 - 09-1901"},
+        {"1 JAN JAN JAN 1900", "1-01-JAN-01-1900"},
+        {"JAN JAN 1900", "JAN-01-1900"},
+        {"JAN  FEB 1900", "01--02-1900"},
+        {"2 MAR MAR", "2-03-MAR"},
+        {"FROM 1 JAN 1900", "od 01-01-1900"},
+        {"TO JAN 1900", "do 01-1900"},
+        {"EST JAN 1900", "około 01-1900"},
+        {"CAL 7 DEC 1900", "około 07-12-1900"},
+        {"AFT JUL JUL 1900", "po JUL-07-1900"},
+        {"BEF OCT 1900", "przed 10-1900"},
+        {"AFTER 1900", "po R 1900"},
+        {"BETWEEN 1900 AND 1910", "EEN 1900 - 1910"},
+        {"FROMAGE 1900 TO 1910", "GE 1900 - 1910"},
     };
     for (const auto& [gedcom, tekst] : przypadki)
         EXPECT_EQ(Gedcom::KonwertujDate(QString::fromUtf8(gedcom)), QString::fromUtf8(tekst))

@@ -287,3 +287,61 @@ TEST_F(KWBazaXmlTest, RozszerzenieWybieraCzytnik) {
 }
 
 } // namespace
+
+// Persons whose attributes come in different orders from one element to the next: a name moves to
+// where another stood before, a numbered name stands where a plain one did and back, a pair of
+// custom attributes recurs on several persons and once with an empty value. One row per person
+// with every field the reader fills.
+TEST_F(KWBazaXmlTest, AtrybutyWRoznejKolejnosci) {
+    baza().CzytajImieDrugie = true;
+    baza().CzytajMiejsca = true;
+    ASSERT_TRUE(Wczytaj(Zapisz(
+        "<BazaKW8><Osoby>"
+        "<Osoba ID=\"1\" ImiePierwsze=\"Jan\" Nazwisko=\"Nowak\" ROD=\"2\" ROD_1=\"4\" "
+        "ROD_2=\"5\" CM=\"1\" CM_N_1=\"Oczy\" CM_V_1=\"zielone\" Notatki=\"n1\" Plec=\"1\"/>"
+        "<Osoba Nazwisko=\"Lis\" ID=\"2\" ROD_1=\"6\" ImiePierwsze=\"Ewa\" ROD=\"1\" "
+        "CM_V_1=\"zielone\" CM=\"1\" CM_N_1=\"Oczy\" Plec=\"0\" Miejsceur=\"KRK\"/>"
+        "<Osoba ID=\"3\" ROD=\"2\" ROD_2=\"8\" ROD_1=\"7\" Email=\"a@b\" CM=\"2\" "
+        "CM_N_2=\"Oczy\" CM_V_2=\"zielone\" CM_N_1=\"Wzrost\" CM_V_1=\"wysoki\" Zmarla=\"1\" "
+        "Datazg=\"#105111975\" ImieDrugie=\"Maria\"/>"
+        "<Osoba ID=\"4\" ImiePierwsze=\"Jan\" Nazwisko=\"Nowak\" ROD=\"2\" ROD_1=\"4\" "
+        "ROD_2=\"5\" CM=\"1\" CM_N_1=\"Oczy\" CM_V_1=\"\" Notatki=\"n4\" Plec=\"1\"/>"
+        "<Osoba ID=\"5\" CM_N_1=\"Oczy\" CM_V_1=\"zielone\" CM=\"1\" ID=\"9\" Nazwisko=\"Lis\" "
+        "Nazwisko=\"Kot\" Rodowe=\"Nowak\" ROD_1=\"1\" ROD=\"1\" Dataur=\"#112031901\"/>"
+        "<Osoba ID=\"6\" ImiePierwsze=\"Jan\" Nazwisko=\"Nowak\" ROD=\"2\" ROD_1=\"4\" "
+        "ROD_2=\"5\" CM=\"1\" CM_N_1=\"Oczy\" CM_V_1=\"zielone\" Notatki=\"n6\" Plec=\"1\"/>"
+        "</Osoby><Miejsca><Miejsce NAZ=\"KRK\" MSC=\"Kraków\"/></Miejsca></BazaKW8>",
+        "kolejnosc.kw8")))
+        << baza().Blad.toStdString();
+    QStringList osoby;
+    for (const KW_Osoba& o : baza().Osoby) {
+        QStringList rodziny, cechy, nazwane;
+        for (int r : o.Rodziny)
+            rodziny << QString::number(r);
+        for (const KW_PersonAtrValue& a : o.AtrybutyWlasne)
+            cechy << a.Nazwa + u'=' + a.Wartosc;
+        for (const KW_PersonAtrValue& a : o.Atrybuty)
+            nazwane << a.Nazwa + u'=' + a.Wartosc;
+        osoby << QStringList{QString::number(o.ID),
+                             o.Imiona,
+                             o.Nazwisko,
+                             o.Rodowe,
+                             QString::number(o.DataUr.Pierwsza.Rok),
+                             o.MiejsceUr,
+                             QString::number(o.Zmarla),
+                             QString::number(o.DataZg.Pierwsza.Rok),
+                             QString::number(o.Plec),
+                             rodziny.join(u','),
+                             cechy.join(u','),
+                             nazwane.join(u',')}
+                     .join(u'|');
+    }
+    EXPECT_EQ(osoby,
+              QStringList({"1|Jan|Nowak||0||0|0|1|4,5|Oczy=zielone|ID=1,Notatki=n1",
+                           "2|Ewa|Lis||0|Kraków|0|0|0|6|Oczy=zielone|ID=2",
+                           "3|Maria|||0||1|1975|0|7,8|Wzrost=wysoki,Oczy=zielone|Email=a@b,ID=3",
+                           "4|Jan|Nowak||0||0|0|1|4,5||ID=4,Notatki=n4",
+                           "5||Lis|Nowak|1901||0|0|0|1|Oczy=zielone|ID=5",
+                           "6|Jan|Nowak||0||0|0|1|4,5|Oczy=zielone|ID=6,Notatki=n6"}));
+    EXPECT_EQ(baza().LicznikId, 6);
+}

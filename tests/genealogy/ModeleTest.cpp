@@ -103,6 +103,15 @@ TEST_F(ModeleTest, CzytnikGedcom) {
     EXPECT_TRUE(g.CzyZdarzenie(QStringLiteral("EVEN")));
     EXPECT_FALSE(g.CzyZdarzenie(QStringLiteral("even")));
     EXPECT_EQ(g.NazwaZdarzenia(QStringLiteral("BIRT")), QString());
+    // Every event tag is one, whatever its first letter; tags that share only the first letter
+    // of one, or are empty, are not; a tag added later is, even with a letter no other has.
+    for (const gedcom_event& z : g.Zdarzenia)
+        EXPECT_TRUE(g.CzyZdarzenie(z.Znacznik)) << z.Znacznik.toStdString();
+    for (const char* tag : {"SEX", "DEAT", "NAME", "MARR", "ADO", "ADOPT", "", "Ą", "@I1@"})
+        EXPECT_FALSE(g.CzyZdarzenie(QString::fromUtf8(tag))) << tag;
+    g.DodajZdarzenie(QStringLiteral("ŻAK"), QStringLiteral("Żak"));
+    EXPECT_TRUE(g.CzyZdarzenie(QStringLiteral("ŻAK")));
+    EXPECT_FALSE(g.CzyZdarzenie(QStringLiteral("ZAK")));
     EXPECT_EQ(g.KontekstAdopcji, QStringLiteral("dot. adopcji"));
     EXPECT_FALSE(g.FunkcjaPostepu);
     EXPECT_EQ(g.TekstNotatkiId(QStringLiteral("@N1@")), QString());
