@@ -18,6 +18,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -168,7 +169,7 @@ private:
     // Builds the entry of an element; touches nothing but `b` and `wynik`, so that it may run on
     // any thread.
     void zbuduj(WezelXML rekord, Bufory& b, Zbudowany& wynik) const {
-        if (rekord.Nazwa() != u"Item")
+        if (std::strcmp(rekord.NazwaSurowa(), "Item") != 0)
             return;
         rekord.AtrybutySurowe(b.atrybuty);
         b.nazwy.Czytaj(b.atrybuty, b.wartosci);
@@ -229,7 +230,7 @@ private:
     // thread (the table of identifiers is complete and only read). A web address is kept as it
     // stands; a file to copy is left to dolaczPlik.
     void przeczytajPlik(WezelXML w, AtrybutySuroweXML& atrybuty, Plik& wynik) const {
-        if (w.Nazwa() != u"Item")
+        if (std::strcmp(w.NazwaSurowa(), "Item") != 0)
             return;
         wynik.element = true;
         atrybuty.clear();

@@ -267,7 +267,7 @@ private:
     // on any thread. The values stand in the order a reading on one thread sets them: the
     // number's first (its text is given when the record is numbered).
     void zbuduj(WezelXML rekord, Bufory& b, Zbudowany& wynik) const {
-        if (rekord.Nazwa() != u"Obiekt")
+        if (std::strcmp(rekord.NazwaSurowa(), "Obiekt") != 0)
             return;
         wynik.rekord = true;
         b.atrybuty.clear();
