@@ -4,6 +4,7 @@
 #include "platform/DokumentXML.h"
 #include "platform/Rownolegle.h"
 
+#include <QString>
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -88,6 +89,37 @@ private:
     std::unordered_map<std::string_view, std::vector<int>> m_poNazwie;
     std::vector<Pozycja> m_pozycje;
     int m_liczba = 0;
+};
+
+// The texts a reader makes of many elements' values, one place for each attribute it reads: a
+// value whose bytes are those the place had in the element before shares the text made then
+// instead of making it again. The values of a catalogue repeat from one record to the next (a
+// country, a metal, a currency, a date), and a shared text costs neither memory nor time. The
+// elements must be of one document, kept unchanged while this object is used on it.
+class TekstyPowtarzane {
+public:
+    // The text `zrob(surowa)` makes of the value at the place.
+    template <typename Zrob> const QString& Tekst(size_t miejsce, const char* surowa, Zrob zrob) {
+        if (miejsce >= m_ostatnie.size())
+            m_ostatnie.resize(miejsce + 1);
+        Ostatni& o = m_ostatnie[miejsce];
+        if (!o.surowa || (o.surowa != surowa && std::strcmp(o.surowa, surowa) != 0)) {
+            o.tekst = zrob(surowa);
+            o.surowa = surowa;
+        }
+        return o.tekst;
+    }
+    // The value's text as the document holds it.
+    const QString& Tekst(size_t miejsce, const char* surowa) {
+        return Tekst(miejsce, surowa, [](const char* t) { return QString::fromUtf8(t); });
+    }
+
+private:
+    struct Ostatni {
+        const char* surowa = nullptr; // the document's own bytes
+        QString tekst;
+    };
+    std::vector<Ostatni> m_ostatnie;
 };
 
 // The child elements of `rodzic` built on several threads and taken in file order on the calling

@@ -18,6 +18,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -101,7 +102,7 @@ public:
         // The threads' heaps grow in large steps, not page by page, as for the load.
         const DuzeKrokiSterty duzeKroki;
         ElementyWKolejnosci<Zbudowany>(
-            rekordy, 512, Bufory{m_nazwy, {}, {}},
+            rekordy, 512, Bufory{m_nazwy, {}, {}, {}},
             [this](WezelXML rekord, Bufory& b, Zbudowany& wynik) { zbuduj(rekord, b, wynik); },
             [&](WezelXML, Zbudowany& z) {
                 if (++m_pozycja % 256 == 0)
@@ -156,6 +157,7 @@ private:
         NazwyAtrybutow nazwy;
         AtrybutySuroweXML atrybuty;
         std::vector<const char*> wartosci;
+        TekstyPowtarzane teksty; // by the definition's place
     };
     // A record's entry before it is numbered.
     struct Zbudowany {
@@ -167,7 +169,7 @@ private:
     // Builds the entry of an element; touches nothing but `b` and `wynik`, so that it may run on
     // any thread.
     void zbuduj(WezelXML rekord, Bufory& b, Zbudowany& wynik) const {
-        if (rekord.Nazwa() != u"Item")
+        if (std::strcmp(rekord.NazwaSurowa(), "Item") != 0)
             return;
         rekord.AtrybutySurowe(b.atrybuty);
         b.nazwy.Czytaj(b.atrybuty, b.wartosci);
@@ -185,11 +187,13 @@ private:
             const char* surowa = b.wartosci[i];
             if (!surowa)
                 continue;
-            QString tekst = Utf8(surowa);
-            if (pole.tn && tekst == u"+")
-                tekst = QStringLiteral("Y");
-            else if (pole.tn && tekst == u"-")
-                tekst = QStringLiteral("N");
+            const QString& tekst = b.teksty.Tekst(i, surowa, [&pole](const char* t) {
+                if (pole.tn && std::strcmp(t, "+") == 0)
+                    return QStringLiteral("Y");
+                if (pole.tn && std::strcmp(t, "-") == 0)
+                    return QStringLiteral("N");
+                return Utf8(t);
+            });
             obiekt->UstawWartosc(pole.numer, tekst, true, 0);
             wynik.numerZPola = wynik.numerZPola || pole.numer == 2;
         }
@@ -204,6 +208,12 @@ private:
         wynik.maId = Identyfikator(b.wartosci[static_cast<size_t>(m_id)], id);
         if (wynik.maId)
             obiekt->IdZrodla = id;
+        // The index is built here, while the values are at hand, with room for the number's
+        // text, which only the calling thread knows.
+        if (wynik.numerZPola)
+            obiekt->BudujIndeks();
+        else
+            obiekt->BudujIndeksBezNumeru();
         wynik.obiekt = std::move(obiekt);
     }
 
@@ -220,7 +230,7 @@ private:
     // thread (the table of identifiers is complete and only read). A web address is kept as it
     // stands; a file to copy is left to dolaczPlik.
     void przeczytajPlik(WezelXML w, AtrybutySuroweXML& atrybuty, Plik& wynik) const {
-        if (w.Nazwa() != u"Item")
+        if (std::strcmp(w.NazwaSurowa(), "Item") != 0)
             return;
         wynik.element = true;
         atrybuty.clear();
@@ -285,6 +295,8 @@ private:
         if (numer == TObiektyPX::BrakNumeru)
             return false;
         z.obiekt->UstawNumer(numer, !z.numerZPola);
+        if (!z.numerZPola)
+            z.obiekt->UzupelnijIndeksONumer();
         const int id = z.obiekt->IdZrodla;
         TObiektPX* dodany = m_obiekty.Dodaj(std::move(z.obiekt));
         ++m_dm.LiczbaDodanych;
@@ -337,8 +349,6 @@ Wynik Czytaj(TDM& dm, KWBaza& baza, KWModulItem& modul, const QString& plik, con
     const WezelXML rekordy = korzen.Dziecko(QStringLiteral("Records"));
     const WezelXML zdjecia = korzen.Dziecko(QStringLiteral("Pictures"));
     const WezelXML dokumenty = korzen.Dziecko(QStringLiteral("Documents"));
-    // The entries' indexes are built once all are made, also when numbers run out part-way.
-    const IndeksyDopisanych indeksy(*baza.Obiekty);
     Czytnik czytnik(dm, baza, modul, plik, poleId);
     czytnik.UstawSume(rekordy.LiczbaDzieci() + zdjecia.LiczbaDzieci() + dokumenty.LiczbaDzieci());
     if (rekordy && czytnik.CzytajRekordy(rekordy) == Wynik::BrakNumeru)

@@ -102,20 +102,21 @@ QString CenaZCyfr(const char* tekst) {
     return QString::fromLatin1(k, std::end(bufor) - k);
 }
 
-// Sets the price when the digits give one; true when a value was set.
-bool UstawCene(TObiektPX& obiekt, int numer, const char* groszy) {
+// The price of a number of grosze: from plain digits directly, else as CenaZGroszy reads the
+// text; empty when it gives none.
+QString Cena(const char* groszy) {
     QString cena = CenaZCyfr(groszy);
     if (cena.isEmpty())
         cena = CenaZGroszy(Utf8(groszy).trimmed());
+    return cena;
+}
+
+// Sets the price when there is one; true when a value was set.
+bool UstawCene(TObiektPX& obiekt, int numer, const QString& cena) {
     if (cena.isEmpty())
         return false;
     obiekt.UstawWartosc(numer, cena, true, 0);
     return true;
-}
-
-void UstawTekst(TObiektPX& obiekt, int numer, const char* tekst) {
-    if (tekst)
-        obiekt.UstawWartosc(numer, Utf8(tekst), true, 0);
 }
 
 // Photos ("ZDJ") or documents ("DOK"), `liczba` the record's count of them. The count never
@@ -207,8 +208,17 @@ public:
         // The threads' heaps grow in large steps, not page by page, as for the load.
         const DuzeKrokiSterty duzeKroki;
         ElementyWKolejnosci<Zbudowany>(
-            obiekty, 512, Bufory{m_nazwy, m_nazwyZdarzen, {}, {}, {}, {}, {}},
-            [this](WezelXML rekord, Bufory& b, Zbudowany& wynik) { zbuduj(rekord, b, wynik); },
+            obiekty, 512, Bufory{m_nazwy, m_nazwyZdarzen, {}, {}, {}, {}, {}, {}, {}},
+            [this](WezelXML rekord, Bufory& b, Zbudowany& wynik) {
+                zbuduj(rekord, b, wynik);
+                // The index is built here, while the values are at hand, with room for the
+                // number's text, which only the calling thread knows.
+                for (const std::unique_ptr<TObiektPX>& wpis : wynik.wpisy)
+                    if (wynik.numerZPola)
+                        wpis->BudujIndeks();
+                    else
+                        wpis->BudujIndeksBezNumeru();
+            },
             [&](WezelXML rekord, Zbudowany& zbudowany) {
                 if (++pozycja % 256 == 0)
                     postep.Postep(1, pozycja, suma);
@@ -237,6 +247,10 @@ private:
         std::vector<const char*> wartosci;
         std::vector<const char*> wartosciZdarzenia;
         std::vector<Zdarzenie> zdarzenia;
+        // The definitions' texts and prices by the definition's place, the record's valuations
+        // after them by AtrybutRekordu; the events' by AtrybutZdarzenia.
+        TekstyPowtarzane teksty;
+        TekstyPowtarzane tekstyZdarzen;
     };
     // A record's entries before they are numbered and given the record's files.
     struct Zbudowany {
@@ -253,7 +267,7 @@ private:
     // on any thread. The values stand in the order a reading on one thread sets them: the
     // number's first (its text is given when the record is numbered).
     void zbuduj(WezelXML rekord, Bufory& b, Zbudowany& wynik) const {
-        if (rekord.Nazwa() != u"Obiekt")
+        if (std::strcmp(rekord.NazwaSurowa(), "Obiekt") != 0)
             return;
         wynik.rekord = true;
         b.atrybuty.clear();
@@ -287,8 +301,13 @@ private:
         return b.wartosci[m_pola.size() + static_cast<size_t>(a)];
     }
 
+    // The price of a raw value at a place of the texts.
+    static const QString& cena(TekstyPowtarzane& teksty, size_t miejsce, const char* surowa) {
+        return teksty.Tekst(miejsce, surowa, Cena);
+    }
+
     // True when a definition set attribute 2.
-    bool ustawWartosci(TObiektPX& obiekt, const Bufory& b) const {
+    bool ustawWartosci(TObiektPX& obiekt, Bufory& b) const {
         bool numer = false;
         const auto ustaw = [&](int n, const QString& tekst) {
             obiekt.UstawWartosc(n, tekst, true, 0);
@@ -310,7 +329,7 @@ private:
                 }
                 [[fallthrough]];
             case Pole::Rodzaj::Cena:
-                if (UstawCene(obiekt, pole.numer, surowa))
+                if (UstawCene(obiekt, pole.numer, cena(b.teksty, i, surowa)))
                     numer = numer || pole.numer == 2;
                 break;
             case Pole::Rodzaj::NaStanie:
@@ -327,7 +346,7 @@ private:
                 break;
             }
             case Pole::Rodzaj::Tekst:
-                ustaw(pole.numer, Utf8(surowa));
+                ustaw(pole.numer, b.teksty.Tekst(i, surowa));
                 break;
             }
         }
@@ -385,26 +404,33 @@ private:
         wynik.wpisy.push_back(std::move(obiekt));
     }
 
-    void ustawZdarzenie(TObiektPX& wpis, const Bufory& b, const Zdarzenie& z) const {
+    void ustawZdarzenie(TObiektPX& wpis, Bufory& b, const Zdarzenie& z) const {
         const auto& w = z.wartosci;
-        UstawTekst(wpis, 5, w[LiczbaSztuk]);
-        UstawTekst(wpis, 1018, w[Lokalizacja]);
-        UstawTekst(wpis, 1021, w[Opis]);
-        UstawTekst(wpis, 32, w[ZakupData]);
-        UstawTekst(wpis, 33, w[ZakupMiejsce]);
-        if (w[ZakupCena])
-            UstawCene(wpis, 31, w[ZakupCena]);
+        const auto tekst = [&](int numer, AtrybutZdarzenia a) {
+            if (w[a])
+                wpis.UstawWartosc(numer, b.tekstyZdarzen.Tekst(a, w[a]), true, 0);
+        };
+        const auto cenaZdarzenia = [&](int numer, AtrybutZdarzenia a) {
+            if (w[a])
+                UstawCene(wpis, numer, cena(b.tekstyZdarzen, a, w[a]));
+        };
+        tekst(5, LiczbaSztuk);
+        tekst(1018, Lokalizacja);
+        tekst(1021, Opis);
+        tekst(32, ZakupData);
+        tekst(33, ZakupMiejsce);
+        cenaZdarzenia(31, ZakupCena);
         if (z.status == 2) {
-            if (w[SprzedazCena])
-                UstawCene(wpis, 41, w[SprzedazCena]);
-            UstawTekst(wpis, 42, w[SprzedazData]);
-            UstawTekst(wpis, 43, w[SprzedazMiejsce]);
+            cenaZdarzenia(41, SprzedazCena);
+            tekst(42, SprzedazData);
+            tekst(43, SprzedazMiejsce);
         }
         if (z.status == 3)
             wpis.UstawWartosc(1020, QStringLiteral("Y"), true, 0);
         const int stopien = z.stopien < 0 || z.stopien > 4 ? 0 : z.stopien;
-        if (const char* cena = wlasny(b, static_cast<AtrybutRekordu>(Wycena1 + stopien)))
-            UstawCene(wpis, 21, cena);
+        const auto wycena = static_cast<AtrybutRekordu>(Wycena1 + stopien);
+        if (const char* surowa = wlasny(b, wycena))
+            UstawCene(wpis, 21, cena(b.teksty, m_pola.size() + wycena, surowa));
         wpis.UstawWartosc(1019, StopienRzymski(stopien), true, 0);
     }
 
@@ -433,8 +459,10 @@ private:
                     return Przerwa::BrakNumeru;
             }
             wpis->UstawNumer(numerWpisu, false);
-            if (!z.numerZPola)
+            if (!z.numerZPola) {
                 wpis->ZnajdzWartosc(2)->Tekst = tekstNumeru;
+                wpis->UzupelnijIndeksONumer();
+            }
             if (!zdjecia.empty())
                 wpis->Zdjecia = zdjecia;
             if (!dokumenty.empty())
@@ -512,8 +540,6 @@ bool ImportujStaraBaze(TDM& dm, KWBaza& baza, const KWModulItem& modul, const QS
 
     OknoPostepu postep;
     const int suma = static_cast<int>(obiekty.LiczbaDzieci());
-    // The entries' indexes are built once all are made, also when the file fails part-way.
-    const IndeksyDopisanych indeksy(*baza.Obiekty);
     Czytnik czytnik(dm, baza, modul, plik, monety, opcja);
     switch (czytnik.CzytajRekordy(obiekty, suma, postep)) {
     case Przerwa::Brak:

@@ -109,22 +109,60 @@ QString TObiektPX::WartoscSurowa(int numer) const {
 }
 
 void TObiektPX::BudujIndeks() {
+    budujIndeks(0);
+}
+
+void TObiektPX::BudujIndeksBezNumeru() {
+    const TDaneAtr* numer = Wartosci.Pusta() ? nullptr : Wartosci[0];
+    if (!numer || numer->NumerAtrybutu != 2 || !numer->Tekst.isEmpty()) {
+        BudujIndeks();
+        return;
+    }
+    // The separator before the number and its digits: ten for the greatest number given.
+    budujIndeks(gSeparatorIndeksu.size() + 10);
+}
+
+void TObiektPX::UzupelnijIndeksONumer() {
+    const qsizetype zapas = m_miejsceNaNumer;
+    const TDaneAtr* numer = Wartosci.Pusta() ? nullptr : Wartosci[0];
+    if (zapas == 0 || !numer || numer->NumerAtrybutu != 2 || numer->Tekst.isEmpty() ||
+        gSeparatorIndeksu.size() + numer->Tekst.size() > zapas ||
+        IndeksPelnotekstowy.size() <= zapas) {
+        BudujIndeks();
+        return;
+    }
+    const qsizetype potrzeba = gSeparatorIndeksu.size() + numer->Tekst.size();
+    // The separator and the number stand at the end of the room, which is then let go: the
+    // text begins at the separator (Qt moves its start instead of the characters).
+    QChar* cel = IndeksPelnotekstowy.data() + (zapas - potrzeba);
+    cel = std::copy_n(gSeparatorIndeksu.constData(), gSeparatorIndeksu.size(), cel);
+    std::copy_n(numer->Tekst.constData(), numer->Tekst.size(), cel);
+    IndeksPelnotekstowy.remove(0, zapas - potrzeba);
+    m_miejsceNaNumer = 0;
+}
+
+// The index with `zapas` characters left free before it for the separator and the number still
+// to come (the number's own value being empty, it is left out like any empty value). Without the
+// room it is the index as ever: every entry's index is built at every load, so it is sized once
+// and its pieces copied in place, without the bookkeeping of an append for each.
+void TObiektPX::budujIndeks(qsizetype zapas) {
     const auto wchodzi = [](const TDaneAtr* w) {
         return w->NumerAtrybutu != 10 && w->NumerAtrybutu != 11 && !w->Tekst.isEmpty();
     };
-    // Every entry's index is built at every load: it is sized once and its pieces copied in
-    // place, without the bookkeeping of an append for each.
+    m_miejsceNaNumer = static_cast<int>(zapas);
     const qsizetype separator = gSeparatorIndeksu.size();
     qsizetype dlugosc = 0;
     for (const TDaneAtr* wartosc : Wartosci)
         if (wchodzi(wartosc))
             dlugosc += wartosc->Tekst.size() + separator;
-    if (dlugosc == 0) {
+    if (dlugosc == 0 && zapas == 0) {
         IndeksPelnotekstowy = QString();
         return;
     }
-    QString indeks(separator + dlugosc, Qt::Uninitialized);
-    QChar* cel = indeks.data();
+    // With the number to come the index after it is the separator and the other values each
+    // followed by a separator: the separator alone when there are none.
+    QString indeks(zapas + separator + dlugosc, Qt::Uninitialized);
+    QChar* cel = indeks.data() + zapas;
     const auto dopisz = [&cel](const QString& tekst) {
         std::copy_n(tekst.constData(), tekst.size(), cel);
         cel += tekst.size();

@@ -203,6 +203,13 @@ public:
     // The full-text index: every non-empty stored value but the two dates, each between two
     // separators.
     void BudujIndeks();
+    // The same for a reader whose entry gets its number later, on another thread, with the
+    // number's value standing first and empty: BudujIndeksBezNumeru builds the index with room
+    // for the number while the values are at hand, UzupelnijIndeksONumer, once the value has its
+    // text, writes it in and leaves the index BudujIndeks would build. Any other entry gets
+    // its index built whole.
+    void BudujIndeksBezNumeru();
+    void UzupelnijIndeksONumer();
 
     // Sorting and filters: -1, 0 or 1 as this entry comes before, with or after the other on
     // the attribute; and the entry's value against a constant text.
@@ -254,6 +261,9 @@ public:
 
 private:
     double cena(int numer) const;
+    void budujIndeks(qsizetype zapas);
+
+    int m_miejsceNaNumer = 0; // the room BudujIndeksBezNumeru left before the index
 };
 
 // Amount times the exchange rate of its currency; the default when the text is no number.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 using Obiekty = TestModelu;
@@ -599,6 +600,51 @@ TEST_F(Obiekty, IndexesOfAppendedEntriesAreBuiltWhenTheRunEnds) {
         }
     }
     EXPECT_EQ(wczesniejszy->IndeksPelnotekstowy, QStringLiteral("nie ruszać"));
+}
+
+// An index built before the number's value has its text, with the number written in once it
+// has, is the index built whole afterwards, whatever the values and the number.
+TEST_F(Obiekty, AnIndexWithTheNumberWrittenInLaterIsTheWholeIndex) {
+    struct Przypadek {
+        const char* nazwa;
+        bool numerPierwszy;                     // the empty number's value stands first
+        std::vector<std::pair<int, QString>> wartosci; // after it
+        QString numer;                          // the text the number's value gets
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"values", true, {{1, "Dukat"}, {10, "01-02-2020"}, {3, ""}, {1005, "srebro"}}, "100001"},
+        {"no other value", true, {}, "7"},
+        {"only dates and empty texts", true, {{10, "01-02-2020"}, {11, "x"}, {3, ""}}, "100002"},
+        {"the greatest number", true, {{1, "a"}}, "2000000000"},
+        {"a text longer than any number", true, {{1, "a"}}, "12345678901234"},
+        {"a second value of the number", true, {{1, "a"}, {2, "drugi"}}, "100003"},
+        {"the number not first", false, {{1, "a"}}, "100004"},
+        {"the number's value left empty", true, {{1, "a"}}, ""},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        TObiektPX o(nullptr);
+        const auto dodajNumer = [&o] {
+            TDaneAtr numer;
+            numer.NumerAtrybutu = 2;
+            o.Wartosci.Dodaj(std::move(numer));
+        };
+        if (p.numerPierwszy)
+            dodajNumer();
+        for (const auto& [numer, tekst] : p.wartosci)
+            o.UstawWartosc(numer, tekst, false);
+        if (!p.numerPierwszy)
+            dodajNumer();
+        o.BudujIndeksBezNumeru();
+        o.ZnajdzWartosc(2)->Tekst = p.numer;
+        o.UzupelnijIndeksONumer();
+        const QString zapisany = o.IndeksPelnotekstowy;
+        o.BudujIndeks();
+        EXPECT_EQ(zapisany, o.IndeksPelnotekstowy);
+        // Written in once only: a second call rebuilds it whole, the same.
+        o.UzupelnijIndeksONumer();
+        EXPECT_EQ(zapisany, o.IndeksPelnotekstowy);
+    }
 }
 
 TEST_F(Obiekty, TheFullTextIndex) {
