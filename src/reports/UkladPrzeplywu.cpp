@@ -335,6 +335,16 @@ std::unique_ptr<QTextLayout> NowyUklad(const ElementUkladu& e, FormatyRaportu& f
         return std::make_unique<QTextLayout>(e.blok);
     QList<QTextLayout::FormatRange> zakresy;
     const QString tekst = e.akapit ? TekstAkapitu(*e.akapit, formaty, &zakresy) : QString();
+    // Text of one black format without lines is laid out in that format's font alone and drawn
+    // with the pen its format would set (Rysownik's): the layout then needs no formats of its
+    // own, which cost a format collection and a font resolved for each item.
+    if (zakresy.size() == 1) {
+        const QTextCharFormat& f = zakresy.front().format;
+        const QFont czcionka = f.font();
+        if (f.foreground() == QBrush(Qt::black) && !czcionka.underline() &&
+            !czcionka.overline() && !czcionka.strikeOut())
+            return std::make_unique<QTextLayout>(tekst, czcionka, &UrzadzenieUkladu());
+    }
     auto uklad = std::make_unique<QTextLayout>(tekst, formaty.Znaki(e.stylZnakow).font(),
                                                &UrzadzenieUkladu());
     if (!zakresy.isEmpty())
@@ -759,7 +769,9 @@ private:
         if (r.bottom() < m_obszar.y() || r.top() > m_obszar.bottom())
             return;
         const QPen pioro = m_painter.pen();
-        m_painter.setPen(Qt::black);
+        // The pen a black text format sets for its text (a layout of such text alone has no
+        // formats to set it).
+        m_painter.setPen(QPen(QBrush(Qt::black), 0));
         // A shared layout stands at the left of its flow, at the top of no page.
         if (e.wspolny)
             przesuniecie += e.pozycja - l->position();
