@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTextBlockFormat>
 #include <QHash>
+#include <unordered_map>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
@@ -103,54 +104,67 @@ struct Stan {
     }
 };
 
-// What lays a paragraph's block out besides the width: the builder gives the same styles the
-// same formats, so paragraphs of the same styles and texts make blocks of the same text and
-// formats. Empty for a paragraph with a picture (drawn by the document's layout for its own
-// block) or without text.
-QString KluczAkapitu(const AkapitRaportu& akapit) {
+// What lays a paragraph's block out besides the width: the paragraph style, the page-break flag
+// and each run's text style and text. The builder gives the same styles the same formats, so
+// paragraphs equal in these make blocks of the same text and formats. A paragraph with a picture
+// (drawn by the document's layout for its own block) or without text has no pattern. The
+// paragraphs are compared where they stand: a key of its own for each of a long report's
+// paragraphs cost an allocation and a copy of its text apiece.
+struct KluczWzorca {
+    const AkapitRaportu* akapit;
+    size_t skrot;
+};
+
+// The hash of the paragraph's key, or nothing where it has none.
+std::optional<size_t> SkrotAkapitu(const AkapitRaportu& akapit) {
     qsizetype dlugosc = 0;
+    size_t skrot = qHashMulti(0, akapit.styl, akapit.nowaStrona);
     for (const auto& czesc : akapit.tresc) {
         const auto* f = std::get_if<FragmentRaportu>(&czesc);
         if (!f)
-            return {};
+            return std::nullopt;
         dlugosc += f->tekst.size();
+        skrot = qHashMulti(skrot, f->styl, f->tekst.size(), f->tekst);
     }
     if (dlugosc == 0)
-        return {};
-    QString klucz;
-    klucz.reserve(dlugosc + 4 * qsizetype(akapit.tresc.size()) + 4);
-    const auto liczba = [&](qsizetype v) {
-        klucz.append(QChar(char16_t(quint64(v) & 0xFFFF)));
-        klucz.append(QChar(char16_t((quint64(v) >> 16) & 0xFFFF)));
-    };
-    liczba(akapit.styl);
-    liczba(akapit.nowaStrona ? 1 : 0);
-    for (const auto& czesc : akapit.tresc) {
-        const auto& f = std::get<FragmentRaportu>(czesc);
-        liczba(f.styl);
-        liczba(f.tekst.size());
-        klucz.append(f.tekst);
-    }
-    return klucz;
+        return std::nullopt;
+    return skrot;
 }
 
+struct SkrotKlucza {
+    size_t operator()(const KluczWzorca& k) const { return k.skrot; }
+};
+
+struct RownoscKluczy {
+    bool operator()(const KluczWzorca& a, const KluczWzorca& b) const {
+        if (a.skrot != b.skrot || a.akapit->styl != b.akapit->styl ||
+            a.akapit->nowaStrona != b.akapit->nowaStrona ||
+            a.akapit->tresc.size() != b.akapit->tresc.size())
+            return false;
+        for (size_t i = 0; i < a.akapit->tresc.size(); ++i) {
+            const auto& x = std::get<FragmentRaportu>(a.akapit->tresc[i]);
+            const auto& y = std::get<FragmentRaportu>(b.akapit->tresc[i]);
+            if (x.styl != y.styl || x.tekst != y.tekst)
+                return false;
+        }
+        return true;
+    }
+};
+
 struct Wzorce {
-    QHash<QString, int> numery;
+    std::unordered_map<KluczWzorca, int, SkrotKlucza, RownoscKluczy> numery;
     std::vector<int> ile;
 
     int Numer(const AkapitRaportu& akapit) {
-        const QString klucz = KluczAkapitu(akapit);
-        if (klucz.isEmpty())
+        const std::optional<size_t> skrot = SkrotAkapitu(akapit);
+        if (!skrot)
             return -1;
-        const auto it = numery.constFind(klucz);
-        if (it != numery.cend()) {
-            ++ile[size_t(it.value())];
-            return it.value();
-        }
-        const int numer = int(ile.size());
-        numery.insert(klucz, numer);
-        ile.push_back(1);
-        return numer;
+        const auto [it, nowy] = numery.try_emplace(KluczWzorca{&akapit, *skrot}, int(ile.size()));
+        if (nowy)
+            ile.push_back(1);
+        else
+            ++ile[size_t(it->second)];
+        return it->second;
     }
 };
 
