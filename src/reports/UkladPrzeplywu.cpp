@@ -2,16 +2,49 @@
 
 #include "reports/DokumentRaportu.h"
 #include "reports/KrawedzieTabeliUkladu.h"
+#include "reports/StyleRaportu.h"
+#include "reports/UkladRaportu.h"
 
 #include <QPainter>
 #include <QTextBlockFormat>
 #include <QHash>
+#include <unordered_map>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+
+const QTextCharFormat& FormatyRaportu::Znaki(int styl) {
+    auto it = m_znaki.find(styl);
+    if (it == m_znaki.end()) {
+        const StylTekstuRaportu& s = StylTekstuWg(styl);
+        QTextCharFormat format;
+        format.setFont(CzcionkaStylu(s), QTextCharFormat::FontPropertiesAll);
+        format.setForeground(s.kolor.isValid() ? s.kolor : QColor(Qt::black));
+        it = m_znaki.emplace(styl, std::move(format)).first;
+    }
+    return it->second;
+}
+
+const QTextBlockFormat& FormatyRaportu::Akapit(const AkapitRaportu& akapit) {
+    const int klucz = akapit.styl * 2 + (akapit.nowaStrona ? 1 : 0);
+    auto it = m_akapity.find(klucz);
+    if (it == m_akapity.end()) {
+        const StylAkapituRaportu& s = StylAkapituWg(akapit.styl);
+        QTextBlockFormat format;
+        format.setAlignment(s.wyrownanie);
+        format.setLeftMargin(s.wciecieLewe);
+        format.setTopMargin(s.odstepPrzed + (s.ramkaGorna ? s.odsuniecieRamki : 0));
+        format.setBottomMargin(s.odstepPo);
+        if (akapit.nowaStrona)
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        it = m_akapity.emplace(klucz, std::move(format)).first;
+    }
+    return it->second;
+}
 
 struct UkladPrzeplywu::Wspolne {
     struct Linia {
@@ -71,89 +104,156 @@ struct Stan {
     }
 };
 
-ElementUkladu ElementBloku(const QTextBlock& blok) {
-    ElementUkladu e;
-    e.blok = blok;
-    return e;
-}
+// What lays a paragraph's block out besides the width: the paragraph style, the page-break flag
+// and each run's text style and text. The builder gives the same styles the same formats, so
+// paragraphs equal in these make blocks of the same text and formats. A paragraph with a picture
+// (drawn by the document's layout for its own block) or without text has no pattern. The
+// paragraphs are compared where they stand: a key of its own for each of a long report's
+// paragraphs cost an allocation and a copy of its text apiece.
+struct KluczWzorca {
+    const AkapitRaportu* akapit;
+    size_t skrot;
+};
 
-// What lays a paragraph's block out besides the width: the builder gives the same styles the
-// same formats, so paragraphs of the same styles and texts make blocks of the same text and
-// formats. Empty for a paragraph with a picture (drawn by the document's layout for its own
-// block) or without text.
-QString KluczAkapitu(const AkapitRaportu& akapit) {
+// The hash of the paragraph's key, or nothing where it has none.
+std::optional<size_t> SkrotAkapitu(const AkapitRaportu& akapit) {
     qsizetype dlugosc = 0;
+    size_t skrot = qHashMulti(0, akapit.styl, akapit.nowaStrona);
     for (const auto& czesc : akapit.tresc) {
         const auto* f = std::get_if<FragmentRaportu>(&czesc);
         if (!f)
-            return {};
+            return std::nullopt;
         dlugosc += f->tekst.size();
+        skrot = qHashMulti(skrot, f->styl, f->tekst.size(), f->tekst);
     }
     if (dlugosc == 0)
-        return {};
-    QString klucz;
-    klucz.reserve(dlugosc + 4 * qsizetype(akapit.tresc.size()) + 4);
-    const auto liczba = [&](qsizetype v) {
-        klucz.append(QChar(char16_t(quint64(v) & 0xFFFF)));
-        klucz.append(QChar(char16_t((quint64(v) >> 16) & 0xFFFF)));
-    };
-    liczba(akapit.styl);
-    liczba(akapit.nowaStrona ? 1 : 0);
-    for (const auto& czesc : akapit.tresc) {
-        const auto& f = std::get<FragmentRaportu>(czesc);
-        liczba(f.styl);
-        liczba(f.tekst.size());
-        klucz.append(f.tekst);
-    }
-    return klucz;
+        return std::nullopt;
+    return skrot;
 }
 
-struct Wzorce {
-    QHash<QString, int> numery;
-    std::vector<int> ile;
+struct SkrotKlucza {
+    size_t operator()(const KluczWzorca& k) const { return k.skrot; }
+};
 
-    int Numer(const AkapitRaportu& akapit) {
-        const QString klucz = KluczAkapitu(akapit);
-        if (klucz.isEmpty())
-            return -1;
-        const auto it = numery.constFind(klucz);
-        if (it != numery.cend()) {
-            ++ile[size_t(it.value())];
-            return it.value();
+struct RownoscKluczy {
+    bool operator()(const KluczWzorca& a, const KluczWzorca& b) const {
+        if (a.skrot != b.skrot || a.akapit->styl != b.akapit->styl ||
+            a.akapit->nowaStrona != b.akapit->nowaStrona ||
+            a.akapit->tresc.size() != b.akapit->tresc.size())
+            return false;
+        for (size_t i = 0; i < a.akapit->tresc.size(); ++i) {
+            const auto& x = std::get<FragmentRaportu>(a.akapit->tresc[i]);
+            const auto& y = std::get<FragmentRaportu>(b.akapit->tresc[i]);
+            if (x.styl != y.styl || x.tekst != y.tekst)
+                return false;
         }
-        const int numer = int(ile.size());
-        numery.insert(klucz, numer);
-        ile.push_back(1);
-        return numer;
+        return true;
     }
 };
 
+struct Wzorce {
+    std::unordered_map<KluczWzorca, int, SkrotKlucza, RownoscKluczy> numery;
+    std::vector<int> ile;
+
+    int Numer(const AkapitRaportu& akapit) {
+        const std::optional<size_t> skrot = SkrotAkapitu(akapit);
+        if (!skrot)
+            return -1;
+        const auto [it, nowy] = numery.try_emplace(KluczWzorca{&akapit, *skrot}, int(ile.size()));
+        if (nowy)
+            ile.push_back(1);
+        else
+            ++ile[size_t(it->second)];
+        return it->second;
+    }
+};
+
+} // namespace
+
+// Where the blocks of a flow come from: the builder's document, block by block, or, without a
+// document, the paragraphs themselves with the formats the builder would give their blocks.
+struct ZrodloBlokow {
+    bool dokument = false;
+    QTextBlock blok;
+    FormatyRaportu& formaty;
+    qsizetype znakow = 0; // as the document's characterCount() would be
+
+    void Nastepny() {
+        if (dokument)
+            blok = blok.next();
+    }
+
+    // `akapit`: the paragraph the block holds, or null for an empty block of `format` whose
+    // text style (for its line's height) is `styl`.
+    ElementUkladu Element(const AkapitRaportu* akapit, const QTextBlockFormat& format, int styl) {
+        ElementUkladu e;
+        if (dokument) {
+            e.blok = blok;
+            e.format = blok.blockFormat();
+            e.pusty = blok.length() == 1;
+            return e;
+        }
+        e.akapit = akapit;
+        e.format = format;
+        e.stylZnakow = styl;
+        qsizetype dlugosc = 0;
+        if (akapit)
+            for (const auto& czesc : akapit->tresc)
+                dlugosc += std::get<FragmentRaportu>(czesc).tekst.size();
+        e.pusty = dlugosc == 0;
+        znakow += dlugosc + 1;
+        return e;
+    }
+};
+
+namespace {
+
+// The text style of the last character of a paragraph's text: the style of the block the
+// builder's cursor inserts after it.
+int StylOstatniegoZnaku(const AkapitRaportu& akapit) {
+    for (auto it = akapit.tresc.rbegin(); it != akapit.tresc.rend(); ++it)
+        if (const auto* f = std::get_if<FragmentRaportu>(&*it); f && !f->tekst.isEmpty())
+            return f->styl;
+    return 0;
+}
+
 // Blocks of the builder's document paired with the blocks and tables of the report, in the
 // order the builder wrote them: a table is written at an empty block of its own (the first of
-// its container, the one after a table, or a new one) and leaves an empty block after it.
-PrzeplywUkladu Parowanie(const TrescRaportu& tresc, QTextBlock& blok, Wzorce& wzorce) {
+// its container, the one after a table, or a new one of the formats of the paragraph before
+// it) and leaves an empty block of no formats after it.
+PrzeplywUkladu Parowanie(const TrescRaportu& tresc, ZrodloBlokow& zrodlo, Wzorce& wzorce) {
     PrzeplywUkladu wynik;
     bool pierwszy = true;
     bool uzyty = false;
+    const AkapitRaportu* poprzedni = nullptr;
+    // The paragraph whose formats the block at hand has while no paragraph took it (null: none).
+    const AkapitRaportu* formatyWolnego = nullptr;
+    const auto wolny = [&] {
+        return formatyWolnego ? zrodlo.Element(nullptr, zrodlo.formaty.Akapit(*formatyWolnego),
+                                               StylOstatniegoZnaku(*formatyWolnego))
+                              : zrodlo.Element(nullptr, QTextBlockFormat(), 0);
+    };
     for (const ElementRaportu& element : tresc.Elementy()) {
-        if (std::holds_alternative<AkapitRaportu>(element.wartosc)) {
+        if (const auto* akapit = std::get_if<AkapitRaportu>(&element.wartosc)) {
             if (!pierwszy)
-                blok = blok.next();
-            wynik.push_back(ElementBloku(blok));
-            wynik.back().wzor = wzorce.Numer(std::get<AkapitRaportu>(element.wartosc));
+                zrodlo.Nastepny();
+            wynik.push_back(zrodlo.Element(akapit, zrodlo.formaty.Akapit(*akapit), 0));
+            wynik.back().wzor = wzorce.Numer(*akapit);
             uzyty = true;
             pierwszy = false;
+            poprzedni = akapit;
             continue;
         }
         const auto& tabela = std::get<TabelaRaportu>(element.wartosc);
         if (!pierwszy) {
-            blok = blok.next();
+            zrodlo.Nastepny();
             uzyty = false;
+            formatyWolnego = poprzedni;
         }
         pierwszy = true;
         if (tabela.wiersze.empty() || tabela.Kolumny() == 0)
             continue;
-        wynik.push_back(ElementBloku(blok));
+        wynik.push_back(wolny());
         auto t = std::make_unique<TabelaUkladu>();
         t->zrodlo = &tabela;
         t->wiersze = int(tabela.wiersze.size());
@@ -161,17 +261,18 @@ PrzeplywUkladu Parowanie(const TrescRaportu& tresc, QTextBlock& blok, Wzorce& wz
         t->komorki.resize(size_t(t->wiersze) * size_t(t->kolumny));
         for (int w = 0; w < t->wiersze; ++w)
             for (int k = 0; k < t->kolumny; ++k) {
-                blok = blok.next();
-                t->Komorka(w, k).tresc = Parowanie(tabela.Komorka(w, k).tresc, blok, wzorce);
+                zrodlo.Nastepny();
+                t->Komorka(w, k).tresc = Parowanie(tabela.Komorka(w, k).tresc, zrodlo, wzorce);
             }
-        blok = blok.next();
+        zrodlo.Nastepny();
         ElementUkladu elementTabeli;
         elementTabeli.tabela = std::move(t);
         wynik.push_back(std::move(elementTabeli));
         uzyty = false;
+        formatyWolnego = nullptr;
     }
     if (!uzyty)
-        wynik.push_back(ElementBloku(blok));
+        wynik.push_back(wolny());
     return wynik;
 }
 
@@ -186,20 +287,92 @@ void BezPojedynczych(PrzeplywUkladu& elementy, const std::vector<int>& ile) {
     }
 }
 
+// The block's own layout: the document's, or the one made for it without a document.
+QTextLayout* WlasnyUklad(const ElementUkladu& e) {
+    return e.uklad ? e.uklad.get() : e.blok.layout();
+}
 const QTextLayout* UkladBloku(const ElementUkladu& e) {
-    return e.wspolny ? e.wspolny : e.blok.layout();
+    return e.wspolny ? e.wspolny : WlasnyUklad(e);
 }
 QPointF PozycjaBloku(const ElementUkladu& e) {
-    return e.wspolny ? e.pozycja : e.blok.layout()->position();
+    return e.wspolny ? e.pozycja : WlasnyUklad(e)->position();
+}
+
+// The text of a block without a document, with its runs' formats where a run of another format
+// starts: runs of equal formats make one range, as they make one fragment in a document.
+QString TekstAkapitu(const AkapitRaportu& akapit, FormatyRaportu& formaty,
+                     QList<QTextLayout::FormatRange>* zakresy) {
+    QString tekst;
+    for (const auto& czesc : akapit.tresc) {
+        const auto& f = std::get<FragmentRaportu>(czesc);
+        if (f.tekst.isEmpty())
+            continue;
+        if (zakresy) {
+            const QTextCharFormat& format = formaty.Znaki(f.styl);
+            if (!zakresy->isEmpty() && zakresy->back().format == format)
+                zakresy->back().length += int(f.tekst.size());
+            else
+                zakresy->append({int(tekst.size()), int(f.tekst.size()), format});
+        }
+        tekst += f.tekst;
+    }
+    return tekst;
+}
+
+// As QTextBlock::textDirection() finds it for a block of no direction of its own: from the
+// first character of a strong direction.
+Qt::LayoutDirection KierunekTekstu(const QString& tekst) {
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        char32_t znak = tekst[i].unicode();
+        if (QChar::isHighSurrogate(znak) && i + 1 < tekst.size() &&
+            QChar::isLowSurrogate(tekst[i + 1].unicode())) {
+            znak = QChar::surrogateToUcs4(char16_t(znak), tekst[i + 1].unicode());
+            ++i;
+        }
+        switch (QChar::direction(znak)) {
+        case QChar::DirL:
+            return Qt::LeftToRight;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return Qt::RightToLeft;
+        default:
+            break;
+        }
+    }
+    return Qt::LeftToRight;
+}
+
+// A layout of the block's text and formats, unlaid: the document's block's, or one of its own
+// made as the document would make it (the block's text style gives the font of an empty line).
+std::unique_ptr<QTextLayout> NowyUklad(const ElementUkladu& e, FormatyRaportu& formaty) {
+    if (e.blok.isValid())
+        return std::make_unique<QTextLayout>(e.blok);
+    QList<QTextLayout::FormatRange> zakresy;
+    const QString tekst = e.akapit ? TekstAkapitu(*e.akapit, formaty, &zakresy) : QString();
+    // Text of one black format without lines is laid out in that format's font alone and drawn
+    // with the pen its format would set (Rysownik's): the layout then needs no formats of its
+    // own, which cost a format collection and a font resolved for each item.
+    if (zakresy.size() == 1) {
+        const QTextCharFormat& f = zakresy.front().format;
+        const QFont czcionka = f.font();
+        if (f.foreground() == QBrush(Qt::black) && !czcionka.underline() &&
+            !czcionka.overline() && !czcionka.strikeOut())
+            return std::make_unique<QTextLayout>(tekst, czcionka, &UrzadzenieUkladu());
+    }
+    auto uklad = std::make_unique<QTextLayout>(tekst, formaty.Znaki(e.stylZnakow).font(),
+                                               &UrzadzenieUkladu());
+    if (!zakresy.isEmpty())
+        uklad->setFormats(zakresy);
+    return uklad;
 }
 
 class Ukladacz {
 public:
     // `zachowajGlify`: the blocks keep their shaped glyphs from the layout to the drawing, which
     // then need not shape the text again; it costs memory in proportion to the text.
-    Ukladacz(QTextDocument& dokument, bool zachowajGlify, UkladPrzeplywu::Wspolne& wspolne)
-        : m_opcje(dokument.defaultTextOption()), m_zachowajGlify(zachowajGlify),
-          m_wspolne(wspolne) {}
+    Ukladacz(const QTextOption& opcje, bool zachowajGlify, UkladPrzeplywu::Wspolne& wspolne,
+             FormatyRaportu& formaty)
+        : m_opcje(opcje), m_zachowajGlify(zachowajGlify), m_wspolne(wspolne), m_formaty(formaty) {}
 
     void Przeplyw(PrzeplywUkladu& elementy, Stan& s) {
         const ElementUkladu* poprzedni = nullptr;
@@ -211,14 +384,14 @@ public:
                 poprzedni = &e;
                 continue;
             }
-            const QTextBlockFormat format = e.blok.blockFormat();
+            const QTextBlockFormat& format = e.format;
             if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
                 s.NowaStrona();
             const double poczatekY = s.y;
             const double poczatekDolu = s.dolStrony;
             const bool poBloku = poprzedni && !poprzedni->tabela;
             Blok(e, format, s, poBloku ? &formatPoprzedniego : nullptr);
-            const bool pusty = e.blok.length() == 1;
+            const bool pusty = e.pusty;
             // An empty block before a table is hidden in the table's top border, and one after a
             // table at its bottom right corner: neither takes room.
             if (pusty && i + 1 < elementy.size() && elementy[i + 1].tabela) {
@@ -227,7 +400,7 @@ public:
                 s.dolStrony = poczatekDolu;
             } else if (pusty && poprzedni && poprzedni->tabela) {
                 const TabelaUkladu& t = *poprzedni->tabela;
-                QTextLayout* l = e.blok.layout();
+                QTextLayout* l = WlasnyUklad(e);
                 l->setPosition(
                     QPointF(t.pozycja.x() + t.rozmiar.width(),
                             t.pozycja.y() + t.rozmiar.height() - l->boundingRect().height()));
@@ -247,7 +420,9 @@ private:
         e.wspolny = nullptr;
         if (e.wzor >= 0 && WspolnyBlok(e, format, s))
             return;
-        Linie(e.blok.layout(), e.blok, format, s, m_zachowajGlify);
+        if (!e.blok.isValid() && !e.uklad)
+            e.uklad = NowyUklad(e, m_formaty);
+        Linie(WlasnyUklad(e), e, format, s, m_zachowajGlify);
     }
 
     // Lays the block out with the layout its pattern has for this width, made at the first
@@ -260,16 +435,16 @@ private:
             return x.xLewy == s.xLewy && x.xPrawy == s.xPrawy;
         });
         if (u == uklady.end()) {
-            UkladPrzeplywu::Wspolne::Uklad nowy{s.xLewy, s.xPrawy,
-                                                std::make_unique<QTextLayout>(e.blok), {}, 0};
-            const qsizetype znakow = e.blok.length();
+            UkladPrzeplywu::Wspolne::Uklad nowy{s.xLewy, s.xPrawy, NowyUklad(e, m_formaty), {},
+                                                0};
+            const qsizetype znakow = nowy.uklad->text().size() + 1;
             const bool glify = m_zachowajGlify || m_wspolne.znakowZGlifami >= znakow;
             if (glify && !m_zachowajGlify)
                 m_wspolne.znakowZGlifami -= znakow;
             Stan bezStron;
             bezStron.xLewy = s.xLewy;
             bezStron.xPrawy = s.xPrawy;
-            Linie(nowy.uklad.get(), e.blok, format, bezStron, glify);
+            Linie(nowy.uklad.get(), e, format, bezStron, glify);
             nowy.prawaKrawedz = bezStron.szerokoscTresci;
             for (int i = 0; i < nowy.uklad->lineCount(); ++i) {
                 const QTextLine linia = nowy.uklad->lineAt(i);
@@ -296,14 +471,15 @@ private:
         return true;
     }
 
-    void Linie(QTextLayout* l, const QTextBlock& blok, const QTextBlockFormat& format, Stan& s,
+    void Linie(QTextLayout* l, const ElementUkladu& e, const QTextBlockFormat& format, Stan& s,
                bool zachowajGlify) {
         const double lewyMargines = format.leftMargin();
         const double prawyMargines = format.rightMargin();
         l->setPosition(QPointF(s.xLewy, s.y));
 
         QTextOption opcje = m_opcje;
-        const Qt::LayoutDirection kierunek = blok.textDirection();
+        const Qt::LayoutDirection kierunek =
+            e.blok.isValid() ? e.blok.textDirection() : KierunekTekstu(l->text());
         opcje.setTextDirection(kierunek);
         if (format.hasProperty(QTextFormat::TabPositions))
             opcje.setTabs(format.tabPositions());
@@ -564,7 +740,7 @@ private:
                 wynik = std::max(wynik, e.tabela->rozmiar.width());
                 continue;
             }
-            const QTextBlockFormat f = e.blok.blockFormat();
+            const QTextBlockFormat& f = e.format;
             wynik =
                 std::max(wynik, UkladBloku(e)->minimumWidth() + f.leftMargin() + f.rightMargin());
         }
@@ -574,6 +750,7 @@ private:
     const QTextOption m_opcje;
     const bool m_zachowajGlify;
     UkladPrzeplywu::Wspolne& m_wspolne;
+    FormatyRaportu& m_formaty;
     double m_gornyRodzica = 0;
     double m_dolnyRodzica = 0;
 };
@@ -599,14 +776,16 @@ public:
 private:
     void Blok(const ElementUkladu& e, QPointF przesuniecie) const {
         // An empty block draws nothing.
-        if (e.blok.length() <= 1)
+        if (e.pusty)
             return;
         const QTextLayout* l = UkladBloku(e);
         const QRectF r = l->boundingRect().translated(przesuniecie + PozycjaBloku(e));
         if (r.bottom() < m_obszar.y() || r.top() > m_obszar.bottom())
             return;
         const QPen pioro = m_painter.pen();
-        m_painter.setPen(Qt::black);
+        // The pen a black text format sets for its text (a layout of such text alone has no
+        // formats to set it).
+        m_painter.setPen(QPen(QBrush(Qt::black), 0));
         // A shared layout stands at the left of its flow, at the top of no page.
         if (e.wspolny)
             przesuniecie += e.pozycja - l->position();
@@ -674,14 +853,60 @@ std::pair<double, double> Zasieg(const ElementUkladu& e) {
 
 UkladPrzeplywu::UkladPrzeplywu(QTextDocument& dokument, const TrescRaportu& tresc, QSizeF strona)
     : m_wspolne(std::make_unique<Wspolne>()), m_wysokoscStrony(strona.height()) {
-    QTextBlock blok = dokument.begin();
+    FormatyRaportu formaty;
+    ZrodloBlokow zrodlo{true, dokument.begin(), formaty};
+    Uloz(tresc, strona, zrodlo, dokument.defaultTextOption(),
+         dokument.characterCount() <= kZnakowZGlifami);
+}
+
+UkladPrzeplywu::UkladPrzeplywu(const TrescRaportu& tresc, QSizeF strona, const QTextOption& opcje)
+    : m_wspolne(std::make_unique<Wspolne>()), m_wysokoscStrony(strona.height()) {
+    FormatyRaportu formaty;
+    ZrodloBlokow zrodlo{false, QTextBlock(), formaty};
+    Uloz(tresc, strona, zrodlo, opcje, std::nullopt);
+}
+
+namespace {
+
+// A text that the builder's cursor would cut into more than one block.
+bool DzieliAkapit(const QString& tekst) {
+    for (const QChar c : tekst) {
+        const char16_t u = c.unicode();
+        if (u == u'\n' || u == u'\r' || u == QChar::ParagraphSeparator || u == 0xFDD0 ||
+            u == 0xFDD1)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool UkladPrzeplywu::WystarczaBezDokumentu(const TrescRaportu& tresc) {
+    for (const ElementRaportu& element : tresc.Elementy()) {
+        if (const auto* akapit = std::get_if<AkapitRaportu>(&element.wartosc)) {
+            for (const auto& czesc : akapit->tresc) {
+                const auto* f = std::get_if<FragmentRaportu>(&czesc);
+                if (!f || DzieliAkapit(f->tekst))
+                    return false;
+            }
+            continue;
+        }
+        for (const auto& wiersz : std::get<TabelaRaportu>(element.wartosc).wiersze)
+            for (const KomorkaRaportu& komorka : wiersz)
+                if (!WystarczaBezDokumentu(komorka.tresc))
+                    return false;
+    }
+    return true;
+}
+
+void UkladPrzeplywu::Uloz(const TrescRaportu& tresc, QSizeF strona, ZrodloBlokow& zrodlo,
+                          const QTextOption& opcje, std::optional<bool> zachowajGlify) {
     {
         Wzorce wzorce;
-        m_korzen = Parowanie(tresc, blok, wzorce);
+        m_korzen = Parowanie(tresc, zrodlo, wzorce);
         BezPojedynczych(m_korzen, wzorce.ile);
         m_wspolne->wedlugWzoru.resize(wzorce.ile.size());
     }
-    const bool zachowajGlify = dokument.characterCount() <= kZnakowZGlifami;
     m_wspolne->znakowZGlifami = kZnakowZGlifami;
 
     Stan s;
@@ -689,7 +914,9 @@ UkladPrzeplywu::UkladPrzeplywu(QTextDocument& dokument, const TrescRaportu& tres
     s.xPrawy = strona.width();
     s.wysokoscStrony = strona.height() > 0 ? strona.height() : kBezStron;
     s.dolStrony = s.wysokoscStrony;
-    Ukladacz(dokument, zachowajGlify, *m_wspolne).Przeplyw(m_korzen, s);
+    Ukladacz(opcje, zachowajGlify.value_or(zrodlo.znakow <= kZnakowZGlifami), *m_wspolne,
+             zrodlo.formaty)
+        .Przeplyw(m_korzen, s);
 
     double szerokosc = std::max(strona.width(), s.szerokoscTresci);
     for (const ElementUkladu& e : m_korzen)

@@ -4,13 +4,30 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QTextBlock>
+#include <QTextFormat>
+#include <QTextLayout>
+#include <QTextOption>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
 class QTextDocument;
+struct AkapitRaportu;
 struct TabelaRaportu;
 struct TrescRaportu;
+
+// The formats a report's paragraphs and text styles get, made once per style for a build.
+class FormatyRaportu {
+public:
+    const QTextBlockFormat& Akapit(const AkapitRaportu& akapit);
+    const QTextCharFormat& Znaki(int styl);
+
+private:
+    std::unordered_map<int, QTextCharFormat> m_znaki;
+    std::unordered_map<int, QTextBlockFormat> m_akapity;
+};
 
 // The layout of a report document's blocks and tables, done here rather than by Qt's document
 // layout: Qt looks every table cell up by a search over all the cells of its table, for each
@@ -21,11 +38,18 @@ struct TrescRaportu;
 // pages look as they did when Qt laid them out.
 
 struct TabelaUkladu;
-class QTextLayout;
+struct ZrodloBlokow;
 
-// One item of a flow: a text block or a table.
+// One item of a flow: a text block or a table. A block is either one of a QTextDocument's
+// (a report with pictures) or described by the paragraph it holds, with a layout of its own
+// made from that paragraph's text and formats as the document's block would have them.
 struct ElementUkladu {
-    QTextBlock blok; // invalid for a table
+    QTextBlock blok; // in a document; invalid without one and for a table
+    const AkapitRaportu* akapit = nullptr; // without a document: the text; null: an empty block
+    int stylZnakow = 0;                    // without a document: the empty block's text style
+    bool pusty = true;                     // a block without text
+    QTextBlockFormat format;
+    std::unique_ptr<QTextLayout> uklad; // without a document: the block's own layout, once made
     std::unique_ptr<TabelaUkladu> tabela;
     // A block whose text and formats other blocks have too (the same label in every row) is
     // laid out once for them all: it is then drawn with that shared layout at `pozycja`.
@@ -67,6 +91,11 @@ public:
     // `dokument` was built from `tresc` block by block (UkladRaportu's builder): the blocks are
     // taken from it in the order the builder wrote them.
     UkladPrzeplywu(QTextDocument& dokument, const TrescRaportu& tresc, QSizeF strona);
+    // Without a document: each block gets a QTextLayout of its own with `opcje` (those of the
+    // document a block would be in). Only for a report without pictures and whose texts break
+    // no paragraph (WystarczaBezDokumentu).
+    UkladPrzeplywu(const TrescRaportu& tresc, QSizeF strona, const QTextOption& opcje);
+    static bool WystarczaBezDokumentu(const TrescRaportu& tresc);
     ~UkladPrzeplywu();
 
     int LiczbaStron() const { return m_stron; }
@@ -78,6 +107,9 @@ public:
     struct Wspolne;
 
 private:
+    void Uloz(const TrescRaportu& tresc, QSizeF strona, ZrodloBlokow& zrodlo,
+              const QTextOption& opcje, std::optional<bool> zachowajGlify);
+
     PrzeplywUkladu m_korzen;
     std::unique_ptr<Wspolne> m_wspolne;
     std::vector<std::vector<int>> m_naStronie; // the root items of each page

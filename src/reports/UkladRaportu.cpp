@@ -11,7 +11,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
-#include <unordered_map>
 
 QImage& UrzadzenieUkladu() {
     static QImage obraz = [] {
@@ -24,26 +23,6 @@ QImage& UrzadzenieUkladu() {
 }
 
 namespace {
-
-QTextCharFormat FormatZnakow(int styl) {
-    const StylTekstuRaportu& s = StylTekstuWg(styl);
-    QTextCharFormat format;
-    format.setFont(CzcionkaStylu(s), QTextCharFormat::FontPropertiesAll);
-    format.setForeground(s.kolor.isValid() ? s.kolor : QColor(Qt::black));
-    return format;
-}
-
-QTextBlockFormat FormatAkapitu(const AkapitRaportu& akapit) {
-    const StylAkapituRaportu& s = StylAkapituWg(akapit.styl);
-    QTextBlockFormat format;
-    format.setAlignment(s.wyrownanie);
-    format.setLeftMargin(s.wciecieLewe);
-    format.setTopMargin(s.odstepPrzed + (s.ramkaGorna ? s.odsuniecieRamki : 0));
-    format.setBottomMargin(s.odstepPo);
-    if (akapit.nowaStrona)
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    return format;
-}
 
 // Writes the blocks of one container (the document or a cell) at a cursor.
 class Budowniczy {
@@ -86,22 +65,10 @@ public:
     }
 
 private:
-    // A report has a few text styles and many thousands of runs: each style's font is resolved
-    // once.
     const QTextBlockFormat& formatAkapitu(const AkapitRaportu& akapit) {
-        const int klucz = akapit.styl * 2 + (akapit.nowaStrona ? 1 : 0);
-        auto it = m_akapity.find(klucz);
-        if (it == m_akapity.end())
-            it = m_akapity.emplace(klucz, FormatAkapitu(akapit)).first;
-        return it->second;
+        return m_formaty.Akapit(akapit);
     }
-
-    const QTextCharFormat& znaki(int styl) {
-        auto it = m_znaki.find(styl);
-        if (it == m_znaki.end())
-            it = m_znaki.emplace(styl, FormatZnakow(styl)).first;
-        return it->second;
-    }
+    const QTextCharFormat& znaki(int styl) { return m_formaty.Znaki(styl); }
 
     void wstawObraz(QTextCursor& kursor, const ObrazRaportu& obraz) {
         const QString nazwa = QStringLiteral("obraz:%1").arg(++m_obrazy);
@@ -131,13 +98,12 @@ private:
 
     QTextDocument& m_dokument;
     int m_obrazy = 0;
-    std::unordered_map<int, QTextCharFormat> m_znaki;
-    std::unordered_map<int, QTextBlockFormat> m_akapity;
+    FormatyRaportu m_formaty;
 };
 
 } // namespace
 
-UkladRaportu::UkladRaportu(const DokumentRaportu& dokument, QSize obszarDruku)
+UkladRaportu::UkladRaportu(const DokumentRaportu& dokument, QSize obszarDruku, bool wDokumencie)
     : m_obszar(obszarDruku), m_dokument(std::make_unique<QTextDocument>()) {
     QTextDocument& d = *m_dokument;
     d.setUseDesignMetrics(true);
@@ -148,6 +114,15 @@ UkladRaportu::UkladRaportu(const DokumentRaportu& dokument, QSize obszarDruku)
     // size it lays nothing out, and the pages are made by UkladPrzeplywu.
     d.setPageSize(QSizeF(0, 0));
     d.documentLayout()->setPaintDevice(&UrzadzenieUkladu());
+    // Text alone needs no document: each paragraph gets a QTextLayout of its own, laid out as
+    // the document's block would be, without the cost of inserting a block into a document
+    // (which grows with the document's length) or of looking the block's formats up in it.
+    if (!wDokumencie && UkladPrzeplywu::WystarczaBezDokumentu(dokument)) {
+        m_przeplyw = std::make_unique<UkladPrzeplywu>(dokument, QSizeF(obszarDruku),
+                                                      d.defaultTextOption());
+        m_stron = dokument.Pusta() ? 0 : m_przeplyw->LiczbaStron();
+        return;
+    }
     QTextCursor kursor(&d);
     kursor.beginEditBlock();
     Budowniczy(d).Wstaw(kursor, dokument);

@@ -18,7 +18,9 @@ QImage& UrzadzenieUkladu();
 // Units are screen pixels (96 per inch); a painter on another device is scaled beforehand.
 class UkladRaportu {
 public:
-    UkladRaportu(const DokumentRaportu& dokument, QSize obszarDruku);
+    // `wDokumencie`: the blocks go into a QTextDocument even where text alone needs none, which
+    // gives the same pages more slowly (for comparing the two).
+    UkladRaportu(const DokumentRaportu& dokument, QSize obszarDruku, bool wDokumencie = false);
     ~UkladRaportu();
     UkladRaportu(const UkladRaportu&) = delete;
     UkladRaportu& operator=(const UkladRaportu&) = delete;
