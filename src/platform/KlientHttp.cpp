@@ -296,7 +296,8 @@ void Wywolanie::Polaczony() {
     m_ruch.start();
     if (!m_polaczono) {
         m_polaczono = true;
-        m_zegar.start(m_limitCzasu);
+        if (m_zegar.isActive())
+            m_zegar.start(m_limitCzasu);
     }
 }
 
@@ -720,7 +721,7 @@ OdpowiedzHttp Wywolanie::Wykonaj(QUrl adres, Wysylka wysylka, bool zTrescia) {
     m_adres = std::move(adres);
     m_wysylka = std::move(wysylka);
 
-    // Three clocks: silence (restarted by every byte), the connection (until the request is
+    // Three clocks: silence (counted from every byte), the connection (until the request is
     // out), and the whole call, whose deadline grows with what has moved at the lowest rate.
     m_zegar.setSingleShot(true);
     m_zegar.setInterval(std::min(m_limitCzasu, m_limity.polaczenieMs));
@@ -746,8 +747,19 @@ OdpowiedzHttp Wywolanie::Wykonaj(QUrl adres, Wysylka wysylka, bool zTrescia) {
         else if (m_limity.przerwij && m_limity.przerwij())
             Przerwij(RodzajBleduHttp::Przerwano);
     });
-    m_zegar.start();
-    kontrola.start();
+    // The clocks run only with the event loop, the one place where they can fire: a call that
+    // ends in the first moments registers no timer at all. They count from the call's start and
+    // the last byte moved all the same.
+    const auto uruchomZegary = [&] {
+        if (!m_zegar.isActive()) {
+            const qint64 reszta = m_polaczono ? m_limitCzasu - m_ruch.elapsed()
+                                              : std::min(m_limitCzasu, m_limity.polaczenieMs) -
+                                                    odStartu.elapsed();
+            m_zegar.start(int(std::max<qint64>(reszta, 0)));
+        }
+        if (!kontrola.isActive())
+            kontrola.start();
+    };
 
     for (int przekierowania = 0;; ++przekierowania) {
         m_zakonczono = false;
@@ -760,9 +772,11 @@ OdpowiedzHttp Wywolanie::Wykonaj(QUrl adres, Wysylka wysylka, bool zTrescia) {
         szybko.start();
         while (!m_zakonczono && Czekaj(SzybkieMs - int(szybko.elapsed()))) {
         }
-        if (!m_zakonczono)
+        if (!m_zakonczono) {
+            uruchomZegary();
             m_petla.exec(m_limity.przerwij ? QEventLoop::AllEvents
                                            : QEventLoop::ExcludeUserInputEvents);
+        }
         if (m_przerwanie != RodzajBleduHttp::Brak || m_status < 300 || m_status > 399 ||
             m_lokalizacja.isEmpty())
             break;
