@@ -216,6 +216,8 @@ public:
 private:
     static constexpr qint64 Porcja = 256 * 1024;     // one write of the request
     static constexpr qint64 NaglowkiMax = 64 * 1024; // the answer's status line and headers
+    // A body piece at hand at least this large goes to a TLS connection as it is (see Dolej).
+    static constexpr qint64 DuzyKawalek = 16 * 1024;
     static constexpr int NajwiecejPrzekierowan = 20;
     // A call that ends within this time does not run the window's event loop (see Czekaj).
     static constexpr int SzybkieMs = 20;
@@ -253,6 +255,7 @@ private:
     Wysylka m_wysylka;
     QEventLoop m_petla;
     QTimer m_zegar;
+    QElapsedTimer m_ruch; // since the last byte moved, once connected
     std::unique_ptr<QObject> m_kontekst; // the current connection's signals end with it
     std::unique_ptr<QTcpSocket> m_gniazdo;
     bool m_ponowne = false;   // the connection was kept from an earlier request
@@ -286,12 +289,16 @@ private:
     bool m_brakMiejsca = false;
 };
 
+// Every byte that moves restarts the silence clock. Only its start is noted here: re-arming
+// the timer for each of them cost a timer registration every few kilobytes; when it fires, it
+// waits out whatever silence is left (see Wykonaj).
 void Wywolanie::Polaczony() {
+    m_ruch.start();
     if (!m_polaczono) {
         m_polaczono = true;
-        m_zegar.setInterval(m_limitCzasu);
+        if (m_zegar.isActive())
+            m_zegar.start(m_limitCzasu);
     }
-    m_zegar.start();
 }
 
 qint64 Wywolanie::Oczekujace() const {
@@ -408,14 +415,30 @@ void Wywolanie::Wyslij() {
 void Wywolanie::Dolej() {
     if (m_zakonczono || !m_gniazdo || (m_naglowekZadania.isEmpty() && !m_naglowekWyslany))
         return;
+    const bool tls = qobject_cast<const QSslSocket*>(m_gniazdo.get()) != nullptr;
     while (Oczekujace() < Porcja) {
         QByteArray paczka;
+        bool wyslano = false;
         if (!m_naglowekWyslany) {
             paczka = m_naglowekZadania;
             m_naglowekWyslany = true;
         }
         while (paczka.size() < Porcja && m_kawalek < m_wysylka.tresc.size()) {
             KawalekTresci& k = m_wysylka.tresc[m_kawalek];
+            // A large piece at hand (a picture read beforehand) is handed to a TLS socket as it
+            // is: the socket keeps the array shared and encrypts from it, with no copy made on
+            // our side. What is written before it goes out with it in the same flush of the
+            // encrypted bytes. A plain socket sends each write on its own, so it still gets the
+            // piece copied in with the rest.
+            if (tls && !k.urzadzenie && m_wKawalku == 0 && k.bajty.size() >= DuzyKawalek &&
+                paczka.size() + k.bajty.size() <= Porcja) {
+                if (!paczka.isEmpty())
+                    m_gniazdo->write(std::exchange(paczka, {}));
+                m_gniazdo->write(k.bajty);
+                ++m_kawalek;
+                wyslano = true;
+                break;
+            }
             const qint64 calosc = k.urzadzenie ? k.dlugosc : k.bajty.size();
             const qint64 ile = std::min(calosc - m_wKawalku, Porcja - paczka.size());
             if (ile > 0 && k.urzadzenie) {
@@ -435,9 +458,10 @@ void Wywolanie::Dolej() {
                 m_wKawalku = 0;
             }
         }
-        if (paczka.isEmpty())
+        if (paczka.isEmpty() && !wyslano)
             return;
-        m_gniazdo->write(paczka);
+        if (!paczka.isEmpty())
+            m_gniazdo->write(paczka);
     }
 }
 
@@ -697,7 +721,7 @@ OdpowiedzHttp Wywolanie::Wykonaj(QUrl adres, Wysylka wysylka, bool zTrescia) {
     m_adres = std::move(adres);
     m_wysylka = std::move(wysylka);
 
-    // Three clocks: silence (restarted by every byte), the connection (until the request is
+    // Three clocks: silence (counted from every byte), the connection (until the request is
     // out), and the whole call, whose deadline grows with what has moved at the lowest rate.
     m_zegar.setSingleShot(true);
     m_zegar.setInterval(std::min(m_limitCzasu, m_limity.polaczenieMs));
@@ -706,6 +730,13 @@ OdpowiedzHttp Wywolanie::Wykonaj(QUrl adres, Wysylka wysylka, bool zTrescia) {
     QTimer kontrola;
     kontrola.setInterval(std::clamp(m_limity.calkowityMs / 10, 10, 100));
     QObject::connect(&m_zegar, &QTimer::timeout, &m_petla, [this] {
+        if (m_polaczono) {
+            const qint64 reszta = m_limitCzasu - m_ruch.elapsed();
+            if (reszta > 0) {
+                m_zegar.start(int(reszta));
+                return;
+            }
+        }
         Przerwij(m_polaczono ? RodzajBleduHttp::Czas : RodzajBleduHttp::Polaczenie);
     });
     QObject::connect(&kontrola, &QTimer::timeout, &m_petla, [this, &odStartu] {
@@ -716,8 +747,19 @@ OdpowiedzHttp Wywolanie::Wykonaj(QUrl adres, Wysylka wysylka, bool zTrescia) {
         else if (m_limity.przerwij && m_limity.przerwij())
             Przerwij(RodzajBleduHttp::Przerwano);
     });
-    m_zegar.start();
-    kontrola.start();
+    // The clocks run only with the event loop, the one place where they can fire: a call that
+    // ends in the first moments registers no timer at all. They count from the call's start and
+    // the last byte moved all the same.
+    const auto uruchomZegary = [&] {
+        if (!m_zegar.isActive()) {
+            const qint64 reszta = m_polaczono ? m_limitCzasu - m_ruch.elapsed()
+                                              : std::min(m_limitCzasu, m_limity.polaczenieMs) -
+                                                    odStartu.elapsed();
+            m_zegar.start(int(std::max<qint64>(reszta, 0)));
+        }
+        if (!kontrola.isActive())
+            kontrola.start();
+    };
 
     for (int przekierowania = 0;; ++przekierowania) {
         m_zakonczono = false;
@@ -730,9 +772,11 @@ OdpowiedzHttp Wywolanie::Wykonaj(QUrl adres, Wysylka wysylka, bool zTrescia) {
         szybko.start();
         while (!m_zakonczono && Czekaj(SzybkieMs - int(szybko.elapsed()))) {
         }
-        if (!m_zakonczono)
+        if (!m_zakonczono) {
+            uruchomZegary();
             m_petla.exec(m_limity.przerwij ? QEventLoop::AllEvents
                                            : QEventLoop::ExcludeUserInputEvents);
+        }
         if (m_przerwanie != RodzajBleduHttp::Brak || m_status < 300 || m_status > 399 ||
             m_lokalizacja.isEmpty())
             break;
@@ -957,6 +1001,8 @@ OdpowiedzHttp KlientHttpQt::WyslijCzesci(const QString& url, const CzesciHttp& c
     if (!CzyAdresHttp(adres))
         return Niepowodzenie(BladAdresu(url), RodzajBleduHttp::Adres);
 
+    // An in-memory part at least this large stays a piece of its own.
+    constexpr qsizetype DuzaCzesc = 16 * 1024;
     // A boundary no body is likely to hold, new for every request.
     QByteArray losowe(24, '\0');
     QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(losowe.data()), 6);
@@ -980,8 +1026,13 @@ OdpowiedzHttp KlientHttpQt::WyslijCzesci(const QString& url, const CzesciHttp& c
             if (!c.urzadzenie->isOpen() || !c.urzadzenie->reset())
                 return Niepowodzenie(BladOdczytu(*c.urzadzenie), RodzajBleduHttp::Adres);
             urzadzenie = c.urzadzenie.get();
-        } else if (c.sciezkaPliku.isEmpty()) {
+        } else if (c.sciezkaPliku.isEmpty() && c.tresc.size() < DuzaCzesc) {
             biezace += c.tresc;
+        } else if (c.sciezkaPliku.isEmpty()) {
+            // Kept shared, not copied into the body: the sending may hand it to the socket as
+            // it is.
+            wysylka.tresc.append({.bajty = std::exchange(biezace, {})});
+            wysylka.tresc.append({.bajty = c.tresc});
         } else {
             // Read from the disk while it is sent: the file may be larger than we want in memory.
             auto plik = std::make_unique<QFile>(c.sciezkaPliku);

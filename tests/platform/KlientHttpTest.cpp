@@ -334,6 +334,46 @@ TEST_F(KlientHttpTest, MultipartPartFromADeviceIsSentFromItsStart) {
     EXPECT_EQ(serwer.Zadania().size(), 1);
 }
 
+// Parts held in memory, small and large, one after another, arrive whole and in their order
+// over plain HTTP and over TLS: the body on the wire is exactly the multipart text, whatever
+// pieces the client writes it in.
+TEST_F(KlientHttpTest, MultipartPartsInMemoryArriveByteForByte) {
+    ZaufajTestowemuCA();
+    const QList<QList<int>> rozmiary = {{0}, {16383}, {16384}, {50000}, {300000}, {50000, 70000}};
+    for (const TrybTls tryb : {TrybTls::Brak, TrybTls::Zaufany}) {
+        SerwerHttpTestowy s(tryb);
+        s.UstawOdpowiedz("/wyslij", {.tresc = "OK"});
+        for (const QList<int>& lista : rozmiary) {
+            SCOPED_TRACE(std::string(tryb == TrybTls::Brak ? "http " : "https ") +
+                         std::to_string(lista.value(0)) + " x" + std::to_string(lista.size()));
+            CzesciHttp czesci{{.nazwa = QStringLiteral("a"), .tresc = "b"}};
+            for (const int rozmiar : lista)
+                czesci.append({.nazwa = QStringLiteral("plik"),
+                               .tresc = DaneBinarne(rozmiar),
+                               .nazwaPliku = QStringLiteral("x.bin"),
+                               .typTresci = "application/octet-stream"});
+            czesci.append({.nazwa = QStringLiteral("po"), .tresc = "x"});
+            const OdpowiedzHttp w = klient.WyslijCzesci(s.Adres("/wyslij"), czesci);
+            ASSERT_TRUE(w.ok) << w.blad.toStdString();
+            const OdebraneZadanieHttp z = s.Zadania().last();
+            const QByteArray typ = z.Naglowek("Content-Type");
+            const QByteArray granica = typ.mid(typ.indexOf("boundary=\"") + 10).chopped(1);
+            QByteArray oczekiwana = "--" + granica +
+                                    "\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nb\r\n";
+            for (const int rozmiar : lista)
+                oczekiwana += "--" + granica +
+                              "\r\nContent-Disposition: form-data; name=\"plik\"; "
+                              "filename=\"x.bin\"\r\nContent-Type: application/octet-stream\r\n\r\n" +
+                              DaneBinarne(rozmiar) + "\r\n";
+            oczekiwana += "--" + granica + "\r\nContent-Disposition: form-data; name=\"po\"\r\n\r\nx\r\n--" +
+                          granica + "--\r\n";
+            EXPECT_EQ(z.Naglowek("Content-Length"), QByteArray::number(oczekiwana.size()));
+            EXPECT_TRUE(z.tresc == oczekiwana);
+        }
+        EXPECT_EQ(s.LiczbaPolaczen(), 1);
+    }
+}
+
 TEST_F(KlientHttpTest, RedirectsAreFollowed) {
     serwer.UstawOdpowiedz("/stary", {.status = 302, .naglowki = {{"Location", "/nowy?id=7"}}});
     serwer.UstawOdpowiedz("/nowy", {.tresc = "tu jestem"});
