@@ -24,6 +24,10 @@
 
 namespace {
 
+// An in-memory body part at least this large stays a piece of its own, which a TLS connection
+// is handed as it is (see Wywolanie::Dolej); smaller parts are gathered into one write.
+constexpr qsizetype DuzyKawalek = 16 * 1024;
+
 std::unique_ptr<KlientHttp>& zainstalowany() {
     static std::unique_ptr<KlientHttp> k;
     return k;
@@ -216,8 +220,6 @@ public:
 private:
     static constexpr qint64 Porcja = 256 * 1024;     // one write of the request
     static constexpr qint64 NaglowkiMax = 64 * 1024; // the answer's status line and headers
-    // A body piece at hand at least this large goes to a TLS connection as it is (see Dolej).
-    static constexpr qint64 DuzyKawalek = 16 * 1024;
     static constexpr int NajwiecejPrzekierowan = 20;
     // A call that ends within this time does not run the window's event loop (see Czekaj).
     static constexpr int SzybkieMs = 20;
@@ -1001,8 +1003,6 @@ OdpowiedzHttp KlientHttpQt::WyslijCzesci(const QString& url, const CzesciHttp& c
     if (!CzyAdresHttp(adres))
         return Niepowodzenie(BladAdresu(url), RodzajBleduHttp::Adres);
 
-    // An in-memory part at least this large stays a piece of its own.
-    constexpr qsizetype DuzaCzesc = 16 * 1024;
     // A boundary no body is likely to hold, new for every request.
     QByteArray losowe(24, '\0');
     QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(losowe.data()), 6);
@@ -1026,7 +1026,7 @@ OdpowiedzHttp KlientHttpQt::WyslijCzesci(const QString& url, const CzesciHttp& c
             if (!c.urzadzenie->isOpen() || !c.urzadzenie->reset())
                 return Niepowodzenie(BladOdczytu(*c.urzadzenie), RodzajBleduHttp::Adres);
             urzadzenie = c.urzadzenie.get();
-        } else if (c.sciezkaPliku.isEmpty() && c.tresc.size() < DuzaCzesc) {
+        } else if (c.sciezkaPliku.isEmpty() && c.tresc.size() < DuzyKawalek) {
             biezace += c.tresc;
         } else if (c.sciezkaPliku.isEmpty()) {
             // Kept shared, not copied into the body: the sending may hand it to the socket as
