@@ -398,8 +398,12 @@ QString DoBase64(const QString& tekst) {
     return QString::fromLatin1(tekst.toUtf8().toBase64());
 }
 
-QString ZBase64(const QString& base64) {
+QString ZBase64(QStringView base64) {
     return QString::fromUtf8(QByteArray::fromBase64(base64.toLatin1()));
+}
+
+QString ZBase64(const QString& base64) {
+    return ZBase64(QStringView(base64));
 }
 
 QString NazwaZdalnaPlikuDanych(const QString& kodBazy, const QString& nazwa, const QString& uwagi) {

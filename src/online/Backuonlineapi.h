@@ -49,6 +49,7 @@ bool UsunNieuzywanePlikiZSerwera(const QString& email, const QString& pin, const
 // Base64 of the text's UTF-8 bytes, and back.
 QString DoBase64(const QString& tekst);
 QString ZBase64(const QString& base64);
+QString ZBase64(QStringView base64);
 
 // The remote name of a data file: the database code, "#", and the Base64 of name "#" remarks.
 QString NazwaZdalnaPlikuDanych(const QString& kodBazy, const QString& nazwa, const QString& uwagi);

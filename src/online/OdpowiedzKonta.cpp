@@ -8,6 +8,7 @@
 #include <QJsonValue>
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -460,10 +461,21 @@ void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista) {
     klucze.reserve(p.size());
     for (quint32 i = 0; i < p.size(); ++i)
         klucze.push_back({p[i].klucz, i});
-    std::sort(klucze.begin(), klucze.end(), [](const Klucz& a, const Klucz& b) {
+    const auto przed = [](const Klucz& a, const Klucz& b) {
         const int r = a.bajty.compare(b.bajty);
         return r != 0 ? r < 0 : a.i < b.i;
-    });
+    };
+    // Ties go by position, so the order is one and the same however it is reached: a large
+    // account's two halves are sorted side by side and merged.
+    const auto polowa = klucze.begin() + std::ptrdiff_t(klucze.size() / 2);
+    if (klucze.size() >= 8192) {
+        std::jthread druga([&] { std::sort(polowa, klucze.end(), przed); });
+        std::sort(klucze.begin(), polowa, przed);
+        druga.join();
+        std::inplace_merge(klucze.begin(), polowa, klucze.end(), przed);
+    } else {
+        std::sort(klucze.begin(), klucze.end(), przed);
+    }
     // Only the first of a name is made and put in; equal names lie next to each other.
     for (size_t j = 0; j < klucze.size(); ++j) {
         if (j > 0 && klucze[j].bajty == klucze[j - 1].bajty)

@@ -36,6 +36,19 @@ bool CzyAdresSieciowy(const QString& sciezka) {
            sciezka.startsWith(QStringLiteral("ftp"), Qt::CaseInsensitive);
 }
 
+// The part `n` of a text cut at each "#", empty when there are fewer parts.
+QStringView CzescNazwy(QStringView tekst, int n) {
+    qsizetype poczatek = 0;
+    for (; n > 0; --n) {
+        const qsizetype krzyzyk = tekst.indexOf(u'#', poczatek);
+        if (krzyzyk < 0)
+            return {};
+        poczatek = krzyzyk + 1;
+    }
+    const qsizetype koniec = tekst.indexOf(u'#', poczatek);
+    return tekst.mid(poczatek, koniec < 0 ? tekst.size() - poczatek : koniec - poczatek);
+}
+
 QString EtykietaWiersza(const QTreeWidgetItem* w) {
     return (w->text(KolNazwa) + u' ' + w->text(KolUwagi)).trimmed();
 }
@@ -53,11 +66,15 @@ void TBackupOnlineForm::WypelnijListeKopii() {
     if (KontoOdczytane) {
         for (const auto& kopia : kopieTejBazy()) {
             const auto& [nazwa, info] = *kopia;
-            const QStringList czesci = nazwa.split(u'#');
-            const QStringList opis = ZBase64(czesci.value(1)).split(u'#');
+            // The name is "code#base64(name#remarks)"; each part is read in place, thousands of
+            // rows must not each split their texts into lists.
+            const QString opis = ZBase64(CzescNazwy(nazwa, 1));
+            const QStringView nazwaKopii = CzescNazwy(opis, 0);
             QTreeWidgetItem* w = stare.isEmpty() ? new QTreeWidgetItem : stare.takeLast();
-            w->setText(KolNazwa, opis.at(0).isEmpty() ? QStringLiteral("?") : opis.at(0));
-            w->setText(KolUwagi, opis.value(1));
+            w->setText(KolNazwa, nazwaKopii.isEmpty()               ? QStringLiteral("?")
+                                 : nazwaKopii.size() == opis.size() ? opis
+                                                                    : nazwaKopii.toString());
+            w->setText(KolUwagi, CzescNazwy(opis, 1).toString());
             w->setText(KolData, info.modifytime);
             w->setText(KolRozmiar, FormatujLiczbe(std::round(info.size / 1024.0 * 100) / 100, 2));
             w->setTextAlignment(KolRozmiar, Qt::AlignRight | Qt::AlignVCenter);

@@ -172,9 +172,12 @@ TEST(OdpowiedzKonta, CzytnikBajtowDajeToCoQJsonDocument) {
 TEST(OdpowiedzKonta, WieleElementowWKolejnosciIPierwszyZNazw) {
     std::mt19937 los(11);
     const char* const czesci[] = {"0", "00", "a", "A", "TSS#", "\\/", "/", "~", " ", "\\u0041"};
-    for (const bool zPozaAscii : {false, true}) {
+    // 20 000 items: a list large enough to be sorted in two halves, with names repeated across
+    // them.
+    for (const auto [liczba, zPozaAscii] :
+         {std::pair{3000, false}, std::pair{3000, true}, std::pair{20000, false}}) {
         QByteArray elementy;
-        for (int i = 0; i < 3000; ++i) {
+        for (int i = 0; i < liczba; ++i) {
             QByteArray nazwa;
             for (int n = 1 + int(los() % 4); n > 0; --n)
                 nazwa += czesci[los() % std::size(czesci)];
@@ -186,7 +189,7 @@ TEST(OdpowiedzKonta, WieleElementowWKolejnosciIPierwszyZNazw) {
                         R"(","modifytime":"t)" + QByteArray::number(i) + R"("})";
         }
         Porownaj(R"({"status":"OK","account":{"items":[)" + elementy + "]}}", Szybki::Czyta,
-                 zPozaAscii ? "poza ASCII" : "ASCII");
+                 (zPozaAscii ? "poza ASCII " : "ASCII ") + std::to_string(liczba));
     }
 }
 

@@ -96,6 +96,18 @@ TEST_F(KopieDanychTest, KopiaBezNazwyMaZnakZapytania) {
     EXPECT_EQ(Kolumna(lista, 3), (QStringList{"tylko uwagi", "", "b", "", ""}));
 }
 
+// The row's name and remarks are the first two parts of the decoded description; parts after
+// them, and after the encoded description in the remote name, are not shown.
+TEST_F(KopieDanychTest, NazwaIUwagiToDwieCzesciOpisu) {
+    Umiesc("<x/>", "TSS#" + DoBase64("Delta#u1#u2") + "#dopisek", "2024-05-06 10:00:00");
+    Umiesc("<x/>", "TSS#" + DoBase64("Epsilon#"), "2024-05-07 10:00:00");
+    Umiesc("<x/>", "TSS#" + DoBase64("Zeta"), "2024-05-08 10:00:00");
+    OtworzPonownie();
+    QTreeWidget* lista = okno.ListViewKopie;
+    EXPECT_EQ(Kolumna(lista, 2), (QStringList{"Zeta", "Epsilon", "Delta", "Beta", "Gamma", "Alfa"}));
+    EXPECT_EQ(Kolumna(lista, 3), (QStringList{"", "", "u1", "b", "", ""}));
+}
+
 // Only the copies of this database count: the code exactly, then "#", and no list of files.
 // Copies of one date keep the order of their remote names.
 TEST_F(KopieDanychTest, KopieTejBazyPoKodzieIKrzyzykuARowneDatyWedlugNazwy) {
