@@ -119,20 +119,26 @@ bool OcenStatus(int status) {
     return false;
 }
 
-// The reply handling shared by the actions that answer with JSON.
-bool OcenOdpowiedz(const OdpowiedzHttp& o, const QString& bladPolaczenia,
-                   QJsonValue* json = nullptr) {
+// The reply handling shared by the actions that answer with JSON. `czytaj` reads the body and
+// tells whether it was a JSON object; only then does it set the status and the message.
+template <typename Czytaj>
+bool OcenOdpowiedz(const OdpowiedzHttp& o, const QString& bladPolaczenia, Czytaj&& czytaj) {
     BrakPolaczeniaKopii = false;
     if (!o.ok && BladKlienta(o, bladPolaczenia))
         return false;
-    bool poprawny = false;
-    const QJsonValue j = Json(o.tresc, &poprawny);
-    if (!poprawny && (o.status == 200 || o.status == 400))
+    if (!czytaj(o.tresc) && (o.status == 200 || o.status == 400))
         return NieczytelnaOdpowiedz(QStringLiteral("to nie jest odpowiedź tego serwisu."));
-    CzytajStatus(j);
-    if (json)
-        *json = j;
     return OcenStatus(o.status);
+}
+
+bool OcenOdpowiedz(const OdpowiedzHttp& o, const QString& bladPolaczenia) {
+    return OcenOdpowiedz(o, bladPolaczenia, [](const QByteArray& tresc) {
+        bool poprawny = false;
+        const QJsonValue j = Json(tresc, &poprawny);
+        if (poprawny)
+            CzytajStatus(j);
+        return poprawny;
+    });
 }
 
 bool WyslijProste(const PolaHttp& pola) {
@@ -222,19 +228,16 @@ bool InfoKonta(const QString& email, const QString& pin, const QString& token,
     const ZakresLimitowHttp limity({.najwiekszaTresc = NajwiekszaListaKonta});
     const OdpowiedzHttp o = klientHttp().WyslijFormularz(
         AdresKopii(), PolaKonta(QStringLiteral("account_info"), email, pin, token));
-    BrakPolaczeniaKopii = false;
-    if (!o.ok && BladKlienta(o, kBladPolaczenia))
-        return false;
     // The list of a large account is read straight from the reply's bytes; what that reader
     // leaves, QJsonDocument reads, and refuses as before.
     OdczytKonta odczyt;
-    const bool poprawny =
-        CzytajOdpowiedzKonta(o.tresc, odczyt) || OdczytajKontoZJson(o.tresc, odczyt);
-    if (!poprawny && (o.status == 200 || o.status == 400))
-        return NieczytelnaOdpowiedz(QStringLiteral("to nie jest odpowiedź tego serwisu."));
-    StatusKopii = std::move(odczyt.status);
-    KomunikatKopii = std::move(odczyt.msg);
-    const bool ok = OcenStatus(o.status);
+    const bool ok = OcenOdpowiedz(o, kBladPolaczenia, [&odczyt](const QByteArray& tresc) {
+        if (!CzytajOdpowiedzKonta(tresc, odczyt) && !OdczytajKontoZJson(tresc, odczyt))
+            return false;
+        StatusKopii = std::move(odczyt.status);
+        KomunikatKopii = std::move(odczyt.msg);
+        return true;
+    });
     if (o.status != 200 || StatusKopii == u"ERROR")
         return false;
     KontoKopii = std::move(odczyt.konto);
