@@ -17,17 +17,28 @@ namespace {
 constexpr qsizetype kCyfrDokladnie = 15; // below 2^53: every integer exact in a double
 
 // Plain digits, the form sizes come in, read without the locale's conversion of every other form.
-bool CyfryRozmiaru(std::string_view tekst, double* wartosc) {
+template <typename Z> bool CyfryRozmiaru(std::basic_string_view<Z> tekst, double* wartosc) {
     if (tekst.empty() || qsizetype(tekst.size()) > kCyfrDokladnie)
         return false;
     qint64 w = 0;
-    for (const char z : tekst) {
-        if (z < '0' || z > '9')
+    for (const Z z : tekst) {
+        if (z < Z('0') || z > Z('9'))
             return false;
-        w = w * 10 + (z - '0');
+        w = w * 10 + (z - Z('0'));
     }
     *wartosc = double(w);
     return true;
+}
+
+// A size as QString::toDouble reads it; 0 when it is no number.
+double RozmiarElementuKonta(const QString& tekst) {
+    double wartosc = 0;
+    if (CyfryRozmiaru(std::u16string_view(QStringView(tekst).utf16(), size_t(tekst.size())),
+                      &wartosc))
+        return wartosc;
+    bool ok = false;
+    wartosc = tekst.toDouble(&ok);
+    return ok ? wartosc : 0;
 }
 
 BackupFileInfo InfoElementu(const QString& rozmiar, const QString& hash, const QString& czas) {
@@ -370,25 +381,6 @@ private:
 };
 
 } // namespace
-
-double RozmiarElementuKonta(const QString& tekst) {
-    if (!tekst.isEmpty() && tekst.size() <= kCyfrDokladnie) {
-        qint64 wartosc = 0;
-        bool cyfry = true;
-        for (const QChar z : tekst) {
-            if (z < u'0' || z > u'9') {
-                cyfry = false;
-                break;
-            }
-            wartosc = wartosc * 10 + (z.unicode() - u'0');
-        }
-        if (cyfry)
-            return double(wartosc);
-    }
-    bool ok = false;
-    const double wartosc = tekst.toDouble(&ok);
-    return ok ? wartosc : 0;
-}
 
 bool OdczytajKontoZJson(const QByteArray& tresc, OdczytKonta& odczyt) {
     odczyt = OdczytKonta();

@@ -40,6 +40,3 @@ bool CzytajOdpowiedzKonta(const QByteArray& tresc, OdczytKonta& odczyt);
 
 // The items by name, the first of a name staying; `lista` must be empty.
 void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista);
-
-// A size as QString::toDouble reads it; 0 when it is no number.
-double RozmiarElementuKonta(const QString& tekst);

@@ -65,10 +65,12 @@ void Porownaj(const QByteArray& tresc, Szybki oczekiwany, const std::string& naz
     case Szybki::Dowolnie:
         break;
     }
-    if (!wzor.poprawny)
+    if (!wzor.poprawny) {
         EXPECT_FALSE(szybki.poprawny) << "accepted what QJsonDocument refuses";
-    if (szybki.poprawny)
+    }
+    if (szybki.poprawny) {
         EXPECT_EQ(Opis(szybki), Opis(wzor));
+    }
 }
 
 TEST(OdpowiedzKonta, CzytnikBajtowDajeToCoQJsonDocument) {
@@ -174,7 +176,7 @@ TEST(OdpowiedzKonta, WieleElementowWKolejnosciIPierwszyZNazw) {
     const char* const czesci[] = {"0", "00", "a", "A", "TSS#", "\\/", "/", "~", " ", "\\u0041"};
     // 20 000 items: a list large enough to be sorted in two halves, with names repeated across
     // them.
-    for (const auto [liczba, zPozaAscii] :
+    for (const auto& [liczba, zPozaAscii] :
          {std::pair{3000, false}, std::pair{3000, true}, std::pair{20000, false}}) {
         QByteArray elementy;
         for (int i = 0; i < liczba; ++i) {
