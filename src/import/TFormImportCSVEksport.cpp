@@ -574,7 +574,8 @@ void TFormImportCSV::Button3Click() {
                 ++od;
             return od;
         };
-        for (int n = nastepny(0); n < obiekty.Liczba(false); n = nastepny(n + 1)) {
+        // `potem` is found once: it is both the entry whose files go ahead and the next one sent.
+        for (int n = nastepny(0), potem = 0; n < obiekty.Liczba(false); n = potem) {
             TObiektPX* obiekt = obiekty.Obiekt(n, false);
             if (przerwano()) {
                 przerwany = true;
@@ -585,7 +586,8 @@ void TFormImportCSV::Button3Click() {
                       QStringLiteral(" - ") + obiekt->WartoscWyswietlana(1));
             if (licznik == 1)
                 zawczasu.Dodaj(PlikiZawczasuObiektu(*obiekt));
-            if (const int potem = nastepny(n + 1); potem < obiekty.Liczba(false))
+            potem = nastepny(n + 1);
+            if (potem < obiekty.Liczba(false))
                 zawczasu.Dodaj(PlikiZawczasuObiektu(*obiekty.Obiekt(potem, false)));
             WyslijObiekt(*obiekt);
         }
