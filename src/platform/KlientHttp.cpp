@@ -726,7 +726,6 @@ OdpowiedzHttp Wywolanie::Wykonaj(QUrl adres, Wysylka wysylka, bool zTrescia) {
     // Three clocks: silence (counted from every byte), the connection (until the request is
     // out), and the whole call, whose deadline grows with what has moved at the lowest rate.
     m_zegar.setSingleShot(true);
-    m_zegar.setInterval(std::min(m_limitCzasu, m_limity.polaczenieMs));
     QElapsedTimer odStartu;
     odStartu.start();
     QTimer kontrola;
