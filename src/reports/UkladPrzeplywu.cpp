@@ -5,10 +5,9 @@
 #include "reports/StyleRaportu.h"
 #include "reports/UkladRaportu.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QTextBlockFormat>
-#include <QHash>
-#include <unordered_map>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
@@ -16,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 
 const QTextCharFormat& FormatyRaportu::Znaki(int styl) {
     auto it = m_znaki.find(styl);
@@ -46,6 +46,15 @@ const QTextBlockFormat& FormatyRaportu::Akapit(const AkapitRaportu& akapit) {
     return it->second;
 }
 
+namespace {
+
+constexpr double kBezStron = std::numeric_limits<double>::max();
+// Up to this much text (some 40 MB of glyphs) the blocks keep their glyphs for drawing; a longer
+// report shapes its text again for each page it draws, as Qt's own layout did.
+constexpr int kZnakowZGlifami = 1'000'000;
+
+} // namespace
+
 struct UkladPrzeplywu::Wspolne {
     struct Linia {
         double wysokosc;      // what the line adds to the flow
@@ -59,15 +68,10 @@ struct UkladPrzeplywu::Wspolne {
     };
     std::vector<std::vector<Uklad>> wedlugWzoru;
     // How much text the shared layouts of a long report may still keep the glyphs of.
-    qsizetype znakowZGlifami = 0;
+    qsizetype znakowZGlifami = kZnakowZGlifami;
 };
 
 namespace {
-
-constexpr double kBezStron = std::numeric_limits<double>::max();
-// Up to this much text (some 40 MB of glyphs) the blocks keep their glyphs for drawing; a longer
-// report shapes its text again for each page it draws, as Qt's own layout did.
-constexpr int kZnakowZGlifami = 1'000'000;
 
 // Qt keeps these in 1/64 pixel; rounding and page numbers follow its rules.
 double Zaokraglij(double x) {
@@ -355,8 +359,8 @@ std::unique_ptr<QTextLayout> NowyUklad(const ElementUkladu& e, FormatyRaportu& f
     if (zakresy.size() == 1) {
         const QTextCharFormat& f = zakresy.front().format;
         const QFont czcionka = f.font();
-        if (f.foreground() == QBrush(Qt::black) && !czcionka.underline() &&
-            !czcionka.overline() && !czcionka.strikeOut())
+        if (f.foreground() == QBrush(Qt::black) && !czcionka.underline() && !czcionka.overline() &&
+            !czcionka.strikeOut())
             return std::make_unique<QTextLayout>(tekst, czcionka, &UrzadzenieUkladu());
     }
     auto uklad = std::make_unique<QTextLayout>(tekst, formaty.Znaki(e.stylZnakow).font(),
@@ -391,14 +395,13 @@ public:
             const double poczatekDolu = s.dolStrony;
             const bool poBloku = poprzedni && !poprzedni->tabela;
             Blok(e, format, s, poBloku ? &formatPoprzedniego : nullptr);
-            const bool pusty = e.pusty;
             // An empty block before a table is hidden in the table's top border, and one after a
             // table at its bottom right corner: neither takes room.
-            if (pusty && i + 1 < elementy.size() && elementy[i + 1].tabela) {
+            if (e.pusty && i + 1 < elementy.size() && elementy[i + 1].tabela) {
                 const double dolnyPoprzedniego = poBloku ? formatPoprzedniego.bottomMargin() : 0.0;
                 s.y = poczatekY + std::max(dolnyPoprzedniego, format.topMargin());
                 s.dolStrony = poczatekDolu;
-            } else if (pusty && poprzedni && poprzedni->tabela) {
+            } else if (e.pusty && poprzedni && poprzedni->tabela) {
                 const TabelaUkladu& t = *poprzedni->tabela;
                 QTextLayout* l = WlasnyUklad(e);
                 l->setPosition(
@@ -429,14 +432,12 @@ private:
     // such block: where none of its lines has to go to the next page, its lines stand where
     // they stand in that layout.
     bool WspolnyBlok(ElementUkladu& e, const QTextBlockFormat& format, Stan& s) {
-        std::vector<UkladPrzeplywu::Wspolne::Uklad>& uklady =
-            m_wspolne.wedlugWzoru[size_t(e.wzor)];
+        std::vector<UkladPrzeplywu::Wspolne::Uklad>& uklady = m_wspolne.wedlugWzoru[size_t(e.wzor)];
         auto u = std::find_if(uklady.begin(), uklady.end(), [&](const auto& x) {
             return x.xLewy == s.xLewy && x.xPrawy == s.xPrawy;
         });
         if (u == uklady.end()) {
-            UkladPrzeplywu::Wspolne::Uklad nowy{s.xLewy, s.xPrawy, NowyUklad(e, m_formaty), {},
-                                                0};
+            UkladPrzeplywu::Wspolne::Uklad nowy{s.xLewy, s.xPrawy, NowyUklad(e, m_formaty), {}, 0};
             const qsizetype znakow = nowy.uklad->text().size() + 1;
             const bool glify = m_zachowajGlify || m_wspolne.znakowZGlifami >= znakow;
             if (glify && !m_zachowajGlify)
@@ -448,9 +449,8 @@ private:
             nowy.prawaKrawedz = bezStron.szerokoscTresci;
             for (int i = 0; i < nowy.uklad->lineCount(); ++i) {
                 const QTextLine linia = nowy.uklad->lineAt(i);
-                nowy.linie.push_back(
-                    {std::ceil(linia.ascent() + linia.descent() + linia.leading()),
-                     linia.height()});
+                nowy.linie.push_back({std::ceil(linia.ascent() + linia.descent() + linia.leading()),
+                                      linia.height()});
             }
             uklady.push_back(std::move(nowy));
             u = uklady.end() - 1;
@@ -907,7 +907,6 @@ void UkladPrzeplywu::Uloz(const TrescRaportu& tresc, QSizeF strona, ZrodloBlokow
         BezPojedynczych(m_korzen, wzorce.ile);
         m_wspolne->wedlugWzoru.resize(wzorce.ile.size());
     }
-    m_wspolne->znakowZGlifami = kZnakowZGlifami;
 
     Stan s;
     s.xLewy = 0;

@@ -44,7 +44,7 @@ struct ZrodloBlokow;
 // (a report with pictures) or described by the paragraph it holds, with a layout of its own
 // made from that paragraph's text and formats as the document's block would have them.
 struct ElementUkladu {
-    QTextBlock blok; // in a document; invalid without one and for a table
+    QTextBlock blok;                       // in a document; invalid without one and for a table
     const AkapitRaportu* akapit = nullptr; // without a document: the text; null: an empty block
     int stylZnakow = 0;                    // without a document: the empty block's text style
     bool pusty = true;                     // a block without text

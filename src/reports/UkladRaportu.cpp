@@ -36,14 +36,14 @@ public:
         for (const ElementRaportu& element : tresc.Elementy()) {
             if (const auto* akapit = std::get_if<AkapitRaportu>(&element.wartosc)) {
                 if (!pierwszy || nowyBlok) {
-                    kursor.insertBlock(formatAkapitu(*akapit), znaki(0));
+                    kursor.insertBlock(m_formaty.Akapit(*akapit), m_formaty.Znaki(0));
                 } else {
-                    kursor.setBlockFormat(formatAkapitu(*akapit));
-                    kursor.setBlockCharFormat(znaki(0));
+                    kursor.setBlockFormat(m_formaty.Akapit(*akapit));
+                    kursor.setBlockCharFormat(m_formaty.Znaki(0));
                 }
                 for (const auto& czesc : akapit->tresc) {
                     if (const auto* f = std::get_if<FragmentRaportu>(&czesc))
-                        kursor.insertText(f->tekst, znaki(f->styl));
+                        kursor.insertText(f->tekst, m_formaty.Znaki(f->styl));
                     else
                         wstawObraz(kursor, std::get<ObrazRaportu>(czesc));
                 }
@@ -65,11 +65,6 @@ public:
     }
 
 private:
-    const QTextBlockFormat& formatAkapitu(const AkapitRaportu& akapit) {
-        return m_formaty.Akapit(akapit);
-    }
-    const QTextCharFormat& znaki(int styl) { return m_formaty.Znaki(styl); }
-
     void wstawObraz(QTextCursor& kursor, const ObrazRaportu& obraz) {
         const QString nazwa = QStringLiteral("obraz:%1").arg(++m_obrazy);
         m_dokument.addResource(QTextDocument::ImageResource, QUrl(nazwa),
@@ -118,8 +113,8 @@ UkladRaportu::UkladRaportu(const DokumentRaportu& dokument, QSize obszarDruku, b
     // the document's block would be, without the cost of inserting a block into a document
     // (which grows with the document's length) or of looking the block's formats up in it.
     if (!wDokumencie && UkladPrzeplywu::WystarczaBezDokumentu(dokument)) {
-        m_przeplyw = std::make_unique<UkladPrzeplywu>(dokument, QSizeF(obszarDruku),
-                                                      d.defaultTextOption());
+        m_przeplyw =
+            std::make_unique<UkladPrzeplywu>(dokument, QSizeF(obszarDruku), d.defaultTextOption());
         m_stron = dokument.Pusta() ? 0 : m_przeplyw->LiczbaStron();
         return;
     }
