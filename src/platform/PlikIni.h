@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -163,7 +162,6 @@ public:
     void Zarezerwuj(qsizetype bajtow);
     // The bytes of sections written so far; a caller notes where each of its sections begins.
     qsizetype Dlugosc() const { return m_dlugosc; }
-    QByteArrayView Bajty() const { return QByteArrayView(m_bajty.constData(), m_dlugosc); }
     // Whole sections as an earlier writer wrote them (`dlugosc` bytes from `od` of what its
     // ZabierzBajty gave), copied as they are: a section that has not changed is not encoded
     // again. All of them, as the first thing written, are shared rather than copied.

@@ -4,6 +4,22 @@
 
 namespace {
 
+// A person's pairs as "name=value", in their order.
+QStringList Pary(const QList<KW_PersonAtrValue>& pary) {
+    QStringList wynik;
+    for (const KW_PersonAtrValue& a : pary)
+        wynik << a.Nazwa + u'=' + a.Wartosc;
+    return wynik;
+}
+
+// A person's families as "7,9".
+QString RodzinyOsoby(const KW_Osoba& o) {
+    QStringList wynik;
+    for (int r : o.Rodziny)
+        wynik << QString::number(r);
+    return wynik.join(u',');
+}
+
 class KWBazaXmlTest : public GenealogiaTest {
 protected:
     static QString Plik(const char* nazwa) {
@@ -47,10 +63,7 @@ TEST_F(KWBazaXmlTest, PelnyPlikPolePoPolu) {
     ASSERT_EQ(jan.AtrybutyWlasne.size(), 1); // the pair with an empty value is skipped
     EXPECT_EQ(jan.AtrybutyWlasne[0].Nazwa, u"Oczy");
     EXPECT_EQ(jan.AtrybutyWlasne[0].Wartosc, u"niebieskie");
-    QStringList nazwane;
-    for (const KW_PersonAtrValue& a : jan.Atrybuty)
-        nazwane << a.Nazwa + u'=' + a.Wartosc;
-    EXPECT_EQ(nazwane, QStringList({"Email=jan@example.org", "ID=1", "Identyfikator=190",
+    EXPECT_EQ(Pary(jan.Atrybuty), QStringList({"Email=jan@example.org", "ID=1", "Identyfikator=190",
                                     "Notatki=Stolarz", "Zawodwykonywany=stolarz"}));
 
     const KW_Osoba& anna = baza().Osoba(1);
@@ -196,13 +209,8 @@ TEST_F(KWBazaXmlTest, MiejscaIPowtorzoneAtrybuty) {
         << baza().Blad.toStdString();
     QStringList osoby;
     for (const KW_Osoba& o : baza().Osoby) {
-        QStringList rodziny, cechy;
-        for (int r : o.Rodziny)
-            rodziny << QString::number(r);
-        for (const KW_PersonAtrValue& a : o.AtrybutyWlasne)
-            cechy << a.Nazwa + u'=' + a.Wartosc;
         osoby << QStringList{o.Imiona,          o.MiejsceUr,        o.MiejsceZg,
-                             o.MiejscePochowku, rodziny.join(u','), cechy.join(u',')}
+                             o.MiejscePochowku, RodzinyOsoby(o), Pary(o.AtrybutyWlasne).join(u',')}
                      .join(u'|');
     }
     EXPECT_EQ(osoby, QStringList({"Jan|Łódź|nieznane|nieznane|7,9|A=b", "|Kraków|nieznane|krk||",
@@ -315,13 +323,6 @@ TEST_F(KWBazaXmlTest, AtrybutyWRoznejKolejnosci) {
         << baza().Blad.toStdString();
     QStringList osoby;
     for (const KW_Osoba& o : baza().Osoby) {
-        QStringList rodziny, cechy, nazwane;
-        for (int r : o.Rodziny)
-            rodziny << QString::number(r);
-        for (const KW_PersonAtrValue& a : o.AtrybutyWlasne)
-            cechy << a.Nazwa + u'=' + a.Wartosc;
-        for (const KW_PersonAtrValue& a : o.Atrybuty)
-            nazwane << a.Nazwa + u'=' + a.Wartosc;
         osoby << QStringList{QString::number(o.ID),
                              o.Imiona,
                              o.Nazwisko,
@@ -331,9 +332,9 @@ TEST_F(KWBazaXmlTest, AtrybutyWRoznejKolejnosci) {
                              QString::number(o.Zmarla),
                              QString::number(o.DataZg.Pierwsza.Rok),
                              QString::number(o.Plec),
-                             rodziny.join(u','),
-                             cechy.join(u','),
-                             nazwane.join(u',')}
+                             RodzinyOsoby(o),
+                             Pary(o.AtrybutyWlasne).join(u','),
+                             Pary(o.Atrybuty).join(u',')}
                      .join(u'|');
     }
     EXPECT_EQ(osoby,
