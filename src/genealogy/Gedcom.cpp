@@ -28,17 +28,19 @@ const PICTURE* Gedcom::ZnajdzZdjecie(const QString& idTekst) const {
     return i ? &Zdjecia.at(*i) : nullptr;
 }
 
-const NOTE* Gedcom::ZnajdzNotatke(const QString& idTekst) const {
-    const qsizetype* i = m_indeksNotatek.Znajdz(idTekst);
+const NOTE* Gedcom::ZnajdzNotatke(QStringView idTekst) const {
+    // Sought by the characters where they are, without a text of their own.
+    const qsizetype* i =
+        m_indeksNotatek.Znajdz(QString::fromRawData(idTekst.data(), idTekst.size()));
     return i ? &Notatki.at(*i) : nullptr;
 }
 
-QString Gedcom::TekstNotatkiId(const QString& idTekst) const {
+QString Gedcom::TekstNotatkiId(QStringView idTekst) const {
     const NOTE* notatka = ZnajdzNotatke(idTekst);
     return notatka ? notatka->Tekst : QString();
 }
 
-bool Gedcom::CzyZdarzenie(const QString& znacznik) const {
+bool Gedcom::CzyZdarzenie(QStringView znacznik) const {
     if (!znacznik.isEmpty() && !(m_literyZdarzen >> (znacznik.front().unicode() & 63) & 1))
         return false;
     // Nineteen short tags: a look at each is quicker than hashing the tag.
@@ -48,8 +50,9 @@ bool Gedcom::CzyZdarzenie(const QString& znacznik) const {
     return false;
 }
 
-QString Gedcom::NazwaZdarzenia(const QString& znacznik) const {
-    const qsizetype* i = m_indeksZdarzen.Znajdz(znacznik);
+QString Gedcom::NazwaZdarzenia(QStringView znacznik) const {
+    const qsizetype* i =
+        m_indeksZdarzen.Znajdz(QString::fromRawData(znacznik.data(), znacznik.size()));
     return i ? Zdarzenia.at(*i).Etykieta : QString();
 }
 

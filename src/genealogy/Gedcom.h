@@ -7,10 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <array>
 #include <functional>
-#include <string_view>
-#include <unordered_map>
 
 // One line of the file, split once when the file is read: level, second token (a cross-reference
 // or a tag) and value. Lines without a level of their own are continuations already.
@@ -25,22 +22,26 @@ struct LiniaGedcom {
     bool NaPoziomie(int poziom) const { return PoziomKanoniczny && Poziom == poziom; }
 };
 
+// A line of the file the reader holds: the same as LiniaGedcom, its tag and value seen in the
+// reader's text of the whole file. A text per line value, made and freed for each of a million
+// lines, was most of the cost of reading a file; a record makes a text only of what it keeps.
+struct LiniaPliku {
+    int Poziom = -1;
+    bool PoziomKanoniczny = true;
+    QStringView Znacznik;
+    QStringView Wartosc;
+
+    bool NaPoziomie(int poziom) const { return PoziomKanoniczny && Poziom == poziom; }
+};
+
 // What the splitter carries from one line to the next within one file.
 struct StanRozbioru {
     int Poziom = -1;
     bool PoziomKanoniczny = true;
-    QString Znacznik;
-    // One text per tag for the whole file: a million lines share a few dozen tags.
-    std::unordered_map<std::u16string_view, QString> Znaczniki;
-    // The tags of up to four characters, most of them, by those characters packed in a number,
-    // in a small table of their own that is quicker to search.
-    struct KrotkiZnacznik {
-        quint64 Znaki = 0;
-        qsizetype Dlugosc = -1;
-        QString Tekst;
-    };
-    std::array<KrotkiZnacznik, 256> Krotkie;
-    int LiczbaKrotkich = 0;
+    // The tag of the line before, seen in the text being split; a line given on its own, which
+    // may not outlive the call, leaves its tag in ZnacznikWlasny.
+    QStringView Znacznik;
+    QString ZnacznikWlasny;
 };
 
 // The GEDCOM reader: the file's lines and the records parsed from them.
@@ -61,13 +62,14 @@ public:
     QList<SOURCE> Zrodla;
     QList<PICTURE> Zdjecia;
     QList<NOTE> Notatki;
-    QList<LiniaGedcom> Linie;
+    // The lines of the file last read, seen in its text, which is kept while they are.
+    QList<LiniaPliku> Linie;
     bool ZAgelongTree = false;
 
     void Wyczysc();
     const PICTURE* ZnajdzZdjecie(const QString& idTekst) const;
-    const NOTE* ZnajdzNotatke(const QString& idTekst) const;
-    QString TekstNotatkiId(const QString& idTekst) const;
+    const NOTE* ZnajdzNotatke(QStringView idTekst) const;
+    QString TekstNotatkiId(QStringView idTekst) const;
 
     // Reads the file into the line list; false (with the reason) when it cannot be read, and the
     // lines of the previous file stay.
@@ -84,16 +86,16 @@ public:
     void CzytajZrodla();
     void CzytajZdjecia();
 
-    QString SzukajZnacznika(int od, QStringView znacznik, int granica) const;
+    QStringView SzukajZnacznika(int od, QStringView znacznik, int granica) const;
     QString TekstNotatki(int od, int granica, int poziomNotatki) const;
 
-    bool CzyZdarzenie(const QString& znacznik) const;
-    QString NazwaZdarzenia(const QString& znacznik) const;
+    bool CzyZdarzenie(QStringView znacznik) const;
+    QString NazwaZdarzenia(QStringView znacznik) const;
     void DodajZdarzenie(const QString& znacznik, const QString& etykieta);
     void WypelnijZdarzenia();
     void Postep(int etap, int pozycja);
 
-    static QString KonwertujDate(const QString& data);
+    static QString KonwertujDate(QStringView data);
     QString SciezkaPliku(const QString& sciezka) const;
 
 private:
@@ -108,6 +110,7 @@ private:
     event CzytajZdarzenie(int indeks) const;
     QString Notatka(int indeks) const;
 
+    QString m_tekst;
     IndeksPierwszych<QString, qsizetype> m_indeksZdarzen;
     // A bit for the first character of each event tag (its low six bits): a tag whose bit is
     // not set is no event, which settles most lines of a record without a look at the tags.

@@ -79,11 +79,11 @@ void DopelnijDzien(QString& tekst) {
 }
 } // namespace
 
-QString Gedcom::KonwertujDate(const QString& data) {
+QString Gedcom::KonwertujDate(QStringView data) {
     // Most records lack most of their dates: an empty one is settled before any work.
     if (data.isEmpty())
         return {};
-    const QString d = data.toUpper();
+    const QString d = data.toString().toUpper();
     if (d.size() == 4)
         return CzyLiczba(d) ? d : QString();
     QString q;

@@ -6,7 +6,7 @@
 
 namespace {
 // Tags and record kinds are compared many times over for each of a million lines.
-bool Jest(const QString& tekst, QStringView wzor) {
+bool Jest(QStringView tekst, QStringView wzor) {
     return TenSamZnacznik(tekst, wzor);
 }
 
@@ -19,11 +19,11 @@ const QString Z_SOUR = QStringLiteral("SOUR");
 
 // A CONC line goes on the text as it stands, a CONT line on a new line of it; any other line is
 // not a continuation and leaves the text alone.
-bool DolaczCiag(QString& tekst, const LiniaGedcom& l) {
+bool DolaczCiag(QString& tekst, const LiniaPliku& l) {
     if (Jest(l.Znacznik, Z_CONC))
         tekst += l.Wartosc;
     else if (Jest(l.Znacznik, Z_CONT))
-        tekst = Dolacz(tekst, l.Wartosc);
+        tekst = Dolacz(tekst, l.Wartosc.toString());
     else
         return false;
     return true;
@@ -31,7 +31,7 @@ bool DolaczCiag(QString& tekst, const LiniaGedcom& l) {
 
 // The records of one kind in the file, so that the list of them grows once: a record is large,
 // and moving every one of them as the list doubles costs more than this count.
-qsizetype LiczbaRekordow(const QList<LiniaGedcom>& linie, int n, const QString& slowo) {
+qsizetype LiczbaRekordow(const QList<LiniaPliku>& linie, int n, const QString& slowo) {
     qsizetype ile = 0;
     for (int i = 0; i < n; ++i)
         if (linie.at(i).NaPoziomie(0) && Jest(linie.at(i).Wartosc, slowo))
@@ -59,7 +59,7 @@ void Gedcom::Przebieg(int etap, const QString& slowo, Poczatek&& poczatek, Linia
     int i = 0;
     while (i < n) {
         Postep(etap, i + 1);
-        const LiniaGedcom& l = Linie.at(i);
+        const LiniaPliku& l = Linie.at(i);
         if (!l.NaPoziomie(0) || !Jest(l.Wartosc, slowo)) {
             ++i;
             continue;
@@ -74,14 +74,14 @@ void Gedcom::Przebieg(int etap, const QString& slowo, Poczatek&& poczatek, Linia
     Postep(etap, -10);
 }
 
-QString Gedcom::SzukajZnacznika(int od, QStringView znacznik, int granica) const {
+QStringView Gedcom::SzukajZnacznika(int od, QStringView znacznik, int granica) const {
     // The shallowest match below the line serves: a DATE of a citation under a birth is not the
     // birth's date. The line that ends the search counts only when nothing below matched.
-    const QString* najlepszy = nullptr;
+    const QStringView* najlepszy = nullptr;
     int poziomNajlepszego = std::numeric_limits<int>::max();
     const int n = static_cast<int>(Linie.size());
     for (int j = od; j < n; ++j) {
-        const LiniaGedcom& l = Linie.at(j);
+        const LiniaPliku& l = Linie.at(j);
         if (l.Poziom <= granica) {
             if (!najlepszy && Jest(l.Znacznik, znacznik))
                 return l.Wartosc;
@@ -92,7 +92,7 @@ QString Gedcom::SzukajZnacznika(int od, QStringView znacznik, int granica) const
             poziomNajlepszego = l.Poziom;
         }
     }
-    return najlepszy ? *najlepszy : QString();
+    return najlepszy ? *najlepszy : QStringView();
 }
 
 QString Gedcom::TekstNotatki(int od, int granica, int poziomNotatki) const {
@@ -100,10 +100,10 @@ QString Gedcom::TekstNotatki(int od, int granica, int poziomNotatki) const {
     bool znaleziona = false;
     const int n = static_cast<int>(Linie.size());
     for (int j = od; j < n; ++j) {
-        const LiniaGedcom& l = Linie.at(j);
+        const LiniaPliku& l = Linie.at(j);
         if (!znaleziona) {
             if (Jest(l.Znacznik, Z_NOTE) && l.NaPoziomie(poziomNotatki)) {
-                tekst = l.Wartosc;
+                tekst = l.Wartosc.toString();
                 znaleziona = true;
             } else if (l.Poziom <= granica) {
                 return {};
@@ -125,11 +125,11 @@ void Gedcom::CzytajNotatki() {
     Przebieg(
         5, Z_NOTE,
         [&](int i) {
-            notatka.IdTekst = Linie.at(i).Znacznik;
+            notatka.IdTekst = Linie.at(i).Znacznik.toString();
             zbieranie = true;
         },
         [&](int j) {
-            const LiniaGedcom& l = Linie.at(j);
+            const LiniaPliku& l = Linie.at(j);
             if (!l.NaPoziomie(1))
                 zbieranie = false;
             if (zbieranie)
@@ -145,15 +145,15 @@ void Gedcom::CzytajNotatki() {
 
 void Gedcom::CzytajOdwolanie(int indeks, const QString& kontekst,
                              QList<ODWOLANIE>& odwolania) const {
-    const LiniaGedcom& zrodlo = Linie.at(indeks);
+    const LiniaPliku& zrodlo = Linie.at(indeks);
     const int poziom = zrodlo.Poziom;
     ODWOLANIE odwolanie;
-    odwolanie.Zrodlo = zrodlo.Wartosc;
+    odwolanie.Zrodlo = zrodlo.Wartosc.toString();
     if (poziom == 2)
         odwolanie.Zdarzenie = kontekst;
     const int n = static_cast<int>(Linie.size());
     for (int j = indeks + 1; j < n; ++j) {
-        const LiniaGedcom& l = Linie.at(j);
+        const LiniaPliku& l = Linie.at(j);
         if (l.Poziom <= poziom) {
             odwolania.append(odwolanie);
             return;
@@ -161,9 +161,9 @@ void Gedcom::CzytajOdwolanie(int indeks, const QString& kontekst,
         const bool pod = l.Poziom == poziom + 2;
         const bool ciag = l.Poziom == poziom + 3 || l.Poziom == poziom + 1;
         if (Jest(l.Znacznik, u"PAGE"))
-            odwolanie.Strona = l.Wartosc;
+            odwolanie.Strona = l.Wartosc.toString();
         else if (Jest(l.Znacznik, u"EVEN"))
-            odwolanie.Zdarzenie = l.Wartosc;
+            odwolanie.Zdarzenie = l.Wartosc.toString();
         else if (Jest(l.Znacznik, u"QUAY")) {
             // Quality is a digit 0-3; anything else counts as the lowest.
             if (!CzytajLiczbe(l.Wartosc, odwolanie.Jakosc))
@@ -171,7 +171,7 @@ void Gedcom::CzytajOdwolanie(int indeks, const QString& kontekst,
         } else if (Jest(l.Znacznik, Z_DATE) && pod)
             odwolanie.Data = KonwertujDate(l.Wartosc);
         else if (Jest(l.Znacznik, u"TEXT") && pod)
-            odwolanie.Tekst = l.Wartosc;
+            odwolanie.Tekst = l.Wartosc.toString();
         else if (ciag)
             DolaczCiag(odwolanie.Tekst, l);
     }
@@ -180,20 +180,20 @@ void Gedcom::CzytajOdwolanie(int indeks, const QString& kontekst,
 
 Multimedia Gedcom::CzytajMedia(int indeks) const {
     Multimedia m;
-    m.Forma = SzukajZnacznika(indeks + 1, QStringLiteral("FORM"), 1);
-    m.Tytul = SzukajZnacznika(indeks + 1, QStringLiteral("TITL"), 1);
-    m.Plik = SciezkaPliku(SzukajZnacznika(indeks + 1, QStringLiteral("FILE"), 1));
+    m.Forma = SzukajZnacznika(indeks + 1, u"FORM", 1).toString();
+    m.Tytul = SzukajZnacznika(indeks + 1, u"TITL", 1).toString();
+    m.Plik = SciezkaPliku(SzukajZnacznika(indeks + 1, u"FILE", 1).toString());
     m.Notatka = Notatka(indeks);
     return m;
 }
 
 event Gedcom::CzytajZdarzenie(int indeks) const {
-    const LiniaGedcom& l = Linie.at(indeks);
+    const LiniaPliku& l = Linie.at(indeks);
     event z;
-    z.Znacznik = l.Znacznik;
-    z.Typ = SzukajZnacznika(indeks + 1, QStringLiteral("TYPE"), 1);
-    z.Data = SzukajZnacznika(indeks + 1, Z_DATE, 1);
-    z.Miejsce = SzukajZnacznika(indeks + 1, Z_PLAC, 1);
+    z.Znacznik = l.Znacznik.toString();
+    z.Typ = SzukajZnacznika(indeks + 1, u"TYPE", 1).toString();
+    z.Data = SzukajZnacznika(indeks + 1, Z_DATE, 1).toString();
+    z.Miejsce = SzukajZnacznika(indeks + 1, Z_PLAC, 1).toString();
     z.Etykieta = NazwaZdarzenia(l.Znacznik);
     if (Jest(l.Znacznik, u"EVEN") && !z.Typ.isEmpty())
         z.Etykieta = z.Typ;
@@ -210,14 +210,14 @@ void Gedcom::CzytajOsoby() {
     Przebieg(
         1, indi,
         [&](int i) {
-            o.IdTekst = Linie.at(i).Znacznik;
+            o.IdTekst = Linie.at(i).Znacznik.toString();
             o.PierwszaLinia = i + 1;
             typNazwy.clear();
             kontekst.clear();
         },
         [&](int j) {
-            const LiniaGedcom& l = Linie.at(j);
-            const QString& z = l.Znacznik;
+            const LiniaPliku& l = Linie.at(j);
+            const QStringView z = l.Znacznik;
             const auto znajdz = [&](const char16_t* znacznik) {
                 return SzukajZnacznika(j + 1, QStringView(znacznik), 1);
             };
@@ -227,50 +227,50 @@ void Gedcom::CzytajOsoby() {
             if (p1)
                 kontekst.clear();
             if (p1 && Jest(z, u"NAME")) {
-                typNazwy = Przytnij(znajdz(u"TYPE"));
+                typNazwy = Przytnij(znajdz(u"TYPE")).toString();
                 if (typNazwy.toUpper() == u"BIRTH")
                     typNazwy.clear();
                 if (typNazwy.isEmpty())
-                    o.Nazwa = l.Wartosc;
+                    o.Nazwa = l.Wartosc.toString();
                 else if (Jest(typNazwy, u"MAIDEN") || Jest(typNazwy, u"3"))
-                    o.NazwiskoRodowe = QString(l.Wartosc).remove(u'/');
+                    o.NazwiskoRodowe = l.Wartosc.toString().remove(u'/');
             }
             if (p2 && typNazwy.isEmpty()) {
                 if (Jest(z, u"GIVN"))
-                    o.Imiona = l.Wartosc;
+                    o.Imiona = l.Wartosc.toString();
                 else if (Jest(z, u"NPFX"))
-                    o.PrefiksNazwy = l.Wartosc;
+                    o.PrefiksNazwy = l.Wartosc.toString();
                 else if (Jest(z, u"NSFX"))
-                    o.SufiksNazwy = l.Wartosc;
+                    o.SufiksNazwy = l.Wartosc.toString();
                 else if (Jest(z, u"MIDDLE"))
-                    o.Imiona += u' ' + l.Wartosc;
+                    o.Imiona += u' ' + l.Wartosc.toString();
                 else if (Jest(z, u"_MARNM") || Jest(z, u"_MAR")) {
-                    o.NazwiskoPoSlubie = l.Wartosc;
+                    o.NazwiskoPoSlubie = l.Wartosc.toString();
                     o.MaNazwiskoPoSlubie = true;
                 }
             }
             if (p2 && Jest(z, u"SURN")) {
                 if (rodowe)
-                    o.NazwiskoRodowe = l.Wartosc;
+                    o.NazwiskoRodowe = l.Wartosc.toString();
                 else if (typNazwy.isEmpty())
-                    o.Nazwisko = l.Wartosc;
+                    o.Nazwisko = l.Wartosc.toString();
             }
             if (p1) {
                 if (Jest(z, u"SEX")) {
-                    o.Plec = l.Wartosc;
+                    o.Plec = l.Wartosc.toString();
                 } else if (Jest(z, u"BIRT")) {
                     kontekst = KontekstUrodzenia;
-                    o.DataUr = znajdz(u"DATE");
-                    o.MiejsceUr = znajdz(u"PLAC");
+                    o.DataUr = KonwertujDate(znajdz(u"DATE"));
+                    o.MiejsceUr = znajdz(u"PLAC").toString();
                     o.NotatkaUr = Notatka(j);
                 } else if (Jest(z, u"BAPM") || Jest(z, u"BAPTISM") || Jest(z, u"CHR")) {
                     kontekst = KontekstChrztu;
-                    o.DataChrztu = znajdz(u"DATE");
-                    o.MiejsceChrztu = znajdz(u"PLAC");
-                    o.RodzicieChrzestni = znajdz(u"_GODP");
+                    o.DataChrztu = KonwertujDate(znajdz(u"DATE"));
+                    o.MiejsceChrztu = znajdz(u"PLAC").toString();
+                    o.RodzicieChrzestni = znajdz(u"_GODP").toString();
                     if (o.RodzicieChrzestni.isEmpty()) {
-                        const QString ojciec = znajdz(u"GODFATHER");
-                        const QString matka = znajdz(u"GODMOTHER");
+                        const QString ojciec = znajdz(u"GODFATHER").toString();
+                        const QString matka = znajdz(u"GODMOTHER").toString();
                         o.RodzicieChrzestni = ojciec.isEmpty() || matka.isEmpty()
                                                   ? ojciec + matka
                                                   : ojciec + QStringLiteral("; ") + matka;
@@ -279,50 +279,50 @@ void Gedcom::CzytajOsoby() {
                 } else if (Jest(z, u"DEAT")) {
                     kontekst = KontekstZgonu;
                     o.Zmarla = true;
-                    o.DataZg = znajdz(u"DATE");
-                    o.MiejsceZg = znajdz(u"PLAC");
-                    o.PrzyczynaZg = znajdz(u"CAUS");
+                    o.DataZg = KonwertujDate(znajdz(u"DATE"));
+                    o.MiejsceZg = znajdz(u"PLAC").toString();
+                    o.PrzyczynaZg = znajdz(u"CAUS").toString();
                     o.NotatkaZg = Notatka(j);
                 } else if (Jest(z, u"BURI")) {
                     kontekst = KontekstPochowku;
-                    o.DataPochowku = znajdz(u"DATE");
-                    o.MiejscePochowku = znajdz(u"PLAC");
+                    o.DataPochowku = KonwertujDate(znajdz(u"DATE"));
+                    o.MiejscePochowku = znajdz(u"PLAC").toString();
                     o.NotatkaPochowku = Notatka(j);
                 } else if (Jest(z, u"OCCU")) {
-                    o.Zawod = l.Wartosc;
+                    o.Zawod = l.Wartosc.toString();
                 } else if (Jest(z, u"NICK")) {
-                    o.Przydomek = l.Wartosc;
+                    o.Przydomek = l.Wartosc.toString();
                 } else if (Jest(z, u"NATI")) {
-                    o.Narodowosc = l.Wartosc;
+                    o.Narodowosc = l.Wartosc.toString();
                 } else if (Jest(z, u"RELI")) {
-                    o.Religia = l.Wartosc;
+                    o.Religia = l.Wartosc.toString();
                 } else if (Jest(z, u"ADDR")) {
-                    o.Adres_.Miasto = znajdz(u"CITY");
-                    o.Adres_.Ulica = znajdz(u"ADDR");
-                    const QString adr1 = znajdz(u"ADR1");
+                    o.Adres_.Miasto = znajdz(u"CITY").toString();
+                    o.Adres_.Ulica = znajdz(u"ADDR").toString();
+                    const QStringView adr1 = znajdz(u"ADR1");
                     if (!adr1.isEmpty())
-                        o.Adres_.Ulica = adr1;
-                    o.Adres_.Stan = znajdz(u"STAE");
-                    o.Adres_.KodPocztowy = znajdz(u"POST");
-                    o.Adres_.Kraj = znajdz(u"CTRY");
+                        o.Adres_.Ulica = adr1.toString();
+                    o.Adres_.Stan = znajdz(u"STAE").toString();
+                    o.Adres_.KodPocztowy = znajdz(u"POST").toString();
+                    o.Adres_.Kraj = znajdz(u"CTRY").toString();
                     if (o.Adres_.Miasto.isEmpty())
-                        o.Adres_.Miasto = znajdz(u"PLAC");
+                        o.Adres_.Miasto = znajdz(u"PLAC").toString();
                 } else if (Jest(z, u"ADOPT")) {
                     kontekst = KontekstAdopcji;
-                    o.RodzinaAdopcyjna = znajdz(u"FAMC");
+                    o.RodzinaAdopcyjna = znajdz(u"FAMC").toString();
                 } else if (Jest(z, Z_NOTE)) {
                     o.Notatki = Dolacz(o.Notatki, l.Wartosc.isEmpty() ? TekstNotatki(j, 1, 1)
                                                                       : TekstNotatkiId(l.Wartosc));
                 } else if (Jest(z, u"OBJE")) {
                     o.Media.append(CzytajMedia(j));
                 } else if (Jest(z, u"PICTURES")) {
-                    o.Zdjecia = l.Wartosc;
+                    o.Zdjecia = l.Wartosc.toString();
                     for (int k = j + 1; k < Calosc && Linie.at(k).Poziom > 1; ++k) {
-                        const LiniaGedcom& p = Linie.at(k);
+                        const LiniaPliku& p = Linie.at(k);
                         if (Jest(p.Znacznik, Z_CONC))
                             o.Zdjecia += p.Wartosc;
                         else if (Jest(p.Znacznik, u"PRIMARY"))
-                            o.ZdjecieGlowne = p.Wartosc;
+                            o.ZdjecieGlowne = p.Wartosc.toString();
                     }
                 }
                 if (CzyZdarzenie(z))
@@ -342,10 +342,6 @@ void Gedcom::CzytajOsoby() {
             }
             o.OstatniaLinia = ostatnia;
             o.RozdzielNazwisko(ZAgelongTree);
-            o.DataUr = KonwertujDate(o.DataUr);
-            o.DataChrztu = KonwertujDate(o.DataChrztu);
-            o.DataZg = KonwertujDate(o.DataZg);
-            o.DataPochowku = KonwertujDate(o.DataPochowku);
             Osoby.append(std::move(o));
             o.Wyczysc();
         });
@@ -359,14 +355,14 @@ void Gedcom::CzytajRodziny() {
     Przebieg(
         2, fam,
         [&](int i) {
-            f.IdTekst = Linie.at(i).Znacznik;
+            f.IdTekst = Linie.at(i).Znacznik.toString();
             f.PierwszaLinia = i + 1;
             kontekst.clear();
         },
         [&](int j) {
-            const LiniaGedcom& l = Linie.at(j);
-            const QString& z = l.Znacznik;
-            const auto znajdz = [&](const QString& znacznik) {
+            const LiniaPliku& l = Linie.at(j);
+            const QStringView z = l.Znacznik;
+            const auto znajdz = [&](QStringView znacznik) {
                 return SzukajZnacznika(j + 1, znacznik, 1);
             };
             const bool p1 = l.NaPoziomie(1);
@@ -375,16 +371,16 @@ void Gedcom::CzytajRodziny() {
                 const auto wydarzenie = [&](const QString& k, QString& data, QString& miejsce,
                                             QString& notatka) {
                     kontekst = k;
-                    data = znajdz(Z_DATE);
-                    miejsce = znajdz(Z_PLAC);
+                    data = KonwertujDate(znajdz(Z_DATE));
+                    miejsce = znajdz(Z_PLAC).toString();
                     notatka = Notatka(j);
                 };
                 if (Jest(z, u"HUSB")) {
-                    f.Maz = l.Wartosc;
+                    f.Maz = l.Wartosc.toString();
                 } else if (Jest(z, u"WIFE")) {
-                    f.Zona = l.Wartosc;
+                    f.Zona = l.Wartosc.toString();
                 } else if (Jest(z, u"CHIL")) {
-                    f.Dzieci.append(l.Wartosc);
+                    f.Dzieci.append(l.Wartosc.toString());
                 } else if (Jest(z, u"MARR")) {
                     f.Slub = 1;
                     wydarzenie(KontekstMalzenstwa, f.DataSlubu, f.MiejsceSlubu, f.NotatkaSlubu);
@@ -418,9 +414,6 @@ void Gedcom::CzytajRodziny() {
                 return;
             }
             f.OstatniaLinia = ostatnia;
-            f.DataSlubu = KonwertujDate(f.DataSlubu);
-            f.DataZareczyn = KonwertujDate(f.DataZareczyn);
-            f.DataKonca = KonwertujDate(f.DataKonca);
             Rodziny.append(std::move(f));
             f.Wyczysc();
         });
@@ -432,28 +425,28 @@ void Gedcom::CzytajZrodla() {
     Przebieg(
         4, Z_SOUR,
         [&](int i) {
-            zrodlo.IdTekst = Linie.at(i).Znacznik;
+            zrodlo.IdTekst = Linie.at(i).Znacznik.toString();
             ciagTekstu = false;
         },
         [&](int j) {
-            const LiniaGedcom& l = Linie.at(j);
+            const LiniaPliku& l = Linie.at(j);
             if (ciagTekstu && !l.NaPoziomie(2))
                 ciagTekstu = false;
-            const QString& z = l.Znacznik;
+            const QStringView z = l.Znacznik;
             if (l.NaPoziomie(1)) {
                 if (Jest(z, u"TITL"))
-                    zrodlo.Tytul = l.Wartosc;
+                    zrodlo.Tytul = l.Wartosc.toString();
                 else if (Jest(z, u"AUTH"))
-                    zrodlo.Autor = l.Wartosc;
+                    zrodlo.Autor = l.Wartosc.toString();
                 else if (Jest(z, u"PUBL"))
-                    zrodlo.Publikacja = l.Wartosc;
+                    zrodlo.Publikacja = l.Wartosc.toString();
                 else if (Jest(z, u"ABBR"))
-                    zrodlo.Skrot = l.Wartosc;
+                    zrodlo.Skrot = l.Wartosc.toString();
                 else if (Jest(z, u"REPO")) {
-                    zrodlo.Sygnatura = SzukajZnacznika(j + 1, QStringLiteral("CALN"), 1);
-                    zrodlo.Nosnik = SzukajZnacznika(j + 1, QStringLiteral("MEDI"), 1);
+                    zrodlo.Sygnatura = SzukajZnacznika(j + 1, u"CALN", 1).toString();
+                    zrodlo.Nosnik = SzukajZnacznika(j + 1, u"MEDI", 1).toString();
                 } else if (Jest(z, u"TEXT")) {
-                    zrodlo.Tekst = l.Wartosc;
+                    zrodlo.Tekst = l.Wartosc.toString();
                     ciagTekstu = true;
                 }
             } else if (ciagTekstu) {
@@ -469,17 +462,18 @@ void Gedcom::CzytajZrodla() {
 void Gedcom::CzytajZdjecia() {
     PICTURE zdjecie;
     Przebieg(
-        3, QStringLiteral("Picture"), [&](int i) { zdjecie.IdTekst = Linie.at(i).Znacznik; },
+        3, QStringLiteral("Picture"),
+        [&](int i) { zdjecie.IdTekst = Linie.at(i).Znacznik.toString(); },
         [&](int j) {
-            const LiniaGedcom& l = Linie.at(j);
+            const LiniaPliku& l = Linie.at(j);
             if (!l.NaPoziomie(1))
                 return;
             if (Jest(l.Znacznik, u"PATH"))
-                zdjecie.Sciezka = l.Wartosc;
+                zdjecie.Sciezka = l.Wartosc.toString();
             else if (Jest(l.Znacznik, u"NAME"))
-                zdjecie.Nazwa = l.Wartosc;
+                zdjecie.Nazwa = l.Wartosc.toString();
             else if (Jest(l.Znacznik, u"DESCRIPTION"))
-                zdjecie.Opis = l.Wartosc;
+                zdjecie.Opis = l.Wartosc.toString();
         },
         [&](int, bool) {
             m_indeksZdjec.Dodaj(zdjecie.IdTekst, Zdjecia.size());

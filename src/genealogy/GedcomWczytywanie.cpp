@@ -184,38 +184,6 @@ template <typename Linia> void DlaKazdejLinii(const QString& tekst, Linia&& lini
     dodaj(n);
 }
 
-QString Znacznik(QStringView tekst, StanRozbioru& stan) {
-    if (tekst.size() <= 4) {
-        quint64 znaki = 0;
-        for (const QChar z : tekst)
-            znaki = znaki << 16 | z.unicode();
-        const size_t maska = stan.Krotkie.size() - 1;
-        for (size_t k = (znaki * 0x9E3779B97F4A7C15ull) >> 56 & maska;; k = (k + 1) & maska) {
-            StanRozbioru::KrotkiZnacznik& wpis = stan.Krotkie[k];
-            if (wpis.Dlugosc == tekst.size() && wpis.Znaki == znaki)
-                return wpis.Tekst;
-            if (wpis.Dlugosc >= 0)
-                continue;
-            // Half the table at most, so that a search always meets an empty place.
-            if (stan.LiczbaKrotkich >= static_cast<int>(stan.Krotkie.size() / 2))
-                break;
-            ++stan.LiczbaKrotkich;
-            wpis = {znaki, tekst.size(), tekst.toString()};
-            return wpis.Tekst;
-        }
-    }
-    const std::u16string_view klucz(tekst.utf16(), static_cast<size_t>(tekst.size()));
-    const auto it = stan.Znaczniki.find(klucz);
-    if (it != stan.Znaczniki.end())
-        return it->second;
-    QString znacznik = tekst.toString();
-    // A hostile file may hold a million different "tags": only the first few are shared.
-    if (stan.Znaczniki.size() < 1024 && tekst.size() <= 32)
-        stan.Znaczniki.emplace(std::u16string_view(QStringView(znacznik).utf16(),
-                                                   static_cast<size_t>(znacznik.size())),
-                               znacznik);
-    return znacznik;
-}
 } // namespace
 
 QStringList Gedcom::LinieZBajtow(const QByteArray& plik) {
@@ -235,10 +203,11 @@ qsizetype PierwszyBlank(QStringView tekst) {
             return i;
     return -1;
 }
-} // namespace
 
-LiniaGedcom Gedcom::RozbierzLinie(QStringView linia, StanRozbioru& stan, bool& zAgelongTree) {
-    LiniaGedcom wynik;
+// The line's tag and value are seen in the line itself, and a wrapped line's tag in the line
+// before it (or in the "CONC" below, which lasts): nothing is copied.
+LiniaPliku Rozbierz(QStringView linia, StanRozbioru& stan, bool& zAgelongTree) {
+    LiniaPliku wynik;
     QStringView poziom;
     const qsizetype blank = PierwszyBlank(linia);
     if (blank >= 0) {
@@ -246,10 +215,10 @@ LiniaGedcom Gedcom::RozbierzLinie(QStringView linia, StanRozbioru& stan, bool& z
         const QStringView reszta = Przytnij(Podtekst(linia, blank, 1024));
         const qsizetype drugi = PierwszyBlank(reszta);
         if (drugi >= 0) {
-            wynik.Znacznik = Znacznik(Przytnij(reszta.left(drugi)), stan);
-            wynik.Wartosc = Przytnij(Podtekst(reszta, drugi, 1024)).toString();
+            wynik.Znacznik = Przytnij(reszta.left(drugi));
+            wynik.Wartosc = Przytnij(Podtekst(reszta, drugi, 1024));
         } else {
-            wynik.Znacznik = Znacznik(reszta, stan);
+            wynik.Znacznik = reszta;
         }
     } else {
         poziom = linia;
@@ -264,16 +233,27 @@ LiniaGedcom Gedcom::RozbierzLinie(QStringView linia, StanRozbioru& stan, bool& z
         return wynik;
     }
     // A line wrapped by its writer: text of the line before.
-    wynik.Wartosc = linia.toString();
-    if (stan.Znacznik == u"TEXT" || stan.Znacznik == u"NOTE") {
+    wynik.Wartosc = linia;
+    if (RowneTeksty(stan.Znacznik, u"TEXT") || RowneTeksty(stan.Znacznik, u"NOTE")) {
         stan.Poziom =
             stan.Poziom == std::numeric_limits<int>::max() ? stan.Poziom : stan.Poziom + 1;
         stan.PoziomKanoniczny = true;
-        stan.Znacznik = Znacznik(u"CONC", stan);
+        stan.Znacznik = u"CONC";
     }
     wynik.Poziom = stan.Poziom;
     wynik.PoziomKanoniczny = stan.PoziomKanoniczny;
     wynik.Znacznik = stan.Znacznik;
+    return wynik;
+}
+} // namespace
+
+LiniaGedcom Gedcom::RozbierzLinie(QStringView linia, StanRozbioru& stan, bool& zAgelongTree) {
+    const LiniaPliku l = Rozbierz(linia, stan, zAgelongTree);
+    LiniaGedcom wynik{l.Poziom, l.PoziomKanoniczny, l.Znacznik.toString(), l.Wartosc.toString()};
+    // The line given may end with this call: the tag the next line may take is kept here (after
+    // the copies above, since the tag may be the one kept before).
+    stan.ZnacznikWlasny = stan.Znacznik.toString();
+    stan.Znacznik = stan.ZnacznikWlasny;
     return wynik;
 }
 
@@ -288,11 +268,11 @@ bool Gedcom::WczytajGedcom(const QString& sciezka, QString* blad) {
     QByteArray bajty = std::move(*przeczytane);
     const QByteArray znormalizowane = Normalizuj(WUtf8(bajty));
     bajty.clear();
-    const QString tekst = QString::fromUtf8(znormalizowane);
     Linie.clear();
+    m_tekst = QString::fromUtf8(znormalizowane);
     Linie.reserve(std::count(znormalizowane.begin(), znormalizowane.end(), '\n') + 1);
     StanRozbioru stan;
-    DlaKazdejLinii(
-        tekst, [&](QStringView linia) { Linie.append(RozbierzLinie(linia, stan, ZAgelongTree)); });
+    DlaKazdejLinii(m_tekst,
+                   [&](QStringView linia) { Linie.append(Rozbierz(linia, stan, ZAgelongTree)); });
     return true;
 }
