@@ -54,7 +54,10 @@ QByteArray WUtf8(const QByteArray& plik) {
         const qsizetype znak = !tekst.isEmpty() && tekst.at(0) == QChar(0xFEFF) ? 1 : 0;
         return ZnakUtf8 + tekst.mid(znak).toUtf8();
     }
-    if (plik.size() <= 3 || CzyPoprawneUtf8(plik.mid(3)))
+    // The check reads the bytes where they are: a copy of a file of tens of megabytes cost more
+    // than the check.
+    if (plik.size() <= 3 || CzyPoprawneUtf8(QByteArray::fromRawData(plik.constData() + 3,
+                                                                   plik.size() - 3)))
         return plik;
     const QByteArray kodowanie = ZadeklarowaneKodowanie(plik);
     const QByteArray reszta = plik.mid(3);
@@ -100,6 +103,17 @@ bool Cyfra(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Every one of the eight bytes is within 0x20-0x7E. A byte below 0x20 borrows through its high
+// bit when 0x20 is taken from it; one above 0x7E reaches it when 1 is added (one of 0x80 or more
+// has it already). Each test is exact for the question whether any byte fails it.
+bool TylkoDrukowalneAscii(quint64 x) {
+    constexpr quint64 jedynki = 0x0101010101010101ull;
+    constexpr quint64 wysokie = 0x8080808080808080ull;
+    const quint64 ponizej = (x - jedynki * 0x20) & ~x & wysokie;
+    const quint64 powyzej = ((x + jedynki * 0x01) | x) & wysokie;
+    return (ponizej | powyzej) == 0;
+}
+
 QByteArray Normalizuj(const QByteArray& b) {
     // Written through a pointer into room for the worst case (every byte two): appending a
     // byte at a time to the array was a call per byte of a file of tens of megabytes.
@@ -107,6 +121,18 @@ QByteArray Normalizuj(const QByteArray& b) {
     QByteArray wynik(qMax<qsizetype>(n - 3, 0) * 2, Qt::Uninitialized);
     char* w = wynik.data();
     for (qsizetype i = 3; i < n; ++i) {
+        // Most of a file is printable ASCII, which the rules keep as it is: eight such bytes are
+        // told at once and copied together.
+        if (i + 8 <= n) {
+            quint64 osiem;
+            std::memcpy(&osiem, b.constData() + i, 8);
+            if (TylkoDrukowalneAscii(osiem)) {
+                std::memcpy(w, &osiem, 8);
+                w += 8;
+                i += 7;
+                continue;
+            }
+        }
         const auto u = static_cast<unsigned char>(b[i]);
         if ((u >= 0x20 && u <= 0x7E) || u == 0x0D) {
             *w++ = char(u);

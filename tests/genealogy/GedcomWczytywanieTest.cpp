@@ -54,6 +54,37 @@ TEST_F(GedcomWczytywanieTest, BajtyStajaSieLiniami) {
     }
 }
 
+// The byte rules take plain ASCII by whole groups of bytes: each byte they change, put at every
+// place of such a group within a line and at its edges, is changed as when it stands alone.
+TEST_F(GedcomWczytywanieTest, BajtyZmienianeWKazdymMiejscuLinii) {
+    const std::pair<QByteArray, QString> przypadki[] = {
+        {"\t", " "},
+        {"\x01", "?"},
+        {"\x1F", "?"},
+        {"\x7F", ""},
+        {"\x80", ""},
+        {"\xFF", ""},
+        {"~", "~"},
+        {"\xC2\xA0", QString(QChar(0xA0))},
+        {"\xC5\x82", QString::fromUtf8("ł")},
+        {"\xC5 \x82", QString::fromUtf8("ł ")},
+        {"\xE2\x82\xAC", QString::fromUtf8("€")},
+        {"\xF0\x9F\x98\x80", QString::fromUtf8("\xF0\x9F\x98\x80")},
+        {"\xE2\x82", ""},
+    };
+    for (const auto& [bajty, tekst] : przypadki) {
+        for (int przed = 0; przed <= 17; ++przed) {
+            SCOPED_TRACE(bajty.toHex().toStdString() + " po " + std::to_string(przed));
+            const QByteArray plik = "xxx1 NOTE " + QByteArray(przed, 'a') + bajty +
+                                    QByteArray(20 - przed, 'b') + "\r\n0 TRLR";
+            const QStringList oczekiwane{QStringLiteral("1 NOTE ") + QString(przed, u'a') + tekst +
+                                             QString(20 - przed, u'b'),
+                                         QStringLiteral("0 TRLR")};
+            EXPECT_EQ(Gedcom::LinieZBajtow(plik), oczekiwane);
+        }
+    }
+}
+
 TEST_F(GedcomWczytywanieTest, KodowaniaInneNizUtf8SaPrzekodowane) {
     const QString lodz = QString::fromUtf8("Łódź");
     QByteArray le("\xFF\xFE", 2), be;
