@@ -64,6 +64,36 @@ TEST_F(GedcomKonwersjeTest, NazwyMiesiecyObokSiebieIWSrodkuSlow) {
             << gedcom;
 }
 
+// Dates beyond the letters of ASCII, cut short, or longer than a date is: the results are those
+// the conversion gave when it worked on texts of its own at each step.
+TEST_F(GedcomKonwersjeTest, DatyNieAsciiDlugieIUciete) {
+    const QString iksy(120, u'X');
+    QString styczenRazy30, wynikRazy30;
+    for (int i = 0; i < 30; ++i) {
+        styczenRazy30 += QStringLiteral("1 JAN ");
+        wynikRazy30 += QStringLiteral("1-01-");
+    }
+    const std::pair<QString, QString> przypadki[] = {
+        {QString::fromUtf8("abt 3 żółw 1900"), QString::fromUtf8("około 3 ŻÓŁW 1900")},
+        {QString::fromUtf8("straße 1 mar 1900"), QStringLiteral("STRASSE 1-03-1900")},
+        {QString::fromUtf8("Ł 1 MAR 1900"), QString::fromUtf8("Ł 1-03-1900")},
+        {QStringLiteral("FROM 1900 TO"), QStringLiteral("1900")},
+        {QStringLiteral("FROM 1900 T"), QStringLiteral("od 1900 T")},
+        {QStringLiteral("from 2 feb 1900 to"), QStringLiteral("02-02-1900")},
+        {QStringLiteral("BET AND 1900"), QStringLiteral("- 1900")},
+        {QStringLiteral("bet 1 jan 1900 and"), QStringLiteral("01-01-1900")},
+        {QStringLiteral("ABT ") + iksy + QStringLiteral(" 1900"),
+         QString::fromUtf8("około ") + iksy.left(100)},
+        {QStringLiteral("TO ") + styczenRazy30 + QStringLiteral("1900"),
+         QStringLiteral("do ") + wynikRazy30 + QStringLiteral("1900")},
+        {QStringLiteral("  "), QString()},
+        {QStringLiteral("1 jan  1900"), QStringLiteral("1-01- 1900")},
+        {QStringLiteral("9 JAN 1900"), QStringLiteral("09-01-1900")},
+    };
+    for (const auto& [gedcom, tekst] : przypadki)
+        EXPECT_EQ(Gedcom::KonwertujDate(gedcom), tekst) << gedcom.toStdString();
+}
+
 TEST_F(GedcomKonwersjeTest, DatyPrzekonwertowaneCzytaKWData) {
     const std::pair<const char*, char> przypadki[] = {
         {"12 MAY 1900", '1'}, {"BEF 1900", '2'}, {"AFT 1900", '3'},          {"FROM 1900", '4'},
