@@ -175,6 +175,45 @@ TEST_F(GedcomWczytywanieTest, KolejneKontynuacjePoNotatceSaNaJednymPoziomie) {
     }
 }
 
+// The lines the reader keeps of a file are those the splitter gives line by line, continuations
+// and all, and they stay readable after the file is loaded and parsed (the text they are seen in
+// is the reader's), also once a second file was read and failed.
+TEST_F(GedcomWczytywanieTest, LiniePlikuToLinieRozbioru) {
+    const std::pair<const char*, QByteArray> przypadki[] = {
+        {"CONC i CONT",
+         BAJTY("\xEF\xBB\xBF"
+               "0 @N1@ NOTE a\r\n1 CONC  b \r\n1 CONT\r\n1 CONT c\r\n0 TRLR\r\n")},
+        {"zawinięte po NOTE, TEXT i NAME",
+         BAJTY("xxx0 @I1@ INDI\r\n1 NAME Jan /Kos/\r\ndalej\r\n1 NOTE a\r\nb\r\nc\r\n"
+               "2 TEXT t\r\nu\r\n0 TRLR")},
+        {"końce CR, LF i mieszane", BAJTY("xxx0 HEAD\r1 SOUR X\n1 CHAR UTF-8\r\n\n\r0 TRLR\n")},
+        {"puste wartości i blanki", BAJTY("xxx0 HEAD  \r\n  1 DATE \r\n1   \r\n2\r\n 3 X  y  \r\n")},
+        {"UTF-16", BAJTY("\xFF\xFE"
+                         "0\0 \0H\0E\0A\0D\0\r\0\n\0"
+                         "1\0 \0N\0O\0T\0E\0 \0\x42\x01")},
+        {"ANSEL", BAJTY("0 HEAD\r\n1 CHAR ANSEL\r\n1 NAME \xA1\xE2\x6F\x64\xE2\x7A\r\n")},
+        {"długa linia", "xxx1 NOTE " + QByteArray(5000, 'a') + "\r\n" + QByteArray(3000, 'b')},
+    };
+    for (const auto& [nazwa, plik] : przypadki) {
+        SCOPED_TRACE(nazwa);
+        QList<LiniaGedcom> oczekiwane;
+        StanRozbioru stan;
+        bool agelong = false;
+        for (const QString& linia : Gedcom::LinieZBajtow(plik))
+            oczekiwane.append(Gedcom::RozbierzLinie(linia, stan, agelong));
+        ASSERT_TRUE(gBazaKW->WczytajBazeZGedcom(Zapisz(plik)));
+        EXPECT_FALSE(gBazaKW->WczytajBazeZGedcom(m_katalog.filePath("brak.ged")));
+        ASSERT_EQ(gGedcom->Linie.size(), oczekiwane.size());
+        for (qsizetype i = 0; i < oczekiwane.size(); ++i) {
+            const LiniaPliku& l = gGedcom->Linie.at(i);
+            EXPECT_EQ(l.Poziom, oczekiwane.at(i).Poziom) << i;
+            EXPECT_EQ(l.PoziomKanoniczny, oczekiwane.at(i).PoziomKanoniczny) << i;
+            EXPECT_EQ(l.Znacznik.toString(), oczekiwane.at(i).Znacznik) << i;
+            EXPECT_EQ(l.Wartosc.toString(), oczekiwane.at(i).Wartosc) << i;
+        }
+    }
+}
+
 TEST_F(GedcomWczytywanieTest, ZnacznikAgelongTree) {
     for (const auto& [linia, oczekiwany] :
          {std::pair{"1 SOUR AgelongTree", true}, std::pair{"1 SOUR AGELONGTREE", false},
