@@ -11,28 +11,23 @@
 
 // One line of the file, split once when the file is read: level, second token (a cross-reference
 // or a tag) and value. Lines without a level of their own are continuations already.
-struct LiniaGedcom {
+template <typename Tekst> struct LiniaZ {
     int Poziom = -1;
     // The level as written is the decimal form of Poziom ("1", not "01" or "+1"): only such
     // lines count as "level 1" for the parsers.
     bool PoziomKanoniczny = true;
-    QString Znacznik;
-    QString Wartosc;
+    Tekst Znacznik;
+    Tekst Wartosc;
 
     bool NaPoziomie(int poziom) const { return PoziomKanoniczny && Poziom == poziom; }
 };
 
-// A line of the file the reader holds: the same as LiniaGedcom, its tag and value seen in the
-// reader's text of the whole file. A text per line value, made and freed for each of a million
-// lines, was most of the cost of reading a file; a record makes a text only of what it keeps.
-struct LiniaPliku {
-    int Poziom = -1;
-    bool PoziomKanoniczny = true;
-    QStringView Znacznik;
-    QStringView Wartosc;
-
-    bool NaPoziomie(int poziom) const { return PoziomKanoniczny && Poziom == poziom; }
-};
+// A line that owns its texts, as the splitter gives a line on its own.
+using LiniaGedcom = LiniaZ<QString>;
+// A line of the file the reader holds, its tag and value seen in the reader's text of the whole
+// file. A text per line value, made and freed for each of a million lines, was most of the cost
+// of reading a file; a record makes a text only of what it keeps.
+using LiniaPliku = LiniaZ<QStringView>;
 
 // What the splitter carries from one line to the next within one file.
 struct StanRozbioru {
