@@ -114,68 +114,99 @@ bool TylkoDrukowalneAscii(quint64 x) {
     return (ponizej | powyzej) == 0;
 }
 
-QByteArray Normalizuj(const QByteArray& b) {
-    // Written through a pointer into room for the worst case (every byte two): appending a
-    // byte at a time to the array was a call per byte of a file of tens of megabytes.
+// A character of two bytes as the library decodes it: the leads C0 and C1 begin no character,
+// and each of the two bytes is then a replacement character.
+void DwaBajty(char16_t*& w, unsigned char lead, unsigned char dalszy) {
+    if (lead < 0xC2) {
+        *w++ = 0xFFFD;
+        *w++ = 0xFFFD;
+    } else {
+        *w++ = char16_t((lead & 0x1F) << 6 | (dalszy & 0x3F));
+    }
+}
+
+// The byte rules applied to the file's bytes after its first three, and the result decoded from
+// UTF-8 in the same pass: the rules' bytes were a third copy of a file of tens of megabytes,
+// and decoding them a pass of its own. What the rules keep is well-formed UTF-8 but for the two
+// leads above, and the decoding is the library's (which leaves out a mark at the very start).
+// `linie` gets the number of line ends.
+QString Normalizuj(const QByteArray& b, qsizetype* linie = nullptr) {
+    // Written through a pointer into room for the worst case (every byte two characters):
+    // appending a character at a time was a call per byte.
     const qsizetype n = b.size();
-    QByteArray wynik(qMax<qsizetype>(n - 3, 0) * 2, Qt::Uninitialized);
-    char* w = wynik.data();
+    QString wynik(qMax<qsizetype>(n - 3, 0) * 2, Qt::Uninitialized);
+    char16_t* const poczatek = reinterpret_cast<char16_t*>(wynik.data());
+    char16_t* w = poczatek;
+    const auto bajt = [&](qsizetype k) {
+        return static_cast<unsigned char>(b[k]);
+    };
+    qsizetype konceLinii = 0;
     for (qsizetype i = 3; i < n; ++i) {
         // Most of a file is printable ASCII, which the rules keep as it is: eight such bytes are
-        // told at once and copied together.
+        // told at once.
         if (i + 8 <= n) {
             quint64 osiem;
             std::memcpy(&osiem, b.constData() + i, 8);
             if (TylkoDrukowalneAscii(osiem)) {
-                std::memcpy(w, &osiem, 8);
+                for (qsizetype k = 0; k < 8; ++k)
+                    w[k] = static_cast<unsigned char>(b.constData()[i + k]);
                 w += 8;
                 i += 7;
                 continue;
             }
         }
-        const auto u = static_cast<unsigned char>(b[i]);
+        const unsigned char u = bajt(i);
         if ((u >= 0x20 && u <= 0x7E) || u == 0x0D) {
-            *w++ = char(u);
+            *w++ = u;
         } else if (u == 0x0A) {
             if (b[i - 1] == '\r') {
-                *w++ = '\n';
+                *w++ = u'\n';
+                ++konceLinii;
             } else if ((i + 2 < n && Cyfra(b[i + 1]) && b[i + 2] == ' ') || i >= n - 2) {
-                *w++ = '\r';
-                *w++ = '\n';
+                *w++ = u'\r';
+                *w++ = u'\n';
+                ++konceLinii;
             }
         } else if (u == 0x09) {
-            *w++ = ' ';
+            *w++ = u' ';
         } else if (u < 0x20) {
-            *w++ = '?';
+            *w++ = u'?';
         } else if (u <= 0xBF) {
             // a continuation byte on its own
         } else if (u <= 0xDF) {
             if (i + 1 >= n)
                 continue;
-            if (Kontynuacja(static_cast<unsigned char>(b[i + 1]))) {
-                *w++ = char(u);
-                *w++ = b[i + 1];
+            if (Kontynuacja(bajt(i + 1))) {
+                DwaBajty(w, u, bajt(i + 1));
                 ++i;
                 continue;
             }
             // A lead parted from its continuation (by a blank or line end that a writer put in
             // the middle of a letter) gets it back.
             for (qsizetype k = i + 1; k <= i + 10 && k < n - 1; ++k) {
-                const auto nastepny = static_cast<unsigned char>(b[k]);
+                const unsigned char nastepny = bajt(k);
                 if (nastepny >= 0xC0)
                     break;
-                if (Kontynuacja(nastepny)) {
-                    *w++ = char(u);
-                    *w++ = char(nastepny);
-                }
+                if (Kontynuacja(nastepny))
+                    DwaBajty(w, u, nastepny);
             }
         } else if (const int dlugosc = DlugiZnakUtf8(b, i)) {
-            std::memcpy(w, b.constData() + i, static_cast<size_t>(dlugosc));
-            w += dlugosc;
+            if (dlugosc == 3) {
+                *w++ = char16_t((u & 0x0F) << 12 | (bajt(i + 1) & 0x3F) << 6 | (bajt(i + 2) & 0x3F));
+            } else {
+                const char32_t znak = char32_t(u & 0x07) << 18 | char32_t(bajt(i + 1) & 0x3F) << 12 |
+                                      char32_t(bajt(i + 2) & 0x3F) << 6 | (bajt(i + 3) & 0x3F);
+                *w++ = QChar::highSurrogate(znak);
+                *w++ = QChar::lowSurrogate(znak);
+            }
             i += dlugosc - 1;
         }
     }
-    wynik.truncate(w - wynik.constData());
+    wynik.truncate(w - poczatek);
+    if (!wynik.isEmpty() && wynik.front() == QChar(0xFEFF))
+        wynik.remove(0, 1);
+    if (linie)
+        *linie = konceLinii;
     return wynik;
 }
 
@@ -214,7 +245,7 @@ template <typename Linia> void DlaKazdejLinii(const QString& tekst, Linia&& lini
 
 QStringList Gedcom::LinieZBajtow(const QByteArray& plik) {
     QStringList linie;
-    DlaKazdejLinii(QString::fromUtf8(Normalizuj(WUtf8(plik))),
+    DlaKazdejLinii(Normalizuj(WUtf8(plik)),
                    [&](QStringView linia) { linie << linia.toString(); });
     return linie;
 }
@@ -292,11 +323,12 @@ bool Gedcom::WczytajGedcom(const QString& sciezka, QString* blad) {
     if (!przeczytane)
         return false;
     QByteArray bajty = std::move(*przeczytane);
-    const QByteArray znormalizowane = Normalizuj(WUtf8(bajty));
+    qsizetype konceLinii = 0;
+    QString tekst = Normalizuj(WUtf8(bajty), &konceLinii);
     bajty.clear();
     Linie.clear();
-    m_tekst = QString::fromUtf8(znormalizowane);
-    Linie.reserve(std::count(znormalizowane.begin(), znormalizowane.end(), '\n') + 1);
+    m_tekst = std::move(tekst);
+    Linie.reserve(konceLinii + 1);
     StanRozbioru stan;
     DlaKazdejLinii(m_tekst,
                    [&](QStringView linia) { Linie.append(Rozbierz(linia, stan, ZAgelongTree)); });

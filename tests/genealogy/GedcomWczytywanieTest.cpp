@@ -71,6 +71,10 @@ TEST_F(GedcomWczytywanieTest, BajtyZmienianeWKazdymMiejscuLinii) {
         {"\xE2\x82\xAC", QString::fromUtf8("€")},
         {"\xF0\x9F\x98\x80", QString::fromUtf8("\xF0\x9F\x98\x80")},
         {"\xE2\x82", ""},
+        {"\xC0\x80", QString(2, QChar(0xFFFD))},
+        {"\xC1\xBF", QString(2, QChar(0xFFFD))},
+        {"\xEF\xBB\xBF", QString(QChar(0xFEFF))},
+        {"\xF4\x8F\xBF\xBF", QString::fromUcs4(U"\U0010FFFF", 1)},
     };
     for (const auto& [bajty, tekst] : przypadki) {
         for (int przed = 0; przed <= 17; ++przed) {
@@ -83,6 +87,13 @@ TEST_F(GedcomWczytywanieTest, BajtyZmienianeWKazdymMiejscuLinii) {
             EXPECT_EQ(Gedcom::LinieZBajtow(plik), oczekiwane);
         }
     }
+    // A mark that begins the text after the three bytes skipped is left out, once.
+    EXPECT_EQ(Gedcom::LinieZBajtow(BAJTY("xxx\xEF\xBB\xBF"
+                                         "1 NOTE a")),
+              QStringList{"1 NOTE a"});
+    EXPECT_EQ(Gedcom::LinieZBajtow(BAJTY("xxx\xEF\xBB\xBF\xEF\xBB\xBF"
+                                         "1 NOTE a")),
+              QStringList{QString(QChar(0xFEFF)) + "1 NOTE a"});
 }
 
 TEST_F(GedcomWczytywanieTest, KodowaniaInneNizUtf8SaPrzekodowane) {
