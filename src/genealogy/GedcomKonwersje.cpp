@@ -51,9 +51,8 @@ void ZamienMiesiace(Znaki& tekst) {
     static const char16_t* const dlugie[] = {u" JAN ", u" FEB ", u" MAR ", u" APR ",
                                              u" MAY ", u" JUN ", u" JUL ", u" AUG ",
                                              u" SEP ", u" OCT ", u" NOV ", u" DEC "};
-    static const char16_t* const numery[] = {u"-01-", u"-02-", u"-03-", u"-04-",
-                                             u"-05-", u"-06-", u"-07-", u"-08-",
-                                             u"-09-", u"-10-", u"-11-", u"-12-"};
+    static const char16_t* const numery[] = {u"-01-", u"-02-", u"-03-", u"-04-", u"-05-", u"-06-",
+                                             u"-07-", u"-08-", u"-09-", u"-10-", u"-11-", u"-12-"};
     // The months named in the text, found in one pass: the replacements put in no letters, so
     // a month not named now is never named later, and its two passes are skipped.
     unsigned obecne = 0;
@@ -115,7 +114,7 @@ QString Gedcom::KonwertujDate(QStringView data) {
     if (poczatek == u"ABT" || poczatek == u"BEF" || poczatek == u"AFT" || poczatek == u"CAL" ||
         poczatek == u"EST") {
         // The qualifier in words: "CAL" and "EST" are "ABT", about.
-        q = poczatek == u"BEF" ? QStringView(u"przed ")
+        q = poczatek == u"BEF"   ? QStringView(u"przed ")
             : poczatek == u"AFT" ? QStringView(u"po ")
                                  : QStringView(u"około ");
         a = Podtekst(d, 4, 100);

@@ -56,8 +56,8 @@ QByteArray WUtf8(const QByteArray& plik) {
     }
     // The check reads the bytes where they are: a copy of a file of tens of megabytes cost more
     // than the check.
-    if (plik.size() <= 3 || CzyPoprawneUtf8(QByteArray::fromRawData(plik.constData() + 3,
-                                                                   plik.size() - 3)))
+    if (plik.size() <= 3 ||
+        CzyPoprawneUtf8(QByteArray::fromRawData(plik.constData() + 3, plik.size() - 3)))
         return plik;
     const QByteArray kodowanie = ZadeklarowaneKodowanie(plik);
     const QByteArray reszta = plik.mid(3);
@@ -192,9 +192,11 @@ QString Normalizuj(const QByteArray& b, qsizetype* linie = nullptr) {
             }
         } else if (const int dlugosc = DlugiZnakUtf8(b, i)) {
             if (dlugosc == 3) {
-                *w++ = char16_t((u & 0x0F) << 12 | (bajt(i + 1) & 0x3F) << 6 | (bajt(i + 2) & 0x3F));
+                *w++ =
+                    char16_t((u & 0x0F) << 12 | (bajt(i + 1) & 0x3F) << 6 | (bajt(i + 2) & 0x3F));
             } else {
-                const char32_t znak = char32_t(u & 0x07) << 18 | char32_t(bajt(i + 1) & 0x3F) << 12 |
+                const char32_t znak = char32_t(u & 0x07) << 18 |
+                                      char32_t(bajt(i + 1) & 0x3F) << 12 |
                                       char32_t(bajt(i + 2) & 0x3F) << 6 | (bajt(i + 3) & 0x3F);
                 *w++ = QChar::highSurrogate(znak);
                 *w++ = QChar::lowSurrogate(znak);
@@ -245,8 +247,7 @@ template <typename Linia> void DlaKazdejLinii(const QString& tekst, Linia&& lini
 
 QStringList Gedcom::LinieZBajtow(const QByteArray& plik) {
     QStringList linie;
-    DlaKazdejLinii(Normalizuj(WUtf8(plik)),
-                   [&](QStringView linia) { linie << linia.toString(); });
+    DlaKazdejLinii(Normalizuj(WUtf8(plik)), [&](QStringView linia) { linie << linia.toString(); });
     return linie;
 }
 

@@ -191,14 +191,14 @@ TEST_F(GedcomWczytywanieTest, KolejneKontynuacjePoNotatceSaNaJednymPoziomie) {
 // is the reader's), also once a second file was read and failed.
 TEST_F(GedcomWczytywanieTest, LiniePlikuToLinieRozbioru) {
     const std::pair<const char*, QByteArray> przypadki[] = {
-        {"CONC i CONT",
-         BAJTY("\xEF\xBB\xBF"
-               "0 @N1@ NOTE a\r\n1 CONC  b \r\n1 CONT\r\n1 CONT c\r\n0 TRLR\r\n")},
+        {"CONC i CONT", BAJTY("\xEF\xBB\xBF"
+                              "0 @N1@ NOTE a\r\n1 CONC  b \r\n1 CONT\r\n1 CONT c\r\n0 TRLR\r\n")},
         {"zawinięte po NOTE, TEXT i NAME",
          BAJTY("xxx0 @I1@ INDI\r\n1 NAME Jan /Kos/\r\ndalej\r\n1 NOTE a\r\nb\r\nc\r\n"
                "2 TEXT t\r\nu\r\n0 TRLR")},
         {"końce CR, LF i mieszane", BAJTY("xxx0 HEAD\r1 SOUR X\n1 CHAR UTF-8\r\n\n\r0 TRLR\n")},
-        {"puste wartości i blanki", BAJTY("xxx0 HEAD  \r\n  1 DATE \r\n1   \r\n2\r\n 3 X  y  \r\n")},
+        {"puste wartości i blanki",
+         BAJTY("xxx0 HEAD  \r\n  1 DATE \r\n1   \r\n2\r\n 3 X  y  \r\n")},
         {"UTF-16", BAJTY("\xFF\xFE"
                          "0\0 \0H\0E\0A\0D\0\r\0\n\0"
                          "1\0 \0N\0O\0T\0E\0 \0\x42\x01")},
