@@ -494,3 +494,38 @@ TEST(DokumentXML, ManyDamagedPlacesAreCounted) {
     ASSERT_EQ(ostrzezenia.size(), 21);
     EXPECT_EQ(ostrzezenia.last(), QStringLiteral("niepoprawne bajty UTF-8 w 5 dalszych miejscach"));
 }
+
+// The raw attributes, taken from the parser's records, are what the converting reading gives:
+// parsed ones with references and empty values, ones added or changed afterwards, none at all.
+TEST(DokumentXML, RawAttributesAreTheParsedAndChangedOnesInOrder) {
+    DokumentXML d;
+    ASSERT_TRUE(d.WczytajBajty("<r><a x=\"1\" pusty=\"\" z=\"&lt;&amp;&#x17C;\" x=\"2\"/><b/>"
+                               "<c q=\"w\"/></r>"));
+    const WezelXML r = d.WezelDokumentu().PierwszyElement();
+    WezelXML c = r.PierwszyElement().NastepnyElement().NastepnyElement();
+    ASSERT_TRUE(c.UstawAtrybut(QStringLiteral("q"), QStringLiteral("zmieniona")));
+    ASSERT_TRUE(c.DopiszAtrybut("nowy", QStringLiteral("ż")));
+    ASSERT_TRUE(c.UstawAtrybut(QStringLiteral("dalszy"), QString()));
+    const struct {
+        WezelXML element;
+        QStringList oczekiwane;
+    } przypadki[] = {
+        {r.PierwszyElement(), {"x=1", "pusty=", "z=<&ż", "x=2"}},
+        {r.PierwszyElement().NastepnyElement(), {}},
+        {c, {"q=zmieniona", "nowy=ż", "dalszy="}},
+        {d.WezelDokumentu(), {}},
+        {WezelXML(), {}},
+    };
+    for (const auto& p : przypadki) {
+        AtrybutySuroweXML surowe;
+        surowe.append({"stary", "z poprzedniego"});
+        p.element.AtrybutySurowe(surowe);
+        QStringList pary, zApi;
+        for (const AtrybutSurowyXML& a : surowe)
+            pary << QString::fromUtf8(a.nazwa) + u'=' + QString::fromUtf8(a.wartosc);
+        for (const AtrybutXML& a : p.element.Atrybuty())
+            zApi << a.nazwa + u'=' + a.wartosc;
+        EXPECT_EQ(pary, p.oczekiwane);
+        EXPECT_EQ(pary, zApi);
+    }
+}
