@@ -12,6 +12,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +34,102 @@ private:
     IndeksPierwszych<std::string_view, int> indeks_;
 };
 
+// Room for the texts and number lists of one load, laid side by side in large blocks. Each is
+// handed out as a QString or QList that shares its block the way copies of one text share
+// theirs: reading it is unchanged, changing it first copies its own part out, and the block is
+// freed with the last text or list that holds part of it. Loading and freeing a large tree then
+// costs a block per some thousands of texts, not an allocation per person and field. Only for
+// elements without destructors: a block's last holder frees it without looking at its parts.
+template <typename T> class Bloki {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+public:
+    Bloki() = default;
+    Bloki(const Bloki&) = delete;
+    Bloki& operator=(const Bloki&) = delete;
+    ~Bloki() { Oddaj(); }
+
+    // Room for n elements in the current block, a new one when they do not fit.
+    T* Miejsce(qsizetype n) {
+        if (!blok_ || pojemnosc_ - zajete_ < n) {
+            Oddaj();
+            pojemnosc_ = std::max(n, kBlok);
+            std::tie(blok_, dane_) = QTypedArrayData<T>::allocate(pojemnosc_);
+            zajete_ = 0;
+        }
+        return dane_ + zajete_;
+    }
+    // The first n elements of the room taken last, which uses `zajmuje` elements of it.
+    QArrayDataPointer<T> Wydaj(qsizetype n, qsizetype zajmuje) {
+        blok_->ref();
+        QArrayDataPointer<T> czesc(blok_, dane_ + zajete_, n);
+        zajete_ += zajmuje;
+        return czesc;
+    }
+
+private:
+    static constexpr qsizetype kBlok = 16384;
+
+    void Oddaj() {
+        if (blok_ && !blok_->deref())
+            QTypedArrayData<T>::deallocate(blok_);
+        blok_ = nullptr;
+    }
+
+    QTypedArrayData<T>* blok_ = nullptr;
+    T* dane_ = nullptr;
+    qsizetype pojemnosc_ = 0;
+    qsizetype zajete_ = 0;
+};
+
+// Texts of one load from UTF-8, each closed by a zero as every QString's characters are.
+class BlokiTekstow {
+public:
+    // What QString::fromUtf8 makes of the bytes.
+    QString Tekst(const char* bajty) {
+        qsizetype n = 0;
+        bool ascii = true;
+        for (; bajty[n]; ++n)
+            ascii &= static_cast<unsigned char>(bajty[n]) < 0x80;
+        if (n == 0)
+            return QString::fromUtf8(bajty);
+        if (!ascii)
+            return Kopia(QString::fromUtf8(bajty, n));
+        char16_t* cel = bloki_.Miejsce(n + 1);
+        for (qsizetype i = 0; i < n; ++i)
+            cel[i] = static_cast<unsigned char>(bajty[i]);
+        cel[n] = u'\0';
+        return QString(bloki_.Wydaj(n, n + 1));
+    }
+    QString Kopia(const QString& tekst) {
+        const qsizetype n = tekst.size();
+        if (n == 0)
+            return tekst;
+        char16_t* cel = bloki_.Miejsce(n + 1);
+        std::copy_n(tekst.utf16(), n, cel);
+        cel[n] = u'\0';
+        return QString(bloki_.Wydaj(n, n + 1));
+    }
+
+private:
+    Bloki<char16_t> bloki_;
+};
+
+// Lists of numbers of one load; an empty one is the default list, as a list never filled.
+class BlokiLiczb {
+public:
+    template <typename Zrodlo> QList<int> Lista(const Zrodlo& liczby) {
+        const auto n = static_cast<qsizetype>(std::size(liczby));
+        if (n == 0)
+            return {};
+        std::copy_n(std::begin(liczby), n, bloki_.Miejsce(n));
+        return QList<int>(bloki_.Wydaj(n, n));
+    }
+
+private:
+    Bloki<int> bloki_;
+};
+
 // The texts of one load by their bytes. Names, places and values recur across a tree (a few
 // hundred first names and surnames among tens of thousands of persons), and a text shares its
 // storage when copied: each distinct text is made once and every person holding it shares it, so
@@ -39,12 +137,13 @@ private:
 // field of each person. The bytes must outlive the pool.
 class PulaTekstow {
 public:
+    explicit PulaTekstow(BlokiTekstow& bloki) : bloki_(bloki) {}
     QString Tekst(const char* bajty) { return teksty_[Numer(bajty)]; }
     // The text's number in this pool, the same for the same bytes.
     size_t Numer(const char* bajty) {
         const auto i = static_cast<size_t>(indeks_.Dodaj(std::string_view(bajty)));
         if (i == teksty_.size())
-            teksty_.push_back(QString::fromUtf8(bajty));
+            teksty_.push_back(bloki_.Tekst(bajty));
         return i;
     }
     // The given names as the reader joins first and second (null when absent): the pair's text,
@@ -63,6 +162,7 @@ public:
     }
 
 private:
+    BlokiTekstow& bloki_;
     IndeksBajtow indeks_;
     std::vector<QString> teksty_;
     std::unordered_map<quint64, QString> pary_;
@@ -322,8 +422,11 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     if (!korzen)
         return false;
 
-    // Every text of this load comes from one pool; the parser's bytes outlive it.
-    PulaTekstow pula;
+    // Every text of this load comes from one pool or lies in its blocks; the parser's bytes
+    // outlive both.
+    BlokiTekstow bloki;
+    BlokiLiczb liczby;
+    PulaTekstow pula(bloki);
     {
         TabelaNazw nazwy;
         const int pola[] = {nazwy.Dodaj("Pole1"), nazwy.Dodaj("Pole2"), nazwy.Dodaj("Pole3"),
@@ -472,14 +575,14 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             int ile = 0;
             if (!a.Liczba(rod, ile, blad))
                 return przerwijOsobe();
-            const auto rodzinyOsoby = a.Numery(RodzinyOsoby, ile);
-            o.Rodziny.reserve(rodzinyOsoby.size());
-            for (const auto& [i, wartosc] : rodzinyOsoby) {
+            QVarLengthArray<int, 8> rodzinyOsoby;
+            for (const auto& [i, wartosc] : a.Numery(RodzinyOsoby, ile)) {
                 int rodzina = -1;
                 if (!a.LiczbaNumerowana("ROD_", i, wartosc, rodzina, blad))
                     return przerwijOsobe();
-                o.Rodziny.append(rodzina);
+                rodzinyOsoby.append(rodzina);
             }
+            o.Rodziny = liczby.Lista(rodzinyOsoby);
             ile = 0;
             if (!a.Liczba(cm, ile, blad))
                 return przerwijOsobe();
@@ -512,7 +615,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             o.Atrybuty.reserve(ileNazwanych);
             for (qsizetype i = 0; i < nazwane.size(); ++i)
                 if (const char* wartosc = a.Znajdz(nazwane[i]))
-                    o.DodajAtrybutNazwany(NazwyAtrybutow[i], QString::fromUtf8(wartosc));
+                    o.DodajAtrybutNazwany(NazwyAtrybutow[i], bloki.Tekst(wartosc));
             LicznikId = qMax(LicznikId, o.ID);
             // A person of the XML file has no text identifier: only the number is indexed.
             m_pozycjePoId.Dodaj(o.ID, Osoby.size() - 1);
@@ -555,14 +658,16 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             int ile = 0;
             if (!a.Liczba(dzi, ile, blad))
                 return przerwij();
+            QVarLengthArray<int, 8> dzieci;
             for (const auto& [i, wartosc] : a.Numery(Dzieci, ile)) {
                 if (a.Numerowany(Adoptowane, i))
                     continue;
                 int dziecko = -1;
                 if (!a.LiczbaNumerowana("DZI_", i, wartosc, dziecko, blad))
                     return przerwij();
-                r.Dzieci.append(dziecko);
+                dzieci.append(dziecko);
             }
+            r.Dzieci = liczby.Lista(dzieci);
             DodajRodzine(std::move(r));
             return true;
         });
@@ -583,7 +688,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                 return przerwij();
             if (a.Znajdz(plik) && a.Znajdz(id))
                 if (KW_Miltimedia* z = ZnajdzZdjecie(numer))
-                    z->Plik = QString::fromUtf8(a.Znajdz(plik));
+                    z->Plik = bloki.Tekst(a.Znajdz(plik));
             return true;
         });
     }

@@ -855,7 +855,8 @@ bool UkladPugiZgodny() {
         const pugi::xml_node e = d.first_child();
         const auto* w = reinterpret_cast<const WezelPugi*>(e.internal_object());
         const AtrybutPugi* r = w->pierwszyAtrybut;
-        for (pugi::xml_attribute a = e.first_attribute(); a; a = a.next_attribute(), r = r->nastepny)
+        for (pugi::xml_attribute a = e.first_attribute(); a;
+             a = a.next_attribute(), r = r->nastepny)
             if (!r || reinterpret_cast<const AtrybutPugi*>(a.internal_object()) != r ||
                 r->nazwa != a.name() || r->wartosc != a.value())
                 return false;
@@ -954,7 +955,6 @@ void UstawNajmniejszyKawalekXML(qsizetype bajty) {
 DokumentXML::DokumentXML() : d_(std::make_unique<DaneDokumentuXML>()) {}
 
 DokumentXML::~DokumentXML() = default;
-
 
 bool DokumentXML::WczytajBajty(const QByteArray& bajty) {
     return WczytajBajty(bajty, ListaXML{});

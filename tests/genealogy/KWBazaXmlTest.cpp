@@ -64,7 +64,7 @@ TEST_F(KWBazaXmlTest, PelnyPlikPolePoPolu) {
     EXPECT_EQ(jan.AtrybutyWlasne[0].Nazwa, u"Oczy");
     EXPECT_EQ(jan.AtrybutyWlasne[0].Wartosc, u"niebieskie");
     EXPECT_EQ(Pary(jan.Atrybuty), QStringList({"Email=jan@example.org", "ID=1", "Identyfikator=190",
-                                    "Notatki=Stolarz", "Zawodwykonywany=stolarz"}));
+                                               "Notatki=Stolarz", "Zawodwykonywany=stolarz"}));
 
     const KW_Osoba& anna = baza().Osoba(1);
     EXPECT_EQ(anna.Rodowe, u"Nowak");
@@ -209,7 +209,7 @@ TEST_F(KWBazaXmlTest, MiejscaIPowtorzoneAtrybuty) {
         << baza().Blad.toStdString();
     QStringList osoby;
     for (const KW_Osoba& o : baza().Osoby) {
-        osoby << QStringList{o.Imiona,          o.MiejsceUr,        o.MiejsceZg,
+        osoby << QStringList{o.Imiona,          o.MiejsceUr,     o.MiejsceZg,
                              o.MiejscePochowku, RodzinyOsoby(o), Pary(o.AtrybutyWlasne).join(u',')}
                      .join(u'|');
     }
@@ -345,4 +345,60 @@ TEST_F(KWBazaXmlTest, AtrybutyWRoznejKolejnosci) {
                            "5||Lis|Nowak|1901||0|0|0|1|Oczy=zielone|ID=5",
                            "6|Jan|Nowak||0||0|0|1|4,5|Oczy=zielone|ID=6,Notatki=n6"}));
     EXPECT_EQ(baza().LicznikId, 6);
+}
+
+// The texts and lists of one load lie side by side: changing one person's, family's or
+// picture's copy leaves every other as read, and a copy kept after the database is gone stays
+// whole and can be changed.
+TEST_F(KWBazaXmlTest, PolaJednegoWczytaniaNiezalezne) {
+    ASSERT_TRUE(Wczytaj(Zapisz(
+        "<BazaKW8><Osoby>"
+        "<Osoba ID=\"1\" ROD=\"2\" ROD_1=\"4\" ROD_2=\"5\" Notatki=\"pierwsza\" "
+        "IdZdjecieDomyslne=\"7\"/>"
+        "<Osoba ID=\"2\" ROD=\"3\" ROD_1=\"6\" ROD_2=\"7\" ROD_3=\"8\" Notatki=\"Łąka, źródło\" "
+        "IdZdjecieDomyslne=\"8\"/>"
+        "<Osoba ID=\"3\" ROD=\"1\" ROD_1=\"9\" Notatki=\"trzecia\"/>"
+        "</Osoby><Rodziny>"
+        "<Rodzina ID=\"4\" DZI=\"2\" DZI_1=\"1\" DZI_2=\"2\"/><Rodzina ID=\"5\" DZI=\"1\" "
+        "DZI_1=\"3\"/></Rodziny><Zdjecia><Zdjecie ID=\"7\" Plik=\"a.jpg\"/>"
+        "<Zdjecie ID=\"8\" Plik=\"żółw.png\"/></Zdjecia></BazaKW8>",
+        "niezalezne.kw8")))
+        << baza().Blad.toStdString();
+    ASSERT_EQ(baza().LiczbaOsob(), 3);
+    KW_Osoba kopia = baza().Osoba(1);
+
+    KW_Osoba& pierwsza = baza().Osoby[0];
+    pierwsza.Rodziny.append(99);
+    pierwsza.Rodziny[0] = 42;
+    pierwsza.Atrybuty[1].Wartosc.append(u'!');
+    pierwsza.Atrybuty[1].Wartosc[0] = u'P';
+    baza().Rodziny[0].Dzieci.append(3);
+    baza().Rodziny[0].Dzieci[1] = 5;
+    baza().Zdjecia[0].Plik += u"x";
+    EXPECT_EQ(RodzinyOsoby(pierwsza), u"42,5,99");
+    EXPECT_EQ(Pary(pierwsza.Atrybuty), QStringList({"ID=1", "Notatki=Pierwsza!"}));
+    EXPECT_EQ(RodzinyOsoby(baza().Osoba(1)), u"6,7,8");
+    EXPECT_EQ(Pary(baza().Osoba(1).Atrybuty), QStringList({"ID=2", "Notatki=Łąka, źródło"}));
+    EXPECT_EQ(RodzinyOsoby(baza().Osoba(2)), u"9");
+    EXPECT_EQ(Pary(baza().Osoba(2).Atrybuty), QStringList({"ID=3", "Notatki=trzecia"}));
+    EXPECT_EQ(baza().Rodziny[0].Dzieci, QList<int>({1, 5, 3}));
+    EXPECT_EQ(baza().Rodziny[1].Dzieci, QList<int>{3});
+    EXPECT_EQ(baza().Zdjecia[0].Plik, u"a.jpgx");
+    EXPECT_EQ(baza().Zdjecia[1].Plik, u"żółw.png");
+
+    // Each text ends at its zero, as callers of utf16() rely on.
+    for (const QString& t : {baza().Osoba(1).Atrybuty[1].Wartosc,
+                             baza().Osoba(2).Atrybuty[1].Wartosc, baza().Zdjecia[1].Plik})
+        EXPECT_EQ(std::char_traits<char16_t>::length(reinterpret_cast<const char16_t*>(t.utf16())),
+                  size_t(t.size()));
+
+    ResetujGenealogie();
+    EXPECT_EQ(RodzinyOsoby(kopia), u"6,7,8");
+    EXPECT_EQ(Pary(kopia.Atrybuty), QStringList({"ID=2", "Notatki=Łąka, źródło"}));
+    kopia.Rodziny.prepend(1);
+    kopia.Rodziny.append(2);
+    kopia.Atrybuty[1].Wartosc.prepend(u"> ");
+    kopia.Atrybuty[1].Wartosc.append(u'.');
+    EXPECT_EQ(RodzinyOsoby(kopia), u"1,6,7,8,2");
+    EXPECT_EQ(Pary(kopia.Atrybuty), QStringList({"ID=2", "Notatki=> Łąka, źródło."}));
 }

@@ -449,22 +449,26 @@ TEST(DokumentXML, DamagedUtf8IsToldFromWindows1250) {
     const Przypadek przypadki[] = {
         {"UTF-8 z jednym zmienionym bajtem",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a x=\"e\xC5\x84kano\xC5\x82o\"\n"
-         " y=\"b\xFF\xFE" "d\"/>",
+         " y=\"b\xFF\xFE"
+         "d\"/>",
          "eńkanoło",
          {miejsce(3, 6)}},
         {"UTF-8 bez deklaracji, dwa miejsca w jednym wierszu",
-         "<a x=\"\xC5\xBC\xB3\xC3\xB3\xC5\x82w \x80\"/>", "ż\xEF\xBF\xBDółw \xEF\xBF\xBD",
+         "<a x=\"\xC5\xBC\xB3\xC3\xB3\xC5\x82w \x80\"/>",
+         "ż\xEF\xBF\xBDółw \xEF\xBF\xBD",
          {miejsce(1, 8), miejsce(1, 13)}},
-        {"obcięty znak na końcu wartości", "<a x=\"\xE2\x82\xAC\xE2\x82\"/>",
-         "€\xEF\xBF\xBD", {miejsce(1, 8)}},
+        {"obcięty znak na końcu wartości",
+         "<a x=\"\xE2\x82\xAC\xE2\x82\"/>",
+         "€\xEF\xBF\xBD",
+         {miejsce(1, 8)}},
         // Upper-case Polish in windows-1250 makes a well-formed pair by accident ("ÓŁ" is D3 A3),
         // among more bytes that begin nothing: still windows-1250.
-        {"windows-1250 z przypadkową parą", "<a x=\"\xAF\xD3\xA3W \xB3\xB9ka\"/>",
-         "ŻÓŁW łąka", {}},
+        {"windows-1250 z przypadkową parą", "<a x=\"\xAF\xD3\xA3W \xB3\xB9ka\"/>", "ŻÓŁW łąka", {}},
         {"windows-1250 zadeklarowane jako UTF-8",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a x=\"za\xBF\xF3\xB3\xE6 g\xEA\x9C"
          "l\xB9 ja\x9F\xF1\"/>",
-         "zażółć gęślą jaźń", {}},
+         "zażółć gęślą jaźń",
+         {}},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
