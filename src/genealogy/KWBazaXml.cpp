@@ -2,6 +2,7 @@
 #include "genealogy/TekstyGenealogii.h"
 #include "model/Multimedia.h"
 #include "platform/DokumentXML.h"
+#include "platform/Rownolegle.h"
 
 #include <QFileInfo>
 #include <QVarLengthArray>
@@ -10,6 +11,7 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -384,6 +386,20 @@ template <typename F> void DlaDzieci(const WezelXML& lista, const char* nazwa, F
                 return;
 }
 
+// The element children of that name, in order.
+std::vector<WezelXML> Elementy(const WezelXML& lista, const char* nazwa) {
+    std::vector<WezelXML> wynik;
+    DlaDzieci(lista, nazwa, [&wynik](const WezelXML& w) {
+        wynik.push_back(w);
+        return true;
+    });
+    return wynik;
+}
+
+// Persons read by one thread at a time: enough that a thread's start and its own texts cost
+// little beside them, few enough that a busy machine's late thread holds up little.
+constexpr qsizetype kOsobWKawalku = 1024;
+
 qsizetype LiczbaDzieci(const WezelXML& lista, const char* nazwa) {
     qsizetype n = 0;
     DlaDzieci(lista, nazwa, [&n](const WezelXML&) {
@@ -492,7 +508,9 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     // A place read through the places table (NazwaMiejsca). Two codes of different bytes are
     // one text only when they are not valid UTF-8, which ASCII always is.
     const bool pustaNazwaMiejsca = m_miejscaPoNazwie.Zawiera(QString());
-    const auto miejsce = [&](const char* kod, QString& cel) {
+    // Read by the threads side by side: only what is fixed before they start (the places, the
+    // names), each thread with texts of its own.
+    const auto miejsce = [&](PulaTekstow& pula, const char* kod, QString& cel) {
         if (!kod) {
             if (pustaNazwaMiejsca)
                 cel = NazwaMiejsca(QString());
@@ -532,30 +550,34 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                   rod = nazwy.Dodaj("ROD"), cm = nazwy.Dodaj("CM"),
                   zdjecie = nazwy.Dodaj("IdZdjecieDomyslne");
         QList<int> nazwane;
-        for (const QString& n : NazwyAtrybutow)
+        for (const QString& n : std::as_const(NazwyAtrybutow))
             nazwane.append(nazwy.Dodaj(n.toStdString()));
+        const QStringList nazwyNazwanych = NazwyAtrybutow;
         enum : size_t { RodzinyOsoby, NazwyCech, WartosciCech };
-        AtrybutyElementu a(nazwy, pula, QStringLiteral("Osoba"),
-                           {{"ROD_", ""}, {"CM_N_", ""}, {"CM_V_", ""}});
-        const qsizetype n = LiczbaDzieci(osoby, "Osoba");
-        Osoby.reserve(n);
-        m_pozycjePoId.Zarezerwuj(n);
-        m_pozycjeZdjec.Zarezerwuj(n);
-        Zdjecia.reserve(n);
-        // The custom pairs of a person by the pool's numbers of their names and values: a list
-        // recurs across a tree (eye colours, occupations) and is made once and shared.
-        std::map<std::vector<size_t>, QList<KW_PersonAtrValue>> listyCech;
-        std::vector<size_t> klucz;
-        // Built where it stays; a person that stops the reading is taken off again.
-        DlaDzieci(osoby, "Osoba", [&](const WezelXML& w) {
+        const std::vector<WezelXML> wezly = Elementy(osoby, "Osoba");
+        const auto n = static_cast<qsizetype>(wezly.size());
+        // What one thread keeps while it reads its runs of persons.
+        struct Czytelnik {
+            BlokiTekstow bloki;
+            BlokiLiczb liczby;
+            PulaTekstow pula{bloki};
+            AtrybutyElementu a;
+            // The custom pairs of a person by the pool's numbers of their names and values: a
+            // list recurs across a tree (eye colours, occupations) and is made once and shared.
+            std::map<std::vector<size_t>, QList<KW_PersonAtrValue>> listyCech;
+            std::vector<size_t> klucz;
+            Czytelnik(const TabelaNazw& nazwy)
+                : a(nazwy, pula, QStringLiteral("Osoba"),
+                    {{"ROD_", ""}, {"CM_N_", ""}, {"CM_V_", ""}}) {}
+        };
+        // False, with the reason in `bladOsoby`, when a number in the element is not one.
+        const auto czytajOsobe = [&](Czytelnik& c, const WezelXML& w, KW_Osoba& o,
+                                     QString& bladOsoby) {
+            AtrybutyElementu& a = c.a;
+            PulaTekstow& pula = c.pula;
             a.Wczytaj(w);
-            KW_Osoba& o = Osoby.emplaceBack();
-            const auto przerwijOsobe = [&] {
-                Osoby.removeLast();
-                return przerwij();
-            };
-            if (!a.Liczba(id, o.ID, blad))
-                return przerwijOsobe();
+            if (!a.Liczba(id, o.ID, bladOsoby))
+                return false;
             if (const char* drugie = CzytajImieDrugie ? a.Znajdz(drugieImie) : nullptr)
                 o.Imiona = pula.Imiona(a.Znajdz(imie), drugie);
             else
@@ -563,37 +585,37 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             a.Tekst(nazwisko, o.Nazwisko);
             a.Tekst(rodowe, o.Rodowe);
             a.Data(dataUr, o.DataUr);
-            miejsce(a.Znajdz(miejsceUr), o.MiejsceUr);
-            if (!a.Liczba(zmarla, o.Zmarla, blad))
-                return przerwijOsobe();
+            miejsce(pula, a.Znajdz(miejsceUr), o.MiejsceUr);
+            if (!a.Liczba(zmarla, o.Zmarla, bladOsoby))
+                return false;
             a.Data(dataZg, o.DataZg);
-            miejsce(a.Znajdz(miejsceZg), o.MiejsceZg);
-            miejsce(a.Znajdz(pochowek), o.MiejscePochowku);
+            miejsce(pula, a.Znajdz(miejsceZg), o.MiejsceZg);
+            miejsce(pula, a.Znajdz(pochowek), o.MiejscePochowku);
             a.Tekst(identyfikator, o.Identyfikator);
-            if (!a.Liczba(plec, o.Plec, blad))
-                return przerwijOsobe();
+            if (!a.Liczba(plec, o.Plec, bladOsoby))
+                return false;
             int ile = 0;
-            if (!a.Liczba(rod, ile, blad))
-                return przerwijOsobe();
+            if (!a.Liczba(rod, ile, bladOsoby))
+                return false;
             QVarLengthArray<int, 8> rodzinyOsoby;
             for (const auto& [i, wartosc] : a.Numery(RodzinyOsoby, ile)) {
                 int rodzina = -1;
-                if (!a.LiczbaNumerowana("ROD_", i, wartosc, rodzina, blad))
-                    return przerwijOsobe();
+                if (!a.LiczbaNumerowana("ROD_", i, wartosc, rodzina, bladOsoby))
+                    return false;
                 rodzinyOsoby.append(rodzina);
             }
-            o.Rodziny = liczby.Lista(rodzinyOsoby);
+            o.Rodziny = c.liczby.Lista(rodzinyOsoby);
             ile = 0;
-            if (!a.Liczba(cm, ile, blad))
-                return przerwijOsobe();
-            klucz.clear();
+            if (!a.Liczba(cm, ile, bladOsoby))
+                return false;
+            c.klucz.clear();
             for (const auto& [i, nazwa] : a.Numery(NazwyCech, ile))
                 if (const char* wartosc = a.Numerowany(WartosciCech, i)) {
-                    klucz.push_back(pula.Numer(nazwa));
-                    klucz.push_back(pula.Numer(wartosc));
+                    c.klucz.push_back(pula.Numer(nazwa));
+                    c.klucz.push_back(pula.Numer(wartosc));
                 }
-            if (!klucz.empty()) {
-                const auto [lista, nowa] = listyCech.try_emplace(klucz);
+            if (!c.klucz.empty()) {
+                const auto [lista, nowa] = c.listyCech.try_emplace(c.klucz);
                 if (nowa) {
                     for (const auto& [i, nazwa] : a.Numery(NazwyCech, ile))
                         if (const char* wartosc = a.Numerowany(WartosciCech, i))
@@ -603,10 +625,8 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                     o.AtrybutyWlasne = lista->second;
                 }
             }
-            if (!a.Liczba(zdjecie, o.IdZdjecieDomyslne, blad))
-                return przerwijOsobe();
-            if (a.Znajdz(zdjecie) && o.IdZdjecieDomyslne != -1)
-                DodajZdjecie(o.IdZdjecieDomyslne, QString());
+            if (!a.Liczba(zdjecie, o.IdZdjecieDomyslne, bladOsoby))
+                return false;
             // Notes, addresses and identifiers are mostly a person's own: made directly, since
             // pooling them would only add a look-up.
             qsizetype ileNazwanych = 0;
@@ -615,12 +635,49 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             o.Atrybuty.reserve(ileNazwanych);
             for (qsizetype i = 0; i < nazwane.size(); ++i)
                 if (const char* wartosc = a.Znajdz(nazwane[i]))
-                    o.DodajAtrybutNazwany(NazwyAtrybutow[i], bloki.Tekst(wartosc));
+                    o.DodajAtrybutNazwany(nazwyNazwanych[i], c.bloki.Tekst(wartosc));
+            return true;
+        };
+
+        // The persons are built where they stay, in runs side by side; the first person whose
+        // reading fails ends the list, as if the reading had stopped there.
+        Osoby.resize(n);
+        KW_Osoba* const cele = Osoby.data();
+        std::vector<char> zeZdjeciem(static_cast<size_t>(n), 0);
+        std::mutex straz;
+        qsizetype pierwszyBlad = n;
+        QString bladOsob;
+        RownolegleKawalki(n, kOsobWKawalku, [&](qsizetype od, qsizetype doKonca) {
+            Czytelnik c(nazwy);
+            for (qsizetype p = od; p < doKonca; ++p) {
+                QString bladOsoby;
+                if (!czytajOsobe(c, wezly[size_t(p)], cele[p], bladOsoby)) {
+                    const std::lock_guard zamek(straz);
+                    if (p < pierwszyBlad) {
+                        pierwszyBlad = p;
+                        bladOsob = bladOsoby;
+                    }
+                    return;
+                }
+                zeZdjeciem[size_t(p)] = c.a.Znajdz(zdjecie) && cele[p].IdZdjecieDomyslne != -1;
+            }
+        });
+        Osoby.resize(pierwszyBlad);
+        m_pozycjePoId.Zarezerwuj(pierwszyBlad);
+        m_pozycjeZdjec.Zarezerwuj(pierwszyBlad);
+        Zdjecia.reserve(pierwszyBlad);
+        for (qsizetype p = 0; p < pierwszyBlad; ++p) {
+            const KW_Osoba& o = Osoby.at(p);
+            if (zeZdjeciem[size_t(p)])
+                DodajZdjecie(o.IdZdjecieDomyslne, QString());
             LicznikId = qMax(LicznikId, o.ID);
             // A person of the XML file has no text identifier: only the number is indexed.
-            m_pozycjePoId.Dodaj(o.ID, Osoby.size() - 1);
-            return true;
-        });
+            m_pozycjePoId.Dodaj(o.ID, p);
+        }
+        if (pierwszyBlad < n) {
+            blad = bladOsob;
+            przerwij();
+        }
     }
     if (przerwane) {
         Blad = blad;
@@ -646,11 +703,11 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                 return przerwij();
             a.Tekst(skN, r.SK_N);
             a.Data(skD, r.SK_D);
-            miejsce(a.Znajdz(skP), r.SK_P);
+            miejsce(pula, a.Znajdz(skP), r.SK_P);
             if (!a.Liczba(koniec, r.END, blad))
                 return przerwij();
             a.Data(koniecD, r.END_D);
-            miejsce(a.Znajdz(koniecP), r.END_P);
+            miejsce(pula, a.Znajdz(koniecP), r.END_P);
             if (!a.Liczba(zdjecie, r.IdZdjecieDom, blad))
                 return przerwij();
             if (a.Znajdz(zdjecie) && r.IdZdjecieDom != -1)

@@ -1,6 +1,7 @@
 #include "PomocGedcom.h"
 #include "model/Multimedia.h"
 #include "platform/DokumentXML.h"
+#include "platform/Rownolegle.h"
 
 namespace {
 
@@ -401,4 +402,104 @@ TEST_F(KWBazaXmlTest, PolaJednegoWczytaniaNiezalezne) {
     kopia.Atrybuty[1].Wartosc.append(u'.');
     EXPECT_EQ(RodzinyOsoby(kopia), u"1,6,7,8,2");
     EXPECT_EQ(Pary(kopia.Atrybuty), QStringList({"ID=2", "Notatki=> Łąka, źródło."}));
+}
+
+// Every field of the database as text, a line per record.
+QStringList ZrzutBazy(const KW_Baza& b) {
+    QStringList wynik{b.Blad, QString::number(b.LicznikId)};
+    const auto data = [](const KWData& d) {
+        return QStringLiteral("%1.%2.%3/%4.%5.%6%7%8")
+            .arg(d.Pierwsza.Dzien)
+            .arg(d.Pierwsza.Miesiac)
+            .arg(d.Pierwsza.Rok)
+            .arg(d.Druga.Dzien)
+            .arg(d.Druga.Miesiac)
+            .arg(d.Druga.Rok)
+            .arg(QChar::fromLatin1(d.Rodzaj))
+            .arg(d.Nieznana);
+    };
+    for (const KW_Osoba& o : b.Osoby)
+        wynik << QStringList{QString::number(o.ID),
+                             o.IdTekst,
+                             o.Imiona,
+                             o.Nazwisko,
+                             o.Rodowe.isNull() ? QStringLiteral("(null)") : o.Rodowe,
+                             data(o.DataUr),
+                             o.MiejsceUr,
+                             QString::number(o.Zmarla),
+                             data(o.DataZg),
+                             o.MiejsceZg,
+                             o.MiejscePochowku,
+                             o.Identyfikator,
+                             QString::number(o.Plec),
+                             QString::number(o.IdZdjecieDomyslne),
+                             RodzinyOsoby(o),
+                             Pary(o.AtrybutyWlasne).join(u','),
+                             Pary(o.Atrybuty).join(u',')}
+                     .join(u'|');
+    for (const KW_Rodzina& r : b.Rodziny) {
+        QStringList dzieci;
+        for (int d : r.Dzieci)
+            dzieci << QString::number(d);
+        wynik << QStringLiteral("R%1|%2|%3|%4|%5|%6")
+                     .arg(r.ID)
+                     .arg(r.Maz)
+                     .arg(r.Zona)
+                     .arg(r.SK_P, data(r.SK_D), dzieci.join(u','));
+    }
+    for (const KW_Miltimedia& z : b.Zdjecia)
+        wynik << QStringLiteral("Z%1=%2").arg(z.ID).arg(z.Plik);
+    return wynik;
+}
+
+// A tree large enough to be read by several threads gives what one thread makes of it, field by
+// field, also when a person far into it stops the reading.
+TEST_F(KWBazaXmlTest, DuzeDrzewoJakWJednymWatku) {
+    const auto plik = [this](int zlaOsoba) {
+        QByteArray b = "<BazaKW8><Osoby>";
+        const char* const imiona[] = {"Jan", "Łucja", "Ewa", "Żaneta"};
+        for (int i = 1; i <= 5000; ++i) {
+            b += "<Osoba ID=\"" + QByteArray::number(i) + "\" ImiePierwsze=\"" + imiona[i % 4] +
+                 "\" Nazwisko=\"N" + QByteArray::number(i % 37) + "\" Dataur=\"#1" +
+                 QByteArray::number(10000000 + (i % 28 + 1) * 1000000 + 11800 + i % 100).mid(1) +
+                 "\" Miejsceur=\"M" + QByteArray::number(i % 9) + "\" Plec=\"" +
+                 QByteArray::number(i % 2) + "\" ROD=\"" + QByteArray::number(i % 3) +
+                 "\" ROD_1=\"" + QByteArray::number(i) + "\" ROD_2=\"" +
+                 (i == zlaOsoba || (zlaOsoba && i == 4997) ? QByteArray("x")
+                                                           : QByteArray::number(i + 1)) +
+                 "\"";
+            if (i % 5)
+                b += " CM=\"1\" CM_N_1=\"Oczy\" CM_V_1=\"" +
+                     QByteArray(i % 2 ? "zielone" : "ciemne") + "\"";
+            if (i % 3)
+                b += " IdZdjecieDomyslne=\"" + QByteArray::number(i % 7 ? i : -1) + "\"";
+            if (i % 4)
+                b += " Notatki=\"Notatka " + QByteArray::number(i) + (i % 8 ? "" : " — źródło") +
+                     "\"";
+            b += "/>";
+        }
+        b += "</Osoby><Rodziny><Rodzina ID=\"1\" SK_P=\"M2\" DZI=\"1\" DZI_1=\"4\"/></Rodziny>"
+             "<Zdjecia><Zdjecie ID=\"2\" Plik=\"a.jpg\"/></Zdjecia><Miejsca>"
+             "<Miejsce NAZ=\"M1\" MSC=\"Kraków\"/><Miejsce NAZ=\"M2\" MSC=\"Łódź\"/></Miejsca>"
+             "</BazaKW8>";
+        return Zapisz(b, QStringLiteral("duze%1.kw8").arg(zlaOsoba));
+    };
+    // The failing persons have two families, so that their second is read; a later one fails too.
+    for (const int zlaOsoba : {0, 3701, 5, 4997}) {
+        const QString sciezka = plik(zlaOsoba);
+        QStringList zrzuty[2];
+        for (const int watki : {1, 4}) {
+            UstawLiczbeWatkow(watki);
+            ResetujGenealogie();
+            baza().CzytajImieDrugie = baza().CzytajMiejsca = true;
+            EXPECT_EQ(Wczytaj(sciezka), zlaOsoba == 0);
+            EXPECT_EQ(baza().LiczbaOsob(), zlaOsoba ? zlaOsoba - 1 : 5000);
+            zrzuty[watki == 1 ? 0 : 1] = ZrzutBazy(baza());
+        }
+        UstawLiczbeWatkow(0);
+        EXPECT_EQ(zrzuty[0], zrzuty[1]) << zlaOsoba;
+        if (zlaOsoba) {
+            EXPECT_TRUE(zrzuty[1][0].contains(u"ROD_2")) << zrzuty[1][0].toStdString();
+        }
+    }
 }
