@@ -11,6 +11,7 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -396,9 +397,35 @@ std::vector<WezelXML> Elementy(const WezelXML& lista, const char* nazwa) {
     return wynik;
 }
 
-// Persons read by one thread at a time: enough that a thread's start and its own texts cost
+// Records read by one thread at a time: enough that a thread's start and its own texts cost
 // little beside them, few enough that a busy machine's late thread holds up little.
-constexpr qsizetype kOsobWKawalku = 1024;
+constexpr qsizetype kRekordowWKawalku = 1024;
+
+// Reads records 0..n-1 in runs side by side, each thread with a reader of its own made by
+// `nowyCzytelnik`; `czytaj(czytelnik, p, blad)` reads record p, false with the reason when it
+// cannot. Returns the position of the first record that could not be read (n: none), with its
+// reason in `blad`: the records before it are those a reading in order would have kept.
+template <typename NowyCzytelnik, typename Czytaj>
+qsizetype CzytajSwobodnie(qsizetype n, const NowyCzytelnik& nowyCzytelnik, const Czytaj& czytaj,
+                          QString& blad) {
+    std::mutex straz;
+    qsizetype pierwszyBlad = n;
+    RownolegleKawalki(n, kRekordowWKawalku, [&](qsizetype od, qsizetype doKonca) {
+        const auto czytelnik = nowyCzytelnik();
+        for (qsizetype p = od; p < doKonca; ++p) {
+            QString bladRekordu;
+            if (!czytaj(*czytelnik, p, bladRekordu)) {
+                const std::lock_guard zamek(straz);
+                if (p < pierwszyBlad) {
+                    pierwszyBlad = p;
+                    blad = bladRekordu;
+                }
+                return;
+            }
+        }
+    });
+    return pierwszyBlad;
+}
 
 qsizetype LiczbaDzieci(const WezelXML& lista, const char* nazwa) {
     qsizetype n = 0;
@@ -441,7 +468,6 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     // Every text of this load comes from one pool or lies in its blocks; the parser's bytes
     // outlive both.
     BlokiTekstow bloki;
-    BlokiLiczb liczby;
     PulaTekstow pula(bloki);
     {
         TabelaNazw nazwy;
@@ -640,44 +666,37 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         };
 
         // The persons are built where they stay, in runs side by side; the first person whose
-        // reading fails ends the list, as if the reading had stopped there.
+        // reading fails ends the list, as if the reading had stopped there. What the index and
+        // the pictures take in order afterwards is kept beside, packed.
         Osoby.resize(n);
         KW_Osoba* const cele = Osoby.data();
+        std::vector<int> numery(static_cast<size_t>(n));
         std::vector<char> zeZdjeciem(static_cast<size_t>(n), 0);
-        std::mutex straz;
-        qsizetype pierwszyBlad = n;
-        QString bladOsob;
-        RownolegleKawalki(n, kOsobWKawalku, [&](qsizetype od, qsizetype doKonca) {
-            Czytelnik c(nazwy);
-            for (qsizetype p = od; p < doKonca; ++p) {
-                QString bladOsoby;
-                if (!czytajOsobe(c, wezly[size_t(p)], cele[p], bladOsoby)) {
-                    const std::lock_guard zamek(straz);
-                    if (p < pierwszyBlad) {
-                        pierwszyBlad = p;
-                        bladOsob = bladOsoby;
-                    }
-                    return;
-                }
-                zeZdjeciem[size_t(p)] = c.a.Znajdz(zdjecie) && cele[p].IdZdjecieDomyslne != -1;
-            }
-        });
-        Osoby.resize(pierwszyBlad);
-        m_pozycjePoId.Zarezerwuj(pierwszyBlad);
-        m_pozycjeZdjec.Zarezerwuj(pierwszyBlad);
-        Zdjecia.reserve(pierwszyBlad);
-        for (qsizetype p = 0; p < pierwszyBlad; ++p) {
-            const KW_Osoba& o = Osoby.at(p);
+        const qsizetype zostaje = CzytajSwobodnie(
+            n, [&nazwy] { return std::make_unique<Czytelnik>(nazwy); },
+            [&](Czytelnik& c, qsizetype p, QString& bladOsoby) {
+                KW_Osoba& o = cele[p];
+                if (!czytajOsobe(c, wezly[size_t(p)], o, bladOsoby))
+                    return false;
+                numery[size_t(p)] = o.ID;
+                zeZdjeciem[size_t(p)] = c.a.Znajdz(zdjecie) && o.IdZdjecieDomyslne != -1;
+                return true;
+            },
+            blad);
+        Osoby.resize(zostaje);
+        m_pozycjePoId.Zarezerwuj(zostaje);
+        m_pozycjeZdjec.Zarezerwuj(zostaje);
+        Zdjecia.reserve(zostaje);
+        for (qsizetype p = 0; p < zostaje; ++p) {
+            const int numer = numery[size_t(p)];
             if (zeZdjeciem[size_t(p)])
-                DodajZdjecie(o.IdZdjecieDomyslne, QString());
-            LicznikId = qMax(LicznikId, o.ID);
+                DodajZdjecie(cele[p].IdZdjecieDomyslne, QString());
+            LicznikId = qMax(LicznikId, numer);
             // A person of the XML file has no text identifier: only the number is indexed.
-            m_pozycjePoId.Dodaj(o.ID, p);
+            m_pozycjePoId.Dodaj(numer, p);
         }
-        if (pierwszyBlad < n) {
-            blad = bladOsob;
+        if (zostaje < n)
             przerwij();
-        }
     }
     if (przerwane) {
         Blad = blad;
@@ -692,42 +711,62 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                   koniecD = nazwy.Dodaj("END_D"), koniecP = nazwy.Dodaj("END_P"),
                   zdjecie = nazwy.Dodaj("IdZdjecieDom"), dzi = nazwy.Dodaj("DZI");
         enum : size_t { Dzieci, Adoptowane };
-        AtrybutyElementu a(nazwy, pula, QStringLiteral("Rodzina"),
-                           {{"DZI_", ""}, {"DZI_", "_ADOP"}});
-        Rodziny.reserve(LiczbaDzieci(rodziny, "Rodzina"));
-        DlaDzieci(rodziny, "Rodzina", [&](const WezelXML& w) {
-            a.Wczytaj(w);
-            KW_Rodzina r;
-            if (!a.Liczba(id, r.ID, blad) || !a.Liczba(maz, r.Maz, blad) ||
-                !a.Liczba(zona, r.Zona, blad) || !a.Liczba(typ, r.TYPE_F, blad))
-                return przerwij();
-            a.Tekst(skN, r.SK_N);
-            a.Data(skD, r.SK_D);
-            miejsce(pula, a.Znajdz(skP), r.SK_P);
-            if (!a.Liczba(koniec, r.END, blad))
-                return przerwij();
-            a.Data(koniecD, r.END_D);
-            miejsce(pula, a.Znajdz(koniecP), r.END_P);
-            if (!a.Liczba(zdjecie, r.IdZdjecieDom, blad))
-                return przerwij();
-            if (a.Znajdz(zdjecie) && r.IdZdjecieDom != -1)
-                DodajZdjecie(r.IdZdjecieDom, QString());
-            int ile = 0;
-            if (!a.Liczba(dzi, ile, blad))
-                return przerwij();
-            QVarLengthArray<int, 8> dzieci;
-            for (const auto& [i, wartosc] : a.Numery(Dzieci, ile)) {
-                if (a.Numerowany(Adoptowane, i))
-                    continue;
-                int dziecko = -1;
-                if (!a.LiczbaNumerowana("DZI_", i, wartosc, dziecko, blad))
-                    return przerwij();
-                dzieci.append(dziecko);
-            }
-            r.Dzieci = liczby.Lista(dzieci);
-            DodajRodzine(std::move(r));
-            return true;
-        });
+        struct Czytelnik {
+            BlokiTekstow bloki;
+            BlokiLiczb liczby;
+            PulaTekstow pula{bloki};
+            AtrybutyElementu a;
+            explicit Czytelnik(const TabelaNazw& nazwy)
+                : a(nazwy, pula, QStringLiteral("Rodzina"), {{"DZI_", ""}, {"DZI_", "_ADOP"}}) {}
+        };
+        const std::vector<WezelXML> wezly = Elementy(rodziny, "Rodzina");
+        const auto n = static_cast<qsizetype>(wezly.size());
+        Rodziny.resize(n);
+        KW_Rodzina* const cele = Rodziny.data();
+        // A family's picture is recorded once its number is read, also when a later number of
+        // the family stops the reading.
+        std::vector<char> zeZdjeciem(static_cast<size_t>(n), 0);
+        const qsizetype zostaje = CzytajSwobodnie(
+            n, [&nazwy] { return std::make_unique<Czytelnik>(nazwy); },
+            [&](Czytelnik& c, qsizetype p, QString& bladRodziny) {
+                AtrybutyElementu& a = c.a;
+                KW_Rodzina& r = cele[p];
+                a.Wczytaj(wezly[size_t(p)]);
+                if (!a.Liczba(id, r.ID, bladRodziny) || !a.Liczba(maz, r.Maz, bladRodziny) ||
+                    !a.Liczba(zona, r.Zona, bladRodziny) || !a.Liczba(typ, r.TYPE_F, bladRodziny))
+                    return false;
+                a.Tekst(skN, r.SK_N);
+                a.Data(skD, r.SK_D);
+                miejsce(c.pula, a.Znajdz(skP), r.SK_P);
+                if (!a.Liczba(koniec, r.END, bladRodziny))
+                    return false;
+                a.Data(koniecD, r.END_D);
+                miejsce(c.pula, a.Znajdz(koniecP), r.END_P);
+                if (!a.Liczba(zdjecie, r.IdZdjecieDom, bladRodziny))
+                    return false;
+                zeZdjeciem[size_t(p)] = a.Znajdz(zdjecie) && r.IdZdjecieDom != -1;
+                int ile = 0;
+                if (!a.Liczba(dzi, ile, bladRodziny))
+                    return false;
+                QVarLengthArray<int, 8> dzieci;
+                for (const auto& [i, wartosc] : a.Numery(Dzieci, ile)) {
+                    if (a.Numerowany(Adoptowane, i))
+                        continue;
+                    int dziecko = -1;
+                    if (!a.LiczbaNumerowana("DZI_", i, wartosc, dziecko, bladRodziny))
+                        return false;
+                    dzieci.append(dziecko);
+                }
+                r.Dzieci = c.liczby.Lista(dzieci);
+                return true;
+            },
+            blad);
+        for (qsizetype p = 0; p < std::min(zostaje + 1, n); ++p)
+            if (zeZdjeciem[size_t(p)])
+                DodajZdjecie(cele[p].IdZdjecieDom, QString());
+        Rodziny.resize(zostaje);
+        if (zostaje < n)
+            przerwij();
     }
     if (przerwane) {
         Blad = blad;

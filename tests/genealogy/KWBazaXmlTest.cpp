@@ -455,7 +455,7 @@ QStringList ZrzutBazy(const KW_Baza& b) {
 // A tree large enough to be read by several threads gives what one thread makes of it, field by
 // field, also when a person far into it stops the reading.
 TEST_F(KWBazaXmlTest, DuzeDrzewoJakWJednymWatku) {
-    const auto plik = [this](int zlaOsoba) {
+    const auto plik = [this](int zlaOsoba, int zlaRodzina) {
         QByteArray b = "<BazaKW8><Osoby>";
         const char* const imiona[] = {"Jan", "Łucja", "Ewa", "Żaneta"};
         for (int i = 1; i <= 5000; ++i) {
@@ -478,28 +478,48 @@ TEST_F(KWBazaXmlTest, DuzeDrzewoJakWJednymWatku) {
                      "\"";
             b += "/>";
         }
-        b += "</Osoby><Rodziny><Rodzina ID=\"1\" SK_P=\"M2\" DZI=\"1\" DZI_1=\"4\"/></Rodziny>"
-             "<Zdjecia><Zdjecie ID=\"2\" Plik=\"a.jpg\"/></Zdjecia><Miejsca>"
+        b += "</Osoby><Rodziny>";
+        for (int f = 1; f <= 3000; ++f) {
+            b += "<Rodzina ID=\"" + QByteArray::number(f) + "\" Maz=\"" + QByteArray::number(f) +
+                 "\" SK_P=\"M" + QByteArray::number(f % 4) + "\" SK_N=\"Ślub " +
+                 QByteArray::number(f % 3) + "\" DZI=\"2\" DZI_1=\"" + QByteArray::number(f + 1) +
+                 "\"";
+            if (f % 2)
+                b += " IdZdjecieDom=\"" + QByteArray::number(10000 + f) + "\"";
+            // The count follows the children here: a failing family has its picture read.
+            b += " DZI_2=\"" + (f == zlaRodzina ? QByteArray("y") : QByteArray::number(f + 2)) +
+                 "\"/>";
+        }
+        b += "</Rodziny><Zdjecia><Zdjecie ID=\"2\" Plik=\"a.jpg\"/></Zdjecia><Miejsca>"
              "<Miejsce NAZ=\"M1\" MSC=\"Kraków\"/><Miejsce NAZ=\"M2\" MSC=\"Łódź\"/></Miejsca>"
              "</BazaKW8>";
-        return Zapisz(b, QStringLiteral("duze%1.kw8").arg(zlaOsoba));
+        return Zapisz(b, QStringLiteral("duze%1_%2.kw8").arg(zlaOsoba).arg(zlaRodzina));
     };
-    // The failing persons have two families, so that their second is read; a later one fails too.
-    for (const int zlaOsoba : {0, 3701, 5, 4997}) {
-        const QString sciezka = plik(zlaOsoba);
+    // The failing persons have two families, so that their second is read; a later one fails
+    // too. When the persons are read, a family may fail.
+    const struct {
+        int zlaOsoba, zlaRodzina;
+    } przypadki[] = {{0, 0}, {3701, 0}, {5, 0}, {4997, 0}, {0, 2501}, {0, 1}, {0, 2999}};
+    for (const auto& [zlaOsoba, zlaRodzina] : przypadki) {
+        const QString sciezka = plik(zlaOsoba, zlaRodzina);
         QStringList zrzuty[2];
         for (const int watki : {1, 4}) {
             UstawLiczbeWatkow(watki);
             ResetujGenealogie();
             baza().CzytajImieDrugie = baza().CzytajMiejsca = true;
-            EXPECT_EQ(Wczytaj(sciezka), zlaOsoba == 0);
+            EXPECT_EQ(Wczytaj(sciezka), zlaOsoba == 0 && zlaRodzina == 0);
             EXPECT_EQ(baza().LiczbaOsob(), zlaOsoba ? zlaOsoba - 1 : 5000);
             zrzuty[watki == 1 ? 0 : 1] = ZrzutBazy(baza());
         }
         UstawLiczbeWatkow(0);
-        EXPECT_EQ(zrzuty[0], zrzuty[1]) << zlaOsoba;
+        EXPECT_EQ(zrzuty[0], zrzuty[1]) << zlaOsoba << ' ' << zlaRodzina;
         if (zlaOsoba) {
             EXPECT_TRUE(zrzuty[1][0].contains(u"ROD_2")) << zrzuty[1][0].toStdString();
+        }
+        if (zlaRodzina) {
+            EXPECT_TRUE(zrzuty[1][0].contains(u"DZI_2")) << zrzuty[1][0].toStdString();
+            EXPECT_EQ(baza().Rodziny.size(), zlaRodzina - 1);
+            EXPECT_EQ(baza().Zdjecia.last().ID, 10000 + zlaRodzina);
         }
     }
 }
