@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -142,6 +143,17 @@ class PulaTekstow {
 public:
     explicit PulaTekstow(BlokiTekstow& bloki) : bloki_(bloki) {}
     QString Tekst(const char* bajty) { return teksty_[Numer(bajty)]; }
+    // This pool's copy of a place shared by the whole load, made on first use. Threads reading
+    // side by side then count the holders of their own copies: counting those of one text from
+    // every thread at once made them wait on each other.
+    QString Wlasna(qsizetype i, const QList<QString>& miejsca) {
+        if (wlasne_.empty())
+            wlasne_.resize(size_t(miejsca.size()));
+        std::optional<QString>& wlasna = wlasne_[size_t(i)];
+        if (!wlasna)
+            wlasna = bloki_.Kopia(miejsca.at(i));
+        return *wlasna;
+    }
     // The text's number in this pool, the same for the same bytes.
     size_t Numer(const char* bajty) {
         const auto i = static_cast<size_t>(indeks_.Dodaj(std::string_view(bajty)));
@@ -169,6 +181,7 @@ private:
     IndeksBajtow indeks_;
     std::vector<QString> teksty_;
     std::unordered_map<quint64, QString> pary_;
+    std::vector<std::optional<QString>> wlasne_;
 };
 
 // The attribute names one kind of element is read by, each with a slot of its own. An element's
@@ -544,7 +557,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         }
         if (CzytajMiejsca) {
             if (const int i = kodyMiejsc.Znajdz(kod); i >= 0) {
-                cel = miejscaKodow.at(i);
+                cel = pula.Wlasna(i, miejscaKodow);
                 return;
             }
             for (const char* p = kod; *p; ++p)
@@ -578,7 +591,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         QList<int> nazwane;
         for (const QString& n : std::as_const(NazwyAtrybutow))
             nazwane.append(nazwy.Dodaj(n.toStdString()));
-        const QStringList nazwyNazwanych = NazwyAtrybutow;
+
         enum : size_t { RodzinyOsoby, NazwyCech, WartosciCech };
         const std::vector<WezelXML> wezly = Elementy(osoby, "Osoba");
         const auto n = static_cast<qsizetype>(wezly.size());
@@ -592,9 +605,14 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             // list recurs across a tree (eye colours, occupations) and is made once and shared.
             std::map<std::vector<size_t>, QList<KW_PersonAtrValue>> listyCech;
             std::vector<size_t> klucz;
-            Czytelnik(const TabelaNazw& nazwy)
+            // The named attributes' names, this reader's own copies (see PulaTekstow::Wlasna).
+            QList<QString> nazwyNazwanych;
+            Czytelnik(const TabelaNazw& nazwy, const QStringList& nazwyAtrybutow)
                 : a(nazwy, pula, QStringLiteral("Osoba"),
-                    {{"ROD_", ""}, {"CM_N_", ""}, {"CM_V_", ""}}) {}
+                    {{"ROD_", ""}, {"CM_N_", ""}, {"CM_V_", ""}}) {
+                for (qsizetype i = 0; i < nazwyAtrybutow.size(); ++i)
+                    nazwyNazwanych.append(bloki.Kopia(nazwyAtrybutow.at(i)));
+            }
         };
         // False, with the reason in `bladOsoby`, when a number in the element is not one.
         const auto czytajOsobe = [&](Czytelnik& c, const WezelXML& w, KW_Osoba& o,
@@ -661,7 +679,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             o.Atrybuty.reserve(ileNazwanych);
             for (qsizetype i = 0; i < nazwane.size(); ++i)
                 if (const char* wartosc = a.Znajdz(nazwane[i]))
-                    o.DodajAtrybutNazwany(nazwyNazwanych[i], c.bloki.Tekst(wartosc));
+                    o.DodajAtrybutNazwany(c.nazwyNazwanych.at(i), c.bloki.Tekst(wartosc));
             return true;
         };
 
@@ -673,7 +691,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         std::vector<int> numery(static_cast<size_t>(n));
         std::vector<char> zeZdjeciem(static_cast<size_t>(n), 0);
         const qsizetype zostaje = CzytajSwobodnie(
-            n, [&nazwy] { return std::make_unique<Czytelnik>(nazwy); },
+            n, [&] { return std::make_unique<Czytelnik>(nazwy, std::as_const(NazwyAtrybutow)); },
             [&](Czytelnik& c, qsizetype p, QString& bladOsoby) {
                 KW_Osoba& o = cele[p];
                 if (!czytajOsobe(c, wezly[size_t(p)], o, bladOsoby))
