@@ -440,15 +440,6 @@ qsizetype CzytajSwobodnie(qsizetype n, const NowyCzytelnik& nowyCzytelnik, const
     return pierwszyBlad;
 }
 
-qsizetype LiczbaDzieci(const WezelXML& lista, const char* nazwa) {
-    qsizetype n = 0;
-    DlaDzieci(lista, nazwa, [&n](const WezelXML&) {
-        ++n;
-        return true;
-    });
-    return n;
-}
-
 } // namespace
 
 bool KW_Baza::WczytajBaze(DokumentXML& dokument, const QString& sciezka, bool czytajZdjecia,
@@ -510,12 +501,13 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         TabelaNazw nazwy;
         const int naz = nazwy.Dodaj("NAZ"), msc = nazwy.Dodaj("MSC");
         AtrybutyElementu a(nazwy, pula, QStringLiteral("Miejsce"));
-        const qsizetype n = LiczbaDzieci(miejsca, "Miejsce");
+        const std::vector<WezelXML> wezly = Elementy(miejsca, "Miejsce");
+        const auto n = static_cast<qsizetype>(wezly.size());
         Miejsca.reserve(n);
         m_miejscaPoNazwie.Zarezerwuj(n);
         kodyMiejsc.Zarezerwuj(static_cast<size_t>(n));
         miejscaKodow.reserve(n);
-        DlaDzieci(miejsca, "Miejsce", [&](const WezelXML& w) {
+        for (const WezelXML& w : wezly) {
             a.Wczytaj(w);
             QString nazwa, miejsce;
             a.Tekst(naz, nazwa);
@@ -525,8 +517,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             const char* kod = a.Znajdz(naz);
             if (kodyMiejsc.Dodaj(kod ? kod : "") == miejscaKodow.size())
                 miejscaKodow.append(m_miejscaPoNazwie.Albo(nazwa, QString()));
-            return true;
-        });
+        }
     }
     if (CzytajKartyG) {
         TabelaNazw nazwy;
@@ -689,6 +680,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         Osoby.resize(n);
         KW_Osoba* const cele = Osoby.data();
         std::vector<int> numery(static_cast<size_t>(n));
+        std::vector<int> zdjeciaOsob(static_cast<size_t>(n));
         std::vector<char> zeZdjeciem(static_cast<size_t>(n), 0);
         const qsizetype zostaje = CzytajSwobodnie(
             n, [&] { return std::make_unique<Czytelnik>(nazwy, std::as_const(NazwyAtrybutow)); },
@@ -697,6 +689,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                 if (!czytajOsobe(c, wezly[size_t(p)], o, bladOsoby))
                     return false;
                 numery[size_t(p)] = o.ID;
+                zdjeciaOsob[size_t(p)] = o.IdZdjecieDomyslne;
                 zeZdjeciem[size_t(p)] = c.a.Znajdz(zdjecie) && o.IdZdjecieDomyslne != -1;
                 return true;
             },
@@ -708,7 +701,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         for (qsizetype p = 0; p < zostaje; ++p) {
             const int numer = numery[size_t(p)];
             if (zeZdjeciem[size_t(p)])
-                DodajZdjecie(cele[p].IdZdjecieDomyslne, QString());
+                DodajZdjecie(zdjeciaOsob[size_t(p)], QString());
             LicznikId = qMax(LicznikId, numer);
             // A person of the XML file has no text identifier: only the number is indexed.
             m_pozycjePoId.Dodaj(numer, p);
