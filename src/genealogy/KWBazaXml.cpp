@@ -110,7 +110,8 @@ public:
         if (n == 0)
             return tekst;
         char16_t* cel = bloki_.Miejsce(n + 1);
-        std::copy_n(tekst.utf16(), n, cel);
+        // constData, not utf16: the latter may change the text it reads, which threads share.
+        std::copy_n(reinterpret_cast<const char16_t*>(tekst.constData()), n, cel);
         cel[n] = u'\0';
         return QString(bloki_.Wydaj(n, n + 1));
     }
