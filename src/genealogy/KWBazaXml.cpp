@@ -2,6 +2,7 @@
 #include "genealogy/TekstyGenealogii.h"
 #include "model/Multimedia.h"
 #include "platform/DokumentXML.h"
+#include "platform/Rownolegle.h"
 
 #include <QFileInfo>
 #include <QVarLengthArray>
@@ -10,8 +11,13 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +38,103 @@ private:
     IndeksPierwszych<std::string_view, int> indeks_;
 };
 
+// Room for the texts and number lists of one load, laid side by side in large blocks. Each is
+// handed out as a QString or QList that shares its block the way copies of one text share
+// theirs: reading it is unchanged, changing it first copies its own part out, and the block is
+// freed with the last text or list that holds part of it. Loading and freeing a large tree then
+// costs a block per some thousands of texts, not an allocation per person and field. Only for
+// elements without destructors: a block's last holder frees it without looking at its parts.
+template <typename T> class Bloki {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+public:
+    Bloki() = default;
+    Bloki(const Bloki&) = delete;
+    Bloki& operator=(const Bloki&) = delete;
+    ~Bloki() { Oddaj(); }
+
+    // Room for n elements in the current block, a new one when they do not fit.
+    T* Miejsce(qsizetype n) {
+        if (!blok_ || pojemnosc_ - zajete_ < n) {
+            Oddaj();
+            pojemnosc_ = std::max(n, kBlok);
+            std::tie(blok_, dane_) = QTypedArrayData<T>::allocate(pojemnosc_);
+            zajete_ = 0;
+        }
+        return dane_ + zajete_;
+    }
+    // The first n elements of the room taken last, which uses `zajmuje` elements of it.
+    QArrayDataPointer<T> Wydaj(qsizetype n, qsizetype zajmuje) {
+        blok_->ref();
+        QArrayDataPointer<T> czesc(blok_, dane_ + zajete_, n);
+        zajete_ += zajmuje;
+        return czesc;
+    }
+
+private:
+    static constexpr qsizetype kBlok = 16384;
+
+    void Oddaj() {
+        if (blok_ && !blok_->deref())
+            QTypedArrayData<T>::deallocate(blok_);
+        blok_ = nullptr;
+    }
+
+    QTypedArrayData<T>* blok_ = nullptr;
+    T* dane_ = nullptr;
+    qsizetype pojemnosc_ = 0;
+    qsizetype zajete_ = 0;
+};
+
+// Texts of one load from UTF-8, each closed by a zero as every QString's characters are.
+class BlokiTekstow {
+public:
+    // What QString::fromUtf8 makes of the bytes.
+    QString Tekst(const char* bajty) {
+        qsizetype n = 0;
+        bool ascii = true;
+        for (; bajty[n]; ++n)
+            ascii &= static_cast<unsigned char>(bajty[n]) < 0x80;
+        if (n == 0)
+            return QString::fromUtf8(bajty);
+        if (!ascii)
+            return Kopia(QString::fromUtf8(bajty, n));
+        char16_t* cel = bloki_.Miejsce(n + 1);
+        for (qsizetype i = 0; i < n; ++i)
+            cel[i] = static_cast<unsigned char>(bajty[i]);
+        cel[n] = u'\0';
+        return QString(bloki_.Wydaj(n, n + 1));
+    }
+    QString Kopia(const QString& tekst) {
+        const qsizetype n = tekst.size();
+        if (n == 0)
+            return tekst;
+        char16_t* cel = bloki_.Miejsce(n + 1);
+        // constData, not utf16: the latter may change the text it reads, which threads share.
+        std::copy_n(reinterpret_cast<const char16_t*>(tekst.constData()), n, cel);
+        cel[n] = u'\0';
+        return QString(bloki_.Wydaj(n, n + 1));
+    }
+
+private:
+    Bloki<char16_t> bloki_;
+};
+
+// Lists of numbers of one load; an empty one is the default list, as a list never filled.
+class BlokiLiczb {
+public:
+    template <typename Zrodlo> QList<int> Lista(const Zrodlo& liczby) {
+        const auto n = static_cast<qsizetype>(std::size(liczby));
+        if (n == 0)
+            return {};
+        std::copy_n(std::begin(liczby), n, bloki_.Miejsce(n));
+        return QList<int>(bloki_.Wydaj(n, n));
+    }
+
+private:
+    Bloki<int> bloki_;
+};
+
 // The texts of one load by their bytes. Names, places and values recur across a tree (a few
 // hundred first names and surnames among tens of thousands of persons), and a text shares its
 // storage when copied: each distinct text is made once and every person holding it shares it, so
@@ -39,12 +142,24 @@ private:
 // field of each person. The bytes must outlive the pool.
 class PulaTekstow {
 public:
+    explicit PulaTekstow(BlokiTekstow& bloki) : bloki_(bloki) {}
     QString Tekst(const char* bajty) { return teksty_[Numer(bajty)]; }
+    // This pool's copy of a place shared by the whole load, made on first use. Threads reading
+    // side by side then count the holders of their own copies: counting those of one text from
+    // every thread at once made them wait on each other.
+    QString Wlasna(qsizetype i, const QList<QString>& miejsca) {
+        if (wlasne_.empty())
+            wlasne_.resize(size_t(miejsca.size()));
+        std::optional<QString>& wlasna = wlasne_[size_t(i)];
+        if (!wlasna)
+            wlasna = bloki_.Kopia(miejsca.at(i));
+        return *wlasna;
+    }
     // The text's number in this pool, the same for the same bytes.
     size_t Numer(const char* bajty) {
         const auto i = static_cast<size_t>(indeks_.Dodaj(std::string_view(bajty)));
         if (i == teksty_.size())
-            teksty_.push_back(QString::fromUtf8(bajty));
+            teksty_.push_back(bloki_.Tekst(bajty));
         return i;
     }
     // The given names as the reader joins first and second (null when absent): the pair's text,
@@ -63,9 +178,11 @@ public:
     }
 
 private:
+    BlokiTekstow& bloki_;
     IndeksBajtow indeks_;
     std::vector<QString> teksty_;
     std::unordered_map<quint64, QString> pary_;
+    std::vector<std::optional<QString>> wlasne_;
 };
 
 // The attribute names one kind of element is read by, each with a slot of its own. An element's
@@ -284,13 +401,44 @@ template <typename F> void DlaDzieci(const WezelXML& lista, const char* nazwa, F
                 return;
 }
 
-qsizetype LiczbaDzieci(const WezelXML& lista, const char* nazwa) {
-    qsizetype n = 0;
-    DlaDzieci(lista, nazwa, [&n](const WezelXML&) {
-        ++n;
+// The element children of that name, in order.
+std::vector<WezelXML> Elementy(const WezelXML& lista, const char* nazwa) {
+    std::vector<WezelXML> wynik;
+    DlaDzieci(lista, nazwa, [&wynik](const WezelXML& w) {
+        wynik.push_back(w);
         return true;
     });
-    return n;
+    return wynik;
+}
+
+// Records read by one thread at a time: enough that a thread's start and its own texts cost
+// little beside them, few enough that a busy machine's late thread holds up little.
+constexpr qsizetype kRekordowWKawalku = 1024;
+
+// Reads records 0..n-1 in runs side by side, each thread with a reader of its own made by
+// `nowyCzytelnik`; `czytaj(czytelnik, p, blad)` reads record p, false with the reason when it
+// cannot. Returns the position of the first record that could not be read (n: none), with its
+// reason in `blad`: the records before it are those a reading in order would have kept.
+template <typename NowyCzytelnik, typename Czytaj>
+qsizetype CzytajSwobodnie(qsizetype n, const NowyCzytelnik& nowyCzytelnik, const Czytaj& czytaj,
+                          QString& blad) {
+    std::mutex straz;
+    qsizetype pierwszyBlad = n;
+    RownolegleKawalki(n, kRekordowWKawalku, [&](qsizetype od, qsizetype doKonca) {
+        const auto czytelnik = nowyCzytelnik();
+        for (qsizetype p = od; p < doKonca; ++p) {
+            QString bladRekordu;
+            if (!czytaj(*czytelnik, p, bladRekordu)) {
+                const std::lock_guard zamek(straz);
+                if (p < pierwszyBlad) {
+                    pierwszyBlad = p;
+                    blad = bladRekordu;
+                }
+                return;
+            }
+        }
+    });
+    return pierwszyBlad;
 }
 
 } // namespace
@@ -322,8 +470,10 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     if (!korzen)
         return false;
 
-    // Every text of this load comes from one pool; the parser's bytes outlive it.
-    PulaTekstow pula;
+    // Every text of this load comes from one pool or lies in its blocks; the parser's bytes
+    // outlive both.
+    BlokiTekstow bloki;
+    PulaTekstow pula(bloki);
     {
         TabelaNazw nazwy;
         const int pola[] = {nazwy.Dodaj("Pole1"), nazwy.Dodaj("Pole2"), nazwy.Dodaj("Pole3"),
@@ -352,12 +502,13 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         TabelaNazw nazwy;
         const int naz = nazwy.Dodaj("NAZ"), msc = nazwy.Dodaj("MSC");
         AtrybutyElementu a(nazwy, pula, QStringLiteral("Miejsce"));
-        const qsizetype n = LiczbaDzieci(miejsca, "Miejsce");
+        const std::vector<WezelXML> wezly = Elementy(miejsca, "Miejsce");
+        const auto n = static_cast<qsizetype>(wezly.size());
         Miejsca.reserve(n);
         m_miejscaPoNazwie.Zarezerwuj(n);
         kodyMiejsc.Zarezerwuj(static_cast<size_t>(n));
         miejscaKodow.reserve(n);
-        DlaDzieci(miejsca, "Miejsce", [&](const WezelXML& w) {
+        for (const WezelXML& w : wezly) {
             a.Wczytaj(w);
             QString nazwa, miejsce;
             a.Tekst(naz, nazwa);
@@ -367,8 +518,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             const char* kod = a.Znajdz(naz);
             if (kodyMiejsc.Dodaj(kod ? kod : "") == miejscaKodow.size())
                 miejscaKodow.append(m_miejscaPoNazwie.Albo(nazwa, QString()));
-            return true;
-        });
+        }
     }
     if (CzytajKartyG) {
         TabelaNazw nazwy;
@@ -389,7 +539,9 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     // A place read through the places table (NazwaMiejsca). Two codes of different bytes are
     // one text only when they are not valid UTF-8, which ASCII always is.
     const bool pustaNazwaMiejsca = m_miejscaPoNazwie.Zawiera(QString());
-    const auto miejsce = [&](const char* kod, QString& cel) {
+    // Read by the threads side by side: only what is fixed before they start (the places, the
+    // names), each thread with texts of its own.
+    const auto miejsce = [&](PulaTekstow& pula, const char* kod, QString& cel) {
         if (!kod) {
             if (pustaNazwaMiejsca)
                 cel = NazwaMiejsca(QString());
@@ -397,7 +549,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         }
         if (CzytajMiejsca) {
             if (const int i = kodyMiejsc.Znajdz(kod); i >= 0) {
-                cel = miejscaKodow.at(i);
+                cel = pula.Wlasna(i, miejscaKodow);
                 return;
             }
             for (const char* p = kod; *p; ++p)
@@ -429,30 +581,39 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                   rod = nazwy.Dodaj("ROD"), cm = nazwy.Dodaj("CM"),
                   zdjecie = nazwy.Dodaj("IdZdjecieDomyslne");
         QList<int> nazwane;
-        for (const QString& n : NazwyAtrybutow)
+        for (const QString& n : std::as_const(NazwyAtrybutow))
             nazwane.append(nazwy.Dodaj(n.toStdString()));
+
         enum : size_t { RodzinyOsoby, NazwyCech, WartosciCech };
-        AtrybutyElementu a(nazwy, pula, QStringLiteral("Osoba"),
-                           {{"ROD_", ""}, {"CM_N_", ""}, {"CM_V_", ""}});
-        const qsizetype n = LiczbaDzieci(osoby, "Osoba");
-        Osoby.reserve(n);
-        m_pozycjePoId.Zarezerwuj(n);
-        m_pozycjeZdjec.Zarezerwuj(n);
-        Zdjecia.reserve(n);
-        // The custom pairs of a person by the pool's numbers of their names and values: a list
-        // recurs across a tree (eye colours, occupations) and is made once and shared.
-        std::map<std::vector<size_t>, QList<KW_PersonAtrValue>> listyCech;
-        std::vector<size_t> klucz;
-        // Built where it stays; a person that stops the reading is taken off again.
-        DlaDzieci(osoby, "Osoba", [&](const WezelXML& w) {
+        const std::vector<WezelXML> wezly = Elementy(osoby, "Osoba");
+        const auto n = static_cast<qsizetype>(wezly.size());
+        // What one thread keeps while it reads its runs of persons.
+        struct Czytelnik {
+            BlokiTekstow bloki;
+            BlokiLiczb liczby;
+            PulaTekstow pula{bloki};
+            AtrybutyElementu a;
+            // The custom pairs of a person by the pool's numbers of their names and values: a
+            // list recurs across a tree (eye colours, occupations) and is made once and shared.
+            std::map<std::vector<size_t>, QList<KW_PersonAtrValue>> listyCech;
+            std::vector<size_t> klucz;
+            // The named attributes' names, this reader's own copies (see PulaTekstow::Wlasna).
+            QList<QString> nazwyNazwanych;
+            Czytelnik(const TabelaNazw& nazwy, const QStringList& nazwyAtrybutow)
+                : a(nazwy, pula, QStringLiteral("Osoba"),
+                    {{"ROD_", ""}, {"CM_N_", ""}, {"CM_V_", ""}}) {
+                for (qsizetype i = 0; i < nazwyAtrybutow.size(); ++i)
+                    nazwyNazwanych.append(bloki.Kopia(nazwyAtrybutow.at(i)));
+            }
+        };
+        // False, with the reason in `bladOsoby`, when a number in the element is not one.
+        const auto czytajOsobe = [&](Czytelnik& c, const WezelXML& w, KW_Osoba& o,
+                                     QString& bladOsoby) {
+            AtrybutyElementu& a = c.a;
+            PulaTekstow& pula = c.pula;
             a.Wczytaj(w);
-            KW_Osoba& o = Osoby.emplaceBack();
-            const auto przerwijOsobe = [&] {
-                Osoby.removeLast();
-                return przerwij();
-            };
-            if (!a.Liczba(id, o.ID, blad))
-                return przerwijOsobe();
+            if (!a.Liczba(id, o.ID, bladOsoby))
+                return false;
             if (const char* drugie = CzytajImieDrugie ? a.Znajdz(drugieImie) : nullptr)
                 o.Imiona = pula.Imiona(a.Znajdz(imie), drugie);
             else
@@ -460,37 +621,37 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             a.Tekst(nazwisko, o.Nazwisko);
             a.Tekst(rodowe, o.Rodowe);
             a.Data(dataUr, o.DataUr);
-            miejsce(a.Znajdz(miejsceUr), o.MiejsceUr);
-            if (!a.Liczba(zmarla, o.Zmarla, blad))
-                return przerwijOsobe();
+            miejsce(pula, a.Znajdz(miejsceUr), o.MiejsceUr);
+            if (!a.Liczba(zmarla, o.Zmarla, bladOsoby))
+                return false;
             a.Data(dataZg, o.DataZg);
-            miejsce(a.Znajdz(miejsceZg), o.MiejsceZg);
-            miejsce(a.Znajdz(pochowek), o.MiejscePochowku);
+            miejsce(pula, a.Znajdz(miejsceZg), o.MiejsceZg);
+            miejsce(pula, a.Znajdz(pochowek), o.MiejscePochowku);
             a.Tekst(identyfikator, o.Identyfikator);
-            if (!a.Liczba(plec, o.Plec, blad))
-                return przerwijOsobe();
+            if (!a.Liczba(plec, o.Plec, bladOsoby))
+                return false;
             int ile = 0;
-            if (!a.Liczba(rod, ile, blad))
-                return przerwijOsobe();
-            const auto rodzinyOsoby = a.Numery(RodzinyOsoby, ile);
-            o.Rodziny.reserve(rodzinyOsoby.size());
-            for (const auto& [i, wartosc] : rodzinyOsoby) {
+            if (!a.Liczba(rod, ile, bladOsoby))
+                return false;
+            QVarLengthArray<int, 8> rodzinyOsoby;
+            for (const auto& [i, wartosc] : a.Numery(RodzinyOsoby, ile)) {
                 int rodzina = -1;
-                if (!a.LiczbaNumerowana("ROD_", i, wartosc, rodzina, blad))
-                    return przerwijOsobe();
-                o.Rodziny.append(rodzina);
+                if (!a.LiczbaNumerowana("ROD_", i, wartosc, rodzina, bladOsoby))
+                    return false;
+                rodzinyOsoby.append(rodzina);
             }
+            o.Rodziny = c.liczby.Lista(rodzinyOsoby);
             ile = 0;
-            if (!a.Liczba(cm, ile, blad))
-                return przerwijOsobe();
-            klucz.clear();
+            if (!a.Liczba(cm, ile, bladOsoby))
+                return false;
+            c.klucz.clear();
             for (const auto& [i, nazwa] : a.Numery(NazwyCech, ile))
                 if (const char* wartosc = a.Numerowany(WartosciCech, i)) {
-                    klucz.push_back(pula.Numer(nazwa));
-                    klucz.push_back(pula.Numer(wartosc));
+                    c.klucz.push_back(pula.Numer(nazwa));
+                    c.klucz.push_back(pula.Numer(wartosc));
                 }
-            if (!klucz.empty()) {
-                const auto [lista, nowa] = listyCech.try_emplace(klucz);
+            if (!c.klucz.empty()) {
+                const auto [lista, nowa] = c.listyCech.try_emplace(c.klucz);
                 if (nowa) {
                     for (const auto& [i, nazwa] : a.Numery(NazwyCech, ile))
                         if (const char* wartosc = a.Numerowany(WartosciCech, i))
@@ -500,10 +661,8 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                     o.AtrybutyWlasne = lista->second;
                 }
             }
-            if (!a.Liczba(zdjecie, o.IdZdjecieDomyslne, blad))
-                return przerwijOsobe();
-            if (a.Znajdz(zdjecie) && o.IdZdjecieDomyslne != -1)
-                DodajZdjecie(o.IdZdjecieDomyslne, QString());
+            if (!a.Liczba(zdjecie, o.IdZdjecieDomyslne, bladOsoby))
+                return false;
             // Notes, addresses and identifiers are mostly a person's own: made directly, since
             // pooling them would only add a look-up.
             qsizetype ileNazwanych = 0;
@@ -512,12 +671,44 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             o.Atrybuty.reserve(ileNazwanych);
             for (qsizetype i = 0; i < nazwane.size(); ++i)
                 if (const char* wartosc = a.Znajdz(nazwane[i]))
-                    o.DodajAtrybutNazwany(NazwyAtrybutow[i], QString::fromUtf8(wartosc));
-            LicznikId = qMax(LicznikId, o.ID);
-            // A person of the XML file has no text identifier: only the number is indexed.
-            m_pozycjePoId.Dodaj(o.ID, Osoby.size() - 1);
+                    o.DodajAtrybutNazwany(c.nazwyNazwanych.at(i), c.bloki.Tekst(wartosc));
             return true;
-        });
+        };
+
+        // The persons are built where they stay, in runs side by side; the first person whose
+        // reading fails ends the list, as if the reading had stopped there. What the index and
+        // the pictures take in order afterwards is kept beside, packed.
+        Osoby.resize(n);
+        KW_Osoba* const cele = Osoby.data();
+        std::vector<int> numery(static_cast<size_t>(n));
+        std::vector<int> zdjeciaOsob(static_cast<size_t>(n));
+        std::vector<char> zeZdjeciem(static_cast<size_t>(n), 0);
+        const qsizetype zostaje = CzytajSwobodnie(
+            n, [&] { return std::make_unique<Czytelnik>(nazwy, std::as_const(NazwyAtrybutow)); },
+            [&](Czytelnik& c, qsizetype p, QString& bladOsoby) {
+                KW_Osoba& o = cele[p];
+                if (!czytajOsobe(c, wezly[size_t(p)], o, bladOsoby))
+                    return false;
+                numery[size_t(p)] = o.ID;
+                zdjeciaOsob[size_t(p)] = o.IdZdjecieDomyslne;
+                zeZdjeciem[size_t(p)] = c.a.Znajdz(zdjecie) && o.IdZdjecieDomyslne != -1;
+                return true;
+            },
+            blad);
+        Osoby.resize(zostaje);
+        m_pozycjePoId.Zarezerwuj(zostaje);
+        m_pozycjeZdjec.Zarezerwuj(zostaje);
+        Zdjecia.reserve(zostaje);
+        for (qsizetype p = 0; p < zostaje; ++p) {
+            const int numer = numery[size_t(p)];
+            if (zeZdjeciem[size_t(p)])
+                DodajZdjecie(zdjeciaOsob[size_t(p)], QString());
+            LicznikId = qMax(LicznikId, numer);
+            // A person of the XML file has no text identifier: only the number is indexed.
+            m_pozycjePoId.Dodaj(numer, p);
+        }
+        if (zostaje < n)
+            przerwij();
     }
     if (przerwane) {
         Blad = blad;
@@ -532,40 +723,62 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                   koniecD = nazwy.Dodaj("END_D"), koniecP = nazwy.Dodaj("END_P"),
                   zdjecie = nazwy.Dodaj("IdZdjecieDom"), dzi = nazwy.Dodaj("DZI");
         enum : size_t { Dzieci, Adoptowane };
-        AtrybutyElementu a(nazwy, pula, QStringLiteral("Rodzina"),
-                           {{"DZI_", ""}, {"DZI_", "_ADOP"}});
-        Rodziny.reserve(LiczbaDzieci(rodziny, "Rodzina"));
-        DlaDzieci(rodziny, "Rodzina", [&](const WezelXML& w) {
-            a.Wczytaj(w);
-            KW_Rodzina r;
-            if (!a.Liczba(id, r.ID, blad) || !a.Liczba(maz, r.Maz, blad) ||
-                !a.Liczba(zona, r.Zona, blad) || !a.Liczba(typ, r.TYPE_F, blad))
-                return przerwij();
-            a.Tekst(skN, r.SK_N);
-            a.Data(skD, r.SK_D);
-            miejsce(a.Znajdz(skP), r.SK_P);
-            if (!a.Liczba(koniec, r.END, blad))
-                return przerwij();
-            a.Data(koniecD, r.END_D);
-            miejsce(a.Znajdz(koniecP), r.END_P);
-            if (!a.Liczba(zdjecie, r.IdZdjecieDom, blad))
-                return przerwij();
-            if (a.Znajdz(zdjecie) && r.IdZdjecieDom != -1)
-                DodajZdjecie(r.IdZdjecieDom, QString());
-            int ile = 0;
-            if (!a.Liczba(dzi, ile, blad))
-                return przerwij();
-            for (const auto& [i, wartosc] : a.Numery(Dzieci, ile)) {
-                if (a.Numerowany(Adoptowane, i))
-                    continue;
-                int dziecko = -1;
-                if (!a.LiczbaNumerowana("DZI_", i, wartosc, dziecko, blad))
-                    return przerwij();
-                r.Dzieci.append(dziecko);
-            }
-            DodajRodzine(std::move(r));
-            return true;
-        });
+        struct Czytelnik {
+            BlokiTekstow bloki;
+            BlokiLiczb liczby;
+            PulaTekstow pula{bloki};
+            AtrybutyElementu a;
+            explicit Czytelnik(const TabelaNazw& nazwy)
+                : a(nazwy, pula, QStringLiteral("Rodzina"), {{"DZI_", ""}, {"DZI_", "_ADOP"}}) {}
+        };
+        const std::vector<WezelXML> wezly = Elementy(rodziny, "Rodzina");
+        const auto n = static_cast<qsizetype>(wezly.size());
+        Rodziny.resize(n);
+        KW_Rodzina* const cele = Rodziny.data();
+        // A family's picture is recorded once its number is read, also when a later number of
+        // the family stops the reading.
+        std::vector<char> zeZdjeciem(static_cast<size_t>(n), 0);
+        const qsizetype zostaje = CzytajSwobodnie(
+            n, [&nazwy] { return std::make_unique<Czytelnik>(nazwy); },
+            [&](Czytelnik& c, qsizetype p, QString& bladRodziny) {
+                AtrybutyElementu& a = c.a;
+                KW_Rodzina& r = cele[p];
+                a.Wczytaj(wezly[size_t(p)]);
+                if (!a.Liczba(id, r.ID, bladRodziny) || !a.Liczba(maz, r.Maz, bladRodziny) ||
+                    !a.Liczba(zona, r.Zona, bladRodziny) || !a.Liczba(typ, r.TYPE_F, bladRodziny))
+                    return false;
+                a.Tekst(skN, r.SK_N);
+                a.Data(skD, r.SK_D);
+                miejsce(c.pula, a.Znajdz(skP), r.SK_P);
+                if (!a.Liczba(koniec, r.END, bladRodziny))
+                    return false;
+                a.Data(koniecD, r.END_D);
+                miejsce(c.pula, a.Znajdz(koniecP), r.END_P);
+                if (!a.Liczba(zdjecie, r.IdZdjecieDom, bladRodziny))
+                    return false;
+                zeZdjeciem[size_t(p)] = a.Znajdz(zdjecie) && r.IdZdjecieDom != -1;
+                int ile = 0;
+                if (!a.Liczba(dzi, ile, bladRodziny))
+                    return false;
+                QVarLengthArray<int, 8> dzieci;
+                for (const auto& [i, wartosc] : a.Numery(Dzieci, ile)) {
+                    if (a.Numerowany(Adoptowane, i))
+                        continue;
+                    int dziecko = -1;
+                    if (!a.LiczbaNumerowana("DZI_", i, wartosc, dziecko, bladRodziny))
+                        return false;
+                    dzieci.append(dziecko);
+                }
+                r.Dzieci = c.liczby.Lista(dzieci);
+                return true;
+            },
+            blad);
+        for (qsizetype p = 0; p < std::min(zostaje + 1, n); ++p)
+            if (zeZdjeciem[size_t(p)])
+                DodajZdjecie(cele[p].IdZdjecieDom, QString());
+        Rodziny.resize(zostaje);
+        if (zostaje < n)
+            przerwij();
     }
     if (przerwane) {
         Blad = blad;
@@ -583,7 +796,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                 return przerwij();
             if (a.Znajdz(plik) && a.Znajdz(id))
                 if (KW_Miltimedia* z = ZnajdzZdjecie(numer))
-                    z->Plik = QString::fromUtf8(a.Znajdz(plik));
+                    z->Plik = bloki.Tekst(a.Znajdz(plik));
             return true;
         });
     }

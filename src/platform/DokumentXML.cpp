@@ -822,8 +822,60 @@ bool WezelXML::UstawAtrybut(const QString& nazwa, const QString& wartosc) {
     return true;
 }
 
+namespace {
+
+// How pugixml lays out an attribute and an element (its default, non-compact build): the
+// readers of large files take every attribute of every element, and three library calls for
+// each attribute cost more than the reading. The layout is checked once against the library's
+// own answers; where it differs, the calls are used.
+struct AtrybutPugi {
+    uintptr_t naglowek;
+    char* nazwa;
+    char* wartosc;
+    AtrybutPugi* poprzedni;
+    AtrybutPugi* nastepny;
+};
+struct WezelPugi {
+    uintptr_t naglowek;
+    char* nazwa;
+    char* wartosc;
+    WezelPugi* rodzic;
+    WezelPugi* pierwszeDziecko;
+    WezelPugi* poprzedni;
+    WezelPugi* nastepny;
+    AtrybutPugi* pierwszyAtrybut;
+};
+
+bool UkladPugiZgodny() {
+    static const bool zgodny = [] {
+        pugi::xml_document d;
+        static const char tekst[] = "<e a=\"1\" bb=\"\" c=\"x\"/>";
+        if (!d.load_buffer(tekst, sizeof tekst - 1))
+            return false;
+        const pugi::xml_node e = d.first_child();
+        const auto* w = reinterpret_cast<const WezelPugi*>(e.internal_object());
+        const AtrybutPugi* r = w->pierwszyAtrybut;
+        for (pugi::xml_attribute a = e.first_attribute(); a;
+             a = a.next_attribute(), r = r->nastepny)
+            if (!r || reinterpret_cast<const AtrybutPugi*>(a.internal_object()) != r ||
+                r->nazwa != a.name() || r->wartosc != a.value())
+                return false;
+        return r == nullptr;
+    }();
+    return zgodny;
+}
+
+} // namespace
+
 void WezelXML::AtrybutySurowe(AtrybutySuroweXML& cel) const {
     cel.clear();
+    if (wezel_ && UkladPugiZgodny()) {
+        // A name or value never set is null in the record, "" through the library.
+        for (const AtrybutPugi* a = reinterpret_cast<const WezelPugi*>(wezel_)->pierwszyAtrybut; a;
+             a = a->nastepny)
+            cel.append({a->nazwa ? a->nazwa : "", a->wartosc ? a->wartosc : ""});
+        return;
+    }
     for (pugi::xml_attribute a = Wezel(wezel_).first_attribute(); a; a = a.next_attribute())
         cel.append({a.name(), a.value()});
 }
@@ -903,7 +955,6 @@ void UstawNajmniejszyKawalekXML(qsizetype bajty) {
 DokumentXML::DokumentXML() : d_(std::make_unique<DaneDokumentuXML>()) {}
 
 DokumentXML::~DokumentXML() = default;
-
 
 bool DokumentXML::WczytajBajty(const QByteArray& bajty) {
     return WczytajBajty(bajty, ListaXML{});

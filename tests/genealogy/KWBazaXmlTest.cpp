@@ -1,6 +1,7 @@
 #include "PomocGedcom.h"
 #include "model/Multimedia.h"
 #include "platform/DokumentXML.h"
+#include "platform/Rownolegle.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(KWBazaXmlTest, PelnyPlikPolePoPolu) {
     EXPECT_EQ(jan.AtrybutyWlasne[0].Nazwa, u"Oczy");
     EXPECT_EQ(jan.AtrybutyWlasne[0].Wartosc, u"niebieskie");
     EXPECT_EQ(Pary(jan.Atrybuty), QStringList({"Email=jan@example.org", "ID=1", "Identyfikator=190",
-                                    "Notatki=Stolarz", "Zawodwykonywany=stolarz"}));
+                                               "Notatki=Stolarz", "Zawodwykonywany=stolarz"}));
 
     const KW_Osoba& anna = baza().Osoba(1);
     EXPECT_EQ(anna.Rodowe, u"Nowak");
@@ -209,7 +210,7 @@ TEST_F(KWBazaXmlTest, MiejscaIPowtorzoneAtrybuty) {
         << baza().Blad.toStdString();
     QStringList osoby;
     for (const KW_Osoba& o : baza().Osoby) {
-        osoby << QStringList{o.Imiona,          o.MiejsceUr,        o.MiejsceZg,
+        osoby << QStringList{o.Imiona,          o.MiejsceUr,     o.MiejsceZg,
                              o.MiejscePochowku, RodzinyOsoby(o), Pary(o.AtrybutyWlasne).join(u',')}
                      .join(u'|');
     }
@@ -345,4 +346,180 @@ TEST_F(KWBazaXmlTest, AtrybutyWRoznejKolejnosci) {
                            "5||Lis|Nowak|1901||0|0|0|1|Oczy=zielone|ID=5",
                            "6|Jan|Nowak||0||0|0|1|4,5|Oczy=zielone|ID=6,Notatki=n6"}));
     EXPECT_EQ(baza().LicznikId, 6);
+}
+
+// The texts and lists of one load lie side by side: changing one person's, family's or
+// picture's copy leaves every other as read, and a copy kept after the database is gone stays
+// whole and can be changed.
+TEST_F(KWBazaXmlTest, PolaJednegoWczytaniaNiezalezne) {
+    ASSERT_TRUE(Wczytaj(Zapisz(
+        "<BazaKW8><Osoby>"
+        "<Osoba ID=\"1\" ROD=\"2\" ROD_1=\"4\" ROD_2=\"5\" Notatki=\"pierwsza\" "
+        "IdZdjecieDomyslne=\"7\"/>"
+        "<Osoba ID=\"2\" ROD=\"3\" ROD_1=\"6\" ROD_2=\"7\" ROD_3=\"8\" Notatki=\"Łąka, źródło\" "
+        "IdZdjecieDomyslne=\"8\"/>"
+        "<Osoba ID=\"3\" ROD=\"1\" ROD_1=\"9\" Notatki=\"trzecia\"/>"
+        "</Osoby><Rodziny>"
+        "<Rodzina ID=\"4\" DZI=\"2\" DZI_1=\"1\" DZI_2=\"2\"/><Rodzina ID=\"5\" DZI=\"1\" "
+        "DZI_1=\"3\"/></Rodziny><Zdjecia><Zdjecie ID=\"7\" Plik=\"a.jpg\"/>"
+        "<Zdjecie ID=\"8\" Plik=\"żółw.png\"/></Zdjecia></BazaKW8>",
+        "niezalezne.kw8")))
+        << baza().Blad.toStdString();
+    ASSERT_EQ(baza().LiczbaOsob(), 3);
+    KW_Osoba kopia = baza().Osoba(1);
+
+    KW_Osoba& pierwsza = baza().Osoby[0];
+    pierwsza.Rodziny.append(99);
+    pierwsza.Rodziny[0] = 42;
+    pierwsza.Atrybuty[1].Wartosc.append(u'!');
+    pierwsza.Atrybuty[1].Wartosc[0] = u'P';
+    baza().Rodziny[0].Dzieci.append(3);
+    baza().Rodziny[0].Dzieci[1] = 5;
+    baza().Zdjecia[0].Plik += u"x";
+    EXPECT_EQ(RodzinyOsoby(pierwsza), u"42,5,99");
+    EXPECT_EQ(Pary(pierwsza.Atrybuty), QStringList({"ID=1", "Notatki=Pierwsza!"}));
+    EXPECT_EQ(RodzinyOsoby(baza().Osoba(1)), u"6,7,8");
+    EXPECT_EQ(Pary(baza().Osoba(1).Atrybuty), QStringList({"ID=2", "Notatki=Łąka, źródło"}));
+    EXPECT_EQ(RodzinyOsoby(baza().Osoba(2)), u"9");
+    EXPECT_EQ(Pary(baza().Osoba(2).Atrybuty), QStringList({"ID=3", "Notatki=trzecia"}));
+    EXPECT_EQ(baza().Rodziny[0].Dzieci, QList<int>({1, 5, 3}));
+    EXPECT_EQ(baza().Rodziny[1].Dzieci, QList<int>{3});
+    EXPECT_EQ(baza().Zdjecia[0].Plik, u"a.jpgx");
+    EXPECT_EQ(baza().Zdjecia[1].Plik, u"żółw.png");
+
+    // Each text ends at its zero, as callers of utf16() rely on.
+    for (const QString& t : {baza().Osoba(1).Atrybuty[1].Wartosc,
+                             baza().Osoba(2).Atrybuty[1].Wartosc, baza().Zdjecia[1].Plik})
+        EXPECT_EQ(std::char_traits<char16_t>::length(reinterpret_cast<const char16_t*>(t.utf16())),
+                  size_t(t.size()));
+
+    ResetujGenealogie();
+    EXPECT_EQ(RodzinyOsoby(kopia), u"6,7,8");
+    EXPECT_EQ(Pary(kopia.Atrybuty), QStringList({"ID=2", "Notatki=Łąka, źródło"}));
+    kopia.Rodziny.prepend(1);
+    kopia.Rodziny.append(2);
+    kopia.Atrybuty[1].Wartosc.prepend(u"> ");
+    kopia.Atrybuty[1].Wartosc.append(u'.');
+    EXPECT_EQ(RodzinyOsoby(kopia), u"1,6,7,8,2");
+    EXPECT_EQ(Pary(kopia.Atrybuty), QStringList({"ID=2", "Notatki=> Łąka, źródło."}));
+}
+
+// Every field of the database as text, a line per record.
+QStringList ZrzutBazy(const KW_Baza& b) {
+    QStringList wynik{b.Blad, QString::number(b.LicznikId)};
+    const auto data = [](const KWData& d) {
+        return QStringLiteral("%1.%2.%3/%4.%5.%6%7%8")
+            .arg(d.Pierwsza.Dzien)
+            .arg(d.Pierwsza.Miesiac)
+            .arg(d.Pierwsza.Rok)
+            .arg(d.Druga.Dzien)
+            .arg(d.Druga.Miesiac)
+            .arg(d.Druga.Rok)
+            .arg(QChar::fromLatin1(d.Rodzaj))
+            .arg(d.Nieznana);
+    };
+    for (const KW_Osoba& o : b.Osoby)
+        wynik << QStringList{QString::number(o.ID),
+                             o.IdTekst,
+                             o.Imiona,
+                             o.Nazwisko,
+                             o.Rodowe.isNull() ? QStringLiteral("(null)") : o.Rodowe,
+                             data(o.DataUr),
+                             o.MiejsceUr,
+                             QString::number(o.Zmarla),
+                             data(o.DataZg),
+                             o.MiejsceZg,
+                             o.MiejscePochowku,
+                             o.Identyfikator,
+                             QString::number(o.Plec),
+                             QString::number(o.IdZdjecieDomyslne),
+                             RodzinyOsoby(o),
+                             Pary(o.AtrybutyWlasne).join(u','),
+                             Pary(o.Atrybuty).join(u',')}
+                     .join(u'|');
+    for (const KW_Rodzina& r : b.Rodziny) {
+        QStringList dzieci;
+        for (int d : r.Dzieci)
+            dzieci << QString::number(d);
+        wynik << QStringLiteral("R%1|%2|%3|%4|%5|%6")
+                     .arg(r.ID)
+                     .arg(r.Maz)
+                     .arg(r.Zona)
+                     .arg(r.SK_P, data(r.SK_D), dzieci.join(u','));
+    }
+    for (const KW_Miltimedia& z : b.Zdjecia)
+        wynik << QStringLiteral("Z%1=%2").arg(z.ID).arg(z.Plik);
+    return wynik;
+}
+
+// A tree large enough to be read by several threads gives what one thread makes of it, field by
+// field, also when a person far into it stops the reading.
+TEST_F(KWBazaXmlTest, DuzeDrzewoJakWJednymWatku) {
+    const auto plik = [this](int zlaOsoba, int zlaRodzina) {
+        QByteArray b = "<BazaKW8><Osoby>";
+        const char* const imiona[] = {"Jan", "Łucja", "Ewa", "Żaneta"};
+        for (int i = 1; i <= 5000; ++i) {
+            b += "<Osoba ID=\"" + QByteArray::number(i) + "\" ImiePierwsze=\"" + imiona[i % 4] +
+                 "\" Nazwisko=\"N" + QByteArray::number(i % 37) + "\" Dataur=\"#1" +
+                 QByteArray::number(10000000 + (i % 28 + 1) * 1000000 + 11800 + i % 100).mid(1) +
+                 "\" Miejsceur=\"M" + QByteArray::number(i % 9) + "\" Plec=\"" +
+                 QByteArray::number(i % 2) + "\" ROD=\"" + QByteArray::number(i % 3) +
+                 "\" ROD_1=\"" + QByteArray::number(i) + "\" ROD_2=\"" +
+                 (i == zlaOsoba || (zlaOsoba && i == 4997) ? QByteArray("x")
+                                                           : QByteArray::number(i + 1)) +
+                 "\"";
+            if (i % 5)
+                b += " CM=\"1\" CM_N_1=\"Oczy\" CM_V_1=\"" +
+                     QByteArray(i % 2 ? "zielone" : "ciemne") + "\"";
+            if (i % 3)
+                b += " IdZdjecieDomyslne=\"" + QByteArray::number(i % 7 ? i : -1) + "\"";
+            if (i % 4)
+                b += " Notatki=\"Notatka " + QByteArray::number(i) + (i % 8 ? "" : " — źródło") +
+                     "\"";
+            b += "/>";
+        }
+        b += "</Osoby><Rodziny>";
+        for (int f = 1; f <= 3000; ++f) {
+            b += "<Rodzina ID=\"" + QByteArray::number(f) + "\" Maz=\"" + QByteArray::number(f) +
+                 "\" SK_P=\"M" + QByteArray::number(f % 4) + "\" SK_N=\"Ślub " +
+                 QByteArray::number(f % 3) + "\" DZI=\"2\" DZI_1=\"" + QByteArray::number(f + 1) +
+                 "\"";
+            if (f % 2)
+                b += " IdZdjecieDom=\"" + QByteArray::number(10000 + f) + "\"";
+            // The count follows the children here: a failing family has its picture read.
+            b += " DZI_2=\"" + (f == zlaRodzina ? QByteArray("y") : QByteArray::number(f + 2)) +
+                 "\"/>";
+        }
+        b += "</Rodziny><Zdjecia><Zdjecie ID=\"2\" Plik=\"a.jpg\"/></Zdjecia><Miejsca>"
+             "<Miejsce NAZ=\"M1\" MSC=\"Kraków\"/><Miejsce NAZ=\"M2\" MSC=\"Łódź\"/></Miejsca>"
+             "</BazaKW8>";
+        return Zapisz(b, QStringLiteral("duze%1_%2.kw8").arg(zlaOsoba).arg(zlaRodzina));
+    };
+    // The failing persons have two families, so that their second is read; a later one fails
+    // too. When the persons are read, a family may fail.
+    const struct {
+        int zlaOsoba, zlaRodzina;
+    } przypadki[] = {{0, 0}, {3701, 0}, {5, 0}, {4997, 0}, {0, 2501}, {0, 1}, {0, 2999}};
+    for (const auto& [zlaOsoba, zlaRodzina] : przypadki) {
+        const QString sciezka = plik(zlaOsoba, zlaRodzina);
+        QStringList zrzuty[2];
+        for (const int watki : {1, 4}) {
+            UstawLiczbeWatkow(watki);
+            ResetujGenealogie();
+            baza().CzytajImieDrugie = baza().CzytajMiejsca = true;
+            EXPECT_EQ(Wczytaj(sciezka), zlaOsoba == 0 && zlaRodzina == 0);
+            EXPECT_EQ(baza().LiczbaOsob(), zlaOsoba ? zlaOsoba - 1 : 5000);
+            zrzuty[watki == 1 ? 0 : 1] = ZrzutBazy(baza());
+        }
+        UstawLiczbeWatkow(0);
+        EXPECT_EQ(zrzuty[0], zrzuty[1]) << zlaOsoba << ' ' << zlaRodzina;
+        if (zlaOsoba) {
+            EXPECT_TRUE(zrzuty[1][0].contains(u"ROD_2")) << zrzuty[1][0].toStdString();
+        }
+        if (zlaRodzina) {
+            EXPECT_TRUE(zrzuty[1][0].contains(u"DZI_2")) << zrzuty[1][0].toStdString();
+            EXPECT_EQ(baza().Rodziny.size(), zlaRodzina - 1);
+            EXPECT_EQ(baza().Zdjecia.last().ID, 10000 + zlaRodzina);
+        }
+    }
 }

@@ -449,22 +449,26 @@ TEST(DokumentXML, DamagedUtf8IsToldFromWindows1250) {
     const Przypadek przypadki[] = {
         {"UTF-8 z jednym zmienionym bajtem",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a x=\"e\xC5\x84kano\xC5\x82o\"\n"
-         " y=\"b\xFF\xFE" "d\"/>",
+         " y=\"b\xFF\xFE"
+         "d\"/>",
          "eńkanoło",
          {miejsce(3, 6)}},
         {"UTF-8 bez deklaracji, dwa miejsca w jednym wierszu",
-         "<a x=\"\xC5\xBC\xB3\xC3\xB3\xC5\x82w \x80\"/>", "ż\xEF\xBF\xBDółw \xEF\xBF\xBD",
+         "<a x=\"\xC5\xBC\xB3\xC3\xB3\xC5\x82w \x80\"/>",
+         "ż\xEF\xBF\xBDółw \xEF\xBF\xBD",
          {miejsce(1, 8), miejsce(1, 13)}},
-        {"obcięty znak na końcu wartości", "<a x=\"\xE2\x82\xAC\xE2\x82\"/>",
-         "€\xEF\xBF\xBD", {miejsce(1, 8)}},
+        {"obcięty znak na końcu wartości",
+         "<a x=\"\xE2\x82\xAC\xE2\x82\"/>",
+         "€\xEF\xBF\xBD",
+         {miejsce(1, 8)}},
         // Upper-case Polish in windows-1250 makes a well-formed pair by accident ("ÓŁ" is D3 A3),
         // among more bytes that begin nothing: still windows-1250.
-        {"windows-1250 z przypadkową parą", "<a x=\"\xAF\xD3\xA3W \xB3\xB9ka\"/>",
-         "ŻÓŁW łąka", {}},
+        {"windows-1250 z przypadkową parą", "<a x=\"\xAF\xD3\xA3W \xB3\xB9ka\"/>", "ŻÓŁW łąka", {}},
         {"windows-1250 zadeklarowane jako UTF-8",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a x=\"za\xBF\xF3\xB3\xE6 g\xEA\x9C"
          "l\xB9 ja\x9F\xF1\"/>",
-         "zażółć gęślą jaźń", {}},
+         "zażółć gęślą jaźń",
+         {}},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -493,4 +497,39 @@ TEST(DokumentXML, ManyDamagedPlacesAreCounted) {
     const QStringList ostrzezenia = dok.Ostrzezenia();
     ASSERT_EQ(ostrzezenia.size(), 21);
     EXPECT_EQ(ostrzezenia.last(), QStringLiteral("niepoprawne bajty UTF-8 w 5 dalszych miejscach"));
+}
+
+// The raw attributes, taken from the parser's records, are what the converting reading gives:
+// parsed ones with references and empty values, ones added or changed afterwards, none at all.
+TEST(DokumentXML, RawAttributesAreTheParsedAndChangedOnesInOrder) {
+    DokumentXML d;
+    ASSERT_TRUE(d.WczytajBajty("<r><a x=\"1\" pusty=\"\" z=\"&lt;&amp;&#x17C;\" x=\"2\"/><b/>"
+                               "<c q=\"w\"/></r>"));
+    const WezelXML r = d.WezelDokumentu().PierwszyElement();
+    WezelXML c = r.PierwszyElement().NastepnyElement().NastepnyElement();
+    ASSERT_TRUE(c.UstawAtrybut(QStringLiteral("q"), QStringLiteral("zmieniona")));
+    ASSERT_TRUE(c.DopiszAtrybut("nowy", QStringLiteral("ż")));
+    ASSERT_TRUE(c.UstawAtrybut(QStringLiteral("dalszy"), QString()));
+    const struct {
+        WezelXML element;
+        QStringList oczekiwane;
+    } przypadki[] = {
+        {r.PierwszyElement(), {"x=1", "pusty=", "z=<&ż", "x=2"}},
+        {r.PierwszyElement().NastepnyElement(), {}},
+        {c, {"q=zmieniona", "nowy=ż", "dalszy="}},
+        {d.WezelDokumentu(), {}},
+        {WezelXML(), {}},
+    };
+    for (const auto& p : przypadki) {
+        AtrybutySuroweXML surowe;
+        surowe.append({"stary", "z poprzedniego"});
+        p.element.AtrybutySurowe(surowe);
+        QStringList pary, zApi;
+        for (const AtrybutSurowyXML& a : surowe)
+            pary << QString::fromUtf8(a.nazwa) + u'=' + QString::fromUtf8(a.wartosc);
+        for (const AtrybutXML& a : p.element.Atrybuty())
+            zApi << a.nazwa + u'=' + a.wartosc;
+        EXPECT_EQ(pary, p.oczekiwane);
+        EXPECT_EQ(pary, zApi);
+    }
 }
