@@ -226,7 +226,9 @@ bool UsunPlikDanych(const QString& email, const QString& pin, const QString& tok
 bool InfoKonta(const QString& email, const QString& pin, const QString& token,
                ListaPlikowSerwera& lista) {
     StatusKopii.clear();
-    lista.clear();
+    // The last account's nodes serve the new one; the list itself is empty from here on.
+    ListaPlikowSerwera stare;
+    stare.swap(lista);
     KontoKopii = BackupApiAccountInfo();
     const ZakresLimitowHttp limity({.najwiekszaTresc = NajwiekszaListaKonta});
     const OdpowiedzHttp o = klientHttp().WyslijFormularz(
@@ -244,7 +246,7 @@ bool InfoKonta(const QString& email, const QString& pin, const QString& token,
     if (o.status != 200 || StatusKopii == u"ERROR")
         return false;
     KontoKopii = std::move(odczyt.konto);
-    UlozPozycjeKonta(odczyt, lista);
+    UlozPozycjeKonta(odczyt, lista, &stare);
     return ok;
 }
 

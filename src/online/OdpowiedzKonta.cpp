@@ -427,7 +427,25 @@ bool CzytajOdpowiedzKonta(const QByteArray& tresc, OdczytKonta& odczyt) {
     return false;
 }
 
-void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista) {
+namespace {
+
+// The name of plain bytes into a text that the map no longer orders by: its own buffer is
+// written over when nothing else shares it and it is large enough, else a new one is made.
+void NadajNazwe(QString& nazwa, std::string_view bajty) {
+    const auto n = qsizetype(bajty.size());
+    if (!nazwa.isDetached() || nazwa.capacity() < n) {
+        nazwa = QString::fromLatin1(bajty.data(), n);
+        return;
+    }
+    nazwa.resize(n);
+    char16_t* znaki = reinterpret_cast<char16_t*>(nazwa.data());
+    for (qsizetype i = 0; i < n; ++i)
+        znaki[i] = static_cast<unsigned char>(bajty[size_t(i)]);
+}
+
+} // namespace
+
+void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista, ListaPlikowSerwera* stare) {
     // Sorted once and put in the map in order, each insertion then constant; of items of one
     // name the first in the reply stays: the index breaks ties.
     std::vector<OdczytKonta::Pozycja>& p = odczyt.pozycje;
@@ -473,6 +491,14 @@ void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista) {
         if (j > 0 && klucze[j].bajty == klucze[j - 1].bajty)
             continue;
         const Klucz& k = klucze[j];
+        if (stare && !stare->empty()) {
+            // Tens of thousands of nodes and names are not freed only to be made again.
+            auto wezel = stare->extract(stare->begin());
+            NadajNazwe(wezel.key(), k.bajty);
+            wezel.mapped() = std::move(p[k.i].info);
+            lista.insert(lista.end(), std::move(wezel));
+            continue;
+        }
         lista.emplace_hint(lista.end(),
                            QString::fromLatin1(k.bajty.data(), qsizetype(k.bajty.size())),
                            std::move(p[k.i].info));

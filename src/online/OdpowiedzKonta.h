@@ -38,5 +38,8 @@ bool OdczytajKontoZJson(const QByteArray& tresc, OdczytKonta& odczyt);
 // the result's use of it.
 bool CzytajOdpowiedzKonta(const QByteArray& tresc, OdczytKonta& odczyt);
 
-// The items by name, the first of a name staying; `lista` must be empty.
-void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista);
+// The items by name, the first of a name staying; `lista` must be empty. The nodes of `stare`
+// (an account read before) are taken for the items instead of new ones, and with them the
+// names' buffers where they are large enough; what is left of `stare` stays in it.
+void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista,
+                      ListaPlikowSerwera* stare = nullptr);
