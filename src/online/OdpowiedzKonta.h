@@ -17,6 +17,10 @@ struct OdczytKonta {
         BackupFileInfo info;
         // The name's bytes (every character below 0x80) while `kluczeBajtowe` holds.
         std::string_view klucz;
+        // With `czasZBajtow`, info.modifytime is not made yet: it is these bytes (every one
+        // below 0x80), made into the text when the item goes into the map.
+        std::string_view czas;
+        bool czasZBajtow = false;
     };
     QString status;
     QString msg;

@@ -206,7 +206,7 @@ TEST(OdpowiedzKonta, KontoCzytaneZnowuJestJakCzytanePierwszyRaz) {
                 elementy += ',';
             elementy += R"({"name":")" + QByteArray(przedrostek) + QByteArray::number(i * 7919 % liczba) +
                         dopisek + R"(","size":")" + QByteArray::number(i) +
-                        R"(","modifytime":"t)" + QByteArray::number(i) + R"("})";
+                        R"(","modifytime":")" + przedrostek + QByteArray::number(i) + R"("})";
         }
         return R"({"status":"OK","account":{"items":[)" + elementy + "]}}";
     };
@@ -217,6 +217,8 @@ TEST(OdpowiedzKonta, KontoCzytaneZnowuJestJakCzytanePierwszyRaz) {
         odpowiedz(9000, "0000000000", "#TSS"),
         odpowiedz(9000, "zz", ""),
         odpowiedz(40, "ż", ""),
+        odpowiedz(40, "z\\/", ""),
+        odpowiedz(40, "bardzo dluga nazwa i czas ", ""),
         odpowiedz(20, "a", ""),
         odpowiedz(0, "", ""),
         odpowiedz(25, "b", ""),
