@@ -288,7 +288,8 @@ std::vector<ZaszyfrowanyOdczyt::Porcja> ZaszyfrowanyOdczyt::PrzygotujDo(qint64 n
 void ZaszyfrowanyOdczyt::SzyfrujZawczasu(qint64 najwiecej) {
     if (!isOpen() || m_nastepna.valid() || !m_gotowe.empty() || m_zakonczony || m_wydane > 0)
         return;
-    m_nastepna = std::async(std::launch::async, [this, najwiecej] { return PrzygotujDo(najwiecej); });
+    m_nastepna =
+        std::async(std::launch::async, [this, najwiecej] { return PrzygotujDo(najwiecej); });
 }
 
 // Takes the next piece into the buffer, and has the one after it made meanwhile: AES-CBC cannot

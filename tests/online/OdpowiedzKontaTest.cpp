@@ -204,23 +204,19 @@ TEST(OdpowiedzKonta, KontoCzytaneZnowuJestJakCzytanePierwszyRaz) {
         for (int i = 0; i < liczba; ++i) {
             if (i > 0)
                 elementy += ',';
-            elementy += R"({"name":")" + QByteArray(przedrostek) + QByteArray::number(i * 7919 % liczba) +
-                        dopisek + R"(","size":")" + QByteArray::number(i) +
-                        R"(","modifytime":")" + przedrostek + QByteArray::number(i) + R"("})";
+            elementy += R"({"name":")" + QByteArray(przedrostek) +
+                        QByteArray::number(i * 7919 % liczba) + dopisek + R"(","size":")" +
+                        QByteArray::number(i) + R"(","modifytime":")" + przedrostek +
+                        QByteArray::number(i) + R"("})";
         }
         return R"({"status":"OK","account":{"items":[)" + elementy + "]}}";
     };
     const QByteArray kolejne[] = {
-        odpowiedz(50, "krotka", ""),
-        odpowiedz(50, "nazwa znacznie dluzsza niz poprzednie ", ""),
-        odpowiedz(30, "x", ""),
-        odpowiedz(9000, "0000000000", "#TSS"),
-        odpowiedz(9000, "zz", ""),
-        odpowiedz(40, "ż", ""),
-        odpowiedz(40, "z\\/", ""),
-        odpowiedz(40, "bardzo dluga nazwa i czas ", ""),
-        odpowiedz(20, "a", ""),
-        odpowiedz(0, "", ""),
+        odpowiedz(50, "krotka", ""), odpowiedz(50, "nazwa znacznie dluzsza niz poprzednie ", ""),
+        odpowiedz(30, "x", ""),      odpowiedz(9000, "0000000000", "#TSS"),
+        odpowiedz(9000, "zz", ""),   odpowiedz(40, "ż", ""),
+        odpowiedz(40, "z\\/", ""),   odpowiedz(40, "bardzo dluga nazwa i czas ", ""),
+        odpowiedz(20, "a", ""),      odpowiedz(0, "", ""),
         odpowiedz(25, "b", ""),
     };
     ListaPlikowSerwera lista;

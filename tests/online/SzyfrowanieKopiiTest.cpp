@@ -218,8 +218,12 @@ TEST_F(SzyfrowanieKopiiTest, OdczytZaszyfrowanyZawczasuDajeTeSameBajty) {
         int rozmiar;
         qint64 zawczasu;
     };
-    for (const Przypadek p : {Przypadek{0, 1 << 20}, {5, 0}, {22, 1}, {1024 * 1024 + 3, 1},
-                              {1024 * 1024 + 3, 64 << 20}, {3 * 1024 * 1024 + 7, 2 << 20},
+    for (const Przypadek p : {Przypadek{0, 1 << 20},
+                              {5, 0},
+                              {22, 1},
+                              {1024 * 1024 + 3, 1},
+                              {1024 * 1024 + 3, 64 << 20},
+                              {3 * 1024 * 1024 + 7, 2 << 20},
                               {3 * 1024 * 1024 + 7, 64 << 20}}) {
         SCOPED_TRACE(testing::Message() << p.rozmiar << " / " << p.zawczasu);
         ZapiszBajty(Sciezka("jawny"), TrescWzorcowa(p.rozmiar));
