@@ -31,6 +31,7 @@ KWFiltr* KWFiltry::FiltrNaPozycji(int pozycja) const {
 
 void KWFiltry::Dodaj(const KWFiltr& filtr) {
     m_filtry.push_back({std::make_unique<KWFiltr>(filtr), {}});
+    m_miejsca.emplace_back();
     Zmieniony = true;
 }
 
@@ -40,6 +41,7 @@ void KWFiltry::Usun(const KWFiltr* filtr) {
                      [&](const Pozycja& p) { return p.filtr.get() == filtr; });
     if (it == m_filtry.end())
         return;
+    m_miejsca.erase(m_miejsca.begin() + (it - m_filtry.begin()));
     m_filtry.erase(it);
     Zmieniony = true;
 }
@@ -174,7 +176,7 @@ bool KWFiltry::Zapisz() const {
                 zapis.stan.Nazwa = nazwa;
                 zapis.sekcja = BezpiecznaNazwaSekcji(nazwa);
                 zapis.hash = HashBezWielkosci(zapis.sekcja);
-                zapis.dlugosc = -1;
+                m_miejsca[i].dlugosc = -1;
             }
             const size_t hash = zapis.hash;
             wartosciZ[i] = int(i);
@@ -198,12 +200,8 @@ bool KWFiltry::Zapisz() const {
     // the file per key. A filter unchanged since the last save copies the bytes of its section.
     PlikIni::Pisarz pisarz(Plik);
     pisarz.Zarezerwuj(m_zapisane.size());
-    struct Miejsce {
-        qsizetype od = 0;
-        qsizetype dlugosc = -1; // -1: not the filter's own section
-        bool odnowione = false; // encoded now, from the filter as it is
-    };
     std::vector<Miejsce> miejsca(liczba);
+    std::vector<size_t> odnowione; // filters encoded now, from the filter as it is
     // Unchanged sections that follow each other in the last save's bytes are copied at once,
     // and a list saved again as it was hands the writer those bytes whole.
     qsizetype gotoweOd = 0, gotoweDo = 0;
@@ -218,13 +216,14 @@ bool KWFiltry::Zapisz() const {
         const KWFiltr& filtr = *m_filtry[static_cast<size_t>(wartosciZ[i])].filtr;
         const bool wlasny = wartosciZ[i] == int(i);
         const qsizetype od = pisarz.Dlugosc() + (gotoweDo - gotoweOd);
-        const bool gotowy = wlasny && zapis.dlugosc >= 0 && TenSamFiltr(filtr, zapis.stan);
+        const Miejsce bylo = m_miejsca[i];
+        const bool gotowy = wlasny && bylo.dlugosc >= 0 && TenSamFiltr(filtr, zapis.stan);
         if (gotowy) {
-            if (zapis.od != gotoweDo)
+            if (bylo.od != gotoweDo)
                 dopiszGotowe();
             if (gotoweOd == gotoweDo)
-                gotoweOd = zapis.od;
-            gotoweDo = zapis.od + zapis.dlugosc;
+                gotoweOd = bylo.od;
+            gotoweDo = bylo.od + bylo.dlugosc;
         } else {
             dopiszGotowe();
             pisarz.Sekcja(zapis.sekcja);
@@ -239,8 +238,11 @@ bool KWFiltry::Zapisz() const {
             pisarz.Klucz(QLatin1StringView("Dokumenty"), filtr.Dokumenty);
             pisarz.Klucz(QLatin1StringView("Transakcje"), filtr.Transakcje);
         }
-        if (wlasny)
-            miejsca[i] = {od, pisarz.Dlugosc() + (gotoweDo - gotoweOd) - od, !gotowy};
+        if (wlasny) {
+            miejsca[i] = {od, pisarz.Dlugosc() + (gotoweDo - gotoweOd) - od};
+            if (!gotowy)
+                odnowione.push_back(i);
+        }
     }
     dopiszGotowe();
     if (!pisarz.Zapisz())
@@ -248,13 +250,9 @@ bool KWFiltry::Zapisz() const {
 
     // Only what was written is remembered: a refused name leaves the last save's bytes.
     m_zapisane = pisarz.ZabierzBajty();
-    for (size_t i = 0; i < liczba; ++i) {
-        ZapisSekcji& zapis = m_filtry[i].zapis;
-        zapis.od = miejsca[i].od;
-        zapis.dlugosc = miejsca[i].dlugosc;
-        if (miejsca[i].odnowione)
-            zapis.stan = *m_filtry[i].filtr;
-    }
+    m_miejsca = std::move(miejsca);
+    for (const size_t i : odnowione)
+        m_filtry[i].zapis.stan = *m_filtry[i].filtr;
     return true;
 }
 

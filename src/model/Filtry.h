@@ -28,6 +28,7 @@ public:
     // Removes every filter; `Zmieniony` stays as it was.
     void Wyczysc() {
         m_filtry.clear();
+        m_miejsca.clear();
         m_zapisane.clear();
     }
 
@@ -46,22 +47,27 @@ public:
 
 private:
     // What the last save wrote for a filter: the filter as it was then (its texts shared with
-    // it, not copied), the name and hash of its section, and where the section's bytes lie in
-    // m_zapisane. A save encodes again only the filters changed since: the same texts are
-    // found by their shared blocks, without reading them.
+    // it, not copied), the name and hash of its section, and (in m_miejsca) where the section's
+    // bytes lie in m_zapisane. A save encodes again only the filters changed since: the same
+    // texts are found by their shared blocks, without reading them.
     struct ZapisSekcji {
         KWFiltr stan;
-        QString sekcja;         // BezpiecznaNazwaSekcji(stan.Nazwa); null: nothing remembered
-        size_t hash = 0;        // of sekcja, without regard to case
-        qsizetype od = 0;       // in m_zapisane
-        qsizetype dlugosc = -1; // -1: the filter's own section was not written last time
+        QString sekcja;  // BezpiecznaNazwaSekcji(stan.Nazwa); null: nothing remembered
+        size_t hash = 0; // of sekcja, without regard to case
     };
     struct Pozycja {
         std::unique_ptr<KWFiltr> filtr;
         mutable ZapisSekcji zapis;
     };
+    // Apart from the filters, so that a save renews them without going through the filters'
+    // records again.
+    struct Miejsce {
+        qsizetype od = 0;       // in m_zapisane
+        qsizetype dlugosc = -1; // -1: the filter's own section was not written last time
+    };
 
     std::vector<Pozycja> m_filtry;
+    mutable std::vector<Miejsce> m_miejsca; // one for each filter, in the list's order
     mutable QByteArray m_zapisane; // the sections of the last save, as written
 };
 

@@ -41,6 +41,9 @@ constexpr qint64 NajwiekszaListaKonta = 48 * LimityHttp::MB;
 // service's size may be either. A copy whose size the list does not give is bounded all the same.
 constexpr qint64 ZapasSzyfrowania = 64;
 constexpr qint64 NajwiekszaKopiaBezRozmiaru = 4096 * LimityHttp::MB;
+// How much of a file to be sent is encrypted ahead while it is hashed: about what AES-CBC makes
+// in the time SHA-256 takes for a media file, held in memory until the upload takes it.
+constexpr qint64 SzyfrowanieZawczasu = 32 * LimityHttp::MB;
 
 QString AdresKopii() {
     return AdresUslugi(UslugaSieciowa::KopiaOnline) + QStringLiteral("/index.php");
@@ -223,7 +226,9 @@ bool UsunPlikDanych(const QString& email, const QString& pin, const QString& tok
 bool InfoKonta(const QString& email, const QString& pin, const QString& token,
                ListaPlikowSerwera& lista) {
     StatusKopii.clear();
-    lista.clear();
+    // The last account's nodes serve the new one; the list itself is empty from here on.
+    ListaPlikowSerwera stare;
+    stare.swap(lista);
     KontoKopii = BackupApiAccountInfo();
     const ZakresLimitowHttp limity({.najwiekszaTresc = NajwiekszaListaKonta});
     const OdpowiedzHttp o = klientHttp().WyslijFormularz(
@@ -241,7 +246,7 @@ bool InfoKonta(const QString& email, const QString& pin, const QString& token,
     if (o.status != 200 || StatusKopii == u"ERROR")
         return false;
     KontoKopii = std::move(odczyt.konto);
-    UlozPozycjeKonta(odczyt, lista);
+    UlozPozycjeKonta(odczyt, lista, &stare);
     return ok;
 }
 
@@ -249,6 +254,13 @@ bool WyslijPlik(const QString& email, const QString& pin, const QString& token,
                 const QString& haslo, const QString& sciezka, const ListaPlikowSerwera& naSerwerze,
                 int typPliku, const QString& nazwaZdalna) {
     StatusKopii = QStringLiteral("Ok");
+    // Encrypted while it is sent: no encrypted copy of a large file goes to the disk first. The
+    // hash must be known before the request starts; meanwhile a worker encrypts the file's first
+    // bytes, work the upload would otherwise do beside TLS. A file found on the service stops it.
+    auto zaszyfrowany = std::make_shared<ZaszyfrowanyOdczyt>(sciezka, haslo);
+    const bool otwarty = zaszyfrowany->Otworz();
+    if (otwarty)
+        zaszyfrowany->SzyfrujZawczasu(SzyfrowanieZawczasu);
     // A file that cannot be read is not sent at all: the marker alone would be stored as the
     // copy of a file and restored as an empty one.
     const QString hash = HashPliku(sciezka);
@@ -264,9 +276,7 @@ bool WyslijPlik(const QString& email, const QString& pin, const QString& token,
             return true;
         }
     }
-    // Encrypted while it is sent: no encrypted copy of a large file goes to the disk first.
-    auto zaszyfrowany = std::make_shared<ZaszyfrowanyOdczyt>(sciezka, haslo);
-    if (!zaszyfrowany->Otworz()) {
+    if (!otwarty) {
         StatusKopii = QStringLiteral("ERROR");
         return false;
     }

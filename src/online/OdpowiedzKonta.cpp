@@ -219,7 +219,13 @@ private:
                     poz.info.size = RozmiarElementuKonta(w.Tekst());
                 break;
             case 2:
-                poz.info.modifytime = w.Tekst();
+                // Plain bytes of the reply are made into the text with the map, where the
+                // last account's text can take them.
+                poz.czasZBajtow = w.ascii && !w.wBuforze;
+                if (poz.czasZBajtow)
+                    poz.czas = w.bajty;
+                else
+                    poz.info.modifytime = w.Tekst();
                 break;
             default:
                 if (!w.ascii || !w.bajty.empty())
@@ -427,7 +433,43 @@ bool CzytajOdpowiedzKonta(const QByteArray& tresc, OdczytKonta& odczyt) {
     return false;
 }
 
-void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista) {
+namespace {
+
+// Plain bytes into a text of the last account (a name the map no longer orders by, or a time):
+// its own buffer is written over when nothing else shares it and it is large enough, else a new
+// one is made.
+void WpiszBajty(QString& nazwa, std::string_view bajty) {
+    const auto n = qsizetype(bajty.size());
+    if (n == 0 || !nazwa.isDetached() || nazwa.capacity() < n) {
+        nazwa = QString::fromLatin1(bajty.data(), n);
+        return;
+    }
+    nazwa.resize(n);
+    char16_t* znaki = reinterpret_cast<char16_t*>(nazwa.data());
+    for (qsizetype i = 0; i < n; ++i)
+        znaki[i] = static_cast<unsigned char>(bajty[size_t(i)]);
+}
+
+// The item's values with their time made.
+BackupFileInfo&& InfoZCzasem(OdczytKonta::Pozycja& poz) {
+    if (poz.czasZBajtow)
+        poz.info.modifytime = QString::fromLatin1(poz.czas.data(), qsizetype(poz.czas.size()));
+    return std::move(poz.info);
+}
+
+// The same into a node of the last account, whose time text is written over.
+void WpiszInfo(OdczytKonta::Pozycja& poz, BackupFileInfo& cel) {
+    QString czas = std::move(cel.modifytime);
+    cel = std::move(poz.info);
+    if (poz.czasZBajtow) {
+        WpiszBajty(czas, poz.czas);
+        cel.modifytime = std::move(czas);
+    }
+}
+
+} // namespace
+
+void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista, ListaPlikowSerwera* stare) {
     // Sorted once and put in the map in order, each insertion then constant; of items of one
     // name the first in the reply stays: the index breaks ties.
     std::vector<OdczytKonta::Pozycja>& p = odczyt.pozycje;
@@ -441,7 +483,7 @@ void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista) {
         std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
                          [&p](quint32 a, quint32 b) { return p[a].nazwa < p[b].nazwa; });
         for (const quint32 i : kolejnosc)
-            lista.emplace_hint(lista.end(), std::move(p[i].nazwa), std::move(p[i].info));
+            lista.emplace_hint(lista.end(), std::move(p[i].nazwa), InfoZCzasem(p[i]));
         return;
     }
     // Bytes below 0x80 order as the UTF-16 of the same characters.
@@ -473,8 +515,16 @@ void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista) {
         if (j > 0 && klucze[j].bajty == klucze[j - 1].bajty)
             continue;
         const Klucz& k = klucze[j];
+        if (stare && !stare->empty()) {
+            // Tens of thousands of nodes and names are not freed only to be made again.
+            auto wezel = stare->extract(stare->begin());
+            WpiszBajty(wezel.key(), k.bajty);
+            WpiszInfo(p[k.i], wezel.mapped());
+            lista.insert(lista.end(), std::move(wezel));
+            continue;
+        }
         lista.emplace_hint(lista.end(),
                            QString::fromLatin1(k.bajty.data(), qsizetype(k.bajty.size())),
-                           std::move(p[k.i].info));
+                           InfoZCzasem(p[k.i]));
     }
 }

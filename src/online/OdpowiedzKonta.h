@@ -17,6 +17,10 @@ struct OdczytKonta {
         BackupFileInfo info;
         // The name's bytes (every character below 0x80) while `kluczeBajtowe` holds.
         std::string_view klucz;
+        // With `czasZBajtow`, info.modifytime is not made yet: it is these bytes (every one
+        // below 0x80), made into the text when the item goes into the map.
+        std::string_view czas;
+        bool czasZBajtow = false;
     };
     QString status;
     QString msg;
@@ -38,5 +42,8 @@ bool OdczytajKontoZJson(const QByteArray& tresc, OdczytKonta& odczyt);
 // the result's use of it.
 bool CzytajOdpowiedzKonta(const QByteArray& tresc, OdczytKonta& odczyt);
 
-// The items by name, the first of a name staying; `lista` must be empty.
-void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista);
+// The items by name, the first of a name staying; `lista` must be empty. The nodes of `stare`
+// (an account read before) are taken for the items instead of new ones, and with them the
+// names' buffers where they are large enough; what is left of `stare` stays in it.
+void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista,
+                      ListaPlikowSerwera* stare = nullptr);

@@ -186,10 +186,16 @@ ZaszyfrowanyOdczyt::~ZaszyfrowanyOdczyt() {
     Zaczekaj();
 }
 
+// Every caller throws away what the worker made (going back, closing, destroying): it is told
+// to stop rather than waited for to the end of a long run ahead.
 void ZaszyfrowanyOdczyt::Zaczekaj() {
-    if (m_nastepna.valid())
+    if (m_nastepna.valid()) {
+        m_przerwij = true;
         m_nastepna.wait();
+        m_przerwij = false;
+    }
     m_nastepna = {};
+    m_gotowe.clear();
 }
 
 bool ZaszyfrowanyOdczyt::Otworz() {
@@ -246,7 +252,16 @@ ZaszyfrowanyOdczyt::Porcja ZaszyfrowanyOdczyt::Przygotuj() {
         }
         m_jawne += ile;
         p.bajty.reserve(ile + SzyfrAes::RozmiarBloku);
-        p.ok = m_szyfr->Dodaj(kawalek, p.bajty);
+        // In slices, so that a worker told to stop does so soon; CBC gives the same bytes
+        // however its input is cut.
+        constexpr qint64 Plaster = 64 * 1024;
+        for (qint64 od = 0; od < ile; od += Plaster) {
+            if (m_przerwij)
+                return Porcja();
+            if (!m_szyfr->Dodaj(kawalek.constData() + od, std::min(Plaster, ile - od), p.bajty))
+                return p;
+        }
+        p.ok = true;
         return p;
     }
     char nadmiar;
@@ -259,6 +274,24 @@ ZaszyfrowanyOdczyt::Porcja ZaszyfrowanyOdczyt::Przygotuj() {
     return p;
 }
 
+// Pieces from the current one on, until `najwiecej` bytes are made, the last piece or a failure.
+std::vector<ZaszyfrowanyOdczyt::Porcja> ZaszyfrowanyOdczyt::PrzygotujDo(qint64 najwiecej) {
+    std::vector<Porcja> porcje;
+    qint64 zrobione = 0;
+    do {
+        porcje.push_back(Przygotuj());
+        zrobione += porcje.back().bajty.size();
+    } while (porcje.back().ok && !porcje.back().ostatnia && zrobione < najwiecej && !m_przerwij);
+    return porcje;
+}
+
+void ZaszyfrowanyOdczyt::SzyfrujZawczasu(qint64 najwiecej) {
+    if (!isOpen() || m_nastepna.valid() || !m_gotowe.empty() || m_zakonczony || m_wydane > 0)
+        return;
+    m_nastepna =
+        std::async(std::launch::async, [this, najwiecej] { return PrzygotujDo(najwiecej); });
+}
+
 // Takes the next piece into the buffer, and has the one after it made meanwhile: AES-CBC cannot
 // be split over threads within a file, but it can run beside what the caller does with the bytes
 // (an upload encrypts them again for TLS).
@@ -267,7 +300,16 @@ bool ZaszyfrowanyOdczyt::Uzupelnij() {
         m_bufor.clear();
         m_odczytane = 0;
     }
-    Porcja p = m_nastepna.valid() ? m_nastepna.get() : Przygotuj();
+    if (m_gotowe.empty() && m_nastepna.valid())
+        for (Porcja& gotowa : m_nastepna.get())
+            m_gotowe.push_back(std::move(gotowa));
+    Porcja p;
+    if (m_gotowe.empty()) {
+        p = Przygotuj();
+    } else {
+        p = std::move(m_gotowe.front());
+        m_gotowe.pop_front();
+    }
     if (!p.ok) {
         if (!p.blad.isEmpty())
             setErrorString(p.blad);
@@ -278,8 +320,8 @@ bool ZaszyfrowanyOdczyt::Uzupelnij() {
     else
         m_bufor += p.bajty;
     m_zakonczony = p.ostatnia;
-    if (!m_zakonczony)
-        m_nastepna = std::async(std::launch::async, [this] { return Przygotuj(); });
+    if (!m_zakonczony && m_gotowe.empty())
+        m_nastepna = std::async(std::launch::async, [this] { return PrzygotujDo(0); });
     return true;
 }
 

@@ -5,8 +5,11 @@
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <deque>
 #include <future>
 #include <memory>
+#include <vector>
 
 class SzyfrAes;
 
@@ -70,6 +73,10 @@ public:
 
     // Opens the file for reading only; false (with KomunikatKopii set) when it cannot be read.
     bool Otworz();
+    // Right after Otworz: has up to `najwiecej` bytes of the file read and encrypted on a worker
+    // at once, while the caller does something else (hashes the file), instead of a piece at a
+    // time as they are read. Going back, closing or destroying stops that work within a slice.
+    void SzyfrujZawczasu(qint64 najwiecej);
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return m_rozmiar; }
@@ -92,6 +99,7 @@ private:
     bool OdPoczatku();
     bool Uzupelnij();
     Porcja Przygotuj();
+    std::vector<Porcja> PrzygotujDo(qint64 najwiecej);
     void Zaczekaj();
 
     QFile m_plik;
@@ -104,7 +112,11 @@ private:
     qint64 m_rozmiarJawny = 0;
     qint64 m_rozmiar = 0;
     bool m_zakonczony = false;
-    // The next piece, read and encrypted on a worker while the one before is given out; while it
-    // runs, only it touches the file and the cipher.
-    std::future<Porcja> m_nastepna;
+    // Pieces made ahead, in order, not taken into m_bufor yet.
+    std::deque<Porcja> m_gotowe;
+    // The next pieces, read and encrypted on a worker while the one before is given out; while
+    // it runs, only it touches the file and the cipher. Set, it stops the worker's work, which
+    // is then thrown away.
+    std::future<std::vector<Porcja>> m_nastepna;
+    std::atomic<bool> m_przerwij{false};
 };

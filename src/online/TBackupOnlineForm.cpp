@@ -30,7 +30,6 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTreeWidget>
-#include <thread>
 #include <utility>
 #include <QVBoxLayout>
 #include <cmath>
@@ -535,12 +534,6 @@ void TBackupOnlineForm::FormActivate() {
 
 void TBackupOnlineForm::OdswiezKonto(bool wyczyscLog) {
     TWaitCursor klepsydra;
-    // The last account's items, tens of thousands of nodes and strings, are freed on a thread of
-    // their own while the service answers; joined before this returns.
-    std::jthread zwalnianie(
-        [stare = std::exchange(ElementyNaSerwerze, ListaPlikowSerwera())]() mutable {
-            stare.clear();
-        });
     KontoOdczytane = false;
     for (QLabel* l : {LabelPojemnosc, LabelPojemnoscMax, LabelPlikiLiczba, LabelPlikiLiczbaMax,
                       LabelLiczbaPlikowData, LabelOstatniaKopia})
@@ -554,7 +547,11 @@ void TBackupOnlineForm::OdswiezKonto(bool wyczyscLog) {
         w->hide();
     for (QLabel* s : separatory)
         s->hide();
-    if (CzyDaneKontaKompletne()) {
+    // The last account's items are emptied by InfoKonta, which takes their tens of thousands of
+    // nodes and names for the new ones.
+    if (!CzyDaneKontaKompletne()) {
+        ElementyNaSerwerze.clear();
+    } else {
         if (InfoKonta(Email, Pin, Token, ElementyNaSerwerze)) {
             LabelPlikiLiczba->setText(KontoKopii.count);
             LabelPlikiLiczbaMax->setText(KontoKopii.account_filelimit);

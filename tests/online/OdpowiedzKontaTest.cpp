@@ -195,4 +195,56 @@ TEST(OdpowiedzKonta, WieleElementowWKolejnosciIPierwszyZNazw) {
     }
 }
 
+// An account read again takes the nodes and names of the one before: whatever the two held (fewer
+// or more items, longer or shorter names, names outside ASCII, a name still held elsewhere), the
+// map is the one a first reading makes, and the texts held elsewhere stay as they were.
+TEST(OdpowiedzKonta, KontoCzytaneZnowuJestJakCzytanePierwszyRaz) {
+    const auto odpowiedz = [](int liczba, const char* przedrostek, const char* dopisek) {
+        QByteArray elementy;
+        for (int i = 0; i < liczba; ++i) {
+            if (i > 0)
+                elementy += ',';
+            elementy += R"({"name":")" + QByteArray(przedrostek) +
+                        QByteArray::number(i * 7919 % liczba) + dopisek + R"(","size":")" +
+                        QByteArray::number(i) + R"(","modifytime":")" + przedrostek +
+                        QByteArray::number(i) + R"("})";
+        }
+        return R"({"status":"OK","account":{"items":[)" + elementy + "]}}";
+    };
+    const QByteArray kolejne[] = {
+        odpowiedz(50, "krotka", ""), odpowiedz(50, "nazwa znacznie dluzsza niz poprzednie ", ""),
+        odpowiedz(30, "x", ""),      odpowiedz(9000, "0000000000", "#TSS"),
+        odpowiedz(9000, "zz", ""),   odpowiedz(40, "ż", ""),
+        odpowiedz(40, "z\\/", ""),   odpowiedz(40, "bardzo dluga nazwa i czas ", ""),
+        odpowiedz(20, "a", ""),      odpowiedz(0, "", ""),
+        odpowiedz(25, "b", ""),
+    };
+    ListaPlikowSerwera lista;
+    QStringList trzymane; // names of the last map held elsewhere, as the copies list holds them
+    QStringList kopieTrzymanych;
+    for (size_t k = 0; k < std::size(kolejne); ++k) {
+        SCOPED_TRACE(k);
+        Wynik wzor = Czytaj(kolejne[k], true);
+        ASSERT_TRUE(wzor.poprawny);
+        OdczytKonta odczyt;
+        ASSERT_TRUE(CzytajOdpowiedzKonta(kolejne[k], odczyt));
+        ListaPlikowSerwera stare;
+        stare.swap(lista);
+        UlozPozycjeKonta(odczyt, lista, &stare);
+        Wynik wynik;
+        wynik.odczyt = std::move(odczyt);
+        wynik.lista = lista;
+        EXPECT_EQ(Opis(wynik), Opis(wzor));
+        EXPECT_EQ(trzymane, kopieTrzymanych);
+        trzymane.clear();
+        kopieTrzymanych.clear();
+        int i = 0;
+        for (const auto& para : lista)
+            if (i++ % 3 == 0) {
+                trzymane << para.first;
+                kopieTrzymanych << QString(para.first.constData(), para.first.size());
+            }
+    }
+}
+
 } // namespace

@@ -210,6 +210,49 @@ TEST_F(SzyfrowanieKopiiTest, OdczytZaszyfrowanyCofnietyWTrakcieDajeTeSameBajty) 
     EXPECT_EQ(CzytajWszystko(odczyt, 1 << 16), wzor);
 }
 
+// The upload has the first bytes encrypted ahead while it hashes the file: whatever was made
+// ahead, the bytes read are those of the encrypted file, also after going back before the end of
+// what was made, and a device dropped while the worker runs ends without waiting for it all.
+TEST_F(SzyfrowanieKopiiTest, OdczytZaszyfrowanyZawczasuDajeTeSameBajty) {
+    struct Przypadek {
+        int rozmiar;
+        qint64 zawczasu;
+    };
+    for (const Przypadek p : {Przypadek{0, 1 << 20},
+                              {5, 0},
+                              {22, 1},
+                              {1024 * 1024 + 3, 1},
+                              {1024 * 1024 + 3, 64 << 20},
+                              {3 * 1024 * 1024 + 7, 2 << 20},
+                              {3 * 1024 * 1024 + 7, 64 << 20}}) {
+        SCOPED_TRACE(testing::Message() << p.rozmiar << " / " << p.zawczasu);
+        ZapiszBajty(Sciezka("jawny"), TrescWzorcowa(p.rozmiar));
+        ASSERT_TRUE(SzyfrujPlik(true, Sciezka("jawny"), Sciezka("szyfr"), QStringLiteral("hasło")));
+        const QByteArray wzor = CzytajBajty(Sciezka("szyfr"));
+
+        ZaszyfrowanyOdczyt odczyt(Sciezka("jawny"), QStringLiteral("hasło"));
+        ASSERT_TRUE(odczyt.Otworz());
+        odczyt.SzyfrujZawczasu(p.zawczasu);
+        EXPECT_EQ(odczyt.size(), wzor.size());
+        EXPECT_EQ(CzytajWszystko(odczyt, 7000), wzor);
+        ASSERT_TRUE(odczyt.reset());
+        odczyt.SzyfrujZawczasu(p.zawczasu); // once read from, nothing more is made ahead
+        EXPECT_EQ(CzytajWszystko(odczyt, 1 << 16), wzor);
+
+        ZaszyfrowanyOdczyt cofniety(Sciezka("jawny"), QStringLiteral("hasło"));
+        ASSERT_TRUE(cofniety.Otworz());
+        cofniety.SzyfrujZawczasu(p.zawczasu);
+        const qint64 czesc = std::min<qint64>(wzor.size(), 1024 * 1024 + 100);
+        EXPECT_EQ(cofniety.read(czesc), wzor.left(czesc));
+        ASSERT_TRUE(cofniety.seek(wzor.size() / 3));
+        EXPECT_EQ(CzytajWszystko(cofniety, 4096), wzor.mid(wzor.size() / 3));
+
+        ZaszyfrowanyOdczyt porzucony(Sciezka("jawny"), QStringLiteral("hasło"));
+        ASSERT_TRUE(porzucony.Otworz());
+        porzucony.SzyfrujZawczasu(p.zawczasu);
+    }
+}
+
 TEST_F(SzyfrowanieKopiiTest, OdczytZaszyfrowanyPlikuKtoregoNieMaNieOtwieraSie) {
     ZaszyfrowanyOdczyt odczyt(Sciezka("brak"), QStringLiteral("hasło"));
     EXPECT_FALSE(odczyt.Otworz());
