@@ -4,7 +4,6 @@
 #include "genealogy/IndeksPierwszych.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>

@@ -3,7 +3,6 @@
 #include "genealogy/IndeksPierwszych.h"
 #include "genealogy/KWData.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
