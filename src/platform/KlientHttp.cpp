@@ -290,6 +290,8 @@ private:
     void UruchomZegary();
     void ZakonczPetle();
     qint64 Oczekujace() const;
+    // The whole request is written to the socket (some of it may wait in its buffers).
+    bool WszystkoOddane() const { return m_naglowekWyslany && m_kawalek >= m_wysylka.tresc.size(); }
     bool Czekaj(int ms);
 
     const int m_limitCzasu;
@@ -372,7 +374,9 @@ bool Wywolanie::Czekaj(int ms) {
     case QAbstractSocket::ConnectedState:
         if (tls && !tls->isEncrypted())
             return tls->waitForEncrypted(ms);
-        if (Oczekujace() > 0)
+        // Once the whole request is handed to the socket, the wait for the answer writes out
+        // what is left of it: one wait, not one for the writing and one for the answer.
+        if (Oczekujace() > 0 && !WszystkoOddane())
             return g->waitForBytesWritten(ms);
         return g->waitForReadyRead(ms);
     default:
