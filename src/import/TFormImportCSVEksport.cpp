@@ -44,6 +44,8 @@ const QString kHasloSerwisu = QStringLiteral("kawenu");
 // from the disk twice rather than held whole.
 constexpr qint64 kPlikWPamieci = 16 * 1024 * 1024;
 
+} // namespace
+
 // The files of the entries to come, hashed and read on a thread of their own while the requests
 // of the current entry go: a quick service answers a request in less time than a picture takes
 // to hash. The files are taken in the order they were queued; one skipped (an entry whose upload
@@ -74,7 +76,8 @@ public:
         m_zmiana.notify_all();
     }
 
-    // The file's hash and bytes, made ahead when it was queued, else now.
+    // The file's hash and bytes, made ahead when it was queued, else now (a file larger than
+    // what is held in memory among others).
     PlikZeSkrotem Wez(const QString& sciezka) {
         std::unique_lock blokada(m_mutex);
         const auto it = std::find_if(m_kolejka.begin(), m_kolejka.end(),
@@ -90,6 +93,10 @@ public:
         m_zmiana.wait(blokada, [&] { return zadanie->gotowe; });
         Zdejmij();
         m_zmiana.notify_all();
+        if (zadanie->pominiete) {
+            blokada.unlock();
+            return Sha256IBajtyPliku(sciezka, kPlikWPamieci);
+        }
         return std::move(zadanie->wynik);
     }
 
@@ -101,6 +108,7 @@ private:
         QString sciezka;
         bool rozpoczete = false;
         bool gotowe = false;
+        bool pominiete = false; // not a file, or larger than what is made ahead
         PlikZeSkrotem wynik{};
     };
 
@@ -129,8 +137,14 @@ private:
                 return;
             zadanie->rozpoczete = true;
             blokada.unlock();
-            PlikZeSkrotem wynik = Sha256IBajtyPliku(zadanie->sciezka, kPlikWPamieci);
+            // Only a file of a size held in memory: a stopped export must not wait for a film
+            // hashed ahead.
+            const QFileInfo info(zadanie->sciezka);
+            const bool pominiete = !info.isFile() || info.size() > kPlikWPamieci;
+            PlikZeSkrotem wynik =
+                pominiete ? PlikZeSkrotem{} : Sha256IBajtyPliku(zadanie->sciezka, kPlikWPamieci);
             blokada.lock();
+            zadanie->pominiete = pominiete;
             zadanie->wynik = std::move(wynik);
             zadanie->gotowe = true;
             // A task dropped while it was made holds nothing in the queue.
@@ -148,24 +162,19 @@ private:
     std::thread m_watek;
 };
 
-// The one of the export under way; none outside an export, and files are then hashed as they go.
-PlikiZawczasu* gZawczasu = nullptr;
+namespace {
 
-// The files of an entry made ready ahead: its pictures, then its documents, each a file on this
-// disk of a size held in memory. A larger file is hashed only when its turn comes: a stopped
-// export must not wait for a film hashed ahead.
+// The files of an entry made ready ahead: its pictures, then its documents, those on this disk
+// (which of them are files of a size held in memory, the thread sees for itself).
 QStringList PlikiZawczasuObiektu(const TObiektPX& obiekt) {
     QStringList wynik;
     for (const std::vector<TPlikM>* pliki : {&obiekt.Zdjecia, &obiekt.Dokumenty})
         for (const TPlikM& plik : *pliki) {
             if (CzyAdresURL(plik))
                 continue;
-            const QString sciezka = PelnaSciezkaPliku(plik, true);
-            if (sciezka.isEmpty())
-                continue;
-            const QFileInfo info(sciezka);
-            if (info.isFile() && info.size() <= kPlikWPamieci)
-                wynik.append(sciezka);
+            QString sciezka = PelnaSciezkaPliku(plik, true);
+            if (!sciezka.isEmpty())
+                wynik.append(std::move(sciezka));
         }
     return wynik;
 }
@@ -433,7 +442,7 @@ bool TFormImportCSV::WyslijSzablonZbioru(const KWModulItem& modul) {
 QString TFormImportCSV::WyslijPlikDoSerwisu(const QString& sciezka, const QString& nazwa) {
     // A file of a usual size is read once: hashed, then sent from memory.
     const PlikZeSkrotem plik =
-        gZawczasu ? gZawczasu->Wez(sciezka) : Sha256IBajtyPliku(sciezka, kPlikWPamieci);
+        m_zawczasu ? m_zawczasu->Wez(sciezka) : Sha256IBajtyPliku(sciezka, kPlikWPamieci);
     const QString& skrot = plik.skrot;
     if (skrot.isEmpty())
         return QString();
@@ -547,8 +556,8 @@ void TFormImportCSV::Button3Click() {
         return m_przerwijEksport;
     };
     PlikiZawczasu zawczasu;
-    PlikiZawczasu* const poprzednie = std::exchange(gZawczasu, &zawczasu);
-    const auto bezZawczasu = qScopeGuard([poprzednie] { gZawczasu = poprzednie; });
+    PlikiZawczasu* const poprzednie = std::exchange(m_zawczasu, &zawczasu);
+    const auto bezZawczasu = qScopeGuard([this, poprzednie] { m_zawczasu = poprzednie; });
     bool przerwany = false;
     TObiektyPX& obiekty = *gBaza->Obiekty;
     for (int i = 0; i < CheckListBoxZbiory->count() && !przerwany; ++i) {
