@@ -485,8 +485,14 @@ void Wywolanie::Wyslij() {
         host = '[' + host + ']';
     if (m_adres.port() > 0 && m_adres.port() != DomyslnyPort(m_adres))
         host += ':' + QByteArray::number(m_adres.port());
-    m_naglowekZadania =
-        m_wysylka.metoda + ' ' + cel + " HTTP/1.1\r\nHost: " + host + "\r\nUser-Agent: Tessaro\r\n";
+    QByteArray& n = m_naglowekZadania;
+    n.reserve(160 + cel.size() + host.size() + m_wysylka.typTresci.size());
+    n += m_wysylka.metoda;
+    n += ' ';
+    n += cel;
+    n += " HTTP/1.1\r\nHost: ";
+    n += host;
+    n += "\r\nUser-Agent: Tessaro\r\n";
     if (m_wysylka.metoda != "GET") {
         qint64 dlugosc = 0;
         for (KawalekTresci& k : m_wysylka.tresc) {
@@ -496,11 +502,16 @@ void Wywolanie::Wyslij() {
                 return;
             }
         }
-        if (!m_wysylka.typTresci.isEmpty())
-            m_naglowekZadania += "Content-Type: " + m_wysylka.typTresci + "\r\n";
-        m_naglowekZadania += "Content-Length: " + QByteArray::number(dlugosc) + "\r\n";
+        if (!m_wysylka.typTresci.isEmpty()) {
+            n += "Content-Type: ";
+            n += m_wysylka.typTresci;
+            n += "\r\n";
+        }
+        n += "Content-Length: ";
+        n += QByteArray::number(dlugosc);
+        n += "\r\n";
     }
-    m_naglowekZadania += "\r\n";
+    n += "\r\n";
     Dolej();
 }
 
@@ -969,10 +980,13 @@ OdpowiedzHttp Wykonaj(const QUrl& adres, int limitCzasu, const LimityHttp& limit
 }
 
 // A name or file name inside a Content-Disposition header, escaped the way browsers do.
-QByteArray WCudzyslowie(const QString& tekst) {
+void DopiszWCudzyslowie(QByteArray& cel, const QString& tekst) {
     QByteArray b = tekst.toUtf8();
-    b.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
-    return '"' + b + '"';
+    if (b.contains('"') || b.contains('\r') || b.contains('\n'))
+        b.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+    cel += '"';
+    cel += b;
+    cel += '"';
 }
 
 // Every value percent-encoded whole: a "+" of Base64 or of an e-mail address must not arrive as
@@ -1114,14 +1128,26 @@ OdpowiedzHttp KlientHttpQt::WyslijCzesci(const QString& url, const CzesciHttp& c
                     .typTresci = "multipart/form-data; boundary=\"" + granica + '"'};
     std::vector<std::unique_ptr<QFile>> pliki;
     QByteArray biezace; // bytes gathered until the next device
+    qsizetype zapas = granica.size() + 8;
+    for (const CzescFormularzaHttp& c : czesci)
+        zapas += 120 + granica.size() + 3 * c.nazwa.size() + 3 * c.nazwaPliku.size() +
+                 c.typTresci.size() + (c.tresc.size() < DuzyKawalek ? c.tresc.size() : 0);
+    biezace.reserve(zapas);
     for (const CzescFormularzaHttp& c : czesci) {
-        biezace +=
-            "--" + granica + "\r\nContent-Disposition: form-data; name=" + WCudzyslowie(c.nazwa);
-        if (!c.nazwaPliku.isEmpty())
-            biezace += "; filename=" + WCudzyslowie(c.nazwaPliku);
+        biezace += "--";
+        biezace += granica;
+        biezace += "\r\nContent-Disposition: form-data; name=";
+        DopiszWCudzyslowie(biezace, c.nazwa);
+        if (!c.nazwaPliku.isEmpty()) {
+            biezace += "; filename=";
+            DopiszWCudzyslowie(biezace, c.nazwaPliku);
+        }
         biezace += "\r\n";
-        if (!c.typTresci.isEmpty())
-            biezace += "Content-Type: " + c.typTresci + "\r\n";
+        if (!c.typTresci.isEmpty()) {
+            biezace += "Content-Type: ";
+            biezace += c.typTresci;
+            biezace += "\r\n";
+        }
         biezace += "\r\n";
         QIODevice* urzadzenie = nullptr;
         if (c.urzadzenie) {
@@ -1151,7 +1177,9 @@ OdpowiedzHttp KlientHttpQt::WyslijCzesci(const QString& url, const CzesciHttp& c
         }
         biezace += "\r\n";
     }
-    biezace += "--" + granica + "--\r\n";
-    wysylka.tresc.append({.bajty = biezace});
+    biezace += "--";
+    biezace += granica;
+    biezace += "--\r\n";
+    wysylka.tresc.append({.bajty = std::move(biezace)});
     return Wykonaj(adres, m_limitCzasu, Limity(), true, wysylka);
 }

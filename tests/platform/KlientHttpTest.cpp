@@ -374,6 +374,39 @@ TEST_F(KlientHttpTest, MultipartPartsInMemoryArriveByteForByte) {
     }
 }
 
+// A part's name and file name go in quotes with the quote and the line breaks escaped as browsers
+// do; anything else, letters beyond ASCII among others, as UTF-8.
+TEST_F(KlientHttpTest, MultipartNamesAreQuotedAndEscaped) {
+    serwer.UstawOdpowiedz("/wyslij", {.tresc = "OK"});
+    struct Przypadek {
+        QString nazwa;
+        QString nazwaPliku;
+        QByteArray naglowek; // after "Content-Disposition: form-data; "
+    };
+    const Przypadek przypadki[] = {
+        {QStringLiteral("pole"), QString(), "name=\"pole\""},
+        {QStringLiteral("źdźbło"), QStringLiteral("żółw.jpg"),
+         "name=\"\xC5\xBA"
+         "d\xC5\xBA"
+         "b\xC5\x82o\"; filename=\"\xC5\xBC\xC3\xB3\xC5\x82w.jpg\""},
+        {QStringLiteral("a\"b"), QStringLiteral("x\"y\r\nz\n.txt"),
+         "name=\"a%22b\"; filename=\"x%22y%0D%0Az%0A.txt\""},
+        {QStringLiteral("\r\n"), QStringLiteral("\"\""), "name=\"%0D%0A\"; filename=\"%22%22\""},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.naglowek.toStdString());
+        const OdpowiedzHttp w =
+            klient.WyslijCzesci(serwer.Adres("/wyslij"),
+                                {{.nazwa = p.nazwa, .tresc = "v", .nazwaPliku = p.nazwaPliku}});
+        ASSERT_TRUE(w.ok) << w.blad.toStdString();
+        const OdebraneZadanieHttp z = serwer.Zadania().last();
+        const QByteArray typ = z.Naglowek("Content-Type");
+        const QByteArray granica = typ.mid(typ.indexOf("boundary=\"") + 10).chopped(1);
+        EXPECT_EQ(z.tresc, "--" + granica + "\r\nContent-Disposition: form-data; " + p.naglowek +
+                               "\r\n\r\nv\r\n--" + granica + "--\r\n");
+    }
+}
+
 TEST_F(KlientHttpTest, RedirectsAreFollowed) {
     serwer.UstawOdpowiedz("/stary", {.status = 302, .naglowki = {{"Location", "/nowy?id=7"}}});
     serwer.UstawOdpowiedz("/nowy", {.tresc = "tu jestem"});
