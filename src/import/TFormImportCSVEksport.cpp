@@ -43,6 +43,8 @@ const QString kHasloSerwisu = QStringLiteral("kawenu");
 // A file up to this size is held in memory between its hash and its upload; a larger one is read
 // from the disk twice rather than held whole.
 constexpr qint64 kPlikWPamieci = 16 * 1024 * 1024;
+// The entries, the one being sent among them, whose files are made ready ahead.
+constexpr size_t kWpisowZawczasu = 8;
 
 } // namespace
 
@@ -583,8 +585,11 @@ void TFormImportCSV::Button3Click() {
                 ++od;
             return od;
         };
-        // `potem` is found once: it is both the entry whose files go ahead and the next one sent.
-        for (int n = nastepny(0), potem = 0; n < obiekty.Liczba(false); n = potem) {
+        // The files of a few entries go ahead of the one being sent: the thread then works in
+        // runs instead of waking for every entry, and the sending seldom waits for it.
+        std::deque<int> zakolejkowane;
+        int doKolejki = nastepny(0);
+        for (int n = doKolejki, potem = 0; n < obiekty.Liczba(false); n = potem) {
             TObiektPX* obiekt = obiekty.Obiekt(n, false);
             if (przerwano()) {
                 przerwany = true;
@@ -593,11 +598,14 @@ void TFormImportCSV::Button3Click() {
             ++licznik;
             DopiszLog(QStringLiteral("Obiekt: ") + QString::number(licznik) +
                       QStringLiteral(" - ") + obiekt->WartoscWyswietlana(1));
-            if (licznik == 1)
-                zawczasu.Dodaj(PlikiZawczasuObiektu(*obiekt));
+            while (!zakolejkowane.empty() && zakolejkowane.front() <= n)
+                zakolejkowane.pop_front();
+            while (doKolejki < obiekty.Liczba(false) && zakolejkowane.size() < kWpisowZawczasu) {
+                zawczasu.Dodaj(PlikiZawczasuObiektu(*obiekty.Obiekt(doKolejki, false)));
+                zakolejkowane.push_back(doKolejki);
+                doKolejki = nastepny(doKolejki + 1);
+            }
             potem = nastepny(n + 1);
-            if (potem < obiekty.Liczba(false))
-                zawczasu.Dodaj(PlikiZawczasuObiektu(*obiekty.Obiekt(potem, false)));
             WyslijObiekt(*obiekt);
         }
         pokazPostep();
