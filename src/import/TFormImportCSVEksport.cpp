@@ -61,7 +61,7 @@ public:
             std::lock_guard blokada(m_mutex);
             m_koniec = true;
         }
-        m_zmiana.notify_all();
+        m_praca.notify_all();
         m_watek.join();
     }
     PlikiZawczasu(const PlikiZawczasu&) = delete;
@@ -75,7 +75,7 @@ public:
             for (const QString& s : sciezki)
                 m_kolejka.push_back(std::make_shared<Zadanie>(Zadanie{s}));
         }
-        m_zmiana.notify_all();
+        m_praca.notify_all();
     }
 
     // The file's hash and bytes, made ahead when it was queued, else now (a file larger than
@@ -89,12 +89,18 @@ public:
             return Sha256IBajtyPliku(sciezka, kPlikWPamieci);
         }
         const std::shared_ptr<Zadanie> zadanie = *it;
+        // The thread is woken only when it may be waiting for the bytes held to go down, not
+        // for every file taken.
+        const bool bylPulap = m_trzymane >= NajwiecejZawczasu;
         while (m_kolejka.front() != zadanie)
             Zdejmij();
-        m_zmiana.notify_all();
-        m_zmiana.wait(blokada, [&] { return zadanie->gotowe; });
+        if (bylPulap)
+            m_praca.notify_all();
+        m_gotowe.wait(blokada, [&] { return zadanie->gotowe; });
+        const bool jestPulap = m_trzymane >= NajwiecejZawczasu;
         Zdejmij();
-        m_zmiana.notify_all();
+        if (jestPulap)
+            m_praca.notify_all();
         if (zadanie->pominiete) {
             blokada.unlock();
             return Sha256IBajtyPliku(sciezka, kPlikWPamieci);
@@ -132,7 +138,7 @@ private:
         std::unique_lock blokada(m_mutex);
         for (;;) {
             std::shared_ptr<Zadanie> zadanie;
-            m_zmiana.wait(blokada, [&] {
+            m_praca.wait(blokada, [&] {
                 return m_koniec || (m_trzymane < NajwiecejZawczasu && (zadanie = Nastepne()));
             });
             if (m_koniec)
@@ -152,12 +158,13 @@ private:
             // A task dropped while it was made holds nothing in the queue.
             if (std::find(m_kolejka.begin(), m_kolejka.end(), zadanie) != m_kolejka.end())
                 m_trzymane += zadanie->wynik.bajty.size();
-            m_zmiana.notify_all();
+            m_gotowe.notify_all();
         }
     }
 
     std::mutex m_mutex;
-    std::condition_variable m_zmiana;
+    std::condition_variable m_praca;  // the thread waits for work, or for the held bytes to go down
+    std::condition_variable m_gotowe; // the sending waits for a file the thread is making
     std::deque<std::shared_ptr<Zadanie>> m_kolejka;
     qint64 m_trzymane = 0;
     bool m_koniec = false;
@@ -578,8 +585,7 @@ void TFormImportCSV::Button3Click() {
             break;
         }
         WyslijSzablonZbioru(*modul);
-        // The entries of the type; the files of the one after the entry being sent are made
-        // ready meanwhile.
+        // The entries of the type.
         const auto nastepny = [&](int od) {
             while (od < obiekty.Liczba(false) && obiekty.Obiekt(od, false)->KOD != modul->Code)
                 ++od;
@@ -600,10 +606,16 @@ void TFormImportCSV::Button3Click() {
                       QStringLiteral(" - ") + obiekt->WartoscWyswietlana(1));
             while (!zakolejkowane.empty() && zakolejkowane.front() <= n)
                 zakolejkowane.pop_front();
-            while (doKolejki < obiekty.Liczba(false) && zakolejkowane.size() < kWpisowZawczasu) {
-                zawczasu.Dodaj(PlikiZawczasuObiektu(*obiekty.Obiekt(doKolejki, false)));
-                zakolejkowane.push_back(doKolejki);
-                doKolejki = nastepny(doKolejki + 1);
+            // Refilled by halves, so that the thread is woken once for a few entries.
+            if (zakolejkowane.size() <= kWpisowZawczasu / 2) {
+                QStringList pliki;
+                while (doKolejki < obiekty.Liczba(false) &&
+                       zakolejkowane.size() < kWpisowZawczasu) {
+                    pliki += PlikiZawczasuObiektu(*obiekty.Obiekt(doKolejki, false));
+                    zakolejkowane.push_back(doKolejki);
+                    doKolejki = nastepny(doKolejki + 1);
+                }
+                zawczasu.Dodaj(pliki);
             }
             potem = nastepny(n + 1);
             WyslijObiekt(*obiekt);
