@@ -21,6 +21,7 @@ class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class KWModulItem;
+class PlikiZawczasu;
 class TObiektPX;
 
 // The sibling programs whose files the coin, home-library and household pages read.
@@ -209,4 +210,7 @@ private:
     // "Przerwij" asks the running export to stop; TrwaEksport stays set until its loop returns,
     // so that neither a second export nor closing can start inside it.
     bool m_przerwijEksport = false;
+    // The files of the entries to come, made ready on a thread of their own while an export
+    // runs; none outside it, and files are then hashed as they go.
+    PlikiZawczasu* m_zawczasu = nullptr;
 };

@@ -43,6 +43,10 @@ const QString kHasloSerwisu = QStringLiteral("kawenu");
 // A file up to this size is held in memory between its hash and its upload; a larger one is read
 // from the disk twice rather than held whole.
 constexpr qint64 kPlikWPamieci = 16 * 1024 * 1024;
+// The entries, the one being sent among them, whose files are made ready ahead.
+constexpr size_t kWpisowZawczasu = 8;
+
+} // namespace
 
 // The files of the entries to come, hashed and read on a thread of their own while the requests
 // of the current entry go: a quick service answers a request in less time than a picture takes
@@ -57,7 +61,7 @@ public:
             std::lock_guard blokada(m_mutex);
             m_koniec = true;
         }
-        m_zmiana.notify_all();
+        m_praca.notify_all();
         m_watek.join();
     }
     PlikiZawczasu(const PlikiZawczasu&) = delete;
@@ -71,10 +75,11 @@ public:
             for (const QString& s : sciezki)
                 m_kolejka.push_back(std::make_shared<Zadanie>(Zadanie{s}));
         }
-        m_zmiana.notify_all();
+        m_praca.notify_all();
     }
 
-    // The file's hash and bytes, made ahead when it was queued, else now.
+    // The file's hash and bytes, made ahead when it was queued, else now (a file larger than
+    // what is held in memory among others).
     PlikZeSkrotem Wez(const QString& sciezka) {
         std::unique_lock blokada(m_mutex);
         const auto it = std::find_if(m_kolejka.begin(), m_kolejka.end(),
@@ -84,12 +89,22 @@ public:
             return Sha256IBajtyPliku(sciezka, kPlikWPamieci);
         }
         const std::shared_ptr<Zadanie> zadanie = *it;
+        // The thread is woken only when it may be waiting for the bytes held to go down, not
+        // for every file taken.
+        const bool bylPulap = m_trzymane >= NajwiecejZawczasu;
         while (m_kolejka.front() != zadanie)
             Zdejmij();
-        m_zmiana.notify_all();
-        m_zmiana.wait(blokada, [&] { return zadanie->gotowe; });
+        if (bylPulap)
+            m_praca.notify_all();
+        m_gotowe.wait(blokada, [&] { return zadanie->gotowe; });
+        const bool jestPulap = m_trzymane >= NajwiecejZawczasu;
         Zdejmij();
-        m_zmiana.notify_all();
+        if (jestPulap)
+            m_praca.notify_all();
+        if (zadanie->pominiete) {
+            blokada.unlock();
+            return Sha256IBajtyPliku(sciezka, kPlikWPamieci);
+        }
         return std::move(zadanie->wynik);
     }
 
@@ -101,6 +116,7 @@ private:
         QString sciezka;
         bool rozpoczete = false;
         bool gotowe = false;
+        bool pominiete = false; // not a file, or larger than what is made ahead
         PlikZeSkrotem wynik{};
     };
 
@@ -122,50 +138,52 @@ private:
         std::unique_lock blokada(m_mutex);
         for (;;) {
             std::shared_ptr<Zadanie> zadanie;
-            m_zmiana.wait(blokada, [&] {
+            m_praca.wait(blokada, [&] {
                 return m_koniec || (m_trzymane < NajwiecejZawczasu && (zadanie = Nastepne()));
             });
             if (m_koniec)
                 return;
             zadanie->rozpoczete = true;
             blokada.unlock();
-            PlikZeSkrotem wynik = Sha256IBajtyPliku(zadanie->sciezka, kPlikWPamieci);
+            // Only a file of a size held in memory: a stopped export must not wait for a film
+            // hashed ahead.
+            const QFileInfo info(zadanie->sciezka);
+            const bool pominiete = !info.isFile() || info.size() > kPlikWPamieci;
+            PlikZeSkrotem wynik =
+                pominiete ? PlikZeSkrotem{} : Sha256IBajtyPliku(zadanie->sciezka, kPlikWPamieci);
             blokada.lock();
+            zadanie->pominiete = pominiete;
             zadanie->wynik = std::move(wynik);
             zadanie->gotowe = true;
             // A task dropped while it was made holds nothing in the queue.
             if (std::find(m_kolejka.begin(), m_kolejka.end(), zadanie) != m_kolejka.end())
                 m_trzymane += zadanie->wynik.bajty.size();
-            m_zmiana.notify_all();
+            m_gotowe.notify_all();
         }
     }
 
     std::mutex m_mutex;
-    std::condition_variable m_zmiana;
+    std::condition_variable m_praca;  // the thread waits for work, or for the held bytes to go down
+    std::condition_variable m_gotowe; // the sending waits for a file the thread is making
     std::deque<std::shared_ptr<Zadanie>> m_kolejka;
     qint64 m_trzymane = 0;
     bool m_koniec = false;
     std::thread m_watek;
 };
 
-// The one of the export under way; none outside an export, and files are then hashed as they go.
-PlikiZawczasu* gZawczasu = nullptr;
+namespace {
 
-// The files of an entry made ready ahead: its pictures, then its documents, each a file on this
-// disk of a size held in memory. A larger file is hashed only when its turn comes: a stopped
-// export must not wait for a film hashed ahead.
+// The files of an entry made ready ahead: its pictures, then its documents, those on this disk
+// (which of them are files of a size held in memory, the thread sees for itself).
 QStringList PlikiZawczasuObiektu(const TObiektPX& obiekt) {
     QStringList wynik;
     for (const std::vector<TPlikM>* pliki : {&obiekt.Zdjecia, &obiekt.Dokumenty})
         for (const TPlikM& plik : *pliki) {
             if (CzyAdresURL(plik))
                 continue;
-            const QString sciezka = PelnaSciezkaPliku(plik, true);
-            if (sciezka.isEmpty())
-                continue;
-            const QFileInfo info(sciezka);
-            if (info.isFile() && info.size() <= kPlikWPamieci)
-                wynik.append(sciezka);
+            QString sciezka = PelnaSciezkaPliku(plik, true);
+            if (!sciezka.isEmpty())
+                wynik.append(std::move(sciezka));
         }
     return wynik;
 }
@@ -433,7 +451,7 @@ bool TFormImportCSV::WyslijSzablonZbioru(const KWModulItem& modul) {
 QString TFormImportCSV::WyslijPlikDoSerwisu(const QString& sciezka, const QString& nazwa) {
     // A file of a usual size is read once: hashed, then sent from memory.
     const PlikZeSkrotem plik =
-        gZawczasu ? gZawczasu->Wez(sciezka) : Sha256IBajtyPliku(sciezka, kPlikWPamieci);
+        m_zawczasu ? m_zawczasu->Wez(sciezka) : Sha256IBajtyPliku(sciezka, kPlikWPamieci);
     const QString& skrot = plik.skrot;
     if (skrot.isEmpty())
         return QString();
@@ -547,8 +565,8 @@ void TFormImportCSV::Button3Click() {
         return m_przerwijEksport;
     };
     PlikiZawczasu zawczasu;
-    PlikiZawczasu* const poprzednie = std::exchange(gZawczasu, &zawczasu);
-    const auto bezZawczasu = qScopeGuard([poprzednie] { gZawczasu = poprzednie; });
+    PlikiZawczasu* const poprzednie = std::exchange(m_zawczasu, &zawczasu);
+    const auto bezZawczasu = qScopeGuard([this, poprzednie] { m_zawczasu = poprzednie; });
     bool przerwany = false;
     TObiektyPX& obiekty = *gBaza->Obiekty;
     for (int i = 0; i < CheckListBoxZbiory->count() && !przerwany; ++i) {
@@ -567,15 +585,17 @@ void TFormImportCSV::Button3Click() {
             break;
         }
         WyslijSzablonZbioru(*modul);
-        // The entries of the type; the files of the one after the entry being sent are made
-        // ready meanwhile.
+        // The entries of the type.
         const auto nastepny = [&](int od) {
             while (od < obiekty.Liczba(false) && obiekty.Obiekt(od, false)->KOD != modul->Code)
                 ++od;
             return od;
         };
-        // `potem` is found once: it is both the entry whose files go ahead and the next one sent.
-        for (int n = nastepny(0), potem = 0; n < obiekty.Liczba(false); n = potem) {
+        // The files of a few entries go ahead of the one being sent: the thread then works in
+        // runs instead of waking for every entry, and the sending seldom waits for it.
+        std::deque<int> zakolejkowane;
+        int doKolejki = nastepny(0);
+        for (int n = doKolejki, potem = 0; n < obiekty.Liczba(false); n = potem) {
             TObiektPX* obiekt = obiekty.Obiekt(n, false);
             if (przerwano()) {
                 przerwany = true;
@@ -584,11 +604,20 @@ void TFormImportCSV::Button3Click() {
             ++licznik;
             DopiszLog(QStringLiteral("Obiekt: ") + QString::number(licznik) +
                       QStringLiteral(" - ") + obiekt->WartoscWyswietlana(1));
-            if (licznik == 1)
-                zawczasu.Dodaj(PlikiZawczasuObiektu(*obiekt));
+            while (!zakolejkowane.empty() && zakolejkowane.front() <= n)
+                zakolejkowane.pop_front();
+            // Refilled by halves, so that the thread is woken once for a few entries.
+            if (zakolejkowane.size() <= kWpisowZawczasu / 2) {
+                QStringList pliki;
+                while (doKolejki < obiekty.Liczba(false) &&
+                       zakolejkowane.size() < kWpisowZawczasu) {
+                    pliki += PlikiZawczasuObiektu(*obiekty.Obiekt(doKolejki, false));
+                    zakolejkowane.push_back(doKolejki);
+                    doKolejki = nastepny(doKolejki + 1);
+                }
+                zawczasu.Dodaj(pliki);
+            }
             potem = nastepny(n + 1);
-            if (potem < obiekty.Liczba(false))
-                zawczasu.Dodaj(PlikiZawczasuObiektu(*obiekty.Obiekt(potem, false)));
             WyslijObiekt(*obiekt);
         }
         pokazPostep();

@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -131,6 +132,46 @@ QString KluczPolaczenia(const QUrl& adres) {
            QString::number(adres.port(DomyslnyPort(adres)));
 }
 
+class Wywolanie;
+class PulaPolaczen;
+
+// One connection, its signals connected once, when it is made, and passed to the call that holds
+// it; while it waits in the pool, anything that happens on it (its closing among others) makes the
+// pool drop it, and a connection that no one holds (stopped, failed, being let go) is heard by
+// no one. Connecting and disconnecting its signals for every call of a quick run cost more than
+// the call's own work.
+class Polaczenie : public QObject {
+public:
+    Polaczenie(bool tls, QString klucz);
+    ~Polaczenie() override;
+    Polaczenie(const Polaczenie&) = delete;
+    Polaczenie& operator=(const Polaczenie&) = delete;
+
+    QTcpSocket* Gniazdo() const { return m_gniazdo.get(); }
+    const QString& Klucz() const { return m_klucz; }
+    // The call that hears the connection from now on; nullptr for none.
+    void Przekaz(Wywolanie* wywolanie) {
+        m_wywolanie = wywolanie;
+        m_pula = nullptr;
+    }
+    // Idle in the pool from now on.
+    void WPuli(PulaPolaczen* pula) {
+        m_wywolanie = nullptr;
+        m_pula = pula;
+        m_bezczynne.start();
+    }
+    qint64 Bezczynne() const { return m_bezczynne.elapsed(); }
+
+private:
+    void CosNaBezczynnym();
+
+    std::unique_ptr<QTcpSocket> m_gniazdo;
+    const QString m_klucz;
+    Wywolanie* m_wywolanie = nullptr;
+    PulaPolaczen* m_pula = nullptr;
+    QElapsedTimer m_bezczynne;
+};
+
 // Connections kept open between the calls of the application's thread, one idle connection for
 // each scheme, host and port, as a browser keeps them: a run of calls to one service pays for
 // the connection and the TLS handshake once, not for every call. A connection is dropped when a
@@ -151,57 +192,53 @@ public:
         return pula;
     }
 
-    std::unique_ptr<QTcpSocket> Wez(const QString& klucz) {
+    std::unique_ptr<Polaczenie> Wez(const QString& klucz) {
         const auto it = m_wolne.find(klucz);
         if (it == m_wolne.end())
             return nullptr;
-        std::unique_ptr<QTcpSocket> g = std::move(it->second.gniazdo);
-        const bool swieze = it->second.od.elapsed() < NajdluzszaBezczynnoscMs;
+        std::unique_ptr<Polaczenie> p = std::move(it->second);
         m_wolne.erase(it);
-        QObject::disconnect(g.get(), nullptr, this, nullptr);
+        p->Przekaz(nullptr);
+        const QTcpSocket* g = p->Gniazdo();
         // Anything the server sent on an idle connection (its closing among others) makes it
         // unfit for the next request.
-        if (!swieze || g->state() != QAbstractSocket::ConnectedState || g->bytesAvailable() > 0)
+        if (p->Bezczynne() >= NajdluzszaBezczynnoscMs ||
+            g->state() != QAbstractSocket::ConnectedState || g->bytesAvailable() > 0)
             return nullptr;
-        return g;
+        return p;
     }
 
-    void Oddaj(const QString& klucz, std::unique_ptr<QTcpSocket> g) {
-        QTcpSocket* wskaznik = g.get();
-        const auto porzuc = [this, klucz, wskaznik] {
-            const auto it = m_wolne.find(klucz);
-            if (it == m_wolne.end() || it->second.gniazdo.get() != wskaznik)
-                return;
-            // Deleted later: this runs inside one of its signals.
-            QObject::disconnect(wskaznik, nullptr, this, nullptr);
-            it->second.gniazdo.release()->deleteLater();
-            m_wolne.erase(it);
-        };
-        QObject::connect(wskaznik, &QAbstractSocket::disconnected, this, porzuc);
-        QObject::connect(wskaznik, &QAbstractSocket::readyRead, this, porzuc);
-        Wolne& w = m_wolne[klucz];
-        if (w.gniazdo) {
-            QObject::disconnect(w.gniazdo.get(), nullptr, this, nullptr);
-            w.gniazdo->abort();
+    void Oddaj(std::unique_ptr<Polaczenie> p) {
+        p->WPuli(this);
+        std::unique_ptr<Polaczenie>& miejsce = m_wolne[p->Klucz()];
+        if (miejsce) {
+            miejsce->Przekaz(nullptr);
+            miejsce->Gniazdo()->abort();
         }
-        w.gniazdo = std::move(g);
-        w.od.start();
+        miejsce = std::move(p);
+    }
+
+    // An idle connection on which something happened: it is dropped, deleted later since this
+    // runs inside one of its signals.
+    void Porzuc(Polaczenie* p) {
+        const auto it = m_wolne.find(p->Klucz());
+        if (it == m_wolne.end() || it->second.get() != p)
+            return;
+        p->Przekaz(nullptr);
+        it->second.release()->deleteLater();
+        m_wolne.erase(it);
     }
 
     ~PulaPolaczen() override {
         // A socket closing as it goes must not reach the half-destroyed pool.
-        for (auto& [klucz, w] : m_wolne)
-            QObject::disconnect(w.gniazdo.get(), nullptr, this, nullptr);
+        for (auto& [klucz, p] : m_wolne)
+            p->Przekaz(nullptr);
     }
 
 private:
     explicit PulaPolaczen(QObject* rodzic) : QObject(rodzic) {}
 
-    struct Wolne {
-        std::unique_ptr<QTcpSocket> gniazdo;
-        QElapsedTimer od;
-    };
-    std::map<QString, Wolne> m_wolne;
+    std::map<QString, std::unique_ptr<Polaczenie>> m_wolne;
 };
 
 // One call from its request to the end of its answer, following redirects, over our own
@@ -218,6 +255,8 @@ public:
     OdpowiedzHttp Wykonaj(QUrl adres, Wysylka wysylka, bool zTrescia);
 
 private:
+    friend class Polaczenie; // hands the connection's signals to the call that holds it
+
     static constexpr qint64 Porcja = 256 * 1024;     // one write of the request
     static constexpr qint64 NaglowkiMax = 64 * 1024; // the answer's status line and headers
     static constexpr int NajwiecejPrzekierowan = 20;
@@ -246,7 +285,13 @@ private:
     void Zakoncz();
     void Porzuc(bool pozniej);
     void Polaczony();
+    void Gotowe();
+    void Napisano(qint64 bajty);
+    void UruchomZegary();
+    void ZakonczPetle();
     qint64 Oczekujace() const;
+    // The whole request is written to the socket (some of it may wait in its buffers).
+    bool WszystkoOddane() const { return m_naglowekWyslany && m_kawalek >= m_wysylka.tresc.size(); }
     bool Czekaj(int ms);
 
     const int m_limitCzasu;
@@ -254,14 +299,19 @@ private:
     PlikAtomowy* const m_plik;
 
     QUrl m_adres;
+    QString m_klucz; // of the address's connections
     Wysylka m_wysylka;
-    QEventLoop m_petla;
-    QTimer m_zegar;
+    // The event loop and the clocks are made only by a call that runs the loop: most calls of a
+    // quick run end before that, and need none of them.
+    std::optional<QEventLoop> m_petla;
+    std::optional<QTimer> m_zegar;
+    std::optional<QTimer> m_kontrola;
+    QElapsedTimer m_odStartu;
     QElapsedTimer m_ruch; // since the last byte moved, once connected
-    std::unique_ptr<QObject> m_kontekst; // the current connection's signals end with it
-    std::unique_ptr<QTcpSocket> m_gniazdo;
-    bool m_ponowne = false;   // the connection was kept from an earlier request
-    bool m_ponowiono = false; // this request was already sent again once
+    std::unique_ptr<Polaczenie> m_polaczenie;
+    QTcpSocket* m_gniazdo = nullptr; // the connection's socket
+    bool m_ponowne = false;          // the connection was kept from an earlier request
+    bool m_ponowiono = false;        // this request was already sent again once
     bool m_zakonczono = false;
 
     // The request being written.
@@ -298,13 +348,13 @@ void Wywolanie::Polaczony() {
     m_ruch.start();
     if (!m_polaczono) {
         m_polaczono = true;
-        if (m_zegar.isActive())
-            m_zegar.start(m_limitCzasu);
+        if (m_zegar && m_zegar->isActive())
+            m_zegar->start(m_limitCzasu);
     }
 }
 
 qint64 Wywolanie::Oczekujace() const {
-    const auto* tls = qobject_cast<const QSslSocket*>(m_gniazdo.get());
+    const auto* tls = qobject_cast<const QSslSocket*>(m_gniazdo);
     return m_gniazdo->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
 }
 
@@ -314,7 +364,7 @@ qint64 Wywolanie::Oczekujace() const {
 // connection failed (its handlers have run). A name still to be looked up is left to the event
 // loop: the lookup would block past any limit.
 bool Wywolanie::Czekaj(int ms) {
-    QTcpSocket* g = m_gniazdo.get();
+    QTcpSocket* g = m_gniazdo;
     if (!g || ms <= 0)
         return false;
     auto* tls = qobject_cast<QSslSocket*>(g);
@@ -324,7 +374,9 @@ bool Wywolanie::Czekaj(int ms) {
     case QAbstractSocket::ConnectedState:
         if (tls && !tls->isEncrypted())
             return tls->waitForEncrypted(ms);
-        if (Oczekujace() > 0)
+        // Once the whole request is handed to the socket, the wait for the answer writes out
+        // what is left of it: one wait, not one for the writing and one for the answer.
+        if (Oczekujace() > 0 && !WszystkoOddane())
             return g->waitForBytesWritten(ms);
         return g->waitForReadyRead(ms);
     default:
@@ -333,7 +385,6 @@ bool Wywolanie::Czekaj(int ms) {
 }
 
 void Wywolanie::Polacz() {
-    m_kontekst = std::make_unique<QObject>();
     m_etap = Etap::Naglowki;
     m_bufor.clear();
     m_odebranoCos = false;
@@ -341,46 +392,87 @@ void Wywolanie::Polacz() {
     m_naglowekWyslany = false;
     m_kawalek = 0;
     m_wKawalku = 0;
-    const QString klucz = KluczPolaczenia(m_adres);
-    const bool tls = CzyTls(m_adres);
     PulaPolaczen* pula = PulaPolaczen::Watku();
-    m_gniazdo = pula && !m_ponowiono ? pula->Wez(klucz) : nullptr;
-    m_ponowne = m_gniazdo != nullptr;
-    const bool nowe = !m_gniazdo;
+    m_polaczenie = pula && !m_ponowiono ? pula->Wez(m_klucz) : nullptr;
+    m_ponowne = m_polaczenie != nullptr;
+    const bool nowe = !m_polaczenie;
     if (nowe)
-        m_gniazdo = tls ? std::make_unique<QSslSocket>() : std::make_unique<QTcpSocket>();
-    QTcpSocket* g = m_gniazdo.get();
-    QObject* k = m_kontekst.get();
-    QObject::connect(g, &QAbstractSocket::readyRead, k, [this] { Czytaj(); });
-    QObject::connect(g, &QAbstractSocket::bytesWritten, k, [this](qint64 n) {
-        m_przeslane += n;
-        Polaczony();
-        Dolej();
-    });
-    QObject::connect(g, &QAbstractSocket::disconnected, k, [this] { Zerwane(); });
-    // A wait of Czekaj that ran out says so as an error; the connection is fine.
-    QObject::connect(g, &QAbstractSocket::errorOccurred, k, [this](QAbstractSocket::SocketError e) {
-        if (e != QAbstractSocket::SocketTimeoutError)
-            Zerwane();
-    });
-    if (auto* s = qobject_cast<QSslSocket*>(g))
-        QObject::connect(s, &QSslSocket::encryptedBytesWritten, k, [this] { Dolej(); });
+        m_polaczenie = std::make_unique<Polaczenie>(CzyTls(m_adres), m_klucz);
+    m_polaczenie->Przekaz(this);
+    m_gniazdo = m_polaczenie->Gniazdo();
     if (!nowe) {
         Wyslij();
         return;
     }
-    const auto gotowe = [this] {
-        m_gniazdo->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        Wyslij();
-    };
     const auto port = quint16(m_adres.port(DomyslnyPort(m_adres)));
-    if (auto* s = qobject_cast<QSslSocket*>(g)) {
-        QObject::connect(s, &QSslSocket::encrypted, k, gotowe);
+    if (auto* s = qobject_cast<QSslSocket*>(m_gniazdo))
         s->connectToHostEncrypted(m_adres.host(), port);
+    else
+        m_gniazdo->connectToHost(m_adres.host(), port);
+}
+
+// A new connection is ready for the request.
+void Wywolanie::Gotowe() {
+    m_gniazdo->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    Wyslij();
+}
+
+void Wywolanie::Napisano(qint64 bajty) {
+    m_przeslane += bajty;
+    Polaczony();
+    Dolej();
+}
+
+Polaczenie::Polaczenie(bool tls, QString klucz)
+    : m_gniazdo(tls ? std::make_unique<QSslSocket>() : std::make_unique<QTcpSocket>()),
+      m_klucz(std::move(klucz)) {
+    QTcpSocket* g = m_gniazdo.get();
+    connect(g, &QAbstractSocket::readyRead, this, [this] {
+        if (m_wywolanie)
+            m_wywolanie->Czytaj();
+        else
+            CosNaBezczynnym();
+    });
+    connect(g, &QAbstractSocket::bytesWritten, this, [this](qint64 n) {
+        if (m_wywolanie)
+            m_wywolanie->Napisano(n);
+    });
+    connect(g, &QAbstractSocket::disconnected, this, [this] {
+        if (m_wywolanie)
+            m_wywolanie->Zerwane();
+        else
+            CosNaBezczynnym();
+    });
+    // A wait of Czekaj that ran out says so as an error; the connection is fine.
+    connect(g, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
+        if (m_wywolanie && e != QAbstractSocket::SocketTimeoutError)
+            m_wywolanie->Zerwane();
+    });
+    if (auto* s = qobject_cast<QSslSocket*>(g)) {
+        connect(s, &QSslSocket::encryptedBytesWritten, this, [this] {
+            if (m_wywolanie)
+                m_wywolanie->Dolej();
+        });
+        connect(s, &QSslSocket::encrypted, this, [this] {
+            if (m_wywolanie)
+                m_wywolanie->Gotowe();
+        });
     } else {
-        QObject::connect(g, &QAbstractSocket::connected, k, gotowe);
-        g->connectToHost(m_adres.host(), port);
+        connect(g, &QAbstractSocket::connected, this, [this] {
+            if (m_wywolanie)
+                m_wywolanie->Gotowe();
+        });
     }
+}
+
+Polaczenie::~Polaczenie() {
+    // Its closing as it goes reaches no one.
+    QObject::disconnect(m_gniazdo.get(), nullptr, this, nullptr);
+}
+
+void Polaczenie::CosNaBezczynnym() {
+    if (m_pula)
+        m_pula->Porzuc(this);
 }
 
 void Wywolanie::Wyslij() {
@@ -393,8 +485,14 @@ void Wywolanie::Wyslij() {
         host = '[' + host + ']';
     if (m_adres.port() > 0 && m_adres.port() != DomyslnyPort(m_adres))
         host += ':' + QByteArray::number(m_adres.port());
-    m_naglowekZadania =
-        m_wysylka.metoda + ' ' + cel + " HTTP/1.1\r\nHost: " + host + "\r\nUser-Agent: Tessaro\r\n";
+    QByteArray& n = m_naglowekZadania;
+    n.reserve(160 + cel.size() + host.size() + m_wysylka.typTresci.size());
+    n += m_wysylka.metoda;
+    n += ' ';
+    n += cel;
+    n += " HTTP/1.1\r\nHost: ";
+    n += host;
+    n += "\r\nUser-Agent: Tessaro\r\n";
     if (m_wysylka.metoda != "GET") {
         qint64 dlugosc = 0;
         for (KawalekTresci& k : m_wysylka.tresc) {
@@ -404,11 +502,16 @@ void Wywolanie::Wyslij() {
                 return;
             }
         }
-        if (!m_wysylka.typTresci.isEmpty())
-            m_naglowekZadania += "Content-Type: " + m_wysylka.typTresci + "\r\n";
-        m_naglowekZadania += "Content-Length: " + QByteArray::number(dlugosc) + "\r\n";
+        if (!m_wysylka.typTresci.isEmpty()) {
+            n += "Content-Type: ";
+            n += m_wysylka.typTresci;
+            n += "\r\n";
+        }
+        n += "Content-Length: ";
+        n += QByteArray::number(dlugosc);
+        n += "\r\n";
     }
-    m_naglowekZadania += "\r\n";
+    n += "\r\n";
     Dolej();
 }
 
@@ -417,7 +520,7 @@ void Wywolanie::Wyslij() {
 void Wywolanie::Dolej() {
     if (m_zakonczono || !m_gniazdo || (m_naglowekZadania.isEmpty() && !m_naglowekWyslany))
         return;
-    const bool tls = qobject_cast<const QSslSocket*>(m_gniazdo.get()) != nullptr;
+    const bool tls = qobject_cast<const QSslSocket*>(m_gniazdo) != nullptr;
     while (Oczekujace() < Porcja) {
         QByteArray paczka;
         bool wyslano = false;
@@ -687,80 +790,88 @@ void Wywolanie::Przerwij(RodzajBleduHttp rodzaj, const QString& blad) {
     m_blad = blad;
     m_zachowaj = false;
     if (m_gniazdo) {
-        m_kontekst.reset();
+        m_polaczenie->Przekaz(nullptr);
         m_gniazdo->abort();
     }
-    m_petla.quit();
+    ZakonczPetle();
 }
 
 void Wywolanie::Zakoncz() {
     m_etap = Etap::Koniec;
     m_zakonczono = true;
-    m_petla.quit();
+    ZakonczPetle();
+}
+
+void Wywolanie::ZakonczPetle() {
+    if (m_petla)
+        m_petla->quit();
 }
 
 // The current connection is let go: closed, or kept for the next call when its answer is whole
 // and the server keeps it. `pozniej` inside one of its own signals.
 void Wywolanie::Porzuc(bool pozniej) {
-    m_kontekst.reset();
-    if (!m_gniazdo)
+    if (!m_polaczenie)
         return;
+    m_polaczenie->Przekaz(nullptr);
+    m_gniazdo = nullptr;
     PulaPolaczen* pula = PulaPolaczen::Watku();
     if (pula && m_zachowaj && m_etap == Etap::Koniec && m_bufor.isEmpty() &&
         m_przerwanie == RodzajBleduHttp::Brak) {
-        pula->Oddaj(KluczPolaczenia(m_adres), std::move(m_gniazdo));
+        pula->Oddaj(std::move(m_polaczenie));
         return;
     }
-    m_gniazdo->abort();
+    m_polaczenie->Gniazdo()->abort();
     if (pozniej)
-        m_gniazdo.release()->deleteLater();
+        m_polaczenie.release()->deleteLater();
     else
-        m_gniazdo.reset();
+        m_polaczenie.reset();
+}
+
+// Three clocks: silence (counted from every byte), the connection (until the request is out),
+// and the whole call, whose deadline grows with what has moved at the lowest rate. They run only
+// with the event loop, the one place where they can fire: a call that ends in the first moments
+// makes no timer at all. They count from the call's start and the last byte moved all the same.
+void Wywolanie::UruchomZegary() {
+    if (!m_zegar) {
+        m_zegar.emplace();
+        m_zegar->setSingleShot(true);
+        QObject::connect(&*m_zegar, &QTimer::timeout, &*m_petla, [this] {
+            if (m_polaczono) {
+                const qint64 reszta = m_limitCzasu - m_ruch.elapsed();
+                if (reszta > 0) {
+                    m_zegar->start(int(reszta));
+                    return;
+                }
+            }
+            Przerwij(m_polaczono ? RodzajBleduHttp::Czas : RodzajBleduHttp::Polaczenie);
+        });
+        m_kontrola.emplace();
+        m_kontrola->setInterval(std::clamp(m_limity.calkowityMs / 10, 10, 100));
+        QObject::connect(&*m_kontrola, &QTimer::timeout, &*m_petla, [this] {
+            const qint64 termin =
+                m_limity.calkowityMs + m_przeslane * 1000 / m_limity.najmniejszaPredkosc;
+            if (m_odStartu.elapsed() > termin)
+                Przerwij(m_polaczono ? RodzajBleduHttp::Czas : RodzajBleduHttp::Polaczenie);
+            else if (m_limity.przerwij && m_limity.przerwij())
+                Przerwij(RodzajBleduHttp::Przerwano);
+        });
+    }
+    if (!m_zegar->isActive()) {
+        const qint64 reszta =
+            m_polaczono ? m_limitCzasu - m_ruch.elapsed()
+                        : std::min(m_limitCzasu, m_limity.polaczenieMs) - m_odStartu.elapsed();
+        m_zegar->start(int(std::max<qint64>(reszta, 0)));
+    }
+    if (!m_kontrola->isActive())
+        m_kontrola->start();
 }
 
 OdpowiedzHttp Wywolanie::Wykonaj(QUrl adres, Wysylka wysylka, bool zTrescia) {
     UTILfunTWaitCursor klepsydra;
+    m_odStartu.start();
     m_adres = std::move(adres);
+    m_klucz = KluczPolaczenia(m_adres);
     m_wysylka = std::move(wysylka);
-
-    // Three clocks: silence (counted from every byte), the connection (until the request is
-    // out), and the whole call, whose deadline grows with what has moved at the lowest rate.
-    m_zegar.setSingleShot(true);
-    QElapsedTimer odStartu;
-    odStartu.start();
-    QTimer kontrola;
-    kontrola.setInterval(std::clamp(m_limity.calkowityMs / 10, 10, 100));
-    QObject::connect(&m_zegar, &QTimer::timeout, &m_petla, [this] {
-        if (m_polaczono) {
-            const qint64 reszta = m_limitCzasu - m_ruch.elapsed();
-            if (reszta > 0) {
-                m_zegar.start(int(reszta));
-                return;
-            }
-        }
-        Przerwij(m_polaczono ? RodzajBleduHttp::Czas : RodzajBleduHttp::Polaczenie);
-    });
-    QObject::connect(&kontrola, &QTimer::timeout, &m_petla, [this, &odStartu] {
-        const qint64 termin =
-            m_limity.calkowityMs + m_przeslane * 1000 / m_limity.najmniejszaPredkosc;
-        if (odStartu.elapsed() > termin)
-            Przerwij(m_polaczono ? RodzajBleduHttp::Czas : RodzajBleduHttp::Polaczenie);
-        else if (m_limity.przerwij && m_limity.przerwij())
-            Przerwij(RodzajBleduHttp::Przerwano);
-    });
-    // The clocks run only with the event loop, the one place where they can fire: a call that
-    // ends in the first moments registers no timer at all. They count from the call's start and
-    // the last byte moved all the same.
-    const auto uruchomZegary = [&] {
-        if (!m_zegar.isActive()) {
-            const qint64 reszta = m_polaczono ? m_limitCzasu - m_ruch.elapsed()
-                                              : std::min(m_limitCzasu, m_limity.polaczenieMs) -
-                                                    odStartu.elapsed();
-            m_zegar.start(int(std::max<qint64>(reszta, 0)));
-        }
-        if (!kontrola.isActive())
-            kontrola.start();
-    };
 
     for (int przekierowania = 0;; ++przekierowania) {
         m_zakonczono = false;
@@ -774,9 +885,11 @@ OdpowiedzHttp Wywolanie::Wykonaj(QUrl adres, Wysylka wysylka, bool zTrescia) {
         while (!m_zakonczono && Czekaj(SzybkieMs - int(szybko.elapsed()))) {
         }
         if (!m_zakonczono) {
-            uruchomZegary();
-            m_petla.exec(m_limity.przerwij ? QEventLoop::AllEvents
-                                           : QEventLoop::ExcludeUserInputEvents);
+            if (!m_petla)
+                m_petla.emplace();
+            UruchomZegary();
+            m_petla->exec(m_limity.przerwij ? QEventLoop::AllEvents
+                                            : QEventLoop::ExcludeUserInputEvents);
         }
         if (m_przerwanie != RodzajBleduHttp::Brak || m_status < 300 || m_status > 399 ||
             m_lokalizacja.isEmpty())
@@ -785,19 +898,20 @@ OdpowiedzHttp Wywolanie::Wykonaj(QUrl adres, Wysylka wysylka, bool zTrescia) {
         // where it was sent: a redirect elsewhere would hand that body to another server. Plain
         // GETs may move to another address, never from https to http.
         const QUrl cel = m_adres.resolved(QUrl::fromEncoded(m_lokalizacja));
-        const bool wolno = CzyAdresHttp(cel) && przekierowania < NajwiecejPrzekierowan &&
-                           (zTrescia ? KluczPolaczenia(cel) == KluczPolaczenia(m_adres)
-                                     : !CzyTls(m_adres) || CzyTls(cel));
+        const bool wolno =
+            CzyAdresHttp(cel) && przekierowania < NajwiecejPrzekierowan &&
+            (zTrescia ? KluczPolaczenia(cel) == m_klucz : !CzyTls(m_adres) || CzyTls(cel));
         if (!wolno)
             break;
         Porzuc(false);
         if (m_status == 303 || ((m_status == 301 || m_status == 302) && m_wysylka.metoda == "POST"))
             m_wysylka = Wysylka{};
         m_adres = cel;
+        m_klucz = KluczPolaczenia(m_adres);
         m_ponowiono = false;
     }
-    m_zegar.stop();
-    kontrola.stop();
+    m_zegar.reset();
+    m_kontrola.reset();
     Porzuc(false);
 
     OdpowiedzHttp w;
@@ -866,10 +980,13 @@ OdpowiedzHttp Wykonaj(const QUrl& adres, int limitCzasu, const LimityHttp& limit
 }
 
 // A name or file name inside a Content-Disposition header, escaped the way browsers do.
-QByteArray WCudzyslowie(const QString& tekst) {
+void DopiszWCudzyslowie(QByteArray& cel, const QString& tekst) {
     QByteArray b = tekst.toUtf8();
-    b.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
-    return '"' + b + '"';
+    if (b.contains('"') || b.contains('\r') || b.contains('\n'))
+        b.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+    cel += '"';
+    cel += b;
+    cel += '"';
 }
 
 // Every value percent-encoded whole: a "+" of Base64 or of an e-mail address must not arrive as
@@ -1011,14 +1128,26 @@ OdpowiedzHttp KlientHttpQt::WyslijCzesci(const QString& url, const CzesciHttp& c
                     .typTresci = "multipart/form-data; boundary=\"" + granica + '"'};
     std::vector<std::unique_ptr<QFile>> pliki;
     QByteArray biezace; // bytes gathered until the next device
+    qsizetype zapas = granica.size() + 8;
+    for (const CzescFormularzaHttp& c : czesci)
+        zapas += 120 + granica.size() + 3 * c.nazwa.size() + 3 * c.nazwaPliku.size() +
+                 c.typTresci.size() + (c.tresc.size() < DuzyKawalek ? c.tresc.size() : 0);
+    biezace.reserve(zapas);
     for (const CzescFormularzaHttp& c : czesci) {
-        biezace +=
-            "--" + granica + "\r\nContent-Disposition: form-data; name=" + WCudzyslowie(c.nazwa);
-        if (!c.nazwaPliku.isEmpty())
-            biezace += "; filename=" + WCudzyslowie(c.nazwaPliku);
+        biezace += "--";
+        biezace += granica;
+        biezace += "\r\nContent-Disposition: form-data; name=";
+        DopiszWCudzyslowie(biezace, c.nazwa);
+        if (!c.nazwaPliku.isEmpty()) {
+            biezace += "; filename=";
+            DopiszWCudzyslowie(biezace, c.nazwaPliku);
+        }
         biezace += "\r\n";
-        if (!c.typTresci.isEmpty())
-            biezace += "Content-Type: " + c.typTresci + "\r\n";
+        if (!c.typTresci.isEmpty()) {
+            biezace += "Content-Type: ";
+            biezace += c.typTresci;
+            biezace += "\r\n";
+        }
         biezace += "\r\n";
         QIODevice* urzadzenie = nullptr;
         if (c.urzadzenie) {
@@ -1048,7 +1177,9 @@ OdpowiedzHttp KlientHttpQt::WyslijCzesci(const QString& url, const CzesciHttp& c
         }
         biezace += "\r\n";
     }
-    biezace += "--" + granica + "--\r\n";
-    wysylka.tresc.append({.bajty = biezace});
+    biezace += "--";
+    biezace += granica;
+    biezace += "--\r\n";
+    wysylka.tresc.append({.bajty = std::move(biezace)});
     return Wykonaj(adres, m_limitCzasu, Limity(), true, wysylka);
 }

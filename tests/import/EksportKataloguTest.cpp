@@ -276,6 +276,36 @@ TEST_F(EksportKatalogu, FilesOnTheServerLinksAndMissingFiles) {
     EXPECT_EQ(o->Dokumenty[1].Skrot, Sha(nowe));
 }
 
+// The files of the entries are made ready ahead of their sending: a folder where a picture
+// should be is passed over, a file larger than what is held in memory is read as it is sent, and
+// every file arrives with its own hash, for the first entry and for the ones after it.
+TEST_F(EksportKatalogu, EveryKindOfFileIsSentWithItsOwnHash) {
+    QByteArray duzy(16 * 1024 * 1024 + 1, '\0');
+    for (qsizetype i = 0; i < duzy.size(); i += 4096)
+        duzy[i] = char(i / 4096);
+    const QByteArray maly = "mały skan";
+    const QByteArray drugi = "zdjęcie drugiej pozycji";
+    QDir().mkpath(gFolderMultimedia + QStringLiteral("folder.jpg"));
+    TObiektPX* o = DodajObiekt(QStringLiteral("KS"), QStringLiteral("Lalka"));
+    o->Zdjecia.push_back(Plik(QStringLiteral("#folder.jpg"), "Folder"));
+    o->Zdjecia.push_back(PlikMultimediow(QStringLiteral("duzy.jpg"), duzy, "Duży"));
+    o->Zdjecia.push_back(PlikMultimediow(QStringLiteral("maly.jpg"), maly, "Mały"));
+    DodajObiekt(QStringLiteral("KS"), QStringLiteral("Potop"))
+        ->Zdjecia.push_back(PlikMultimediow(QStringLiteral("drugi.jpg"), drugi, "Drugi"));
+    Eksportuj({0});
+
+    EXPECT_EQ(serwis.wyslanePliki, (std::set<QString>{Sha(duzy), Sha(maly), Sha(drugi)}));
+    EXPECT_EQ(Log().count(QStringLiteral("Eksport plików: wysłano 2")), 1);
+    EXPECT_EQ(Log().count(QStringLiteral("Eksport plików: wysłano 1")), 1);
+    EXPECT_EQ(Log().last(), kKoniec);
+    ASSERT_EQ(serwis.obiekty.size(), 2);
+    EXPECT_EQ(serwis.obiekty[0].at("Pictures"),
+              QStringLiteral("[{\"File\":\"%1\",\"Name\":\"Duży\"},"
+                             "{\"File\":\"%2\",\"Name\":\"Mały\"}]")
+                  .arg(Sha(duzy), Sha(maly)));
+    EXPECT_EQ(o->Zdjecia[0].Skrot, QString());
+}
+
 TEST_F(EksportKatalogu, TheSameNewFileGoesOncePerEntry) {
     const QByteArray bajty = "wspólne zdjęcie";
     for (const QString& nazwa : {QStringLiteral("Lalka"), QStringLiteral("Potop")})

@@ -374,6 +374,39 @@ TEST_F(KlientHttpTest, MultipartPartsInMemoryArriveByteForByte) {
     }
 }
 
+// A part's name and file name go in quotes with the quote and the line breaks escaped as browsers
+// do; anything else, letters beyond ASCII among others, as UTF-8.
+TEST_F(KlientHttpTest, MultipartNamesAreQuotedAndEscaped) {
+    serwer.UstawOdpowiedz("/wyslij", {.tresc = "OK"});
+    struct Przypadek {
+        QString nazwa;
+        QString nazwaPliku;
+        QByteArray naglowek; // after "Content-Disposition: form-data; "
+    };
+    const Przypadek przypadki[] = {
+        {QStringLiteral("pole"), QString(), "name=\"pole\""},
+        {QStringLiteral("źdźbło"), QStringLiteral("żółw.jpg"),
+         "name=\"\xC5\xBA"
+         "d\xC5\xBA"
+         "b\xC5\x82o\"; filename=\"\xC5\xBC\xC3\xB3\xC5\x82w.jpg\""},
+        {QStringLiteral("a\"b"), QStringLiteral("x\"y\r\nz\n.txt"),
+         "name=\"a%22b\"; filename=\"x%22y%0D%0Az%0A.txt\""},
+        {QStringLiteral("\r\n"), QStringLiteral("\"\""), "name=\"%0D%0A\"; filename=\"%22%22\""},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.naglowek.toStdString());
+        const OdpowiedzHttp w =
+            klient.WyslijCzesci(serwer.Adres("/wyslij"),
+                                {{.nazwa = p.nazwa, .tresc = "v", .nazwaPliku = p.nazwaPliku}});
+        ASSERT_TRUE(w.ok) << w.blad.toStdString();
+        const OdebraneZadanieHttp z = serwer.Zadania().last();
+        const QByteArray typ = z.Naglowek("Content-Type");
+        const QByteArray granica = typ.mid(typ.indexOf("boundary=\"") + 10).chopped(1);
+        EXPECT_EQ(z.tresc, "--" + granica + "\r\nContent-Disposition: form-data; " + p.naglowek +
+                               "\r\n\r\nv\r\n--" + granica + "--\r\n");
+    }
+}
+
 TEST_F(KlientHttpTest, RedirectsAreFollowed) {
     serwer.UstawOdpowiedz("/stary", {.status = 302, .naglowki = {{"Location", "/nowy?id=7"}}});
     serwer.UstawOdpowiedz("/nowy", {.tresc = "tu jestem"});
@@ -705,6 +738,69 @@ TEST_F(KlientHttpTest, AChunkedAnswerIsReadWhole) {
     EXPECT_TRUE(pusty.ok) << pusty.blad.toStdString();
     EXPECT_TRUE(pusty.tresc.isEmpty());
     EXPECT_EQ(serwer.LiczbaPolaczen(), 1);
+}
+
+// A call that ends on a kept connection, whole or not, leaves nothing of itself on the connection
+// or in the pool: the next call to the same server gets its own answer, on the same connection
+// after a whole answer (an error status included) and on a new one after a call that was stopped,
+// ran out of time, grew too large or broke off.
+TEST_F(KlientHttpTest, TheCallAfterOneThatEndedOnAKeptConnectionGetsItsOwnAnswer) {
+    ZaufajTestowemuCA();
+    struct Przypadek {
+        const char* opis;
+        OdpowiedzSerweraTestowego odpowiedz;
+        RodzajBleduHttp rodzaj;
+        int nowychPolaczen; // made by the call after it
+    };
+    const Przypadek przypadki[] = {
+        {"przerwany",
+         {.tresc = QByteArray(100, 'w'), .liczbaKawalkow = 100, .odstepKawalkowMs = 20},
+         RodzajBleduHttp::Przerwano,
+         1},
+        {"cisza", {.tresc = "x", .opoznienieMs = 2000}, RodzajBleduHttp::Polaczenie, 1},
+        {"za duży", {.tresc = QByteArray(5000, 'd')}, RodzajBleduHttp::Rozmiar, 1},
+        {"urwany",
+         {.tresc = QByteArray(1000, 'u'), .urwijWPolowie = true},
+         RodzajBleduHttp::Urwano,
+         1},
+        {"błąd serwera", {.status = 500, .tresc = "awaria"}, RodzajBleduHttp::Status, 0},
+    };
+    for (const TrybTls tryb : {TrybTls::Brak, TrybTls::Zaufany}) {
+        SCOPED_TRACE(tryb == TrybTls::Brak ? "http" : "https");
+        SerwerHttpTestowy s(tryb);
+        s.UstawOdpowiedz("/a", {.tresc = "a"});
+        for (const Przypadek& p : przypadki) {
+            SCOPED_TRACE(p.opis);
+            s.UstawOdpowiedz("/koniec", p.odpowiedz);
+            klient.UstawLimitCzasu(300);
+            klient.UstawLimity({.najwiekszaTresc = 4096});
+            ASSERT_TRUE(klient.Pobierz(s.Adres("/a")).ok);
+            const int polaczenia = s.LiczbaPolaczen();
+            QElapsedTimer czas;
+            czas.start();
+            if (p.rodzaj == RodzajBleduHttp::Przerwano)
+                klient.UstawLimity({.przerwij = [&czas] {
+                    return czas.elapsed() > 150;
+                }});
+            const OdpowiedzHttp w = klient.Pobierz(s.Adres("/koniec"));
+            EXPECT_EQ(w.rodzaj, p.rodzaj) << w.blad.toStdString();
+            EXPECT_EQ(s.LiczbaPolaczen(), polaczenia); // it went on the kept connection
+
+            // What the ended call's connection still does (its close, late bytes) reaches no
+            // one while the next calls run and wait.
+            klient.UstawLimity({});
+            for (int i = 0; i < 2; ++i) {
+                const OdpowiedzHttp nastepna = klient.WyslijFormularz(s.Adres("/a"), {{"x", "1"}});
+                EXPECT_TRUE(nastepna.ok) << nastepna.blad.toStdString();
+                EXPECT_EQ(nastepna.tresc, "a");
+                QElapsedTimer chwila;
+                chwila.start();
+                while (chwila.elapsed() < 50)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            }
+            EXPECT_EQ(s.LiczbaPolaczen(), polaczenia + p.nowychPolaczen);
+        }
+    }
 }
 
 namespace {
