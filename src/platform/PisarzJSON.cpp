@@ -70,20 +70,26 @@ void PisarzJSON::Pole(const QString& nazwa, qint64 liczba) {
 void PisarzJSON::dopiszTekst(const QString& tekst) {
     static const char kCyfry[] = "0123456789abcdef";
     const QByteArray utf8 = tekst.toUtf8();
-    m_wynik.reserve(m_wynik.size() + utf8.size() + 2);
+    // No reserve here: one of exactly the size needed would make every text that follows
+    // move the whole output again; appending lets the buffer grow by halves.
     m_wynik += '"';
-    for (const char c : utf8) {
-        const auto bajt = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            m_wynik += '\\';
-            m_wynik += c;
-        } else if (bajt < 0x20) {
+    const char* poczatek = utf8.constData();
+    const char* const koniec = poczatek + utf8.size();
+    for (const char* p = poczatek; p != koniec; ++p) {
+        const auto bajt = static_cast<unsigned char>(*p);
+        if (*p != '"' && *p != '\\' && bajt >= 0x20)
+            continue;
+        m_wynik.append(poczatek, p - poczatek);
+        if (bajt < 0x20) {
             m_wynik += "\\u00";
             m_wynik += kCyfry[bajt >> 4];
             m_wynik += kCyfry[bajt & 0xF];
         } else {
-            m_wynik += c;
+            m_wynik += '\\';
+            m_wynik += *p;
         }
+        poczatek = p + 1;
     }
+    m_wynik.append(poczatek, koniec - poczatek);
     m_wynik += '"';
 }

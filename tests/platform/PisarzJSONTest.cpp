@@ -54,4 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekTekstu{QStringLiteral("a\"b\\c"), "\"a\\\"b\\\\c\""},
         PrzypadekTekstu{QStringLiteral("w1\r\nw2\t"), "\"w1\\u000d\\u000aw2\\u0009\""},
         PrzypadekTekstu{QString(QChar(0)) + QChar(0x1f) + QChar(0x7f), "\"\\u0000\\u001f\x7f\""},
-        PrzypadekTekstu{QStringLiteral("/ € 😀"), "\"/ \xe2\x82\xac \xf0\x9f\x98\x80\""}));
+        PrzypadekTekstu{QStringLiteral("/ € 😀"), "\"/ \xe2\x82\xac \xf0\x9f\x98\x80\""},
+        PrzypadekTekstu{QString(), "\"\""},
+        PrzypadekTekstu{QStringLiteral("\"ż\\"), "\"\\\"\xc5\xbc\\\\\""},
+        PrzypadekTekstu{QStringLiteral("\n\n"), "\"\\u000a\\u000a\""}));
