@@ -11,6 +11,16 @@
 #include <unordered_map>
 #include <vector>
 
+// Two texts of a document equal, compared inline: the names and values compared while a large
+// file is read are short and mostly settled by their first bytes, where a library call cost more
+// than the comparison.
+inline bool RowneSurowe(const char* a, const char* b) {
+    for (; *a == *b; ++a, ++b)
+        if (*a == '\0')
+            return true;
+    return false;
+}
+
 // The value of the element's attribute of that name, as the document holds it (UTF-8), or
 // nullptr when the element has none.
 inline const char* ZnajdzAtrybutSurowy(const AtrybutySuroweXML& atrybuty, const char* nazwa) {
@@ -69,7 +79,7 @@ public:
         for (qsizetype i = 0; i < atrybuty.size(); ++i) {
             const AtrybutSurowyXML& a = atrybuty[i];
             Pozycja& p = m_pozycje[static_cast<size_t>(i)];
-            if (!p.nazwa || std::strcmp(p.nazwa, a.nazwa) != 0) {
+            if (!p.nazwa || !RowneSurowe(p.nazwa, a.nazwa)) {
                 const auto it = m_poNazwie.find(std::string_view(a.nazwa));
                 p.nazwa = a.nazwa; // the previous element's own text: the document holds it
                 p.miejsca = it == m_poNazwie.end() ? nullptr : &it->second;
@@ -103,7 +113,7 @@ public:
         if (miejsce >= m_ostatnie.size())
             m_ostatnie.resize(miejsce + 1);
         Ostatni& o = m_ostatnie[miejsce];
-        if (!o.surowa || (o.surowa != surowa && std::strcmp(o.surowa, surowa) != 0)) {
+        if (!o.surowa || (o.surowa != surowa && !RowneSurowe(o.surowa, surowa))) {
             o.tekst = zrob(surowa);
             o.surowa = surowa;
         }
