@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -102,17 +103,24 @@ private:
 };
 
 // The texts a reader makes of many elements' values, one place for each attribute it reads: a
-// value whose bytes are those the place had in the element before shares the text made then
-// instead of making it again. The values of a catalogue repeat from one record to the next (a
-// country, a metal, a currency, a date), and a shared text costs neither memory nor time. The
-// elements must be of one document, kept unchanged while this object is used on it.
+// value whose bytes are those of a value met at the same place before shares the text made then
+// instead of making it again. The values of a catalogue repeat: from one record to the next (a
+// currency, a date) and among a few at each place (a country, a metal, a publisher, a shelf);
+// a shared text costs neither memory nor time. The place keeps the value of the element before,
+// compared first, and the last of the values whose bytes fall into each of a few slots by their
+// hash. The elements must be of one document, kept unchanged while this object is used on it.
 class TekstyPowtarzane {
 public:
-    // The text `zrob(surowa)` makes of the value at the place.
+    // The text `zrob(surowa)` makes of the value at the place; `zrob` is one rule for a place.
     template <typename Zrob> const QString& Tekst(size_t miejsce, const char* surowa, Zrob zrob) {
-        if (miejsce >= m_ostatnie.size())
-            m_ostatnie.resize(miejsce + 1);
-        Ostatni& o = m_ostatnie[miejsce];
+        if (miejsce >= m_miejsca.size())
+            m_miejsca.resize(miejsce + 1);
+        Miejsce& m = m_miejsca[miejsce];
+        const Ostatni& poprzedni = m.sloty[m.ostatni];
+        if (poprzedni.surowa && (poprzedni.surowa == surowa || RowneSurowe(poprzedni.surowa, surowa)))
+            return poprzedni.tekst;
+        m.ostatni = static_cast<unsigned char>(Skrot(surowa) % kSloty);
+        Ostatni& o = m.sloty[m.ostatni];
         if (!o.surowa || (o.surowa != surowa && !RowneSurowe(o.surowa, surowa))) {
             o.tekst = zrob(surowa);
             o.surowa = surowa;
@@ -125,11 +133,23 @@ public:
     }
 
 private:
+    static constexpr size_t kSloty = 16;
     struct Ostatni {
         const char* surowa = nullptr; // the document's own bytes
         QString tekst;
     };
-    std::vector<Ostatni> m_ostatnie;
+    struct Miejsce {
+        std::array<Ostatni, kSloty> sloty;
+        unsigned char ostatni = 0; // the slot of the element before's value
+    };
+    // FNV-1a over the bytes.
+    static size_t Skrot(const char* t) {
+        quint32 h = 2166136261u;
+        for (; *t; ++t)
+            h = (h ^ static_cast<unsigned char>(*t)) * 16777619u;
+        return h;
+    }
+    std::vector<Miejsce> m_miejsca;
 };
 
 // The child elements of `rodzic` built on several threads and taken in file order on the calling
