@@ -12,14 +12,11 @@
 #include <unordered_map>
 #include <vector>
 
-// Two texts of a document equal, compared inline: the names and values compared while a large
-// file is read are short and mostly settled by their first bytes, where a library call cost more
-// than the comparison.
+// Two texts of a document equal. The values compared while a large file is read mostly differ
+// in their first byte, which is settled inline; the rest goes to the library's comparison, which
+// reads long equal texts many bytes at a time.
 inline bool RowneSurowe(const char* a, const char* b) {
-    for (; *a == *b; ++a, ++b)
-        if (*a == '\0')
-            return true;
-    return false;
+    return *a == *b && (*a == '\0' || std::strcmp(a + 1, b + 1) == 0);
 }
 
 // The value of the element's attribute of that name, as the document holds it (UTF-8), or
