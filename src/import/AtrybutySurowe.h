@@ -105,7 +105,7 @@ private:
 // currency, a date) and among a few at each place (a country, a metal, a publisher, a shelf);
 // a shared text costs neither memory nor time. The place keeps the value of the element before,
 // compared first, and the last of the values whose bytes fall into each of a few slots by their
-// hash. The elements must be of one document, kept unchanged while this object is used on it.
+// hash, as long as values are found there often enough to pay for the hashing. The elements must be of one document, kept unchanged while this object is used on it.
 class TekstyPowtarzane {
 public:
     // The text `zrob(surowa)` makes of the value at the place; `zrob` is one rule for a place.
@@ -116,12 +116,28 @@ public:
         const Ostatni& poprzedni = m.sloty[m.ostatni];
         if (poprzedni.surowa && (poprzedni.surowa == surowa || RowneSurowe(poprzedni.surowa, surowa)))
             return poprzedni.tekst;
-        m.ostatni = static_cast<unsigned char>(Skrot(surowa) % kSloty);
-        Ostatni& o = m.sloty[m.ostatni];
-        if (!o.surowa || (o.surowa != surowa && !RowneSurowe(o.surowa, surowa))) {
+        if (m.bezSlotow) {
+            // A place whose values are each element's own: the slot of the element before is
+            // the only one, as hashing every value would gain nothing.
+            Ostatni& o = m.sloty[m.ostatni];
             o.tekst = zrob(surowa);
             o.surowa = surowa;
+            return o.tekst;
         }
+        m.ostatni = static_cast<unsigned char>(Skrot(surowa) % kSloty);
+        Ostatni& o = m.sloty[m.ostatni];
+        const bool liczy = m.proby < kProby;
+        m.proby += liczy ? 1 : 0;
+        if (o.surowa && (o.surowa == surowa || RowneSurowe(o.surowa, surowa))) {
+            m.trafienia += liczy ? 1 : 0;
+            return o.tekst;
+        }
+        // After a run of values the place settles whether the slots pay: a value met some
+        // elements back must come up for at least one in four.
+        if (liczy && m.proby == kProby && m.trafienia < kProby / 4)
+            m.bezSlotow = true;
+        o.tekst = zrob(surowa);
+        o.surowa = surowa;
         return o.tekst;
     }
     // The value's text as the document holds it.
@@ -131,6 +147,7 @@ public:
 
 private:
     static constexpr size_t kSloty = 16;
+    static constexpr int kProby = 256;
     struct Ostatni {
         const char* surowa = nullptr; // the document's own bytes
         QString tekst;
@@ -138,6 +155,9 @@ private:
     struct Miejsce {
         std::array<Ostatni, kSloty> sloty;
         unsigned char ostatni = 0; // the slot of the element before's value
+        bool bezSlotow = false;    // the slots did not pay: only the element before is compared
+        int proby = 0;             // values looked up in the slots, up to kProby
+        int trafienia = 0;         // of them found there
     };
     // FNV-1a over the bytes.
     static size_t Skrot(const char* t) {
