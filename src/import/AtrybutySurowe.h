@@ -6,10 +6,18 @@
 
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+// Two texts of a document equal. The values compared while a large file is read mostly differ
+// in their first byte, which is settled inline; the rest goes to the library's comparison, which
+// reads long equal texts many bytes at a time.
+inline bool RowneSurowe(const char* a, const char* b) {
+    return *a == *b && (*a == '\0' || std::strcmp(a + 1, b + 1) == 0);
+}
 
 // The value of the element's attribute of that name, as the document holds it (UTF-8), or
 // nullptr when the element has none.
@@ -69,7 +77,7 @@ public:
         for (qsizetype i = 0; i < atrybuty.size(); ++i) {
             const AtrybutSurowyXML& a = atrybuty[i];
             Pozycja& p = m_pozycje[static_cast<size_t>(i)];
-            if (!p.nazwa || std::strcmp(p.nazwa, a.nazwa) != 0) {
+            if (!p.nazwa || !RowneSurowe(p.nazwa, a.nazwa)) {
                 const auto it = m_poNazwie.find(std::string_view(a.nazwa));
                 p.nazwa = a.nazwa; // the previous element's own text: the document holds it
                 p.miejsca = it == m_poNazwie.end() ? nullptr : &it->second;
@@ -92,21 +100,44 @@ private:
 };
 
 // The texts a reader makes of many elements' values, one place for each attribute it reads: a
-// value whose bytes are those the place had in the element before shares the text made then
-// instead of making it again. The values of a catalogue repeat from one record to the next (a
-// country, a metal, a currency, a date), and a shared text costs neither memory nor time. The
-// elements must be of one document, kept unchanged while this object is used on it.
+// value whose bytes are those of a value met at the same place before shares the text made then
+// instead of making it again. The values of a catalogue repeat: from one record to the next (a
+// currency, a date) and among a few at each place (a country, a metal, a publisher, a shelf);
+// a shared text costs neither memory nor time. The place keeps the value of the element before,
+// compared first, and the last of the values whose bytes fall into each of a few slots by their
+// hash, as long as values are found there often enough to pay for the hashing. The elements must be of one document, kept unchanged while this object is used on it.
 class TekstyPowtarzane {
 public:
-    // The text `zrob(surowa)` makes of the value at the place.
+    // The text `zrob(surowa)` makes of the value at the place; `zrob` is one rule for a place.
     template <typename Zrob> const QString& Tekst(size_t miejsce, const char* surowa, Zrob zrob) {
-        if (miejsce >= m_ostatnie.size())
-            m_ostatnie.resize(miejsce + 1);
-        Ostatni& o = m_ostatnie[miejsce];
-        if (!o.surowa || (o.surowa != surowa && std::strcmp(o.surowa, surowa) != 0)) {
+        if (miejsce >= m_miejsca.size())
+            m_miejsca.resize(miejsce + 1);
+        Miejsce& m = m_miejsca[miejsce];
+        const Ostatni& poprzedni = m.sloty[m.ostatni];
+        if (poprzedni.surowa && (poprzedni.surowa == surowa || RowneSurowe(poprzedni.surowa, surowa)))
+            return poprzedni.tekst;
+        if (m.bezSlotow) {
+            // A place whose values are each element's own: the slot of the element before is
+            // the only one, as hashing every value would gain nothing.
+            Ostatni& o = m.sloty[m.ostatni];
             o.tekst = zrob(surowa);
             o.surowa = surowa;
+            return o.tekst;
         }
+        m.ostatni = static_cast<unsigned char>(Skrot(surowa) % kSloty);
+        Ostatni& o = m.sloty[m.ostatni];
+        const bool liczy = m.proby < kProby;
+        m.proby += liczy ? 1 : 0;
+        if (o.surowa && (o.surowa == surowa || RowneSurowe(o.surowa, surowa))) {
+            m.trafienia += liczy ? 1 : 0;
+            return o.tekst;
+        }
+        // After a run of values the place settles whether the slots pay: a value met some
+        // elements back must come up for at least one in four.
+        if (liczy && m.proby == kProby && m.trafienia < kProby / 4)
+            m.bezSlotow = true;
+        o.tekst = zrob(surowa);
+        o.surowa = surowa;
         return o.tekst;
     }
     // The value's text as the document holds it.
@@ -115,11 +146,27 @@ public:
     }
 
 private:
+    static constexpr size_t kSloty = 16;
+    static constexpr int kProby = 256;
     struct Ostatni {
         const char* surowa = nullptr; // the document's own bytes
         QString tekst;
     };
-    std::vector<Ostatni> m_ostatnie;
+    struct Miejsce {
+        std::array<Ostatni, kSloty> sloty;
+        unsigned char ostatni = 0; // the slot of the element before's value
+        bool bezSlotow = false;    // the slots did not pay: only the element before is compared
+        int proby = 0;             // values looked up in the slots, up to kProby
+        int trafienia = 0;         // of them found there
+    };
+    // FNV-1a over the bytes.
+    static size_t Skrot(const char* t) {
+        quint32 h = 2166136261u;
+        for (; *t; ++t)
+            h = (h ^ static_cast<unsigned char>(*t)) * 16777619u;
+        return h;
+    }
+    std::vector<Miejsce> m_miejsca;
 };
 
 // The child elements of `rodzic` built on several threads and taken in file order on the calling

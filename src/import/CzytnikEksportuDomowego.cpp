@@ -17,7 +17,7 @@
 #include "platform/Sterta.h"
 
 #include <QFileInfo>
-#include <QHash>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -78,6 +78,67 @@ void UstawSlowniki(KWModulItem& modul, const QString& slowo, WezelXML korzen) {
 
 enum class Wynik { Dobrze, Odrzucony, Struktura, BrakNumeru };
 
+// The entry of each record identifier (the first record that gave it), looked up for every
+// picture and document. The identifiers are noted in file order as the records are appended and
+// made searchable once, before the first item: those of an export mostly run from 1 without
+// gaps, and then an item finds its entry at its identifier's place in one array, one read where
+// a hash table took several. Scattered identifiers are sorted and searched instead.
+class WpisyPoId {
+public:
+    void Dodaj(int id, TObiektPX* obiekt) {
+        m_pary.push_back({id, obiekt});
+        m_gotowe = false;
+    }
+
+    void Przygotuj() {
+        if (m_gotowe)
+            return;
+        m_gotowe = true;
+        m_wprost.clear();
+        if (m_pary.empty())
+            return;
+        const auto [najmniejszy, najwiekszy] = std::minmax_element(
+            m_pary.begin(), m_pary.end(), [](const Para& a, const Para& b) { return a.id < b.id; });
+        const qint64 rozpietosc = qint64{najwiekszy->id} - najmniejszy->id + 1;
+        m_od = najmniejszy->id;
+        if (rozpietosc <= 4 * static_cast<qint64>(m_pary.size()) + 1024) {
+            m_wprost.assign(static_cast<size_t>(rozpietosc), nullptr);
+            for (const Para& p : m_pary) {
+                TObiektPX*& miejsce = m_wprost[static_cast<size_t>(p.id - m_od)];
+                if (!miejsce)
+                    miejsce = p.obiekt;
+            }
+            return;
+        }
+        // Stable: the first record of an identifier stays first among its equals.
+        std::stable_sort(m_pary.begin(), m_pary.end(),
+                         [](const Para& a, const Para& b) { return a.id < b.id; });
+    }
+
+    // The entry of the identifier, nullptr when no record gave it. Only after Przygotuj.
+    TObiektPX* Znajdz(int id) const {
+        if (!m_wprost.empty()) {
+            const qint64 miejsce = qint64{id} - m_od;
+            return miejsce >= 0 && miejsce < static_cast<qint64>(m_wprost.size())
+                       ? m_wprost[static_cast<size_t>(miejsce)]
+                       : nullptr;
+        }
+        const auto it = std::lower_bound(m_pary.begin(), m_pary.end(), id,
+                                         [](const Para& p, int szukany) { return p.id < szukany; });
+        return it != m_pary.end() && it->id == id ? it->obiekt : nullptr;
+    }
+
+private:
+    struct Para {
+        int id;
+        TObiektPX* obiekt;
+    };
+    std::vector<Para> m_pary;
+    std::vector<TObiektPX*> m_wprost; // by identifier less m_od, when they lie close together
+    qint64 m_od = 0;
+    bool m_gotowe = true;
+};
+
 class Czytnik {
 public:
     Czytnik(TDM& dm, KWBaza& baza, const KWModulItem& modul, const QString& plik,
@@ -124,6 +185,7 @@ public:
     // one thread in file order; from the first file to copy on, every item is attached here in
     // order, as the index of the store's files by content must see them.
     void CzytajPliki(WezelXML lista, bool zdjecia) {
+        m_poId.Przygotuj();
         std::vector<Plik*> odlozone;
         // The items stay where they are until the last batch is attached.
         std::vector<Plik> pliki = ElementyWKolejnosci<Plik>(
@@ -247,7 +309,7 @@ private:
         }
         int id = 0;
         if (Identyfikator(ZnajdzAtrybutSurowy(atrybuty, "ID"), id))
-            wynik.obiekt = m_poId.value(id, nullptr);
+            wynik.obiekt = m_poId.Znajdz(id);
     }
 
     // Attaches items that copy no file, in file order for each entry; the entries are split
@@ -302,8 +364,8 @@ private:
         ++m_dm.LiczbaDodanych;
         // The first record of an identifier takes its pictures and documents; a record without
         // a usable identifier takes none.
-        if (z.maId && !m_poId.contains(id))
-            m_poId.insert(id, dodany);
+        if (z.maId)
+            m_poId.Dodaj(id, dodany);
         return true;
     }
 
@@ -321,7 +383,7 @@ private:
     KWBaza& m_baza;
     // Made at the first file to copy, after every record is in the list, so it holds them all.
     std::unique_ptr<SesjaPlikow> m_sesja;
-    QHash<int, TObiektPX*> m_poId;
+    WpisyPoId m_poId;
     OknoPostepu m_postep;
     int m_pozycja = 0;
     int m_suma = 0;

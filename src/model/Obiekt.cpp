@@ -24,13 +24,15 @@ void TObiektPX::UstawNumer(int numer, bool takzeJakoID) {
 }
 
 void TObiektPX::UstawWartosc(int numer, const QString& tekst, bool zastap, int waluta) {
-    TDaneAtr* wartosc = zastap ? ZnajdzWartosc(numer) : nullptr;
-    if (!wartosc) {
-        TDaneAtr nowa;
-        nowa.NumerAtrybutu = numer;
+    TDaneAtr* wartosc = zastap ? Wartosci.Znajdz(numer) : nullptr;
+    if (wartosc) {
+        wartosc->Tekst = tekst;
+    } else {
+        // A new value takes a copy of the text as it is made (a reader sets millions of them),
+        // not an empty text assigned over.
+        TDaneAtr nowa{0, numer, tekst};
         wartosc = Wartosci.Dodaj(std::move(nowa));
     }
-    wartosc->Tekst = tekst;
     wartosc->UstawWalute(waluta);
     if (Wlasciciel)
         Wlasciciel->ZmienionoWartosci(numer);

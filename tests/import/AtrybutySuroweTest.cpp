@@ -1,6 +1,7 @@
 #include "import/AtrybutySurowe.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 // A value's text is that of its own bytes at every place, whether the bytes repeat those of the
 // element before (then the text is shared), stand elsewhere in the document or differ.
@@ -33,8 +34,9 @@ TEST(TekstyPowtarzane, EachValueGetsTheTextOfItsOwnBytes) {
     }
 }
 
-// A text made by the reader's own rule is made once for bytes that repeat, and again for others.
-TEST(TekstyPowtarzane, ARuleIsAppliedOnlyToBytesThatChanged) {
+// A text made by the reader's own rule is made once for bytes met at the place before, whether
+// in the element before or some elements back, and again for others.
+TEST(TekstyPowtarzane, ARuleIsAppliedOnlyToBytesNotMetBefore) {
     const char plus1[] = "+";
     const char plus2[] = "+";
     const char minus[] = "-";
@@ -49,5 +51,24 @@ TEST(TekstyPowtarzane, ARuleIsAppliedOnlyToBytesThatChanged) {
     EXPECT_EQ(wywolania, 1);
     EXPECT_EQ(teksty.Tekst(0, minus, tn), QStringLiteral("N"));
     EXPECT_EQ(teksty.Tekst(0, plus1, tn), QStringLiteral("Y"));
+    EXPECT_EQ(wywolania, 2);
+    // The same bytes at another place are that place's own.
+    EXPECT_EQ(teksty.Tekst(1, plus2, tn), QStringLiteral("Y"));
     EXPECT_EQ(wywolania, 3);
+}
+
+// Many distinct values at one place, more than it keeps, in turns and in changing orders, and
+// values that begin alike: each gets the text of its own bytes every time.
+TEST(TekstyPowtarzane, ManyValuesAtOnePlaceEachKeepTheirOwnText) {
+    std::vector<QByteArray> wartosci;
+    for (int i = 0; i < 100; ++i)
+        wartosci.push_back("978-83-" + QByteArray::number(i * 37 % 100) + (i % 3 ? "ą" : ""));
+    wartosci.push_back("978-83-");
+    wartosci.push_back("978-83");
+    TekstyPowtarzane teksty;
+    for (int runda = 0; runda < 3; ++runda)
+        for (size_t i = 0; i < wartosci.size(); ++i) {
+            const QByteArray& w = wartosci[(i * (runda + 1) * 7) % wartosci.size()];
+            ASSERT_EQ(teksty.Tekst(2, w.constData()), QString::fromUtf8(w)) << w.constData();
+        }
 }

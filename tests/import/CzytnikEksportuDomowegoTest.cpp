@@ -273,6 +273,54 @@ TEST_F(CzytnikEksportuDomowego, IdentyfikatoryNieCalkowite) {
     EXPECT_EQ(Obiekt(2)->Zdjecia[0].Nazwa, QStringLiteral("jeden"));
 }
 
+// A picture finds the first record of its identifier however the identifiers lie: close
+// together with repeats, negative, or scattered up to the ends of the whole numbers; an
+// identifier no record gave (below, above or between theirs) finds none.
+TEST_F(CzytnikEksportuDomowego, ZdjeciaZnajdujaPierwszyRekordIdentyfikatora) {
+    struct Przypadek {
+        const char* nazwa;
+        QByteArrayList rekordy; // the records' identifiers in file order
+        QByteArrayList zdjecia; // the pictures' identifiers; picture i is named "z<i>"
+        std::vector<QStringList> oczekiwane; // each record's pictures
+    };
+    const auto z = [](std::initializer_list<int> numery) {
+        QStringList nazwy;
+        for (const int n : numery)
+            nazwy << QStringLiteral("z%1").arg(n);
+        return nazwy;
+    };
+    const Przypadek przypadki[] = {
+        {"kolejne z powtorzeniem", {"1", "2", "2", "3"}, {"2", "3", "4", "0", "1", "2"},
+         {z({4}), z({0, 5}), z({}), z({1})}},
+        {"ujemne i zero", {"-3", "0", "5"}, {"5", "-3", "-4", "0", "6", "1"},
+         {z({1}), z({3}), z({0})}},
+        {"rozrzucone",
+         {"2147483647", "-2147483648", "1000000", "7", "1000000"},
+         {"1000000", "-2147483648", "2147483647", "8", "6", "999999", "7"},
+         {z({2}), z({1}), z({0}), z({6}), z({})}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        QByteArray t = "<DatabasePX><Records>";
+        for (const QByteArray& id : p.rekordy)
+            t += "<Item IDK=\"" + id + "\" Tytul=\"t\"/>";
+        t += "</Records><Pictures>";
+        for (qsizetype i = 0; i < p.zdjecia.size(); ++i)
+            t += "<Item ID=\"" + p.zdjecia[i] + "\" Name=\"z" + QByteArray::number(i) +
+                 "\" File=\"https://okladki.invalid/a.jpg\"/>";
+        t += "</Pictures></DatabasePX>";
+        const int przed = Liczba();
+        ASSERT_TRUE(Czytaj("filmy", Zapisz(t)));
+        ASSERT_EQ(Liczba() - przed, static_cast<int>(p.rekordy.size()));
+        for (size_t r = 0; r < p.oczekiwane.size(); ++r) {
+            QStringList nazwy;
+            for (const TPlikM& plik : Obiekt(przed + static_cast<int>(r))->Zdjecia)
+                nazwy << plik.Nazwa;
+            EXPECT_EQ(nazwy, p.oczekiwane[r]) << "rekord " << r;
+        }
+    }
+}
+
 // A file that cannot be copied keeps the path the export gave; its record stays.
 TEST_F(CzytnikEksportuDomowego, BrakujacyPlikZachowujeSciezke) {
     const QString plik = Zapisz(R"(<DatabasePX><Records><Item IDK="1" Tytul="a"/></Records>
