@@ -411,6 +411,18 @@ std::vector<WezelXML> Elementy(const WezelXML& lista, const char* nazwa) {
     return wynik;
 }
 
+// What one thread keeps while it reads its runs of records of one kind: the texts and number
+// lists it makes, its own pool and its own attribute reader.
+struct CzytelnikRekordow {
+    BlokiTekstow bloki;
+    BlokiLiczb liczby;
+    PulaTekstow pula{bloki};
+    AtrybutyElementu a;
+    CzytelnikRekordow(const TabelaNazw& nazwy, QString element,
+                      std::initializer_list<Numerowane> numerowane)
+        : a(nazwy, pula, std::move(element), numerowane) {}
+};
+
 // Records read by one thread at a time: enough that a thread's start and its own texts cost
 // little beside them, few enough that a busy machine's late thread holds up little.
 constexpr qsizetype kRekordowWKawalku = 1024;
@@ -588,11 +600,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         const std::vector<WezelXML> wezly = Elementy(osoby, "Osoba");
         const auto n = static_cast<qsizetype>(wezly.size());
         // What one thread keeps while it reads its runs of persons.
-        struct Czytelnik {
-            BlokiTekstow bloki;
-            BlokiLiczb liczby;
-            PulaTekstow pula{bloki};
-            AtrybutyElementu a;
+        struct Czytelnik : CzytelnikRekordow {
             // The custom pairs of a person by the pool's numbers of their names and values: a
             // list recurs across a tree (eye colours, occupations) and is made once and shared.
             std::map<std::vector<size_t>, QList<KW_PersonAtrValue>> listyCech;
@@ -600,8 +608,8 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             // The named attributes' names, this reader's own copies (see PulaTekstow::Wlasna).
             QList<QString> nazwyNazwanych;
             Czytelnik(const TabelaNazw& nazwy, const QStringList& nazwyAtrybutow)
-                : a(nazwy, pula, QStringLiteral("Osoba"),
-                    {{"ROD_", ""}, {"CM_N_", ""}, {"CM_V_", ""}}) {
+                : CzytelnikRekordow(nazwy, QStringLiteral("Osoba"),
+                                    {{"ROD_", ""}, {"CM_N_", ""}, {"CM_V_", ""}}) {
                 for (qsizetype i = 0; i < nazwyAtrybutow.size(); ++i)
                     nazwyNazwanych.append(bloki.Kopia(nazwyAtrybutow.at(i)));
             }
@@ -723,14 +731,6 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                   koniecD = nazwy.Dodaj("END_D"), koniecP = nazwy.Dodaj("END_P"),
                   zdjecie = nazwy.Dodaj("IdZdjecieDom"), dzi = nazwy.Dodaj("DZI");
         enum : size_t { Dzieci, Adoptowane };
-        struct Czytelnik {
-            BlokiTekstow bloki;
-            BlokiLiczb liczby;
-            PulaTekstow pula{bloki};
-            AtrybutyElementu a;
-            explicit Czytelnik(const TabelaNazw& nazwy)
-                : a(nazwy, pula, QStringLiteral("Rodzina"), {{"DZI_", ""}, {"DZI_", "_ADOP"}}) {}
-        };
         const std::vector<WezelXML> wezly = Elementy(rodziny, "Rodzina");
         const auto n = static_cast<qsizetype>(wezly.size());
         Rodziny.resize(n);
@@ -739,8 +739,13 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         // the family stops the reading.
         std::vector<char> zeZdjeciem(static_cast<size_t>(n), 0);
         const qsizetype zostaje = CzytajSwobodnie(
-            n, [&nazwy] { return std::make_unique<Czytelnik>(nazwy); },
-            [&](Czytelnik& c, qsizetype p, QString& bladRodziny) {
+            n,
+            [&nazwy] {
+                return std::make_unique<CzytelnikRekordow>(
+                    nazwy, QStringLiteral("Rodzina"),
+                    std::initializer_list<Numerowane>{{"DZI_", ""}, {"DZI_", "_ADOP"}});
+            },
+            [&](CzytelnikRekordow& c, qsizetype p, QString& bladRodziny) {
                 AtrybutyElementu& a = c.a;
                 KW_Rodzina& r = cele[p];
                 a.Wczytaj(wezly[size_t(p)]);
