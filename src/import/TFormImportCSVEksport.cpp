@@ -591,12 +591,25 @@ void TFormImportCSV::Button3Click() {
                 ++od;
             return od;
         };
-        // The files of a few entries go ahead of the one being sent: the thread then works in
-        // runs instead of waking for every entry, and the sending seldom waits for it.
-        std::deque<int> zakolejkowane;
+        // The entries to send, in order, from the one being sent on; the files of a few go ahead
+        // of it: the thread then works in runs instead of waking for every entry, and the
+        // sending seldom waits for it. Refilled by halves, so that the thread is woken once for
+        // a few entries.
+        std::deque<int> kolejne;
         int doKolejki = nastepny(0);
-        for (int n = doKolejki, potem = 0; n < obiekty.Liczba(false); n = potem) {
-            TObiektPX* obiekt = obiekty.Obiekt(n, false);
+        const auto dolej = [&] {
+            QStringList pliki;
+            while (doKolejki < obiekty.Liczba(false) && kolejne.size() < kWpisowZawczasu) {
+                pliki += PlikiZawczasuObiektu(*obiekty.Obiekt(doKolejki, false));
+                kolejne.push_back(doKolejki);
+                doKolejki = nastepny(doKolejki + 1);
+            }
+            if (!pliki.isEmpty())
+                zawczasu.Dodaj(pliki);
+        };
+        dolej();
+        while (!kolejne.empty()) {
+            TObiektPX* obiekt = obiekty.Obiekt(kolejne.front(), false);
             if (przerwano()) {
                 przerwany = true;
                 break;
@@ -604,20 +617,9 @@ void TFormImportCSV::Button3Click() {
             ++licznik;
             DopiszLog(QStringLiteral("Obiekt: ") + QString::number(licznik) +
                       QStringLiteral(" - ") + obiekt->WartoscWyswietlana(1));
-            while (!zakolejkowane.empty() && zakolejkowane.front() <= n)
-                zakolejkowane.pop_front();
-            // Refilled by halves, so that the thread is woken once for a few entries.
-            if (zakolejkowane.size() <= kWpisowZawczasu / 2) {
-                QStringList pliki;
-                while (doKolejki < obiekty.Liczba(false) &&
-                       zakolejkowane.size() < kWpisowZawczasu) {
-                    pliki += PlikiZawczasuObiektu(*obiekty.Obiekt(doKolejki, false));
-                    zakolejkowane.push_back(doKolejki);
-                    doKolejki = nastepny(doKolejki + 1);
-                }
-                zawczasu.Dodaj(pliki);
-            }
-            potem = nastepny(n + 1);
+            kolejne.pop_front();
+            if (kolejne.size() <= kWpisowZawczasu / 2)
+                dolej();
             WyslijObiekt(*obiekt);
         }
         pokazPostep();
