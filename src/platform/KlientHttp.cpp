@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSslSocket>
+#include <QStringBuilder>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
@@ -486,13 +487,7 @@ void Wywolanie::Wyslij() {
     if (m_adres.port() > 0 && m_adres.port() != DomyslnyPort(m_adres))
         host += ':' + QByteArray::number(m_adres.port());
     QByteArray& n = m_naglowekZadania;
-    n.reserve(160 + cel.size() + host.size() + m_wysylka.typTresci.size());
-    n += m_wysylka.metoda;
-    n += ' ';
-    n += cel;
-    n += " HTTP/1.1\r\nHost: ";
-    n += host;
-    n += "\r\nUser-Agent: Tessaro\r\n";
+    n = m_wysylka.metoda % ' ' % cel % " HTTP/1.1\r\nHost: " % host % "\r\nUser-Agent: Tessaro\r\n";
     if (m_wysylka.metoda != "GET") {
         qint64 dlugosc = 0;
         for (KawalekTresci& k : m_wysylka.tresc) {
@@ -502,14 +497,9 @@ void Wywolanie::Wyslij() {
                 return;
             }
         }
-        if (!m_wysylka.typTresci.isEmpty()) {
-            n += "Content-Type: ";
-            n += m_wysylka.typTresci;
-            n += "\r\n";
-        }
-        n += "Content-Length: ";
-        n += QByteArray::number(dlugosc);
-        n += "\r\n";
+        if (!m_wysylka.typTresci.isEmpty())
+            n += "Content-Type: " % m_wysylka.typTresci % "\r\n";
+        n += "Content-Length: " % QByteArray::number(dlugosc) % "\r\n";
     }
     n += "\r\n";
     Dolej();
@@ -1128,26 +1118,16 @@ OdpowiedzHttp KlientHttpQt::WyslijCzesci(const QString& url, const CzesciHttp& c
                     .typTresci = "multipart/form-data; boundary=\"" + granica + '"'};
     std::vector<std::unique_ptr<QFile>> pliki;
     QByteArray biezace; // bytes gathered until the next device
-    qsizetype zapas = granica.size() + 8;
-    for (const CzescFormularzaHttp& c : czesci)
-        zapas += 120 + granica.size() + 3 * c.nazwa.size() + 3 * c.nazwaPliku.size() +
-                 c.typTresci.size() + (c.tresc.size() < DuzyKawalek ? c.tresc.size() : 0);
-    biezace.reserve(zapas);
     for (const CzescFormularzaHttp& c : czesci) {
-        biezace += "--";
-        biezace += granica;
-        biezace += "\r\nContent-Disposition: form-data; name=";
+        biezace += "--" % granica % "\r\nContent-Disposition: form-data; name=";
         DopiszWCudzyslowie(biezace, c.nazwa);
         if (!c.nazwaPliku.isEmpty()) {
             biezace += "; filename=";
             DopiszWCudzyslowie(biezace, c.nazwaPliku);
         }
         biezace += "\r\n";
-        if (!c.typTresci.isEmpty()) {
-            biezace += "Content-Type: ";
-            biezace += c.typTresci;
-            biezace += "\r\n";
-        }
+        if (!c.typTresci.isEmpty())
+            biezace += "Content-Type: " % c.typTresci % "\r\n";
         biezace += "\r\n";
         QIODevice* urzadzenie = nullptr;
         if (c.urzadzenie) {
@@ -1177,9 +1157,7 @@ OdpowiedzHttp KlientHttpQt::WyslijCzesci(const QString& url, const CzesciHttp& c
         }
         biezace += "\r\n";
     }
-    biezace += "--";
-    biezace += granica;
-    biezace += "--\r\n";
+    biezace += "--" % granica % "--\r\n";
     wysylka.tresc.append({.bajty = std::move(biezace)});
     return Wykonaj(adres, m_limitCzasu, Limity(), true, wysylka);
 }
