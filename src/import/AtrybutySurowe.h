@@ -105,7 +105,8 @@ private:
 // currency, a date) and among a few at each place (a country, a metal, a publisher, a shelf);
 // a shared text costs neither memory nor time. The place keeps the value of the element before,
 // compared first, and the last of the values whose bytes fall into each of a few slots by their
-// hash, as long as values are found there often enough to pay for the hashing. The elements must be of one document, kept unchanged while this object is used on it.
+// hash, as long as values are found there often enough to pay for the hashing. The elements must be
+// of one document, kept unchanged while this object is used on it.
 class TekstyPowtarzane {
 public:
     // The text `zrob(surowa)` makes of the value at the place; `zrob` is one rule for a place.
@@ -114,28 +115,25 @@ public:
             m_miejsca.resize(miejsce + 1);
         Miejsce& m = m_miejsca[miejsce];
         const Ostatni& poprzedni = m.sloty[m.ostatni];
-        if (poprzedni.surowa && (poprzedni.surowa == surowa || RowneSurowe(poprzedni.surowa, surowa)))
+        if (poprzedni.Ten(surowa))
             return poprzedni.tekst;
-        if (m.bezSlotow) {
-            // A place whose values are each element's own: the slot of the element before is
-            // the only one, as hashing every value would gain nothing.
-            Ostatni& o = m.sloty[m.ostatni];
-            o.tekst = zrob(surowa);
-            o.surowa = surowa;
-            return o.tekst;
+        // A place whose values are each element's own keeps only the slot of the element
+        // before: hashing every value would gain nothing.
+        if (!m.bezSlotow) {
+            m.ostatni = static_cast<unsigned char>(Skrot(surowa) % kSloty);
+            const Ostatni& wSlocie = m.sloty[m.ostatni];
+            const bool liczy = m.proby < kProby;
+            m.proby += liczy ? 1 : 0;
+            if (wSlocie.Ten(surowa)) {
+                m.trafienia += liczy ? 1 : 0;
+                return wSlocie.tekst;
+            }
+            // After a run of values the place settles whether the slots pay: a value met some
+            // elements back must come up for at least one in four.
+            if (liczy && m.proby == kProby && m.trafienia < kProby / 4)
+                m.bezSlotow = true;
         }
-        m.ostatni = static_cast<unsigned char>(Skrot(surowa) % kSloty);
         Ostatni& o = m.sloty[m.ostatni];
-        const bool liczy = m.proby < kProby;
-        m.proby += liczy ? 1 : 0;
-        if (o.surowa && (o.surowa == surowa || RowneSurowe(o.surowa, surowa))) {
-            m.trafienia += liczy ? 1 : 0;
-            return o.tekst;
-        }
-        // After a run of values the place settles whether the slots pay: a value met some
-        // elements back must come up for at least one in four.
-        if (liczy && m.proby == kProby && m.trafienia < kProby / 4)
-            m.bezSlotow = true;
         o.tekst = zrob(surowa);
         o.surowa = surowa;
         return o.tekst;
@@ -151,6 +149,10 @@ private:
     struct Ostatni {
         const char* surowa = nullptr; // the document's own bytes
         QString tekst;
+        // The text made of these bytes.
+        bool Ten(const char* bajty) const {
+            return surowa && (surowa == bajty || RowneSurowe(surowa, bajty));
+        }
     };
     struct Miejsce {
         std::array<Ostatni, kSloty> sloty;

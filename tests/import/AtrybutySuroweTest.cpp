@@ -28,8 +28,9 @@ TEST(TekstyPowtarzane, EachValueGetsTheTextOfItsOwnBytes) {
         SCOPED_TRACE(testing::Message() << k.miejsce << " " << k.surowa);
         const QString tekst = teksty.Tekst(k.miejsce, k.surowa);
         EXPECT_EQ(tekst, QString::fromUtf8(k.surowa));
-        if (!tekst.isEmpty()) // an empty text holds no characters to share
+        if (!tekst.isEmpty()) { // an empty text holds no characters to share
             EXPECT_EQ(tekst.isSharedWith(poprzedni[k.miejsce]), k.wspolny);
+        }
         poprzedni[k.miejsce] = tekst;
     }
 }
