@@ -320,8 +320,9 @@ TEST_F(DokumentWKawalkach, LetsGoOfWhatWasRead) {
         const std::vector<WezelXML> zostaly = dokument.Dzieci(lista);
         EXPECT_GE(zostaly.size(), 2000 - i);
         EXPECT_EQ(zostaly.back(), elementy.back());
-        if (i >= 700)
+        if (i >= 700) {
             EXPECT_LT(zostaly.size(), 2000u);
+        }
     }
     // The last element is the main document's: every piece stood before it.
     EXPECT_EQ(dokument.Dzieci(lista).size(), 1u);
