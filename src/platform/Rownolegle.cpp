@@ -125,54 +125,75 @@ void RownolegleWKolejnosci(qsizetype liczba, qsizetype odcinek,
                            const std::function<bool(qsizetype)>& przyjmij) {
     odcinek = std::max<qsizetype>(1, odcinek);
     const qsizetype odcinki = liczba > 0 ? (liczba + odcinek - 1) / odcinek : 0;
-    // A run is told built once; the calling thread, close behind the threads, waits once per run.
+    const int watki = LiczbaWatkow();
+    if (odcinki < 2 || watki < 2) {
+        for (qsizetype p = 0; p < liczba; ++p) {
+            buduj(p, 0);
+            if (!przyjmij(p))
+                return;
+        }
+        return;
+    }
+    // Runs are claimed in order, each by whichever thread is free first: the pool's threads and
+    // the calling thread, which builds whenever the run it is to take next is not built yet.
+    // So on two cores one thread builds beside the caller instead of taking its core, and a
+    // thread the system would not start, or starts late, leaves its share to the others.
     struct Odcinek {
         std::atomic<unsigned char> gotowy{0};
         qsizetype zla = -1; // the position whose building threw
         std::exception_ptr blad;
     };
-    const auto stany = std::make_unique<Odcinek[]>(static_cast<size_t>(std::max<qsizetype>(1, odcinki)));
+    const auto stany = std::make_unique<Odcinek[]>(static_cast<size_t>(odcinki));
+    std::atomic<qsizetype> nastepny{0};
     std::atomic<bool> dosc{false};
-    const auto praca = [&](qsizetype od, qsizetype doKonca, int watek) {
-        Odcinek& stan = stany[static_cast<size_t>(od / odcinek)];
-        if (!dosc.load(std::memory_order_relaxed)) {
-            qsizetype p = od;
-            try {
-                for (; p < doKonca; ++p)
-                    buduj(p, watek);
-            } catch (...) {
-                stan.zla = p;
-                stan.blad = std::current_exception();
-            }
+    // Builds the next unclaimed run; false when every run is claimed or no more are wanted.
+    const auto zbudujNastepny = [&](int watek) {
+        if (dosc.load(std::memory_order_relaxed))
+            return false;
+        const qsizetype r = nastepny.fetch_add(1, std::memory_order_relaxed);
+        if (r >= odcinki)
+            return false;
+        Odcinek& stan = stany[static_cast<size_t>(r)];
+        qsizetype p = r * odcinek;
+        const qsizetype doKonca = std::min(liczba, p + odcinek);
+        try {
+            for (; p < doKonca && !dosc.load(std::memory_order_relaxed); ++p)
+                buduj(p, watek);
+        } catch (...) {
+            stan.zla = p;
+            stan.blad = std::current_exception();
         }
         stan.gotowy.store(1, std::memory_order_release);
         stan.gotowy.notify_one();
+        return true;
     };
-    const auto przyjmuj = [&] {
-        try {
-            for (qsizetype p = 0; p < liczba; ++p) {
-                Odcinek& stan = stany[static_cast<size_t>(p / odcinek)];
-                if (p % odcinek == 0)
-                    stan.gotowy.wait(0, std::memory_order_acquire);
-                if (stan.blad && p == stan.zla)
-                    std::rethrow_exception(stan.blad);
-                if (!przyjmij(p))
-                    break;
-            }
-        } catch (...) {
-            dosc.store(true, std::memory_order_relaxed);
-            throw;
+    // The caller's own index comes after the pool's.
+    const int pomocnicy = static_cast<int>(std::min<qsizetype>(watki - 1, odcinki - 1));
+    const auto pomocnik = [&](int watek) {
+        while (zbudujNastepny(watek)) {
         }
-        dosc.store(true, std::memory_order_relaxed);
     };
-    // The calling thread takes the positions beside the builders and needs a core of its own for
-    // that: on two cores or fewer the threads only took it away (a reader of coins was a third
-    // slower), so everything is done here.
-    if (LiczbaWatkow() > 2 && RownolegleOdcinkiObok(liczba, odcinek, praca, przyjmuj) > 0)
-        return;
-    for (qsizetype p = 0; p < liczba; ++p) {
-        buduj(p, 0);
-        if (!przyjmij(p))
-            return;
+    std::vector<std::thread> pula = uruchom(0, pomocnicy, pomocnik);
+    std::exception_ptr blad;
+    try {
+        for (qsizetype p = 0; p < liczba; ++p) {
+            Odcinek& stan = stany[static_cast<size_t>(p / odcinek)];
+            if (p % odcinek == 0)
+                while (!stan.gotowy.load(std::memory_order_acquire))
+                    if (!zbudujNastepny(pomocnicy))
+                        stan.gotowy.wait(0, std::memory_order_acquire);
+            if (stan.blad && p == stan.zla)
+                std::rethrow_exception(stan.blad);
+            if (!przyjmij(p))
+                break;
+        }
+    } catch (...) {
+        blad = std::current_exception();
     }
+    // The runs hold references into this frame: they end before anything unwinds it.
+    dosc.store(true, std::memory_order_relaxed);
+    for (std::thread& watek : pula)
+        watek.join();
+    if (blad)
+        std::rethrow_exception(blad);
 }

@@ -33,13 +33,15 @@ int RownolegleOdcinkiObok(
     const std::function<void(qsizetype od, qsizetype doKonca, int watek)>& praca,
     const std::function<void()>& wTymCzasie);
 
-// Work over 0..liczba-1 built on pool threads and taken in order on the calling thread, as a
+// Work over 0..liczba-1 built on several threads and taken in order on the calling thread, as a
 // reader builds records side by side and joins them to a list one after another: `buduj(p,
-// watek)` builds position p (`watek` as in RownolegleOdcinkiObok), `przyjmij(p)` takes it, in
-// order, once the run of `odcinek` positions that holds it is built, and returns false to take no
-// more (the threads then build no further run). With too little work or two threads or fewer,
-// both run on the calling thread position by position. An exception of `buduj` is passed on where its
-// position would have been taken, after the positions before it.
+// watek)` builds position p, `przyjmij(p)` takes it, in order, once the run of `odcinek`
+// positions that holds it is built, and returns false to take no more (no further run is then
+// built). The runs are built in order by pool threads and by the calling thread, whenever the
+// run it is to take next is not built yet. `watek`, below LiczbaWatkow(), is the same for every
+// run built on one thread, for state a thread keeps between its runs. With fewer than two runs
+// or on one thread, both run on the calling thread position by position. An exception of
+// `buduj` is passed on where its position would have been taken, after the positions before it.
 void RownolegleWKolejnosci(qsizetype liczba, qsizetype odcinek,
                            const std::function<void(qsizetype p, int watek)>& buduj,
                            const std::function<bool(qsizetype p)>& przyjmij);

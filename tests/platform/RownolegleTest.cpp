@@ -138,15 +138,17 @@ TEST(RownolegleKawalki, RunsCoverEveryItemOnceInPiecesOfTheSizeAsked) {
 
 // Positions built on threads are taken in order, each after it was built; taking stops where
 // the taker says, and a failure to build is passed on at its own position, after those before
-// it were taken. The same on one thread.
+// it were taken. A thread index belongs to one thread and lies below the number of threads. The
+// same on two threads (the caller builds beside one other) and on one.
 TEST(RownolegleWKolejnosci, TakesInOrderStopsAndPassesAFailureOnAtItsPosition) {
     struct Przypadek {
         int watki;
         qsizetype stop; // the position whose taking says stop; -1 none
         qsizetype zla;  // the position whose building throws; -1 none
     };
-    const Przypadek przypadki[] = {{4, -1, -1}, {4, 1234, -1}, {4, -1, 1500}, {4, 700, 1500},
-                                   {1, -1, -1}, {1, 1234, -1}, {1, -1, 1500}};
+    const Przypadek przypadki[] = {{4, -1, -1},   {4, 1234, -1}, {4, -1, 1500}, {4, 700, 1500},
+                                   {2, -1, -1},   {2, 1234, -1}, {2, -1, 1500}, {2, -1, 0},
+                                   {2, -1, 2999}, {1, -1, -1},   {1, 1234, -1}, {1, -1, 1500}};
     constexpr qsizetype kLiczba = 3000;
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(testing::Message() << p.watki << " " << p.stop << " " << p.zla);
@@ -154,10 +156,16 @@ TEST(RownolegleWKolejnosci, TakesInOrderStopsAndPassesAFailureOnAtItsPosition) {
         std::vector<std::atomic<int>> zbudowane(kLiczba);
         std::vector<qsizetype> wziete;
         bool poZbudowaniu = true;
+        std::mutex straz;
+        QHash<int, QSet<Qt::HANDLE>> watkiIndeksu;
         const auto praca = [&] {
             RownolegleWKolejnosci(
                 kLiczba, 256,
-                [&](qsizetype i, int) {
+                [&](qsizetype i, int watek) {
+                    {
+                        const std::lock_guard blokada(straz);
+                        watkiIndeksu[watek].insert(QThread::currentThreadId());
+                    }
                     if (i == p.zla)
                         throw std::runtime_error("zła pozycja");
                     ++zbudowane[static_cast<size_t>(i)];
@@ -179,5 +187,33 @@ TEST(RownolegleWKolejnosci, TakesInOrderStopsAndPassesAFailureOnAtItsPosition) {
         EXPECT_TRUE(poZbudowaniu);
         for (const auto& z : zbudowane)
             ASSERT_LE(z.load(), 1);
+        for (auto it = watkiIndeksu.cbegin(); it != watkiIndeksu.cend(); ++it) {
+            EXPECT_TRUE(it.key() >= 0 && it.key() < p.watki) << it.key();
+            EXPECT_EQ(it.value().size(), 1) << it.key();
+        }
+    }
+}
+
+// A taker's exception is passed on once no thread builds any more: the builders hold references
+// into the frame the exception unwinds.
+TEST(RownolegleWKolejnosci, TheTakersExceptionWaitsForTheBuilders) {
+    for (const int liczbaWatkow : {2, 4}) {
+        SCOPED_TRACE(liczbaWatkow);
+        const LiczbaWatkowTestu watki(liczbaWatkow);
+        std::atomic<int> wToku{0};
+        EXPECT_THROW(RownolegleWKolejnosci(
+                         4000, 100,
+                         [&](qsizetype, int) {
+                             ++wToku;
+                             QThread::usleep(20);
+                             --wToku;
+                         },
+                         [&](qsizetype p) {
+                             if (p == 650)
+                                 throw std::runtime_error("przyjęcie");
+                             return true;
+                         }),
+                     std::runtime_error);
+        EXPECT_EQ(wToku.load(), 0);
     }
 }
