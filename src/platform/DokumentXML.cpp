@@ -403,11 +403,16 @@ enum class Kawalkami {
 };
 
 // Where a piece may begin: at a tag "<element" that ends the element's name and follows a '>',
-// so that the piece before ends with a tag, never with text.
+// directly or after white space (files written with one element a line), so that the piece
+// before ends with a tag and at most white space, which is not kept, never with text.
 bool MoznaCiac(QByteArrayView tekst, QByteArrayView znacznik, qsizetype i) {
     const qsizetype za = i + znacznik.size();
-    return i > 0 && tekst[i - 1] == '>' && za < tekst.size() &&
-           (Bialy(tekst[za]) || tekst[za] == '/' || tekst[za] == '>');
+    if (za >= tekst.size() || !(Bialy(tekst[za]) || tekst[za] == '/' || tekst[za] == '>'))
+        return false;
+    qsizetype przed = i - 1;
+    while (przed >= 0 && Bialy(tekst[przed]))
+        --przed;
+    return przed >= 0 && tekst[przed] == '>';
 }
 
 // The first place to cut in [od, doKonca), the last before `przed`; -1 when there is none.

@@ -166,6 +166,12 @@ TEST_F(DokumentWKawalkach, PiecesHoldWhatTheWholeFileHolds) {
                               return "<Item ID=\"" + n + "\">" + n + "</Item>tekst<Itemy/>";
                           }
                       }))},
+        {"każdy element w swoim wierszu, z wcięciem",
+         Baza(Powtorz(300,
+                      [](const QByteArray& n) {
+                          return "\n  <Item ID=\"" + n + "\">\n    <Pod/>\n  </Item>";
+                      }) +
+              "\n")},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
