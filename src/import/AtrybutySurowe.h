@@ -171,18 +171,15 @@ private:
     std::vector<Miejsce> m_miejsca;
 };
 
-// The child elements of `rodzic` built on several threads and taken in file order on the calling
-// thread (RownolegleWKolejnosci, runs of `odcinek`): `buduj(element, stan, wynik)` fills the
-// element's result with `stan`, the copy of `wzor` its thread keeps from one element to the
-// next, and touches nothing else; `przyjmij(element, wynik)` takes it and returns false to take
-// no more. Returns the results, which stay where they were while the caller keeps them.
-// Meant for work of many thousand elements, where the threads pay for themselves.
+// The elements built on several threads and taken in their order on the calling thread
+// (RownolegleWKolejnosci, runs of `odcinek`): `buduj(element, stan, wynik)` fills the element's
+// result with `stan`, the copy of `wzor` its thread keeps from one element to the next, and
+// touches nothing else; `przyjmij(element, wynik)` takes it and returns false to take no more.
+// Returns the results, which stay where they were while the caller keeps them. Meant for work of
+// many thousand elements, where the threads pay for themselves.
 template <typename Wynik, typename Stan, typename Buduj, typename Przyjmij>
-std::vector<Wynik> ElementyWKolejnosci(WezelXML rodzic, qsizetype odcinek, const Stan& wzor,
-                                       Buduj buduj, Przyjmij przyjmij) {
-    std::vector<WezelXML> elementy;
-    for (WezelXML w = rodzic.PierwszyElement(); w; w = w.NastepnyElement())
-        elementy.push_back(w);
+std::vector<Wynik> ElementyWKolejnosci(const std::vector<WezelXML>& elementy, qsizetype odcinek,
+                                       const Stan& wzor, Buduj buduj, Przyjmij przyjmij) {
     std::vector<Wynik> wyniki(elementy.size());
     std::vector<Stan> stany(static_cast<size_t>(std::max(1, LiczbaWatkow())), wzor);
     RownolegleWKolejnosci(
@@ -195,4 +192,15 @@ std::vector<Wynik> ElementyWKolejnosci(WezelXML rodzic, qsizetype odcinek, const
             return przyjmij(elementy[static_cast<size_t>(p)], wyniki[static_cast<size_t>(p)]);
         });
     return wyniki;
+}
+
+// The same for the child elements of `rodzic`.
+template <typename Wynik, typename Stan, typename Buduj, typename Przyjmij>
+std::vector<Wynik> ElementyWKolejnosci(WezelXML rodzic, qsizetype odcinek, const Stan& wzor,
+                                       Buduj buduj, Przyjmij przyjmij) {
+    std::vector<WezelXML> elementy;
+    for (WezelXML w = rodzic.PierwszyElement(); w; w = w.NastepnyElement())
+        elementy.push_back(w);
+    return ElementyWKolejnosci<Wynik>(elementy, odcinek, wzor, std::move(buduj),
+                                      std::move(przyjmij));
 }

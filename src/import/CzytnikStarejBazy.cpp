@@ -201,14 +201,15 @@ public:
             m_nazwyZdarzen.Dodaj(nazwa);
     }
 
-    // Reads the elements under `obiekty` (`suma` of them); the reason it stopped early, if any.
-    Przerwa CzytajRekordy(WezelXML obiekty, int suma, OknoPostepu& postep) {
+    // Reads the elements among the children given (`suma` of them); the reason it stopped
+    // early, if any.
+    Przerwa CzytajRekordy(const std::vector<WezelXML>& elementy, int suma, OknoPostepu& postep) {
         Przerwa przerwa = Przerwa::Brak;
         int pozycja = 0;
         // The threads' heaps grow in large steps, not page by page, as for the load.
         const DuzeKrokiSterty duzeKroki;
         ElementyWKolejnosci<Zbudowany>(
-            obiekty, 512, Bufory{m_nazwy, m_nazwyZdarzen, {}, {}, {}, {}, {}, {}, {}},
+            elementy, 512, Bufory{m_nazwy, m_nazwyZdarzen, {}, {}, {}, {}, {}, {}, {}},
             [this](WezelXML rekord, Bufory& b, Zbudowany& wynik) {
                 zbuduj(rekord, b, wynik);
                 // The index is built here, while the values are at hand, with room for the
@@ -525,9 +526,12 @@ bool ImportujStaraBaze(TDM& dm, KWBaza& baza, const KWModulItem& modul, const QS
     } sprzatanie{dm.XMLDocument};
     const QString blad = QStringLiteral("Błędna struktura pliku XML [") + plik + u']';
 
+    // The records, the bulk of a large file, are parsed on several threads.
+    const QString nazwaKorzenia = QStringLiteral("Baza") + slowo;
+    const ListaXML rekordy{{nazwaKorzenia.toUtf8(), "Obiekty"}, "Obiekt"};
     WezelXML korzen;
-    if (dm.XMLDocument.WczytajPlik(plik, kNajwiekszyPlikStarejBazy))
-        korzen = Korzen(dm.XMLDocument, QStringLiteral("Baza") + slowo);
+    if (dm.XMLDocument.WczytajPlik(plik, rekordy, kNajwiekszyPlikStarejBazy))
+        korzen = Korzen(dm.XMLDocument, nazwaKorzenia);
     if (!korzen) {
         // A FIFO, a device or a file far too large is not blamed on its structure.
         interakcja().PokazKomunikat(dm.XMLDocument.PlikOdrzucony() ? dm.XMLDocument.Blad()
@@ -539,9 +543,12 @@ bool ImportujStaraBaze(TDM& dm, KWBaza& baza, const KWModulItem& modul, const QS
         return true;
 
     OknoPostepu postep;
-    const int suma = static_cast<int>(obiekty.LiczbaDzieci());
+    // After a load in pieces only the document knows every child of the records' parent.
+    std::vector<WezelXML> dzieci = dm.XMLDocument.Dzieci(obiekty);
+    const int suma = static_cast<int>(dzieci.size());
+    std::erase_if(dzieci, [](WezelXML w) { return w.Rodzaj() != RodzajWezlaXML::Element; });
     Czytnik czytnik(dm, baza, modul, plik, monety, opcja);
-    switch (czytnik.CzytajRekordy(obiekty, suma, postep)) {
+    switch (czytnik.CzytajRekordy(dzieci, suma, postep)) {
     case Przerwa::Brak:
         break;
     case Przerwa::Struktura:

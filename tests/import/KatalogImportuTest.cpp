@@ -23,6 +23,7 @@
 #include "model/Obiekt.h"
 #include "model/Obiekty.h"
 #include "model/Zmienneglobalne.h"
+#include "platform/DokumentXML.h"
 #include "platform/Rownolegle.h"
 
 #include <QFile>
@@ -262,8 +263,9 @@ TEST_F(KatalogImportu, EksportNaWatkachJakNaJednym) {
 }
 
 // The coin reader, large enough to be read on several threads, gives the catalogue of a reading
-// on one: records in any attribute order, with events skipped, without events, with photos and
-// documents (files of one content shared in the store), elements that are no records; the same
+// on one, also with the file parsed in pieces: records in any attribute order, with events
+// skipped, without events, with photos and documents (files of one content shared in the store),
+// elements that are no records, comments between records; the same
 // where numbers run out part-way through a record's events, and where a record part-way breaks
 // the structure in an event or in its files (the entries before it stay, the message is shown).
 TEST_F(KatalogImportu, MonetyNaWatkachJakNaJednym) {
@@ -277,6 +279,8 @@ TEST_F(KatalogImportu, MonetyNaWatkachJakNaJednym) {
             const QByteArray n = QByteArray::number(r);
             if (r % 97 == 5)
                 t += "<Inny KOD=\"" + n + "\"/>\n";
+            if (r % 211 == 7)
+                t += "<!-- " + n + " -->\n";
             QByteArrayList atrybuty{"KOD=\"" + n + "\"", "Nazwa=\"Złoty " + n + "\"",
                                     "Nominal_F=\"" + QByteArray(r % 3 ? "25" : "120") + "\"",
                                     "Wymiary=\"" + QByteArray(r % 4 ? "18,5" : "20 x 30") + "\"",
@@ -328,18 +332,27 @@ TEST_F(KatalogImportu, MonetyNaWatkachJakNaJednym) {
         SCOPED_TRACE(testing::Message() << p.ostatni << ' ' << static_cast<int>(p.blad));
         const QString plik = m_root.filePath(QStringLiteral("monety.cz"));
         ZapiszBajty(plik, plikMonet(p.blad));
-        QString opisy[2];
-        for (const int watki : {1, 4}) {
-            UstawLiczbeWatkow(watki);
+        QString opisy[3];
+        const struct {
+            int watki;
+            qsizetype kawalek; // the least bytes of a piece parsed apart; 0 the default
+        } odczyty[] = {{1, 0}, {4, 0}, {2, 4096}, {4, 4096}};
+        for (const auto& odczyt : odczyty) {
+            UstawLiczbeWatkow(odczyt.watki);
+            UstawNajmniejszyKawalekXML(odczyt.kawalek);
             NowyKatalog();
             gBaza->Obiekty->OstatniNumer = p.ostatni;
             bool dodano = false;
             KWModulItem* modul = ZbiorImportu(*gBaza, SzablonMonet(), dodano);
             m_wynik = ImportujStaraBaze(*gDM, *gBaza, *modul, plik, QStringLiteral("Monety"),
                                         true, 2);
-            opisy[watki == 1 ? 0 : 1] = Opis();
+            opisy[odczyt.watki == 1 ? 0 : odczyt.kawalek == 0 ? 1 : 2] = Opis();
+            if (odczyt.kawalek != 0) {
+                EXPECT_EQ(opisy[0].toStdString(), opisy[2].toStdString()) << odczyt.watki;
+            }
         }
         UstawLiczbeWatkow(0);
+        UstawNajmniejszyKawalekXML(0);
         EXPECT_EQ(m_wynik, p.wynik);
         EXPECT_EQ(opisy[0].contains(QStringLiteral("\nkomunikat ")), !p.wynik);
         // The numbers run out or the structure breaks well after the first runs of records.
