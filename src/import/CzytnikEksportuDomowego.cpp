@@ -158,7 +158,7 @@ public:
     // The records are built on several threads, side by side, and joined to the list in file
     // order on this one: numbers, the list, the table of identifiers and the progress are those
     // of a reading on one thread.
-    Wynik CzytajRekordy(WezelXML rekordy) {
+    Wynik CzytajRekordy(const std::vector<WezelXML>& rekordy) {
         bool brakNumeru = false;
         // The threads' heaps grow in large steps, not page by page, as for the load.
         const DuzeKrokiSterty duzeKroki;
@@ -399,7 +399,9 @@ WezelXML Korzen(const DokumentXML& dokument) {
 Wynik Czytaj(TDM& dm, KWBaza& baza, KWModulItem& modul, const QString& plik, const QString& slowo,
              const QString& poleId) {
     TWaitCursor klepsydra;
-    if (!dm.XMLDocument.WczytajPlik(plik, kNajwiekszyEksportDomowy))
+    // The records, the bulk of a large file, are parsed on several threads.
+    static const ListaXML kRekordy{{"DatabasePX", "Records"}, "Item"};
+    if (!dm.XMLDocument.WczytajPlik(plik, kRekordy, kNajwiekszyEksportDomowy))
         return dm.XMLDocument.PlikOdrzucony() ? Wynik::Odrzucony : Wynik::Struktura;
     const WezelXML korzen = Korzen(dm.XMLDocument);
     if (!korzen)
@@ -412,8 +414,12 @@ Wynik Czytaj(TDM& dm, KWBaza& baza, KWModulItem& modul, const QString& plik, con
     const WezelXML zdjecia = korzen.Dziecko(QStringLiteral("Pictures"));
     const WezelXML dokumenty = korzen.Dziecko(QStringLiteral("Documents"));
     Czytnik czytnik(dm, baza, modul, plik, poleId);
-    czytnik.UstawSume(rekordy.LiczbaDzieci() + zdjecia.LiczbaDzieci() + dokumenty.LiczbaDzieci());
-    if (rekordy && czytnik.CzytajRekordy(rekordy) == Wynik::BrakNumeru)
+    // After a load in pieces only the document knows every child of the records' parent.
+    std::vector<WezelXML> elementy = dm.XMLDocument.Dzieci(rekordy);
+    czytnik.UstawSume(static_cast<qsizetype>(elementy.size()) + zdjecia.LiczbaDzieci() +
+                      dokumenty.LiczbaDzieci());
+    std::erase_if(elementy, [](WezelXML w) { return w.Rodzaj() != RodzajWezlaXML::Element; });
+    if (rekordy && czytnik.CzytajRekordy(elementy) == Wynik::BrakNumeru)
         return Wynik::BrakNumeru;
     if (zdjecia)
         czytnik.CzytajPliki(zdjecia, true);

@@ -65,6 +65,14 @@ const Przypadek kPrzypadki[] = {
     {"csv", Rodzaj::CSV, "katalog_importu/dane.csv", 0, nullptr},
 };
 
+// The ways a large file is read, which must all give one catalogue: on one thread, on several,
+// and with the file parsed in pieces of a few kilobytes on two and on several.
+struct Odczyt {
+    int watki;
+    qsizetype kawalek; // the least bytes of a piece parsed apart; 0 the default
+};
+constexpr Odczyt kOdczyty[] = {{1, 0}, {4, 0}, {2, 4096}, {4, 4096}};
+
 class KatalogImportu : public TestImportu {
 protected:
     // An empty database with the test's media store, no message shown yet.
@@ -205,9 +213,9 @@ TEST_F(KatalogImportu, TakiSamJakWzorzec) {
 }
 
 // A household export large enough to be read on several threads gives the catalogue of a reading
-// on one: records in any attribute order, with attributes missing or repeated, elements that are
-// no records, pictures of known and unknown records; and the same where numbers run out
-// part-way.
+// on one, also with the file parsed in pieces: records in any attribute order, with attributes
+// missing or repeated, elements that are no records, comments between records, pictures of known
+// and unknown records; and the same where numbers run out part-way.
 TEST_F(KatalogImportu, EksportNaWatkachJakNaJednym) {
     QByteArray t = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<DatabasePX ID=\"ksiazki\">"
                    "<Records>\n";
@@ -215,6 +223,8 @@ TEST_F(KatalogImportu, EksportNaWatkachJakNaJednym) {
         const QByteArray n = QByteArray::number(r);
         if (r % 97 == 5)
             t += "<Inny IDK=\"" + n + "\"/>\n";
+        if (r % 211 == 7)
+            t += "<!-- " + n + " -->\n";
         QByteArrayList atrybuty{"IDK=\"" + n + "\"", "Tytul=\"Tytuł " + n + "\"",
                                 "Autor=\"Żółw " + QByteArray::number(r % 13) + "\"",
                                 "nastanie=\"" + QByteArray(r % 3 ? "+" : "-") + "\"",
@@ -243,18 +253,23 @@ TEST_F(KatalogImportu, EksportNaWatkachJakNaJednym) {
 
     for (const int ostatni : {500, TObiektyPX::NajwiekszyNumer - 1234}) {
         SCOPED_TRACE(ostatni);
-        QString opisy[2];
-        for (const int watki : {1, 4}) {
-            UstawLiczbeWatkow(watki);
+        QString opisy[3];
+        for (const Odczyt& odczyt : kOdczyty) {
+            UstawLiczbeWatkow(odczyt.watki);
+            UstawNajmniejszyKawalekXML(odczyt.kawalek);
             NowyKatalog();
             gBaza->Obiekty->OstatniNumer = ostatni;
             KWModulItem* modul = gBaza->DodajModul(ZbudujZbiorZSzablonu(m->Szablon));
             m_wynik = ImportujBazeZewnetrzna(*gDM, *gBaza, *modul, plik,
                                              QStringLiteral("ksiazki"),
                                              QString::fromLatin1(m->PoleId));
-            opisy[watki == 1 ? 0 : 1] = Opis();
+            opisy[odczyt.watki == 1 ? 0 : odczyt.kawalek == 0 ? 1 : 2] = Opis();
+            if (odczyt.kawalek != 0) {
+                EXPECT_EQ(opisy[0].toStdString(), opisy[2].toStdString()) << odczyt.watki;
+            }
         }
         UstawLiczbeWatkow(0);
+        UstawNajmniejszyKawalekXML(0);
         EXPECT_EQ(m_wynik, ostatni == 500);
         EXPECT_EQ(opisy[0].count(QStringLiteral("\nobiekt ")),
                   ostatni == 500 ? 2000 : 1234);
@@ -333,11 +348,7 @@ TEST_F(KatalogImportu, MonetyNaWatkachJakNaJednym) {
         const QString plik = m_root.filePath(QStringLiteral("monety.cz"));
         ZapiszBajty(plik, plikMonet(p.blad));
         QString opisy[3];
-        const struct {
-            int watki;
-            qsizetype kawalek; // the least bytes of a piece parsed apart; 0 the default
-        } odczyty[] = {{1, 0}, {4, 0}, {2, 4096}, {4, 4096}};
-        for (const auto& odczyt : odczyty) {
+        for (const Odczyt& odczyt : kOdczyty) {
             UstawLiczbeWatkow(odczyt.watki);
             UstawNajmniejszyKawalekXML(odczyt.kawalek);
             NowyKatalog();
