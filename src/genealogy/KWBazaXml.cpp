@@ -31,7 +31,6 @@ namespace {
 // at each step.
 class IndeksBajtow {
 public:
-    IndeksBajtow() { poczatki_.push_back(0); }
     int Znajdz(std::string_view klucz) const {
         if (szczeliny_.empty())
             return -1;
@@ -43,36 +42,33 @@ public:
         if (!szczeliny_.empty())
             if (const int numer = szczeliny_[Szczelina(klucz, skrot)].numer; numer >= 0)
                 return numer;
-        const auto numer = static_cast<int>(poczatki_.size() - 1);
+        const Wpis wpis{skrot, liczba_++, static_cast<quint32>(bajty_.size()),
+                        static_cast<quint32>(klucz.size())};
         bajty_.append(klucz);
-        poczatki_.push_back(bajty_.size());
-        if (poczatki_.size() * 2 > szczeliny_.size())
+        if (size_t(liczba_) * 3 > szczeliny_.size() * 2)
             Przelicz(std::max<size_t>(64, szczeliny_.size() * 2));
-        else
-            szczeliny_[Szczelina(klucz, skrot)] = {skrot, numer};
-        return numer;
+        szczeliny_[Szczelina(klucz, skrot)] = wpis;
+        return wpis.numer;
     }
     void Zarezerwuj(size_t n) {
-        poczatki_.reserve(n + 1);
         size_t rozmiar = 64;
-        while (rozmiar < n * 2 + 2)
+        while (rozmiar * 2 < n * 3)
             rozmiar *= 2;
         if (rozmiar > szczeliny_.size())
             Przelicz(rozmiar);
     }
 
 private:
+    // A key's hash, number and where its bytes lie: a look-up reads one entry and the bytes.
     struct Wpis {
         quint32 skrot = 0;
         int numer = -1;
+        quint32 od = 0;
+        quint32 dlugosc = 0;
     };
 
     static quint32 Skrot(std::string_view klucz) {
         return static_cast<quint32>(indeks_pierwszych::Skrot(klucz));
-    }
-    std::string_view Klucz(int numer) const {
-        const size_t od = poczatki_[size_t(numer)];
-        return std::string_view(bajty_).substr(od, poczatki_[size_t(numer) + 1] - od);
     }
     // The slot holding the key, or the empty one where it would go: the table's size is a power
     // of two, and the hash is mixed before its low bits choose the first slot.
@@ -81,22 +77,23 @@ private:
         const quint32 x = skrot * 0x9E3779B9u;
         for (size_t i = (x ^ (x >> 15)) & maska;; i = (i + 1) & maska) {
             const Wpis& w = szczeliny_[i];
-            if (w.numer < 0 || (w.skrot == skrot && Klucz(w.numer) == klucz))
+            if (w.numer < 0 || (w.skrot == skrot && w.dlugosc == klucz.size() &&
+                                std::memcmp(bajty_.data() + w.od, klucz.data(), w.dlugosc) == 0))
                 return i;
         }
     }
     void Przelicz(size_t rozmiar) {
-        szczeliny_.assign(rozmiar, Wpis{});
-        for (size_t n = 0; n + 1 < poczatki_.size(); ++n) {
-            const std::string_view klucz = Klucz(static_cast<int>(n));
-            const quint32 skrot = Skrot(klucz);
-            szczeliny_[Szczelina(klucz, skrot)] = {skrot, static_cast<int>(n)};
-        }
+        std::vector<Wpis> stare(rozmiar, Wpis{});
+        stare.swap(szczeliny_);
+        for (const Wpis& w : stare)
+            if (w.numer >= 0)
+                szczeliny_[Szczelina(std::string_view(bajty_).substr(w.od, w.dlugosc), w.skrot)] =
+                    w;
     }
 
     std::vector<Wpis> szczeliny_;
     std::string bajty_;
-    std::vector<size_t> poczatki_;
+    int liczba_ = 0;
 };
 
 // Room for the texts and number lists of one load, laid side by side in large blocks. Each is
@@ -152,13 +149,14 @@ class BlokiTekstow {
 public:
     // What QString::fromUtf8 makes of the bytes.
     QString Tekst(const char* bajty) {
-        qsizetype n = 0;
-        bool ascii = true;
-        for (; bajty[n]; ++n)
-            ascii &= static_cast<unsigned char>(bajty[n]) < 0x80;
+        // The length first, then the loops over known lengths, which the compiler vectorizes.
+        const auto n = static_cast<qsizetype>(std::strlen(bajty));
         if (n == 0)
             return QString::fromUtf8(bajty);
-        if (!ascii)
+        unsigned char bity = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            bity |= static_cast<unsigned char>(bajty[i]);
+        if (bity >= 0x80)
             return Kopia(QString::fromUtf8(bajty, n));
         char16_t* cel = bloki_.Miejsce(n + 1);
         for (qsizetype i = 0; i < n; ++i)
