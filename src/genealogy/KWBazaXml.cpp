@@ -14,7 +14,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -209,10 +208,12 @@ public:
     QString Wlasna(qsizetype i, const QList<QString>& miejsca) {
         if (wlasne_.empty())
             wlasne_.resize(size_t(miejsca.size()));
-        std::optional<QString>& wlasna = wlasne_[size_t(i)];
-        if (!wlasna)
+        // A null text is one not made yet (a null place is made again each time: it costs
+        // nothing to copy).
+        QString& wlasna = wlasne_[size_t(i)];
+        if (wlasna.isNull())
             wlasna = bloki_.Kopia(miejsca.at(i));
-        return *wlasna;
+        return wlasna;
     }
     // The text's number in this pool, the same for the same bytes.
     size_t Numer(const char* bajty) {
@@ -241,7 +242,7 @@ private:
     IndeksBajtow indeks_;
     std::vector<QString> teksty_;
     std::unordered_map<quint64, QString> pary_;
-    std::vector<std::optional<QString>> wlasne_;
+    std::vector<QString> wlasne_;
 };
 
 // The attribute names one kind of element is read by, each with a slot of its own. An element's
@@ -704,11 +705,15 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                 QString nazwa, miejsce;
                 a.Tekst(naz, nazwa);
                 a.Tekst(msc, miejsce);
-                DodajMiejsce(miejsce, nazwa);
-                // A new code takes the next number; a repeated one keeps what its first place gave.
+                // What DodajMiejsce does, with the name's first place known without a second
+                // look-up.
+                const bool nowaNazwa = m_miejscaPoNazwie.Dodaj(nazwa, miejsce);
+                Miejsca.append({miejsce, nazwa});
+                // A new code takes the next number; a repeated one keeps what its first place
+                // gave.
                 const char* kod = a.Znajdz(naz);
                 if (kodyMiejsc.Dodaj(kod ? kod : "") == miejscaKodow.size())
-                    miejscaKodow.append(m_miejscaPoNazwie.Albo(nazwa, QString()));
+                    miejscaKodow.append(nowaNazwa ? miejsce : *m_miejscaPoNazwie.Znajdz(nazwa));
             }
         }
         if (CzytajKartyG) {
