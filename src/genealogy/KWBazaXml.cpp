@@ -786,9 +786,10 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
               identyfikator = nazwyOsoby.Dodaj("Identyfikator"), plec = nazwyOsoby.Dodaj("Plec"),
               rod = nazwyOsoby.Dodaj("ROD"), cm = nazwyOsoby.Dodaj("CM"),
               zdjecie = nazwyOsoby.Dodaj("IdZdjecieDomyslne");
-    QList<int> nazwane;
+    // Read by every thread: a vector, which reading never detaches as a QList does.
+    std::vector<int> nazwane;
     for (const QString& n : std::as_const(NazwyAtrybutow))
-        nazwane.append(nazwyOsoby.Dodaj(n.toStdString()));
+        nazwane.push_back(nazwyOsoby.Dodaj(n.toStdString()));
 
     enum : size_t { RodzinyOsoby, NazwyCech, WartosciCech };
     // What one thread keeps while it reads its runs of persons.
@@ -868,9 +869,9 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         for (const int slot : nazwane)
             ileNazwanych += a.Znajdz(slot) != nullptr;
         o.Atrybuty.reserve(ileNazwanych);
-        for (qsizetype i = 0; i < nazwane.size(); ++i)
+        for (size_t i = 0; i < nazwane.size(); ++i)
             if (const char* wartosc = a.Znajdz(nazwane[i]))
-                o.DodajAtrybutNazwany(c.nazwyNazwanych.at(i), c.bloki.Tekst(wartosc));
+                o.DodajAtrybutNazwany(c.nazwyNazwanych.at(qsizetype(i)), c.bloki.Tekst(wartosc));
         return true;
     };
     // What the index and the pictures take in order afterwards, kept beside, packed.
