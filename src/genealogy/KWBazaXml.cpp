@@ -7,13 +7,13 @@
 #include <QFileInfo>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <deque>
 #include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -23,19 +23,76 @@
 
 namespace {
 
-// Texts given as bytes, each with its number in the order added. The bytes stay where they are
-// and must outlive the index.
+// Texts given as bytes, each with its number in the order added. The index keeps its own copy
+// of the bytes, side by side, and finds them through a table of their hashes and numbers in one
+// array: the threads look up every person's places and names in it, and a look-up that went to
+// an entry of its own and then to the key's bytes where the parser left them missed the cache
+// at each step.
 class IndeksBajtow {
 public:
-    int Znajdz(std::string_view klucz) const { return indeks_.Albo(klucz, -1); }
+    int Znajdz(std::string_view klucz) const {
+        if (szczeliny_.empty())
+            return -1;
+        return szczeliny_[Szczelina(klucz, Skrot(klucz))].numer;
+    }
     // The key's number, a new one when the key is new.
     int Dodaj(std::string_view klucz) {
-        return indeks_.Dodane(klucz, static_cast<int>(indeks_.Rozmiar()));
+        const quint32 skrot = Skrot(klucz);
+        if (!szczeliny_.empty())
+            if (const int numer = szczeliny_[Szczelina(klucz, skrot)].numer; numer >= 0)
+                return numer;
+        const Wpis wpis{skrot, liczba_++, static_cast<quint32>(bajty_.size()),
+                        static_cast<quint32>(klucz.size())};
+        bajty_.append(klucz);
+        if (size_t(liczba_) * 3 > szczeliny_.size() * 2)
+            Przelicz(std::max<size_t>(64, szczeliny_.size() * 2));
+        szczeliny_[Szczelina(klucz, skrot)] = wpis;
+        return wpis.numer;
     }
-    void Zarezerwuj(size_t n) { indeks_.Zarezerwuj(static_cast<qsizetype>(n)); }
+    void Zarezerwuj(size_t n) {
+        size_t rozmiar = 64;
+        while (rozmiar * 2 < n * 3)
+            rozmiar *= 2;
+        if (rozmiar > szczeliny_.size())
+            Przelicz(rozmiar);
+    }
 
 private:
-    IndeksPierwszych<std::string_view, int> indeks_;
+    // A key's hash, number and where its bytes lie: a look-up reads one entry and the bytes.
+    struct Wpis {
+        quint32 skrot = 0;
+        int numer = -1;
+        quint32 od = 0;
+        quint32 dlugosc = 0;
+    };
+
+    static quint32 Skrot(std::string_view klucz) {
+        return static_cast<quint32>(indeks_pierwszych::Skrot(klucz));
+    }
+    // The slot holding the key, or the empty one where it would go: the table's size is a power
+    // of two, and the hash is mixed before its low bits choose the first slot.
+    size_t Szczelina(std::string_view klucz, quint32 skrot) const {
+        const size_t maska = szczeliny_.size() - 1;
+        const quint32 x = skrot * 0x9E3779B9u;
+        for (size_t i = (x ^ (x >> 15)) & maska;; i = (i + 1) & maska) {
+            const Wpis& w = szczeliny_[i];
+            if (w.numer < 0 || (w.skrot == skrot && w.dlugosc == klucz.size() &&
+                                std::memcmp(bajty_.data() + w.od, klucz.data(), w.dlugosc) == 0))
+                return i;
+        }
+    }
+    void Przelicz(size_t rozmiar) {
+        std::vector<Wpis> stare(rozmiar, Wpis{});
+        stare.swap(szczeliny_);
+        for (const Wpis& w : stare)
+            if (w.numer >= 0)
+                szczeliny_[Szczelina(std::string_view(bajty_).substr(w.od, w.dlugosc), w.skrot)] =
+                    w;
+    }
+
+    std::vector<Wpis> szczeliny_;
+    std::string bajty_;
+    int liczba_ = 0;
 };
 
 // Room for the texts and number lists of one load, laid side by side in large blocks. Each is
@@ -91,13 +148,14 @@ class BlokiTekstow {
 public:
     // What QString::fromUtf8 makes of the bytes.
     QString Tekst(const char* bajty) {
-        qsizetype n = 0;
-        bool ascii = true;
-        for (; bajty[n]; ++n)
-            ascii &= static_cast<unsigned char>(bajty[n]) < 0x80;
+        // The length first, then the loops over known lengths, which the compiler vectorizes.
+        const auto n = static_cast<qsizetype>(std::strlen(bajty));
         if (n == 0)
             return QString::fromUtf8(bajty);
-        if (!ascii)
+        unsigned char bity = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            bity |= static_cast<unsigned char>(bajty[i]);
+        if (bity >= 0x80)
             return Kopia(QString::fromUtf8(bajty, n));
         char16_t* cel = bloki_.Miejsce(n + 1);
         for (qsizetype i = 0; i < n; ++i)
@@ -139,7 +197,7 @@ private:
 // hundred first names and surnames among tens of thousands of persons), and a text shares its
 // storage when copied: each distinct text is made once and every person holding it shares it, so
 // that reading and later freeing a large tree costs a block per distinct text rather than one per
-// field of each person. The bytes must outlive the pool.
+// field of each person.
 class PulaTekstow {
 public:
     explicit PulaTekstow(BlokiTekstow& bloki) : bloki_(bloki) {}
@@ -150,10 +208,12 @@ public:
     QString Wlasna(qsizetype i, const QList<QString>& miejsca) {
         if (wlasne_.empty())
             wlasne_.resize(size_t(miejsca.size()));
-        std::optional<QString>& wlasna = wlasne_[size_t(i)];
-        if (!wlasna)
+        // A null text is one not made yet (a null place is made again each time: it costs
+        // nothing to copy).
+        QString& wlasna = wlasne_[size_t(i)];
+        if (wlasna.isNull())
             wlasna = bloki_.Kopia(miejsca.at(i));
-        return *wlasna;
+        return wlasna;
     }
     // The text's number in this pool, the same for the same bytes.
     size_t Numer(const char* bajty) {
@@ -182,7 +242,7 @@ private:
     IndeksBajtow indeks_;
     std::vector<QString> teksty_;
     std::unordered_map<quint64, QString> pary_;
-    std::vector<std::optional<QString>> wlasne_;
+    std::vector<QString> wlasne_;
 };
 
 // The attribute names one kind of element is read by, each with a slot of its own. An element's
@@ -200,7 +260,7 @@ public:
     const std::string& Nazwa(int slot) const { return nazwy_[static_cast<size_t>(slot)]; }
 
 private:
-    std::deque<std::string> nazwy_; // where the index's keys lie: a deque never moves them
+    std::deque<std::string> nazwy_;
     IndeksBajtow indeks_;
 };
 
@@ -427,30 +487,149 @@ struct CzytelnikRekordow {
 // little beside them, few enough that a busy machine's late thread holds up little.
 constexpr qsizetype kRekordowWKawalku = 1024;
 
-// Reads records 0..n-1 in runs side by side, each thread with a reader of its own made by
-// `nowyCzytelnik`; `czytaj(czytelnik, p, blad)` reads record p, false with the reason when it
-// cannot. Returns the position of the first record that could not be read (n: none), with its
-// reason in `blad`: the records before it are those a reading in order would have kept.
-template <typename NowyCzytelnik, typename Czytaj>
-qsizetype CzytajSwobodnie(qsizetype n, const NowyCzytelnik& nowyCzytelnik, const Czytaj& czytaj,
-                          QString& blad) {
-    std::mutex straz;
-    qsizetype pierwszyBlad = n;
-    RownolegleKawalki(n, kRekordowWKawalku, [&](qsizetype od, qsizetype doKonca) {
-        const auto czytelnik = nowyCzytelnik();
+// Records 0..n-1 of one kind, read in runs side by side. `nowyCzytelnik()` makes what a thread
+// keeps while it reads (a run takes one that no other run holds, made when none is free, so that
+// a thread's pool and blocks serve all of its runs); `czytaj(czytelnik, p, rekord, blad)` reads
+// record p, false with the reason when it cannot. Each run makes its own records before it reads
+// them: the threads, not the calling one, touch the list's memory first.
+template <typename Rekord, typename Czytelnik, typename NowyCzytelnik, typename CzytajRekord>
+class Rekordy {
+public:
+    Rekordy(qsizetype n, NowyCzytelnik nowyCzytelnik, CzytajRekord czytaj)
+        : pierwszyBlad(n), n_(n), nowy_(std::move(nowyCzytelnik)), czytaj_(std::move(czytaj)) {
+        if (n > 0)
+            miejsce_ = QArrayDataPointer<Rekord>(QTypedArrayData<Rekord>::allocate(n));
+    }
+    Rekordy(const Rekordy&) = delete;
+    Rekordy& operator=(const Rekordy&) = delete;
+    // Records not taken into a list (the reading stopped before their kind) are freed here.
+    ~Rekordy() {
+        if (zrobione_ == n_)
+            miejsce_.size = n_;
+    }
+
+    qsizetype Liczba() const { return n_; }
+
+    // Makes and reads records od..doKonca-1; the first that cannot be read ends the run.
+    void Czytaj(qsizetype od, qsizetype doKonca) {
+        Rekord* const rekordy = miejsce_.data();
+        for (qsizetype p = od; p < doKonca; ++p)
+            new (rekordy + p) Rekord();
+        zrobione_ += doKonca - od;
+        std::unique_ptr<Czytelnik> czytelnik = Wez();
         for (qsizetype p = od; p < doKonca; ++p) {
             QString bladRekordu;
-            if (!czytaj(*czytelnik, p, bladRekordu)) {
-                const std::lock_guard zamek(straz);
+            if (!czytaj_(*czytelnik, p, rekordy[p], bladRekordu)) {
+                const std::lock_guard zamek(straz_);
                 if (p < pierwszyBlad) {
                     pierwszyBlad = p;
                     blad = bladRekordu;
                 }
-                return;
+                break;
             }
         }
+        const std::lock_guard zamek(straz_);
+        wolni_.push_back(std::move(czytelnik));
+    }
+
+    // Once every run is done: all n records, also those after the first fault.
+    QList<Rekord> Lista() {
+        Q_ASSERT(zrobione_ == n_);
+        miejsce_.size = n_;
+        return QList<Rekord>(std::exchange(miejsce_, {}));
+    }
+
+    // The position of the first record that could not be read (n: none), with its reason.
+    qsizetype pierwszyBlad;
+    QString blad;
+
+private:
+    std::unique_ptr<Czytelnik> Wez() {
+        {
+            const std::lock_guard zamek(straz_);
+            if (!wolni_.empty()) {
+                std::unique_ptr<Czytelnik> c = std::move(wolni_.back());
+                wolni_.pop_back();
+                return c;
+            }
+        }
+        return nowy_();
+    }
+
+    const qsizetype n_;
+    QArrayDataPointer<Rekord> miejsce_;
+    std::atomic<qsizetype> zrobione_{0};
+    NowyCzytelnik nowy_;
+    CzytajRekord czytaj_;
+    std::mutex straz_;
+    std::vector<std::unique_ptr<Czytelnik>> wolni_;
+};
+
+template <typename Rekord, typename Czytelnik, typename NowyCzytelnik, typename Czytaj>
+Rekordy<Rekord, Czytelnik, NowyCzytelnik, Czytaj> CzytaneRekordy(qsizetype n, NowyCzytelnik nowy,
+                                                                 Czytaj czytaj) {
+    return {n, std::move(nowy), std::move(czytaj)};
+}
+
+// Reads the records of both kinds in runs of kRekordowWKawalku, on one set of threads: a kind
+// of a few thousand records alone would hardly pay for the threads' start. Below two runs in
+// all, or on one core, the calling thread reads everything in order. Every run is read, also
+// after a fault: the caller keeps the records before the first one that failed.
+template <typename A, typename B> void CzytajSwobodnie(A& pierwsze, B& drugie) {
+    const auto runy = [](qsizetype n) {
+        return (n + kRekordowWKawalku - 1) / kRekordowWKawalku;
+    };
+    const qsizetype runyPierwszych = runy(pierwsze.Liczba());
+    const auto czytajRun = [&](qsizetype r) {
+        const auto odcinek = [r](auto& rekordy, qsizetype numer) {
+            const qsizetype od = numer * kRekordowWKawalku;
+            rekordy.Czytaj(od, std::min(rekordy.Liczba(), od + kRekordowWKawalku));
+        };
+        if (r < runyPierwszych)
+            odcinek(pierwsze, r);
+        else
+            odcinek(drugie, r - runyPierwszych);
+    };
+    const qsizetype wszystkie = runyPierwszych + runy(drugie.Liczba());
+    if (pierwsze.Liczba() + drugie.Liczba() < 2 * kRekordowWKawalku) {
+        for (qsizetype r = 0; r < wszystkie; ++r)
+            czytajRun(r);
+        return;
+    }
+    RownolegleKawalki(wszystkie, 1, [&](qsizetype od, qsizetype doKonca) {
+        for (qsizetype r = od; r < doKonca; ++r)
+            czytajRun(r);
     });
-    return pierwszyBlad;
+}
+
+// The pictures' numbers with their files' texts, in the file's order, up to the first picture
+// whose number is not one (then `przerwane`, with its reason in `blad`). Texts lie in blocks
+// of their own, so that another thread may read them while the persons' places are read.
+struct ZdjeciaPliku {
+    std::vector<std::pair<int, QString>> pliki;
+    bool przerwane = false;
+    QString blad;
+};
+
+ZdjeciaPliku CzytajZdjeciaPliku(const WezelXML& zdjecia) {
+    ZdjeciaPliku wynik;
+    TabelaNazw nazwy;
+    const int id = nazwy.Dodaj("ID"), plik = nazwy.Dodaj("Plik");
+    BlokiTekstow bloki;
+    PulaTekstow pula(bloki);
+    AtrybutyElementu a(nazwy, pula, QStringLiteral("Zdjecie"));
+    DlaDzieci(zdjecia, "Zdjecie", [&](const WezelXML& w) {
+        a.Wczytaj(w);
+        int numer = -1;
+        if (!a.Liczba(id, numer, wynik.blad)) {
+            wynik.przerwane = true;
+            return false;
+        }
+        if (a.Znajdz(plik) && a.Znajdz(id))
+            wynik.pliki.emplace_back(numer, bloki.Tekst(a.Znajdz(plik)));
+        return true;
+    });
+    return wynik;
 }
 
 } // namespace
@@ -510,43 +689,67 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     // of its code first.
     IndeksBajtow kodyMiejsc;
     QList<QString> miejscaKodow;
-    if (CzytajMiejsca) {
-        TabelaNazw nazwy;
-        const int naz = nazwy.Dodaj("NAZ"), msc = nazwy.Dodaj("MSC");
-        AtrybutyElementu a(nazwy, pula, QStringLiteral("Miejsce"));
-        const std::vector<WezelXML> wezly = Elementy(miejsca, "Miejsce");
-        const auto n = static_cast<qsizetype>(wezly.size());
-        Miejsca.reserve(n);
-        m_miejscaPoNazwie.Zarezerwuj(n);
-        kodyMiejsc.Zarezerwuj(static_cast<size_t>(n));
-        miejscaKodow.reserve(n);
-        for (const WezelXML& w : wezly) {
-            a.Wczytaj(w);
-            QString nazwa, miejsce;
-            a.Tekst(naz, nazwa);
-            a.Tekst(msc, miejsce);
-            DodajMiejsce(miejsce, nazwa);
-            // A new code takes the next number; a repeated one keeps what its first place gave.
-            const char* kod = a.Znajdz(naz);
-            if (kodyMiejsc.Dodaj(kod ? kod : "") == miejscaKodow.size())
-                miejscaKodow.append(m_miejscaPoNazwie.Albo(nazwa, QString()));
+    const auto czytajMiejscaIKarty = [&] {
+        if (CzytajMiejsca) {
+            TabelaNazw nazwy;
+            const int naz = nazwy.Dodaj("NAZ"), msc = nazwy.Dodaj("MSC");
+            AtrybutyElementu a(nazwy, pula, QStringLiteral("Miejsce"));
+            const std::vector<WezelXML> wezly = Elementy(miejsca, "Miejsce");
+            const auto n = static_cast<qsizetype>(wezly.size());
+            Miejsca.reserve(n);
+            m_miejscaPoNazwie.Zarezerwuj(n);
+            kodyMiejsc.Zarezerwuj(static_cast<size_t>(n));
+            miejscaKodow.reserve(n);
+            for (const WezelXML& w : wezly) {
+                a.Wczytaj(w);
+                QString nazwa, miejsce;
+                a.Tekst(naz, nazwa);
+                a.Tekst(msc, miejsce);
+                // What DodajMiejsce does, with the name's first place known without a second
+                // look-up.
+                const bool nowaNazwa = m_miejscaPoNazwie.Dodaj(nazwa, miejsce);
+                Miejsca.append({miejsce, nazwa});
+                // A new code takes the next number; a repeated one keeps what its first place
+                // gave.
+                const char* kod = a.Znajdz(naz);
+                if (kodyMiejsc.Dodaj(kod ? kod : "") == miejscaKodow.size())
+                    miejscaKodow.append(nowaNazwa ? miejsce : *m_miejscaPoNazwie.Znajdz(nazwa));
+            }
         }
-    }
-    if (CzytajKartyG) {
-        TabelaNazw nazwy;
-        const int cmNazwa = nazwy.Dodaj("CmNazwa"), cmAdres = nazwy.Dodaj("CmAdres"),
-                  cmKwatera = nazwy.Dodaj("CmKwatera"), dotyczy = nazwy.Dodaj("Dotyczy");
-        AtrybutyElementu a(nazwy, pula, QStringLiteral("KartaG"));
-        DlaDzieci(kartyG, "KartaG", [&](const WezelXML& w) {
-            a.Wczytaj(w);
-            QString nazwa, adres, kwatera, ktorych;
-            a.Tekst(cmNazwa, nazwa);
-            a.Tekst(cmAdres, adres);
-            a.Tekst(cmKwatera, kwatera);
-            a.Tekst(dotyczy, ktorych);
-            DodajKarteG(ktorych, nazwa, adres, kwatera);
-            return true;
-        });
+        if (CzytajKartyG) {
+            TabelaNazw nazwy;
+            const int cmNazwa = nazwy.Dodaj("CmNazwa"), cmAdres = nazwy.Dodaj("CmAdres"),
+                      cmKwatera = nazwy.Dodaj("CmKwatera"), dotyczy = nazwy.Dodaj("Dotyczy");
+            AtrybutyElementu a(nazwy, pula, QStringLiteral("KartaG"));
+            DlaDzieci(kartyG, "KartaG", [&](const WezelXML& w) {
+                a.Wczytaj(w);
+                QString nazwa, adres, kwatera, ktorych;
+                a.Tekst(cmNazwa, nazwa);
+                a.Tekst(cmAdres, adres);
+                a.Tekst(cmKwatera, kwatera);
+                a.Tekst(dotyczy, ktorych);
+                DodajKarteG(ktorych, nazwa, adres, kwatera);
+                return true;
+            });
+        }
+    };
+    // The lists of persons, families and pictures are walked on other threads while this one
+    // reads the places, which the persons need: walking a list of elements misses the cache at
+    // every element.
+    std::vector<WezelXML> wezlyOsob, wezlyRodzin;
+    ZdjeciaPliku zdjeciaPliku;
+    const auto przejdz = [&](qsizetype od, qsizetype doKonca, int) {
+        for (qsizetype lista = od; lista < doKonca; ++lista)
+            if (lista == 0)
+                wezlyOsob = Elementy(osoby, "Osoba");
+            else if (lista == 1)
+                wezlyRodzin = Elementy(rodziny, "Rodzina");
+            else if (czytajZdjecia)
+                zdjeciaPliku = CzytajZdjeciaPliku(zdjecia);
+    };
+    if (RownolegleOdcinkiObok(3, 1, przejdz, czytajMiejscaIKarty) == 0) {
+        przejdz(0, 3, 0);
+        czytajMiejscaIKarty();
     }
     // A place read through the places table (NazwaMiejsca). Two codes of different bytes are
     // one text only when they are not valid UTF-8, which ASCII always is.
@@ -573,136 +776,179 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         cel = pula.Tekst(kod);
     };
 
-    QString blad;
-    bool przerwane = false;
-    // Records read before a fault stay, as far as the reading got.
-    auto przerwij = [&] {
-        przerwane = true;
-        return false;
+    TabelaNazw nazwyOsoby;
+    const int id = nazwyOsoby.Dodaj("ID"), imie = nazwyOsoby.Dodaj("ImiePierwsze"),
+              drugieImie = nazwyOsoby.Dodaj("ImieDrugie"), nazwisko = nazwyOsoby.Dodaj("Nazwisko"),
+              rodowe = nazwyOsoby.Dodaj("Rodowe"), dataUr = nazwyOsoby.Dodaj("Dataur"),
+              miejsceUr = nazwyOsoby.Dodaj("Miejsceur"), zmarla = nazwyOsoby.Dodaj("Zmarla"),
+              dataZg = nazwyOsoby.Dodaj("Datazg"), miejsceZg = nazwyOsoby.Dodaj("Miejscezg"),
+              pochowek = nazwyOsoby.Dodaj("Miejscepochowku"),
+              identyfikator = nazwyOsoby.Dodaj("Identyfikator"), plec = nazwyOsoby.Dodaj("Plec"),
+              rod = nazwyOsoby.Dodaj("ROD"), cm = nazwyOsoby.Dodaj("CM"),
+              zdjecie = nazwyOsoby.Dodaj("IdZdjecieDomyslne");
+    // Read by every thread: a vector, which reading never detaches as a QList does.
+    std::vector<int> nazwane;
+    for (const QString& n : std::as_const(NazwyAtrybutow))
+        nazwane.push_back(nazwyOsoby.Dodaj(n.toStdString()));
+
+    enum : size_t { RodzinyOsoby, NazwyCech, WartosciCech };
+    // What one thread keeps while it reads its runs of persons.
+    struct Czytelnik : CzytelnikRekordow {
+        // The custom pairs of a person by the pool's numbers of their names and values: a
+        // list recurs across a tree (eye colours, occupations) and is made once and shared.
+        std::map<std::vector<size_t>, QList<KW_PersonAtrValue>> listyCech;
+        std::vector<size_t> klucz;
+        // The named attributes' names, this reader's own copies (see PulaTekstow::Wlasna).
+        QList<QString> nazwyNazwanych;
+        Czytelnik(const TabelaNazw& nazwy, const QStringList& nazwyAtrybutow)
+            : CzytelnikRekordow(nazwy, QStringLiteral("Osoba"),
+                                {{"ROD_", ""}, {"CM_N_", ""}, {"CM_V_", ""}}) {
+            for (qsizetype i = 0; i < nazwyAtrybutow.size(); ++i)
+                nazwyNazwanych.append(bloki.Kopia(nazwyAtrybutow.at(i)));
+        }
     };
+    // False, with the reason in `bladOsoby`, when a number in the element is not one.
+    const auto czytajOsobe = [&](Czytelnik& c, const WezelXML& w, KW_Osoba& o, QString& bladOsoby) {
+        AtrybutyElementu& a = c.a;
+        PulaTekstow& pula = c.pula;
+        a.Wczytaj(w);
+        if (!a.Liczba(id, o.ID, bladOsoby))
+            return false;
+        if (const char* drugie = CzytajImieDrugie ? a.Znajdz(drugieImie) : nullptr)
+            o.Imiona = pula.Imiona(a.Znajdz(imie), drugie);
+        else
+            a.Tekst(imie, o.Imiona);
+        a.Tekst(nazwisko, o.Nazwisko);
+        a.Tekst(rodowe, o.Rodowe);
+        a.Data(dataUr, o.DataUr);
+        miejsce(pula, a.Znajdz(miejsceUr), o.MiejsceUr);
+        if (!a.Liczba(zmarla, o.Zmarla, bladOsoby))
+            return false;
+        a.Data(dataZg, o.DataZg);
+        miejsce(pula, a.Znajdz(miejsceZg), o.MiejsceZg);
+        miejsce(pula, a.Znajdz(pochowek), o.MiejscePochowku);
+        a.Tekst(identyfikator, o.Identyfikator);
+        if (!a.Liczba(plec, o.Plec, bladOsoby))
+            return false;
+        int ile = 0;
+        if (!a.Liczba(rod, ile, bladOsoby))
+            return false;
+        QVarLengthArray<int, 8> rodzinyOsoby;
+        for (const auto& [i, wartosc] : a.Numery(RodzinyOsoby, ile)) {
+            int rodzina = -1;
+            if (!a.LiczbaNumerowana("ROD_", i, wartosc, rodzina, bladOsoby))
+                return false;
+            rodzinyOsoby.append(rodzina);
+        }
+        o.Rodziny = c.liczby.Lista(rodzinyOsoby);
+        ile = 0;
+        if (!a.Liczba(cm, ile, bladOsoby))
+            return false;
+        c.klucz.clear();
+        for (const auto& [i, nazwa] : a.Numery(NazwyCech, ile))
+            if (const char* wartosc = a.Numerowany(WartosciCech, i)) {
+                c.klucz.push_back(pula.Numer(nazwa));
+                c.klucz.push_back(pula.Numer(wartosc));
+            }
+        if (!c.klucz.empty()) {
+            const auto [lista, nowa] = c.listyCech.try_emplace(c.klucz);
+            if (nowa) {
+                for (const auto& [i, nazwa] : a.Numery(NazwyCech, ile))
+                    if (const char* wartosc = a.Numerowany(WartosciCech, i))
+                        o.DodajAtrybut(pula.Tekst(nazwa), pula.Tekst(wartosc));
+                lista->second = o.AtrybutyWlasne;
+            } else {
+                o.AtrybutyWlasne = lista->second;
+            }
+        }
+        if (!a.Liczba(zdjecie, o.IdZdjecieDomyslne, bladOsoby))
+            return false;
+        // Notes, addresses and identifiers are mostly a person's own: made directly, since
+        // pooling them would only add a look-up.
+        qsizetype ileNazwanych = 0;
+        for (const int slot : nazwane)
+            ileNazwanych += a.Znajdz(slot) != nullptr;
+        o.Atrybuty.reserve(ileNazwanych);
+        for (size_t i = 0; i < nazwane.size(); ++i)
+            if (const char* wartosc = a.Znajdz(nazwane[i]))
+                o.DodajAtrybutNazwany(c.nazwyNazwanych.at(qsizetype(i)), c.bloki.Tekst(wartosc));
+        return true;
+    };
+    // What the index and the pictures take in order afterwards, kept beside, packed.
+    const auto nOsob = static_cast<qsizetype>(wezlyOsob.size());
+    std::vector<int> numery(static_cast<size_t>(nOsob));
+    std::vector<int> zdjeciaOsob(static_cast<size_t>(nOsob));
+    std::vector<char> zeZdjeciem(static_cast<size_t>(nOsob), 0);
+    auto czytaneOsoby = CzytaneRekordy<KW_Osoba, Czytelnik>(
+        nOsob,
+        [&] { return std::make_unique<Czytelnik>(nazwyOsoby, std::as_const(NazwyAtrybutow)); },
+        [&](Czytelnik& c, qsizetype p, KW_Osoba& o, QString& bladOsoby) {
+            if (!czytajOsobe(c, wezlyOsob[size_t(p)], o, bladOsoby))
+                return false;
+            numery[size_t(p)] = o.ID;
+            zdjeciaOsob[size_t(p)] = o.IdZdjecieDomyslne;
+            zeZdjeciem[size_t(p)] = c.a.Znajdz(zdjecie) && o.IdZdjecieDomyslne != -1;
+            return true;
+        });
+
+    TabelaNazw nazwyRodziny;
+    const int idR = nazwyRodziny.Dodaj("ID"), maz = nazwyRodziny.Dodaj("Maz"),
+              zona = nazwyRodziny.Dodaj("Zona"), typ = nazwyRodziny.Dodaj("TYPE_F"),
+              skN = nazwyRodziny.Dodaj("SK_N"), skD = nazwyRodziny.Dodaj("SK_D"),
+              skP = nazwyRodziny.Dodaj("SK_P"), koniec = nazwyRodziny.Dodaj("END"),
+              koniecD = nazwyRodziny.Dodaj("END_D"), koniecP = nazwyRodziny.Dodaj("END_P"),
+              zdjecieR = nazwyRodziny.Dodaj("IdZdjecieDom"), dzi = nazwyRodziny.Dodaj("DZI");
+    enum : size_t { Dzieci, Adoptowane };
+    const auto nRodzin = static_cast<qsizetype>(wezlyRodzin.size());
+    // A family's picture is recorded once its number is read, also when a later number of
+    // the family stops the reading.
+    std::vector<char> zeZdjeciemR(static_cast<size_t>(nRodzin), 0);
+    auto czytaneRodziny = CzytaneRekordy<KW_Rodzina, CzytelnikRekordow>(
+        nRodzin,
+        [&nazwyRodziny] {
+            return std::make_unique<CzytelnikRekordow>(
+                nazwyRodziny, QStringLiteral("Rodzina"),
+                std::initializer_list<Numerowane>{{"DZI_", ""}, {"DZI_", "_ADOP"}});
+        },
+        [&](CzytelnikRekordow& c, qsizetype p, KW_Rodzina& r, QString& bladRodziny) {
+            AtrybutyElementu& a = c.a;
+            a.Wczytaj(wezlyRodzin[size_t(p)]);
+            if (!a.Liczba(idR, r.ID, bladRodziny) || !a.Liczba(maz, r.Maz, bladRodziny) ||
+                !a.Liczba(zona, r.Zona, bladRodziny) || !a.Liczba(typ, r.TYPE_F, bladRodziny))
+                return false;
+            a.Tekst(skN, r.SK_N);
+            a.Data(skD, r.SK_D);
+            miejsce(c.pula, a.Znajdz(skP), r.SK_P);
+            if (!a.Liczba(koniec, r.END, bladRodziny))
+                return false;
+            a.Data(koniecD, r.END_D);
+            miejsce(c.pula, a.Znajdz(koniecP), r.END_P);
+            if (!a.Liczba(zdjecieR, r.IdZdjecieDom, bladRodziny))
+                return false;
+            zeZdjeciemR[size_t(p)] = a.Znajdz(zdjecieR) && r.IdZdjecieDom != -1;
+            int ile = 0;
+            if (!a.Liczba(dzi, ile, bladRodziny))
+                return false;
+            QVarLengthArray<int, 8> dzieci;
+            for (const auto& [i, wartosc] : a.Numery(Dzieci, ile)) {
+                if (a.Numerowany(Adoptowane, i))
+                    continue;
+                int dziecko = -1;
+                if (!a.LiczbaNumerowana("DZI_", i, wartosc, dziecko, bladRodziny))
+                    return false;
+                dzieci.append(dziecko);
+            }
+            r.Dzieci = c.liczby.Lista(dzieci);
+            return true;
+        });
+
+    // Persons and families side by side, in one set of threads. The families are read also
+    // when a person fails, and then dropped: the reading in order never got to them.
+    CzytajSwobodnie(czytaneOsoby, czytaneRodziny);
 
     {
-        TabelaNazw nazwy;
-        const int id = nazwy.Dodaj("ID"), imie = nazwy.Dodaj("ImiePierwsze"),
-                  drugieImie = nazwy.Dodaj("ImieDrugie"), nazwisko = nazwy.Dodaj("Nazwisko"),
-                  rodowe = nazwy.Dodaj("Rodowe"), dataUr = nazwy.Dodaj("Dataur"),
-                  miejsceUr = nazwy.Dodaj("Miejsceur"), zmarla = nazwy.Dodaj("Zmarla"),
-                  dataZg = nazwy.Dodaj("Datazg"), miejsceZg = nazwy.Dodaj("Miejscezg"),
-                  pochowek = nazwy.Dodaj("Miejscepochowku"),
-                  identyfikator = nazwy.Dodaj("Identyfikator"), plec = nazwy.Dodaj("Plec"),
-                  rod = nazwy.Dodaj("ROD"), cm = nazwy.Dodaj("CM"),
-                  zdjecie = nazwy.Dodaj("IdZdjecieDomyslne");
-        QList<int> nazwane;
-        for (const QString& n : std::as_const(NazwyAtrybutow))
-            nazwane.append(nazwy.Dodaj(n.toStdString()));
-
-        enum : size_t { RodzinyOsoby, NazwyCech, WartosciCech };
-        const std::vector<WezelXML> wezly = Elementy(osoby, "Osoba");
-        const auto n = static_cast<qsizetype>(wezly.size());
-        // What one thread keeps while it reads its runs of persons.
-        struct Czytelnik : CzytelnikRekordow {
-            // The custom pairs of a person by the pool's numbers of their names and values: a
-            // list recurs across a tree (eye colours, occupations) and is made once and shared.
-            std::map<std::vector<size_t>, QList<KW_PersonAtrValue>> listyCech;
-            std::vector<size_t> klucz;
-            // The named attributes' names, this reader's own copies (see PulaTekstow::Wlasna).
-            QList<QString> nazwyNazwanych;
-            Czytelnik(const TabelaNazw& nazwy, const QStringList& nazwyAtrybutow)
-                : CzytelnikRekordow(nazwy, QStringLiteral("Osoba"),
-                                    {{"ROD_", ""}, {"CM_N_", ""}, {"CM_V_", ""}}) {
-                for (qsizetype i = 0; i < nazwyAtrybutow.size(); ++i)
-                    nazwyNazwanych.append(bloki.Kopia(nazwyAtrybutow.at(i)));
-            }
-        };
-        // False, with the reason in `bladOsoby`, when a number in the element is not one.
-        const auto czytajOsobe = [&](Czytelnik& c, const WezelXML& w, KW_Osoba& o,
-                                     QString& bladOsoby) {
-            AtrybutyElementu& a = c.a;
-            PulaTekstow& pula = c.pula;
-            a.Wczytaj(w);
-            if (!a.Liczba(id, o.ID, bladOsoby))
-                return false;
-            if (const char* drugie = CzytajImieDrugie ? a.Znajdz(drugieImie) : nullptr)
-                o.Imiona = pula.Imiona(a.Znajdz(imie), drugie);
-            else
-                a.Tekst(imie, o.Imiona);
-            a.Tekst(nazwisko, o.Nazwisko);
-            a.Tekst(rodowe, o.Rodowe);
-            a.Data(dataUr, o.DataUr);
-            miejsce(pula, a.Znajdz(miejsceUr), o.MiejsceUr);
-            if (!a.Liczba(zmarla, o.Zmarla, bladOsoby))
-                return false;
-            a.Data(dataZg, o.DataZg);
-            miejsce(pula, a.Znajdz(miejsceZg), o.MiejsceZg);
-            miejsce(pula, a.Znajdz(pochowek), o.MiejscePochowku);
-            a.Tekst(identyfikator, o.Identyfikator);
-            if (!a.Liczba(plec, o.Plec, bladOsoby))
-                return false;
-            int ile = 0;
-            if (!a.Liczba(rod, ile, bladOsoby))
-                return false;
-            QVarLengthArray<int, 8> rodzinyOsoby;
-            for (const auto& [i, wartosc] : a.Numery(RodzinyOsoby, ile)) {
-                int rodzina = -1;
-                if (!a.LiczbaNumerowana("ROD_", i, wartosc, rodzina, bladOsoby))
-                    return false;
-                rodzinyOsoby.append(rodzina);
-            }
-            o.Rodziny = c.liczby.Lista(rodzinyOsoby);
-            ile = 0;
-            if (!a.Liczba(cm, ile, bladOsoby))
-                return false;
-            c.klucz.clear();
-            for (const auto& [i, nazwa] : a.Numery(NazwyCech, ile))
-                if (const char* wartosc = a.Numerowany(WartosciCech, i)) {
-                    c.klucz.push_back(pula.Numer(nazwa));
-                    c.klucz.push_back(pula.Numer(wartosc));
-                }
-            if (!c.klucz.empty()) {
-                const auto [lista, nowa] = c.listyCech.try_emplace(c.klucz);
-                if (nowa) {
-                    for (const auto& [i, nazwa] : a.Numery(NazwyCech, ile))
-                        if (const char* wartosc = a.Numerowany(WartosciCech, i))
-                            o.DodajAtrybut(pula.Tekst(nazwa), pula.Tekst(wartosc));
-                    lista->second = o.AtrybutyWlasne;
-                } else {
-                    o.AtrybutyWlasne = lista->second;
-                }
-            }
-            if (!a.Liczba(zdjecie, o.IdZdjecieDomyslne, bladOsoby))
-                return false;
-            // Notes, addresses and identifiers are mostly a person's own: made directly, since
-            // pooling them would only add a look-up.
-            qsizetype ileNazwanych = 0;
-            for (const int slot : nazwane)
-                ileNazwanych += a.Znajdz(slot) != nullptr;
-            o.Atrybuty.reserve(ileNazwanych);
-            for (qsizetype i = 0; i < nazwane.size(); ++i)
-                if (const char* wartosc = a.Znajdz(nazwane[i]))
-                    o.DodajAtrybutNazwany(c.nazwyNazwanych.at(i), c.bloki.Tekst(wartosc));
-            return true;
-        };
-
-        // The persons are built where they stay, in runs side by side; the first person whose
-        // reading fails ends the list, as if the reading had stopped there. What the index and
-        // the pictures take in order afterwards is kept beside, packed.
-        Osoby.resize(n);
-        KW_Osoba* const cele = Osoby.data();
-        std::vector<int> numery(static_cast<size_t>(n));
-        std::vector<int> zdjeciaOsob(static_cast<size_t>(n));
-        std::vector<char> zeZdjeciem(static_cast<size_t>(n), 0);
-        const qsizetype zostaje = CzytajSwobodnie(
-            n, [&] { return std::make_unique<Czytelnik>(nazwy, std::as_const(NazwyAtrybutow)); },
-            [&](Czytelnik& c, qsizetype p, QString& bladOsoby) {
-                KW_Osoba& o = cele[p];
-                if (!czytajOsobe(c, wezly[size_t(p)], o, bladOsoby))
-                    return false;
-                numery[size_t(p)] = o.ID;
-                zdjeciaOsob[size_t(p)] = o.IdZdjecieDomyslne;
-                zeZdjeciem[size_t(p)] = c.a.Znajdz(zdjecie) && o.IdZdjecieDomyslne != -1;
-                return true;
-            },
-            blad);
+        const qsizetype zostaje = czytaneOsoby.pierwszyBlad;
+        Osoby = czytaneOsoby.Lista();
         Osoby.resize(zostaje);
         m_pozycjePoId.Zarezerwuj(zostaje);
         m_pozycjeZdjec.Zarezerwuj(zostaje);
@@ -715,98 +961,29 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             // A person of the XML file has no text identifier: only the number is indexed.
             m_pozycjePoId.Dodaj(numer, p);
         }
-        if (zostaje < n)
-            przerwij();
+        if (zostaje < nOsob) {
+            Blad = czytaneOsoby.blad;
+            return false;
+        }
     }
-    if (przerwane) {
-        Blad = blad;
-        return false;
-    }
-
     {
-        TabelaNazw nazwy;
-        const int id = nazwy.Dodaj("ID"), maz = nazwy.Dodaj("Maz"), zona = nazwy.Dodaj("Zona"),
-                  typ = nazwy.Dodaj("TYPE_F"), skN = nazwy.Dodaj("SK_N"), skD = nazwy.Dodaj("SK_D"),
-                  skP = nazwy.Dodaj("SK_P"), koniec = nazwy.Dodaj("END"),
-                  koniecD = nazwy.Dodaj("END_D"), koniecP = nazwy.Dodaj("END_P"),
-                  zdjecie = nazwy.Dodaj("IdZdjecieDom"), dzi = nazwy.Dodaj("DZI");
-        enum : size_t { Dzieci, Adoptowane };
-        const std::vector<WezelXML> wezly = Elementy(rodziny, "Rodzina");
-        const auto n = static_cast<qsizetype>(wezly.size());
-        Rodziny.resize(n);
-        KW_Rodzina* const cele = Rodziny.data();
-        // A family's picture is recorded once its number is read, also when a later number of
-        // the family stops the reading.
-        std::vector<char> zeZdjeciem(static_cast<size_t>(n), 0);
-        const qsizetype zostaje = CzytajSwobodnie(
-            n,
-            [&nazwy] {
-                return std::make_unique<CzytelnikRekordow>(
-                    nazwy, QStringLiteral("Rodzina"),
-                    std::initializer_list<Numerowane>{{"DZI_", ""}, {"DZI_", "_ADOP"}});
-            },
-            [&](CzytelnikRekordow& c, qsizetype p, QString& bladRodziny) {
-                AtrybutyElementu& a = c.a;
-                KW_Rodzina& r = cele[p];
-                a.Wczytaj(wezly[size_t(p)]);
-                if (!a.Liczba(id, r.ID, bladRodziny) || !a.Liczba(maz, r.Maz, bladRodziny) ||
-                    !a.Liczba(zona, r.Zona, bladRodziny) || !a.Liczba(typ, r.TYPE_F, bladRodziny))
-                    return false;
-                a.Tekst(skN, r.SK_N);
-                a.Data(skD, r.SK_D);
-                miejsce(c.pula, a.Znajdz(skP), r.SK_P);
-                if (!a.Liczba(koniec, r.END, bladRodziny))
-                    return false;
-                a.Data(koniecD, r.END_D);
-                miejsce(c.pula, a.Znajdz(koniecP), r.END_P);
-                if (!a.Liczba(zdjecie, r.IdZdjecieDom, bladRodziny))
-                    return false;
-                zeZdjeciem[size_t(p)] = a.Znajdz(zdjecie) && r.IdZdjecieDom != -1;
-                int ile = 0;
-                if (!a.Liczba(dzi, ile, bladRodziny))
-                    return false;
-                QVarLengthArray<int, 8> dzieci;
-                for (const auto& [i, wartosc] : a.Numery(Dzieci, ile)) {
-                    if (a.Numerowany(Adoptowane, i))
-                        continue;
-                    int dziecko = -1;
-                    if (!a.LiczbaNumerowana("DZI_", i, wartosc, dziecko, bladRodziny))
-                        return false;
-                    dzieci.append(dziecko);
-                }
-                r.Dzieci = c.liczby.Lista(dzieci);
-                return true;
-            },
-            blad);
-        for (qsizetype p = 0; p < std::min(zostaje + 1, n); ++p)
-            if (zeZdjeciem[size_t(p)])
-                DodajZdjecie(cele[p].IdZdjecieDom, QString());
+        const qsizetype zostaje = czytaneRodziny.pierwszyBlad;
+        Rodziny = czytaneRodziny.Lista();
+        for (qsizetype p = 0; p < std::min(zostaje + 1, nRodzin); ++p)
+            if (zeZdjeciemR[size_t(p)])
+                DodajZdjecie(Rodziny.at(p).IdZdjecieDom, QString());
         Rodziny.resize(zostaje);
-        if (zostaje < n)
-            przerwij();
-    }
-    if (przerwane) {
-        Blad = blad;
-        return false;
+        if (zostaje < nRodzin) {
+            Blad = czytaneRodziny.blad;
+            return false;
+        }
     }
 
-    if (czytajZdjecia) {
-        TabelaNazw nazwy;
-        const int id = nazwy.Dodaj("ID"), plik = nazwy.Dodaj("Plik");
-        AtrybutyElementu a(nazwy, pula, QStringLiteral("Zdjecie"));
-        DlaDzieci(zdjecia, "Zdjecie", [&](const WezelXML& w) {
-            a.Wczytaj(w);
-            int numer = -1;
-            if (!a.Liczba(id, numer, blad))
-                return przerwij();
-            if (a.Znajdz(plik) && a.Znajdz(id))
-                if (KW_Miltimedia* z = ZnajdzZdjecie(numer))
-                    z->Plik = bloki.Tekst(a.Znajdz(plik));
-            return true;
-        });
-    }
-    if (przerwane) {
-        Blad = blad;
+    for (auto& [numer, plik] : zdjeciaPliku.pliki)
+        if (KW_Miltimedia* z = ZnajdzZdjecie(numer))
+            z->Plik = std::move(plik);
+    if (zdjeciaPliku.przerwane) {
+        Blad = zdjeciaPliku.blad;
         return false;
     }
 

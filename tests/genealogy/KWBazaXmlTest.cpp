@@ -499,7 +499,8 @@ TEST_F(KWBazaXmlTest, DuzeDrzewoJakWJednymWatku) {
     // too. When the persons are read, a family may fail.
     const struct {
         int zlaOsoba, zlaRodzina;
-    } przypadki[] = {{0, 0}, {3701, 0}, {5, 0}, {4997, 0}, {0, 2501}, {0, 1}, {0, 2999}};
+    } przypadki[] = {{0, 0},    {3701, 0}, {5, 0},    {4997, 0},
+                     {0, 2501}, {0, 1},    {0, 2999}, {3701, 2501}};
     for (const auto& [zlaOsoba, zlaRodzina] : przypadki) {
         const QString sciezka = plik(zlaOsoba, zlaRodzina);
         QStringList zrzuty[2];
@@ -514,12 +515,54 @@ TEST_F(KWBazaXmlTest, DuzeDrzewoJakWJednymWatku) {
         UstawLiczbeWatkow(0);
         EXPECT_EQ(zrzuty[0], zrzuty[1]) << zlaOsoba << ' ' << zlaRodzina;
         if (zlaOsoba) {
+            // The reading stopped at the person: no family was read, and the pictures are
+            // those of the persons before it.
             EXPECT_TRUE(zrzuty[1][0].contains(u"ROD_2")) << zrzuty[1][0].toStdString();
-        }
-        if (zlaRodzina) {
+            EXPECT_TRUE(baza().Rodziny.isEmpty());
+            ASSERT_FALSE(baza().Zdjecia.isEmpty());
+            EXPECT_LT(baza().Zdjecia.last().ID, zlaOsoba);
+        } else if (zlaRodzina) {
             EXPECT_TRUE(zrzuty[1][0].contains(u"DZI_2")) << zrzuty[1][0].toStdString();
             EXPECT_EQ(baza().Rodziny.size(), zlaRodzina - 1);
             EXPECT_EQ(baza().Zdjecia.last().ID, 10000 + zlaRodzina);
         }
+        // A failed load reads no picture's file.
+        ASSERT_NE(baza().ZnajdzZdjecie(2), nullptr);
+        EXPECT_EQ(baza().ZnajdzZdjecie(2)->Plik,
+                  zlaOsoba || zlaRodzina ? QString() : QStringLiteral("a.jpg"));
     }
+}
+
+// The pictures' files are taken in the file's order up to a picture whose number is not one: the
+// records named before it get their files (a repeated number its last file), the error names
+// the picture, and a load without pictures reads none.
+TEST_F(KWBazaXmlTest, ZdjeciaDoPierwszegoZlegoNumeru) {
+    const QString sciezka = Zapisz(
+        "<BazaKW8><Osoby><Osoba ID=\"1\" IdZdjecieDomyslne=\"7\"/>"
+        "<Osoba ID=\"2\" IdZdjecieDomyslne=\"8\"/><Osoba ID=\"3\" IdZdjecieDomyslne=\"9\"/>"
+        "</Osoby><Zdjecia><Zdjecie ID=\"7\" Plik=\"a.jpg\"/><Zdjecie ID=\"5\" Plik=\"b.jpg\"/>"
+        "<Zdjecie ID=\"7\" Plik=\"żółw.png\"/><Zdjecie Plik=\"c.jpg\"/><Zdjecie ID=\"8\"/>"
+        "<Zdjecie ID=\"osiem\" Plik=\"d.jpg\"/><Zdjecie ID=\"9\" Plik=\"e.jpg\"/></Zdjecia>"
+        "</BazaKW8>",
+        "zdjecia.kw8");
+    const auto pliki = [this] {
+        QStringList wynik;
+        for (const KW_Miltimedia& z : baza().Zdjecia)
+            wynik << QString::number(z.ID) + u'=' + z.Plik;
+        return wynik;
+    };
+    for (const int watki : {1, 4}) {
+        UstawLiczbeWatkow(watki);
+        ResetujGenealogie();
+        EXPECT_FALSE(Wczytaj(sciezka));
+        EXPECT_TRUE(baza().Blad.contains(u"Zdjecie")) << baza().Blad.toStdString();
+        EXPECT_TRUE(baza().Blad.contains(u"osiem"));
+        EXPECT_EQ(pliki(), QStringList({"7=żółw.png", "8=", "9="}));
+        EXPECT_EQ(baza().LiczbaOsob(), 3);
+
+        ResetujGenealogie();
+        EXPECT_TRUE(Wczytaj(sciezka, false)) << baza().Blad.toStdString();
+        EXPECT_EQ(pliki(), QStringList({"7=", "8=", "9="}));
+    }
+    UstawLiczbeWatkow(0);
 }
