@@ -81,7 +81,7 @@ struct OknaProgramu {
     TFormRaportStatystykaMonety* statystyka = nullptr;
     // The book lookup by ISBN: the book found, nothing when the lookup was cancelled or found
     // none.
-    std::function<std::optional<ZnalezionaKsiazka>()> wyszukajKsiazke;
+    std::function<std::optional<ZnalezionaKsiazka>()> wyszukajKsiazke = {};
     TFormUstawieniaProgramu* ustawienia = nullptr;
     TFormKonfiguratorNarzedzi* narzedzia = nullptr;
     // The web picture search of "Znajdź zdjęcie..." and the picture viewer of the details pane.

@@ -133,9 +133,10 @@ TEST(TekstNaLiczbe, PlainNumbersReadToTheSameBitsAsTheFullReading) {
         const bool czyWzor = wzorcowaLiczba(tekst, wzor);
         double wartosc = 99.0;
         ASSERT_EQ(TekstNaLiczbe(QString::fromStdString(tekst), wartosc, true), czyWzor) << tekst;
-        if (czyWzor)
+        if (czyWzor) {
             ASSERT_EQ(std::bit_cast<std::uint64_t>(wartosc), std::bit_cast<std::uint64_t>(wzor))
                 << tekst;
+        }
     }
 }
 

@@ -170,7 +170,7 @@ TEST_F(Sortowanie, NumberKeysOrderAsAPlainStableSortByTheComparison) {
         }
         TObiektyPX& lista = *gBaza->Obiekty;
         // Each direction from the order of entry, the keys made anew, and once with those kept.
-        for (const auto [malejaco, odNowa] :
+        for (const auto& [malejaco, odNowa] :
              {std::pair{false, true}, {true, false}, {true, true}}) {
             if (odNowa)
                 lista.Lista.Sortuj(
