@@ -471,6 +471,16 @@ std::vector<WezelXML> Elementy(const WezelXML& lista, const char* nazwa) {
     return wynik;
 }
 
+// The same for the list the document was parsed in pieces around: only it knows them all.
+std::vector<WezelXML> Elementy(const DokumentXML& dokument, const WezelXML& lista,
+                               const char* nazwa) {
+    std::vector<WezelXML> wynik = dokument.Dzieci(lista);
+    std::erase_if(wynik, [nazwa](const WezelXML& w) {
+        return w.Rodzaj() != RodzajWezlaXML::Element || std::strcmp(w.NazwaSurowa(), nazwa) != 0;
+    });
+    return wynik;
+}
+
 // What one thread keeps while it reads its runs of records of one kind: the texts and number
 // lists it makes, its own pool and its own attribute reader.
 struct CzytelnikRekordow {
@@ -653,7 +663,9 @@ bool KW_Baza::WczytajBaze(DokumentXML& dokument, const QString& sciezka, bool cz
 bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool czytajZdjecia) {
     WyczyscBaze();
     LicznikId = 0;
-    if (!dokument.WczytajPlik(sciezka, kNajwiekszyPlikGenealogii)) {
+    // The persons, the bulk of a large file, are parsed on several threads.
+    static const ListaXML kOsoby{{"BazaKW8", "Osoby"}, "Osoba"};
+    if (!dokument.WczytajPlik(sciezka, kOsoby, kNajwiekszyPlikGenealogii)) {
         Blad = dokument.Blad();
         return false;
     }
@@ -741,7 +753,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     const auto przejdz = [&](qsizetype od, qsizetype doKonca, int) {
         for (qsizetype lista = od; lista < doKonca; ++lista)
             if (lista == 0)
-                wezlyOsob = Elementy(osoby, "Osoba");
+                wezlyOsob = Elementy(dokument, osoby, "Osoba");
             else if (lista == 1)
                 wezlyRodzin = Elementy(rodziny, "Rodzina");
             else if (czytajZdjecia)

@@ -393,7 +393,7 @@ QString OpisBledu(const QByteArray& tekst, ptrdiff_t miejsce, pugi::xml_parse_st
 // the parser accepts in a piece but not inside an element are looked for besides: a DOCTYPE,
 // and text at the piece's end (whose last character a parser stopping there may lose).
 
-constexpr qsizetype kNajmniejszyKawalek = qsizetype{4} << 20;
+constexpr qsizetype kNajmniejszyKawalek = qsizetype{1} << 20;
 std::atomic<qsizetype> gNajmniejszyKawalek{0};
 
 enum class Kawalkami {

@@ -148,7 +148,8 @@ struct ListaXML {
     QByteArray element;
 };
 
-// The least of a run's bytes worth a thread of its own (4 MiB): a smaller run is parsed on one.
+// The least of a run's bytes worth a thread of its own (1 MiB, a millisecond or so of parsing):
+// a smaller run is parsed on one.
 // A test that reads small files in pieces sets it low; 0 gives the default back.
 void UstawNajmniejszyKawalekXML(qsizetype bajty);
 

@@ -503,17 +503,27 @@ TEST_F(KWBazaXmlTest, DuzeDrzewoJakWJednymWatku) {
                      {0, 2501}, {0, 1},    {0, 2999}, {3701, 2501}};
     for (const auto& [zlaOsoba, zlaRodzina] : przypadki) {
         const QString sciezka = plik(zlaOsoba, zlaRodzina);
+        // One thread, four, and the persons parsed in pieces of a few kilobytes on two and four.
+        const struct {
+            int watki;
+            qsizetype kawalek;
+        } odczyty[] = {{1, 0}, {4, 0}, {2, 4096}, {4, 4096}};
         QStringList zrzuty[2];
-        for (const int watki : {1, 4}) {
-            UstawLiczbeWatkow(watki);
+        for (const auto& odczyt : odczyty) {
+            UstawLiczbeWatkow(odczyt.watki);
+            UstawNajmniejszyKawalekXML(odczyt.kawalek);
             ResetujGenealogie();
             baza().CzytajImieDrugie = baza().CzytajMiejsca = true;
             EXPECT_EQ(Wczytaj(sciezka), zlaOsoba == 0 && zlaRodzina == 0);
             EXPECT_EQ(baza().LiczbaOsob(), zlaOsoba ? zlaOsoba - 1 : 5000);
-            zrzuty[watki == 1 ? 0 : 1] = ZrzutBazy(baza());
+            zrzuty[odczyt.watki == 1 ? 0 : 1] = ZrzutBazy(baza());
+            if (odczyt.watki != 1) {
+                EXPECT_EQ(zrzuty[0], zrzuty[1]) << zlaOsoba << ' ' << zlaRodzina << ' '
+                                                << odczyt.watki << ' ' << odczyt.kawalek;
+            }
         }
         UstawLiczbeWatkow(0);
-        EXPECT_EQ(zrzuty[0], zrzuty[1]) << zlaOsoba << ' ' << zlaRodzina;
+        UstawNajmniejszyKawalekXML(0);
         if (zlaOsoba) {
             // The reading stopped at the person: no family was read, and the pictures are
             // those of the persons before it.
