@@ -7,7 +7,11 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -55,6 +59,15 @@ struct Wartosc {
     std::string_view bajty;
     QJsonValue json;
 
+    // Plain bytes; no QJsonValue is made or assigned for them, the most common value of all.
+    void UstawBajty(std::string_view b, bool zBufora) {
+        ascii = true;
+        wBuforze = zBufora;
+        bajty = b;
+        if (json.type() != QJsonValue::Null)
+            json = QJsonValue();
+    }
+
     static Wartosc ZJson(QJsonValue j) {
         Wartosc w;
         w.ascii = false;
@@ -67,6 +80,33 @@ struct Wartosc {
                      : TekstJson(json, QString());
     }
 };
+
+// The first byte from `p` that ends a string's plain run: the quote, a backslash, a control
+// character or one outside printable ASCII; `koniec` when there is none. Names and times are
+// most of a large reply's bytes, so they are looked through 16 at a time.
+const char* DoZnakuNapisu(const char* p, const char* koniec) {
+#if defined(__SSE2__)
+    const __m128i cudzyslow = _mm_set1_epi8('"');
+    const __m128i ukosnik = _mm_set1_epi8('\\');
+    const __m128i usun = _mm_set1_epi8(0x7f);
+    const __m128i spacja = _mm_set1_epi8(0x20);
+    for (; koniec - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // Signed bytes: those from 0x80 are below the space as well as the control characters.
+        const __m128i koniecRunu = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(v, cudzyslow), _mm_cmpeq_epi8(v, ukosnik)),
+            _mm_or_si128(_mm_cmpeq_epi8(v, usun), _mm_cmplt_epi8(v, spacja)));
+        if (const int maska = _mm_movemask_epi8(koniecRunu))
+            return p + std::countr_zero(unsigned(maska));
+    }
+#endif
+    for (; p < koniec; ++p) {
+        const auto z = static_cast<unsigned char>(*p);
+        if (z == '"' || z == '\\' || z < 0x20 || z >= 0x7f)
+            return p;
+    }
+    return koniec;
+}
 
 // A strict reader of exactly the JSON grammar; whatever is not plainly valid makes it give up
 // (false), and forms whose reading it does not repeat itself (\u escapes, characters from 0x80,
@@ -138,8 +178,8 @@ private:
     template <typename F> bool Czlonki(F&& czlonek) {
         if (Znak('}'))
             return true;
+        Wartosc klucz; // every key read sets it whole
         do {
-            Wartosc klucz;
             if (Nastepny() != '"' || !Napis(klucz) || !Znak(':') || !czlonek(klucz))
                 return false;
         } while (Znak(','));
@@ -197,6 +237,7 @@ private:
         ++m_p;
         // Each field is taken as soon as it is read: the next string may reuse the buffer.
         Wartosc nazwa;
+        Wartosc w; // every value read sets it whole
         unsigned widziane = 0;
         const bool ok = Czlonki([&](const Wartosc& klucz) {
             const int pole = Pole(klucz, {"name", "size", "modifytime", "filehash"});
@@ -205,12 +246,11 @@ private:
             if (widziane & (1u << pole))
                 return false;
             widziane |= 1u << pole;
-            Wartosc w;
             if (!Skalar(w, 4))
                 return false;
             switch (pole) {
             case 0:
-                nazwa = w;
+                nazwa = std::move(w);
                 if (nazwa.wBuforze)
                     nazwa.bajty = odczyt.zdekodowane.emplace_back(nazwa.bajty);
                 break;
@@ -323,16 +363,10 @@ private:
     bool Napis(Wartosc& w) {
         const char* const poczatek = m_p++;
         const char* const tresc = m_p;
-        while (m_p < m_koniec) {
-            const auto z = static_cast<unsigned char>(*m_p);
-            if (z == '"') {
-                w = Wartosc();
-                w.bajty = std::string_view(tresc, size_t(m_p++ - tresc));
-                return true;
-            }
-            if (z == '\\' || z < 0x20 || z >= 0x7f)
-                break;
-            ++m_p;
+        m_p = DoZnakuNapisu(m_p, m_koniec);
+        if (m_p < m_koniec && *m_p == '"') {
+            w.UstawBajty(std::string_view(tresc, size_t(m_p++ - tresc)), false);
+            return true;
         }
         // Escapes of one character are decoded here; \u escapes and characters outside plain
         // ASCII go to QJsonDocument.
@@ -341,9 +375,7 @@ private:
             const auto z = static_cast<unsigned char>(*m_p);
             if (z == '"') {
                 ++m_p;
-                w = Wartosc();
-                w.wBuforze = true;
-                w.bajty = m_bufor;
+                w.UstawBajty(m_bufor, true);
                 return true;
             }
             if (z < 0x20 || z >= 0x7f)

@@ -169,6 +169,32 @@ TEST(OdpowiedzKonta, CzytnikBajtowDajeToCoQJsonDocument) {
         Porownaj(p.tresc, p.szybki, p.nazwa);
 }
 
+// Long strings are looked through many bytes at a time: each byte that ends a plain run (an
+// escape, a quote, a control character, DEL, a byte from 0x80) is put at every position around
+// those steps, and the reply is cut inside the run.
+TEST(OdpowiedzKonta, ZnakiSpecjalneWKazdymMiejscuDlugiegoNapisu) {
+    const struct {
+        const char* nazwa;
+        QByteArray znak;
+        Szybki szybki;
+    } znaki[] = {
+        {"ucieczka", "\\/", Szybki::Czyta},       {"cudzysłów", "\\\"", Szybki::Czyta},
+        {"\\u", "\\u0041", Szybki::Czyta},       {"UTF-8", "ż", Szybki::Czyta},
+        {"sterujący", "\x1f", Szybki::Dowolnie}, {"DEL", "\x7f", Szybki::Dowolnie},
+        {"bajt 0x80", "\x80", Szybki::Dowolnie},  {"spacja i tylda", " ~", Szybki::Czyta},
+    };
+    for (const auto& z : znaki)
+        for (int miejsce = 0; miejsce <= 50; ++miejsce) {
+            const QByteArray nazwa = QByteArray(miejsce, 'n') + z.znak + QByteArray(40, 'k');
+            const QByteArray tresc = R"({"status":"OK","account":{"items":[{"name":")" + nazwa +
+                                     R"(","modifytime":")" + nazwa + R"("},{"name":"a"}]}})";
+            Porownaj(tresc, z.szybki, z.nazwa + std::string(" w ") + std::to_string(miejsce));
+            // Cut inside the string: no end quote to be found.
+            Porownaj(tresc.left(tresc.indexOf(nazwa) + miejsce + 20), Szybki::Odrzuca,
+                     z.nazwa + std::string(" ucięte w ") + std::to_string(miejsce));
+        }
+}
+
 // Many items in a mixed order, names repeated, with and without escapes that decode to the
 // same name, in the order of bytes and of characters outside ASCII: the first of a name stays.
 TEST(OdpowiedzKonta, WieleElementowWKolejnosciIPierwszyZNazw) {
