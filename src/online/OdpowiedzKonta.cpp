@@ -472,6 +472,9 @@ namespace {
 // one is made.
 void WpiszBajty(QString& nazwa, std::string_view bajty) {
     const auto n = qsizetype(bajty.size());
+    // The same text stays, shared with whatever holds it (a row of the copies list).
+    if (n > 0 && nazwa.size() == n && QStringView(nazwa) == QLatin1StringView(bajty.data(), n))
+        return;
     if (n == 0 || !nazwa.isDetached() || nazwa.capacity() < n) {
         nazwa = QString::fromLatin1(bajty.data(), n);
         return;
@@ -499,6 +502,46 @@ void WpiszInfo(OdczytKonta::Pozycja& poz, BackupFileInfo& cel) {
     }
 }
 
+// An item's name by its bytes (below 0x80, which order as the UTF-16 of the same characters)
+// and its place in the reply.
+struct KluczPozycji {
+    std::string_view bajty;
+    quint32 i;
+};
+
+// The last account's map made into the new one where it stands, the names sorted and without
+// repeats: most of a refresh's names were there before, and their nodes stay as they are, with
+// only the values written anew. Nodes of names gone serve names that came; the rest are freed.
+// The result is the map a first reading makes.
+void UaktualnijMape(const std::vector<KluczPozycji>& klucze,
+                    std::vector<OdczytKonta::Pozycja>& p, ListaPlikowSerwera& mapa) {
+    std::vector<ListaPlikowSerwera::node_type> wolne;
+    auto it = mapa.begin();
+    for (size_t j = 0; j < klucze.size(); ++j) {
+        if (j > 0 && klucze[j].bajty == klucze[j - 1].bajty)
+            continue; // the first of a name stays
+        const KluczPozycji& k = klucze[j];
+        const QLatin1StringView nazwa(k.bajty.data(), qsizetype(k.bajty.size()));
+        int r = -1;
+        while (it != mapa.end() && (r = QStringView(it->first).compare(nazwa)) < 0)
+            wolne.push_back(mapa.extract(it++));
+        if (it != mapa.end() && r == 0) {
+            WpiszInfo(p[k.i], it->second);
+            ++it;
+        } else if (!wolne.empty()) {
+            ListaPlikowSerwera::node_type wezel = std::move(wolne.back());
+            wolne.pop_back();
+            WpiszBajty(wezel.key(), k.bajty);
+            WpiszInfo(p[k.i], wezel.mapped());
+            mapa.insert(it, std::move(wezel));
+        } else {
+            mapa.emplace_hint(it, QString::fromLatin1(nazwa.data(), nazwa.size()),
+                              InfoZCzasem(p[k.i]));
+        }
+    }
+    mapa.erase(it, mapa.end());
+}
+
 } // namespace
 
 void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista, ListaPlikowSerwera* stare) {
@@ -518,16 +561,11 @@ void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista, ListaPliko
             lista.emplace_hint(lista.end(), std::move(p[i].nazwa), InfoZCzasem(p[i]));
         return;
     }
-    // Bytes below 0x80 order as the UTF-16 of the same characters.
-    struct Klucz {
-        std::string_view bajty;
-        quint32 i;
-    };
-    std::vector<Klucz> klucze;
+    std::vector<KluczPozycji> klucze;
     klucze.reserve(p.size());
     for (quint32 i = 0; i < p.size(); ++i)
         klucze.push_back({p[i].klucz, i});
-    const auto przed = [](const Klucz& a, const Klucz& b) {
+    const auto przed = [](const KluczPozycji& a, const KluczPozycji& b) {
         const int r = a.bajty.compare(b.bajty);
         return r != 0 ? r < 0 : a.i < b.i;
     };
@@ -542,19 +580,16 @@ void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista, ListaPliko
     } else {
         std::sort(klucze.begin(), klucze.end(), przed);
     }
+    if (stare && !stare->empty()) {
+        UaktualnijMape(klucze, p, *stare);
+        lista.swap(*stare);
+        return;
+    }
     // Only the first of a name is made and put in; equal names lie next to each other.
     for (size_t j = 0; j < klucze.size(); ++j) {
         if (j > 0 && klucze[j].bajty == klucze[j - 1].bajty)
             continue;
-        const Klucz& k = klucze[j];
-        if (stare && !stare->empty()) {
-            // Tens of thousands of nodes and names are not freed only to be made again.
-            auto wezel = stare->extract(stare->begin());
-            WpiszBajty(wezel.key(), k.bajty);
-            WpiszInfo(p[k.i], wezel.mapped());
-            lista.insert(lista.end(), std::move(wezel));
-            continue;
-        }
+        const KluczPozycji& k = klucze[j];
         lista.emplace_hint(lista.end(),
                            QString::fromLatin1(k.bajty.data(), qsizetype(k.bajty.size())),
                            InfoZCzasem(p[k.i]));

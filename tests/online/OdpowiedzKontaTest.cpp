@@ -222,8 +222,9 @@ TEST(OdpowiedzKonta, WieleElementowWKolejnosciIPierwszyZNazw) {
 }
 
 // An account read again takes the nodes and names of the one before: whatever the two held (fewer
-// or more items, longer or shorter names, names outside ASCII, a name still held elsewhere), the
-// map is the one a first reading makes, and the texts held elsewhere stay as they were.
+// or more items, longer or shorter names, names outside ASCII, a name still held elsewhere, names
+// kept, gone and come), the map is the one a first reading makes, and the texts held elsewhere
+// stay as they were.
 TEST(OdpowiedzKonta, KontoCzytaneZnowuJestJakCzytanePierwszyRaz) {
     const auto odpowiedz = [](int liczba, const char* przedrostek, const char* dopisek) {
         QByteArray elementy;
@@ -244,6 +245,11 @@ TEST(OdpowiedzKonta, KontoCzytaneZnowuJestJakCzytanePierwszyRaz) {
         odpowiedz(40, "z\\/", ""),   odpowiedz(40, "bardzo dluga nazwa i czas ", ""),
         odpowiedz(20, "a", ""),      odpowiedz(0, "", ""),
         odpowiedz(25, "b", ""),
+        // Names kept, gone and come between readings, with other values for the same name.
+        odpowiedz(50, "b", ""),      odpowiedz(50, "b", ""),
+        odpowiedz(10, "b", ""),      odpowiedz(9000, "0000000000", "#TSS"),
+        odpowiedz(8000, "0000000000", "#TSS"), odpowiedz(9000, "0000000000", "#TSS"),
+        odpowiedz(40, "ż", ""),      odpowiedz(45, "z", ""),
     };
     ListaPlikowSerwera lista;
     QStringList trzymane; // names of the last map held elsewhere, as the copies list holds them
