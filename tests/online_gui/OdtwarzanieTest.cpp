@@ -196,6 +196,30 @@ TEST_F(KopieDanychTest, OdswiezenieMaTylkoObecneKopie) {
     }
 }
 
+// The window opened again for another session, over an account that lost some items, gained
+// others and changed the time of one, holds exactly what the service lists now.
+TEST_F(KopieDanychTest, NowaSesjaMaTylkoObecneElementyKonta) {
+    const auto opis = [](const ListaPlikowSerwera& lista) {
+        QStringList s;
+        for (const auto& [nazwa, info] : lista)
+            s << nazwa + u'|' + info.modifytime + u'|' + QString::number(info.size);
+        return s;
+    };
+    const ListaPlikowSerwera pierwsze = okno.ElementyNaSerwerze;
+    serwis.elementy.erase(NazwaZdalnaPlikuDanych("TSS", "Beta", "b"));
+    serwis.elementy.erase("abc");
+    serwis.elementy["TSS#" + DoBase64("Gamma")].modifytime = "2024-06-01 08:00:00";
+    Umiesc("<x/>", NazwaZdalnaPlikuDanych("TSS", "Omega", ""), "2024-05-09 10:00:00");
+    Umiesc("<x/>", "0abc");
+    OtworzPonownie();
+    QStringList oczekiwane;
+    for (const auto& [nazwa, e] : serwis.elementy)
+        oczekiwane << nazwa + u'|' + e.modifytime + u'|' + QString::number(e.zaszyfrowany.size());
+    EXPECT_EQ(opis(okno.ElementyNaSerwerze), oczekiwane);
+    EXPECT_NE(opis(okno.ElementyNaSerwerze), opis(pierwsze));
+    EXPECT_EQ(Kolumna(okno.ListViewKopie, 2), (QStringList{"Gamma", "Omega", "Alfa"}));
+}
+
 TEST_F(KopieDanychTest, DwaWierszeNieOdtwarzajaAUsuwanieStajePrzyBledzie) {
     Zaznacz({0, 1});
     EXPECT_FALSE(okno.ButtonWczytaj->isEnabled());
