@@ -509,6 +509,35 @@ struct KluczPozycji {
     quint32 i;
 };
 
+// The order of a text against plain bytes (each below 0x80) as QString orders the text made of
+// those bytes: by UTF-16 code units, then the shorter first. Names of an account often share long
+// beginnings, so they are compared 16 characters at a time.
+int PorownajZBajtami(QStringView tekst, std::string_view bajty) {
+    const char16_t* a = tekst.utf16();
+    const auto* b = reinterpret_cast<const unsigned char*>(bajty.data());
+    const size_t n = std::min(size_t(tekst.size()), bajty.size());
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i + 8));
+        const auto rowne =
+            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_unpacklo_epi8(v, zero), a0))) |
+            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_unpackhi_epi8(v, zero), a1))) << 16;
+        if (rowne != 0xffffffffu) {
+            i += size_t(std::countr_one(rowne)) / 2; // the first character that differs
+            break;
+        }
+    }
+#endif
+    for (; i < n; ++i)
+        if (a[i] != b[i])
+            return a[i] < b[i] ? -1 : 1;
+    return tekst.size() < qsizetype(bajty.size()) ? -1 : (tekst.size() > qsizetype(bajty.size()));
+}
+
 // The last account's map made into the new one where it stands, the names sorted and without
 // repeats: most of a refresh's names were there before, and their nodes stay as they are, with
 // only the values written anew. Nodes of names gone serve names that came; the rest are freed.
@@ -521,9 +550,8 @@ void UaktualnijMape(const std::vector<KluczPozycji>& klucze,
         if (j > 0 && klucze[j].bajty == klucze[j - 1].bajty)
             continue; // the first of a name stays
         const KluczPozycji& k = klucze[j];
-        const QLatin1StringView nazwa(k.bajty.data(), qsizetype(k.bajty.size()));
         int r = -1;
-        while (it != mapa.end() && (r = QStringView(it->first).compare(nazwa)) < 0)
+        while (it != mapa.end() && (r = PorownajZBajtami(it->first, k.bajty)) < 0)
             wolne.push_back(mapa.extract(it++));
         if (it != mapa.end() && r == 0) {
             WpiszInfo(p[k.i], it->second);
@@ -535,7 +563,7 @@ void UaktualnijMape(const std::vector<KluczPozycji>& klucze,
             WpiszInfo(p[k.i], wezel.mapped());
             mapa.insert(it, std::move(wezel));
         } else {
-            mapa.emplace_hint(it, QString::fromLatin1(nazwa.data(), nazwa.size()),
+            mapa.emplace_hint(it, QString::fromLatin1(k.bajty.data(), qsizetype(k.bajty.size())),
                               InfoZCzasem(p[k.i]));
         }
     }
