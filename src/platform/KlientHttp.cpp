@@ -141,6 +141,8 @@ class PulaPolaczen;
 // pool drop it, and a connection that no one holds (stopped, failed, being let go) is heard by
 // no one. Connecting and disconnecting its signals for every call of a quick run cost more than
 // the call's own work.
+constexpr qint64 BuforGniazda = 256 * 1024;
+
 class Polaczenie : public QObject {
 public:
     Polaczenie(bool tls, QString klucz);
@@ -430,6 +432,10 @@ Polaczenie::Polaczenie(bool tls, QString klucz)
     : m_gniazdo(tls ? std::make_unique<QSslSocket>() : std::make_unique<QTcpSocket>()),
       m_klucz(std::move(klucz)) {
     QTcpSocket* g = m_gniazdo.get();
+    // The socket takes from the system no more than this ahead of our reading. Unbounded, a
+    // TLS socket hands all that came at once to OpenSSL, whose buffer then grows, and is zeroed
+    // as it grows, by as much (megabytes for a large answer) instead of being used again.
+    g->setReadBufferSize(BuforGniazda);
     connect(g, &QAbstractSocket::readyRead, this, [this] {
         if (m_wywolanie)
             m_wywolanie->Czytaj();
