@@ -7,7 +7,11 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -55,6 +59,15 @@ struct Wartosc {
     std::string_view bajty;
     QJsonValue json;
 
+    // Plain bytes; no QJsonValue is made or assigned for them, the most common value of all.
+    void UstawBajty(std::string_view b, bool zBufora) {
+        ascii = true;
+        wBuforze = zBufora;
+        bajty = b;
+        if (json.type() != QJsonValue::Null)
+            json = QJsonValue();
+    }
+
     static Wartosc ZJson(QJsonValue j) {
         Wartosc w;
         w.ascii = false;
@@ -67,6 +80,33 @@ struct Wartosc {
                      : TekstJson(json, QString());
     }
 };
+
+// The first byte from `p` that ends a string's plain run: the quote, a backslash, a control
+// character or one outside printable ASCII; `koniec` when there is none. Names and times are
+// most of a large reply's bytes, so they are looked through 16 at a time.
+const char* DoZnakuNapisu(const char* p, const char* koniec) {
+#if defined(__SSE2__)
+    const __m128i cudzyslow = _mm_set1_epi8('"');
+    const __m128i ukosnik = _mm_set1_epi8('\\');
+    const __m128i usun = _mm_set1_epi8(0x7f);
+    const __m128i spacja = _mm_set1_epi8(0x20);
+    for (; koniec - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // Signed bytes: those from 0x80 are below the space as well as the control characters.
+        const __m128i koniecRunu = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(v, cudzyslow), _mm_cmpeq_epi8(v, ukosnik)),
+            _mm_or_si128(_mm_cmpeq_epi8(v, usun), _mm_cmplt_epi8(v, spacja)));
+        if (const int maska = _mm_movemask_epi8(koniecRunu))
+            return p + std::countr_zero(unsigned(maska));
+    }
+#endif
+    for (; p < koniec; ++p) {
+        const auto z = static_cast<unsigned char>(*p);
+        if (z == '"' || z == '\\' || z < 0x20 || z >= 0x7f)
+            return p;
+    }
+    return koniec;
+}
 
 // A strict reader of exactly the JSON grammar; whatever is not plainly valid makes it give up
 // (false), and forms whose reading it does not repeat itself (\u escapes, characters from 0x80,
@@ -138,8 +178,8 @@ private:
     template <typename F> bool Czlonki(F&& czlonek) {
         if (Znak('}'))
             return true;
+        Wartosc klucz; // every key read sets it whole
         do {
-            Wartosc klucz;
             if (Nastepny() != '"' || !Napis(klucz) || !Znak(':') || !czlonek(klucz))
                 return false;
         } while (Znak(','));
@@ -197,6 +237,7 @@ private:
         ++m_p;
         // Each field is taken as soon as it is read: the next string may reuse the buffer.
         Wartosc nazwa;
+        Wartosc w; // every value read sets it whole
         unsigned widziane = 0;
         const bool ok = Czlonki([&](const Wartosc& klucz) {
             const int pole = Pole(klucz, {"name", "size", "modifytime", "filehash"});
@@ -205,12 +246,11 @@ private:
             if (widziane & (1u << pole))
                 return false;
             widziane |= 1u << pole;
-            Wartosc w;
             if (!Skalar(w, 4))
                 return false;
             switch (pole) {
             case 0:
-                nazwa = w;
+                nazwa = std::move(w);
                 if (nazwa.wBuforze)
                     nazwa.bajty = odczyt.zdekodowane.emplace_back(nazwa.bajty);
                 break;
@@ -323,16 +363,10 @@ private:
     bool Napis(Wartosc& w) {
         const char* const poczatek = m_p++;
         const char* const tresc = m_p;
-        while (m_p < m_koniec) {
-            const auto z = static_cast<unsigned char>(*m_p);
-            if (z == '"') {
-                w = Wartosc();
-                w.bajty = std::string_view(tresc, size_t(m_p++ - tresc));
-                return true;
-            }
-            if (z == '\\' || z < 0x20 || z >= 0x7f)
-                break;
-            ++m_p;
+        m_p = DoZnakuNapisu(m_p, m_koniec);
+        if (m_p < m_koniec && *m_p == '"') {
+            w.UstawBajty(std::string_view(tresc, size_t(m_p++ - tresc)), false);
+            return true;
         }
         // Escapes of one character are decoded here; \u escapes and characters outside plain
         // ASCII go to QJsonDocument.
@@ -341,9 +375,7 @@ private:
             const auto z = static_cast<unsigned char>(*m_p);
             if (z == '"') {
                 ++m_p;
-                w = Wartosc();
-                w.wBuforze = true;
-                w.bajty = m_bufor;
+                w.UstawBajty(m_bufor, true);
                 return true;
             }
             if (z < 0x20 || z >= 0x7f)
@@ -440,6 +472,9 @@ namespace {
 // one is made.
 void WpiszBajty(QString& nazwa, std::string_view bajty) {
     const auto n = qsizetype(bajty.size());
+    // The same text stays, shared with whatever holds it (a row of the copies list).
+    if (n > 0 && nazwa.size() == n && QStringView(nazwa) == QLatin1StringView(bajty.data(), n))
+        return;
     if (n == 0 || !nazwa.isDetached() || nazwa.capacity() < n) {
         nazwa = QString::fromLatin1(bajty.data(), n);
         return;
@@ -467,6 +502,74 @@ void WpiszInfo(OdczytKonta::Pozycja& poz, BackupFileInfo& cel) {
     }
 }
 
+// An item's name by its bytes (below 0x80, which order as the UTF-16 of the same characters)
+// and its place in the reply.
+struct KluczPozycji {
+    std::string_view bajty;
+    quint32 i;
+};
+
+// The order of a text against plain bytes (each below 0x80) as QString orders the text made of
+// those bytes: by UTF-16 code units, then the shorter first. Names of an account often share long
+// beginnings, so they are compared 16 characters at a time.
+int PorownajZBajtami(QStringView tekst, std::string_view bajty) {
+    const char16_t* a = tekst.utf16();
+    const auto* b = reinterpret_cast<const unsigned char*>(bajty.data());
+    const size_t n = std::min(size_t(tekst.size()), bajty.size());
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i + 8));
+        const auto rowne =
+            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_unpacklo_epi8(v, zero), a0))) |
+            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_unpackhi_epi8(v, zero), a1))) << 16;
+        if (rowne != 0xffffffffu) {
+            i += size_t(std::countr_one(rowne)) / 2; // the first character that differs
+            break;
+        }
+    }
+#endif
+    for (; i < n; ++i)
+        if (a[i] != b[i])
+            return a[i] < b[i] ? -1 : 1;
+    return tekst.size() < qsizetype(bajty.size()) ? -1 : (tekst.size() > qsizetype(bajty.size()));
+}
+
+// The last account's map made into the new one where it stands, the names sorted and without
+// repeats: most of a refresh's names were there before, and their nodes stay as they are, with
+// only the values written anew. Nodes of names gone serve names that came; the rest are freed.
+// The result is the map a first reading makes.
+void UaktualnijMape(const std::vector<KluczPozycji>& klucze,
+                    std::vector<OdczytKonta::Pozycja>& p, ListaPlikowSerwera& mapa) {
+    std::vector<ListaPlikowSerwera::node_type> wolne;
+    auto it = mapa.begin();
+    for (size_t j = 0; j < klucze.size(); ++j) {
+        if (j > 0 && klucze[j].bajty == klucze[j - 1].bajty)
+            continue; // the first of a name stays
+        const KluczPozycji& k = klucze[j];
+        int r = -1;
+        while (it != mapa.end() && (r = PorownajZBajtami(it->first, k.bajty)) < 0)
+            wolne.push_back(mapa.extract(it++));
+        if (it != mapa.end() && r == 0) {
+            WpiszInfo(p[k.i], it->second);
+            ++it;
+        } else if (!wolne.empty()) {
+            ListaPlikowSerwera::node_type wezel = std::move(wolne.back());
+            wolne.pop_back();
+            WpiszBajty(wezel.key(), k.bajty);
+            WpiszInfo(p[k.i], wezel.mapped());
+            mapa.insert(it, std::move(wezel));
+        } else {
+            mapa.emplace_hint(it, QString::fromLatin1(k.bajty.data(), qsizetype(k.bajty.size())),
+                              InfoZCzasem(p[k.i]));
+        }
+    }
+    mapa.erase(it, mapa.end());
+}
+
 } // namespace
 
 void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista, ListaPlikowSerwera* stare) {
@@ -486,16 +589,11 @@ void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista, ListaPliko
             lista.emplace_hint(lista.end(), std::move(p[i].nazwa), InfoZCzasem(p[i]));
         return;
     }
-    // Bytes below 0x80 order as the UTF-16 of the same characters.
-    struct Klucz {
-        std::string_view bajty;
-        quint32 i;
-    };
-    std::vector<Klucz> klucze;
+    std::vector<KluczPozycji> klucze;
     klucze.reserve(p.size());
     for (quint32 i = 0; i < p.size(); ++i)
         klucze.push_back({p[i].klucz, i});
-    const auto przed = [](const Klucz& a, const Klucz& b) {
+    const auto przed = [](const KluczPozycji& a, const KluczPozycji& b) {
         const int r = a.bajty.compare(b.bajty);
         return r != 0 ? r < 0 : a.i < b.i;
     };
@@ -510,19 +608,16 @@ void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista, ListaPliko
     } else {
         std::sort(klucze.begin(), klucze.end(), przed);
     }
+    if (stare && !stare->empty()) {
+        UaktualnijMape(klucze, p, *stare);
+        lista.swap(*stare);
+        return;
+    }
     // Only the first of a name is made and put in; equal names lie next to each other.
     for (size_t j = 0; j < klucze.size(); ++j) {
         if (j > 0 && klucze[j].bajty == klucze[j - 1].bajty)
             continue;
-        const Klucz& k = klucze[j];
-        if (stare && !stare->empty()) {
-            // Tens of thousands of nodes and names are not freed only to be made again.
-            auto wezel = stare->extract(stare->begin());
-            WpiszBajty(wezel.key(), k.bajty);
-            WpiszInfo(p[k.i], wezel.mapped());
-            lista.insert(lista.end(), std::move(wezel));
-            continue;
-        }
+        const KluczPozycji& k = klucze[j];
         lista.emplace_hint(lista.end(),
                            QString::fromLatin1(k.bajty.data(), qsizetype(k.bajty.size())),
                            InfoZCzasem(p[k.i]));

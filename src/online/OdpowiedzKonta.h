@@ -42,8 +42,9 @@ bool OdczytajKontoZJson(const QByteArray& tresc, OdczytKonta& odczyt);
 // the result's use of it.
 bool CzytajOdpowiedzKonta(const QByteArray& tresc, OdczytKonta& odczyt);
 
-// The items by name, the first of a name staying; `lista` must be empty. The nodes of `stare`
-// (an account read before) are taken for the items instead of new ones, and with them the
-// names' buffers where they are large enough; what is left of `stare` stays in it.
+// The items by name, the first of a name staying; `lista` must be empty. `stare` (an account
+// read before) is made into the new map where names are plain bytes: its nodes of names still
+// there stay, with their names, and those of names gone serve names that came, with the names'
+// buffers where they are large enough; `stare` is then empty. Otherwise what is in `stare` stays.
 void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista,
                       ListaPlikowSerwera* stare = nullptr);

@@ -49,6 +49,86 @@ QStringView CzescNazwy(QStringView tekst, int n) {
     return tekst.mid(poczatek, koniec < 0 ? tekst.size() - poczatek : koniec - poczatek);
 }
 
+// A row of the copies list. It holds the copy's remote name, time and size, and makes the
+// texts shown from them when they are first asked for: the view asks only for the rows it
+// shows, and an account of thousands of copies is not decoded and formatted row by row at every
+// refresh. What it gives for each column and role is what the texts set on a plain row gave.
+class WierszKopii : public QTreeWidgetItem {
+public:
+    static constexpr int Typ = QTreeWidgetItem::UserType + 1;
+
+    WierszKopii() : QTreeWidgetItem(Typ) {}
+
+    void Ustaw(const QString& nazwa, const BackupFileInfo& info) {
+        m_nazwa = nazwa;
+        m_czas = info.modifytime;
+        m_rozmiar = info.size;
+        m_opis = false;
+        m_rozmiarTekst = false;
+    }
+    void UstawLp(int lp) { m_lp = lp; }
+
+    QVariant data(int kolumna, int rola) const override {
+        if (rola == Qt::DisplayRole || rola == Qt::EditRole) {
+            switch (kolumna) {
+            case KolLp:
+                if (m_lp > 0) // given by the sort
+                    return QString::number(m_lp);
+                break;
+            case KolNazwa:
+                return Opis().nazwa;
+            case KolUwagi:
+                return Opis().uwagi;
+            case KolData:
+                return m_czas;
+            case KolRozmiar:
+                if (!m_rozmiarTekst) {
+                    m_tekstRozmiaru = FormatujLiczbe(std::round(m_rozmiar / 1024.0 * 100) / 100, 2);
+                    m_rozmiarTekst = true;
+                }
+                return m_tekstRozmiaru;
+            default:
+                break;
+            }
+        } else if (rola == Qt::TextAlignmentRole && kolumna == KolRozmiar) {
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        } else if (kolumna == KolUkryta && rola == RolaNazwy) {
+            return m_nazwa;
+        } else if (kolumna == KolUkryta && rola == RolaRozmiaru) {
+            return m_rozmiar;
+        }
+        return QTreeWidgetItem::data(kolumna, rola);
+    }
+
+private:
+    struct Teksty {
+        QString nazwa;
+        QString uwagi;
+    };
+    // The name is "code#base64(name#remarks)"; each part is read in place.
+    const Teksty& Opis() const {
+        if (!m_opis) {
+            const QString opis = ZBase64(CzescNazwy(m_nazwa, 1));
+            const QStringView nazwaKopii = CzescNazwy(opis, 0);
+            m_teksty.nazwa = nazwaKopii.isEmpty()               ? QStringLiteral("?")
+                             : nazwaKopii.size() == opis.size() ? opis
+                                                                : nazwaKopii.toString();
+            m_teksty.uwagi = CzescNazwy(opis, 1).toString();
+            m_opis = true;
+        }
+        return m_teksty;
+    }
+
+    QString m_nazwa;
+    QString m_czas;
+    double m_rozmiar = 0;
+    int m_lp = 0;
+    mutable bool m_opis = false;
+    mutable bool m_rozmiarTekst = false;
+    mutable Teksty m_teksty;
+    mutable QString m_tekstRozmiaru;
+};
+
 QString EtykietaWiersza(const QTreeWidgetItem* w) {
     return (w->text(KolNazwa) + u' ' + w->text(KolUwagi)).trimmed();
 }
@@ -59,27 +139,15 @@ QString EtykietaWiersza(const QTreeWidgetItem* w) {
 // Copies of the data file
 
 void TBackupOnlineForm::WypelnijListeKopii() {
-    // The last refresh's rows are taken out and filled anew: every row holds the same columns
-    // and roles, so none of them has to be deleted and made again, only those left over.
+    // The last refresh's rows are taken out and filled anew, so none of them has to be deleted
+    // and made again, only those left over. Every row of this list is a WierszKopii.
     QList<QTreeWidgetItem*> stare = ListViewKopie->invisibleRootItem()->takeChildren();
     QList<QTreeWidgetItem*> wiersze;
     if (KontoOdczytane) {
         for (const auto& kopia : kopieTejBazy()) {
             const auto& [nazwa, info] = *kopia;
-            // The name is "code#base64(name#remarks)"; each part is read in place, thousands of
-            // rows must not each split their texts into lists.
-            const QString opis = ZBase64(CzescNazwy(nazwa, 1));
-            const QStringView nazwaKopii = CzescNazwy(opis, 0);
-            QTreeWidgetItem* w = stare.isEmpty() ? new QTreeWidgetItem : stare.takeLast();
-            w->setText(KolNazwa, nazwaKopii.isEmpty()               ? QStringLiteral("?")
-                                 : nazwaKopii.size() == opis.size() ? opis
-                                                                    : nazwaKopii.toString());
-            w->setText(KolUwagi, CzescNazwy(opis, 1).toString());
-            w->setText(KolData, info.modifytime);
-            w->setText(KolRozmiar, FormatujLiczbe(std::round(info.size / 1024.0 * 100) / 100, 2));
-            w->setTextAlignment(KolRozmiar, Qt::AlignRight | Qt::AlignVCenter);
-            w->setData(KolUkryta, RolaNazwy, nazwa);
-            w->setData(KolUkryta, RolaRozmiaru, info.size);
+            auto* w = stare.isEmpty() ? new WierszKopii : static_cast<WierszKopii*>(stare.takeLast());
+            w->Ustaw(nazwa, info);
             wiersze << w;
         }
     }
@@ -150,7 +218,7 @@ void TBackupOnlineForm::posortujKopie(int kolumna, bool malejaco, QList<QTreeWid
     });
     for (qsizetype i = 0; i < wiersze.size(); ++i) {
         wiersze[i] = klucze[size_t(i)].wiersz;
-        wiersze[i]->setText(KolLp, QString::number(i + 1));
+        static_cast<WierszKopii*>(wiersze[i])->UstawLp(int(i + 1));
     }
     ListViewKopie->addTopLevelItems(wiersze);
     ListViewKopie->header()->setSortIndicatorShown(true);

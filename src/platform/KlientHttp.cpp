@@ -141,6 +141,8 @@ class PulaPolaczen;
 // pool drop it, and a connection that no one holds (stopped, failed, being let go) is heard by
 // no one. Connecting and disconnecting its signals for every call of a quick run cost more than
 // the call's own work.
+constexpr qint64 BuforGniazda = 256 * 1024;
+
 class Polaczenie : public QObject {
 public:
     Polaczenie(bool tls, QString klucz);
@@ -260,6 +262,7 @@ private:
 
     static constexpr qint64 Porcja = 256 * 1024;     // one write of the request
     static constexpr qint64 NaglowkiMax = 64 * 1024; // the answer's status line and headers
+    static constexpr qint64 RezerwaTresciMax = 64 * 1024 * 1024; // reserved for a body at once
     static constexpr int NajwiecejPrzekierowan = 20;
     // A call that ends within this time does not run the window's event loop (see Czekaj).
     static constexpr int SzybkieMs = 20;
@@ -281,6 +284,7 @@ private:
     bool Przetworz();
     bool PrzetworzNaglowki(qsizetype koniec);
     bool Przyjmij(const char* dane, qint64 ile);
+    bool CzytajWprost();
     void Zerwane();
     void Przerwij(RodzajBleduHttp rodzaj, const QString& blad = QString());
     void Zakoncz();
@@ -428,6 +432,10 @@ Polaczenie::Polaczenie(bool tls, QString klucz)
     : m_gniazdo(tls ? std::make_unique<QSslSocket>() : std::make_unique<QTcpSocket>()),
       m_klucz(std::move(klucz)) {
     QTcpSocket* g = m_gniazdo.get();
+    // The socket takes from the system no more than this ahead of our reading. Unbounded, a
+    // TLS socket hands all that came at once to OpenSSL, whose buffer then grows, and is zeroed
+    // as it grows, by as much (megabytes for a large answer) instead of being used again.
+    g->setReadBufferSize(BuforGniazda);
     connect(g, &QAbstractSocket::readyRead, this, [this] {
         if (m_wywolanie)
             m_wywolanie->Czytaj();
@@ -564,6 +572,8 @@ void Wywolanie::Czytaj() {
     if (m_zakonczono || !m_gniazdo)
         return;
     while (!m_zakonczono && m_gniazdo->bytesAvailable() > 0) {
+        if (m_etap == Etap::Dlugosc && m_bufor.isEmpty() && !m_plik && CzytajWprost())
+            continue;
         // No more than what came: a read of a larger size would reserve it.
         m_bufor += m_gniazdo->read(std::min(Porcja, m_gniazdo->bytesAvailable()));
         m_odebranoCos = true;
@@ -571,6 +581,29 @@ void Wywolanie::Czytaj() {
         while (!m_zakonczono && Przetworz()) {
         }
     }
+}
+
+// A body of announced length kept in memory is read from the socket straight into its place,
+// not through the buffer and a copy of each piece. False when the piece would pass the ceiling:
+// the way through the buffer then says so.
+bool Wywolanie::CzytajWprost() {
+    const qint64 ile = std::min(m_pozostalo, m_gniazdo->bytesAvailable());
+    if (m_odebrane + ile > m_limity.najwiekszaTresc)
+        return false;
+    const qsizetype bylo = m_tresc.size();
+    m_tresc.resize(bylo + qsizetype(ile));
+    const qint64 przeczytane = std::max<qint64>(0, m_gniazdo->read(m_tresc.data() + bylo, ile));
+    m_tresc.resize(bylo + qsizetype(przeczytane));
+    if (przeczytane == 0)
+        return false;
+    m_odebrane += przeczytane;
+    m_przeslane += przeczytane;
+    m_odebranoCos = true;
+    Polaczony();
+    m_pozostalo -= przeczytane;
+    if (m_pozostalo == 0)
+        Zakoncz();
+    return true;
 }
 
 // Takes from the buffer what the current step of the answer can; true when it moved on and may
@@ -719,6 +752,11 @@ bool Wywolanie::PrzetworzNaglowki(qsizetype koniec) {
             Zakoncz();
             return false;
         }
+        // The body kept in memory takes its announced size at once (as far as the ceiling
+        // allows), not doubled again and again as it comes.
+        if (!m_plik)
+            m_tresc.reserve(qsizetype(std::min({m_pozostalo, m_limity.najwiekszaTresc,
+                                                 RezerwaTresciMax})));
         m_etap = Etap::Dlugosc;
         return true;
     }
@@ -805,8 +843,9 @@ void Wywolanie::Porzuc(bool pozniej) {
     m_polaczenie->Przekaz(nullptr);
     m_gniazdo = nullptr;
     PulaPolaczen* pula = PulaPolaczen::Watku();
+    // Bytes past the answer, in our buffer or still in the socket's, belong to no request.
     if (pula && m_zachowaj && m_etap == Etap::Koniec && m_bufor.isEmpty() &&
-        m_przerwanie == RodzajBleduHttp::Brak) {
+        m_polaczenie->Gniazdo()->bytesAvailable() == 0 && m_przerwanie == RodzajBleduHttp::Brak) {
         pula->Oddaj(std::move(m_polaczenie));
         return;
     }

@@ -169,6 +169,32 @@ TEST(OdpowiedzKonta, CzytnikBajtowDajeToCoQJsonDocument) {
         Porownaj(p.tresc, p.szybki, p.nazwa);
 }
 
+// Long strings are looked through many bytes at a time: each byte that ends a plain run (an
+// escape, a quote, a control character, DEL, a byte from 0x80) is put at every position around
+// those steps, and the reply is cut inside the run.
+TEST(OdpowiedzKonta, ZnakiSpecjalneWKazdymMiejscuDlugiegoNapisu) {
+    const struct {
+        const char* nazwa;
+        QByteArray znak;
+        Szybki szybki;
+    } znaki[] = {
+        {"ucieczka", "\\/", Szybki::Czyta},       {"cudzysłów", "\\\"", Szybki::Czyta},
+        {"\\u", "\\u0041", Szybki::Czyta},       {"UTF-8", "ż", Szybki::Czyta},
+        {"sterujący", "\x1f", Szybki::Dowolnie}, {"DEL", "\x7f", Szybki::Dowolnie},
+        {"bajt 0x80", "\x80", Szybki::Dowolnie},  {"spacja i tylda", " ~", Szybki::Czyta},
+    };
+    for (const auto& z : znaki)
+        for (int miejsce = 0; miejsce <= 50; ++miejsce) {
+            const QByteArray nazwa = QByteArray(miejsce, 'n') + z.znak + QByteArray(40, 'k');
+            const QByteArray tresc = R"({"status":"OK","account":{"items":[{"name":")" + nazwa +
+                                     R"(","modifytime":")" + nazwa + R"("},{"name":"a"}]}})";
+            Porownaj(tresc, z.szybki, z.nazwa + std::string(" w ") + std::to_string(miejsce));
+            // Cut inside the string: no end quote to be found.
+            Porownaj(tresc.left(tresc.indexOf(nazwa) + miejsce + 20), Szybki::Odrzuca,
+                     z.nazwa + std::string(" ucięte w ") + std::to_string(miejsce));
+        }
+}
+
 // Many items in a mixed order, names repeated, with and without escapes that decode to the
 // same name, in the order of bytes and of characters outside ASCII: the first of a name stays.
 TEST(OdpowiedzKonta, WieleElementowWKolejnosciIPierwszyZNazw) {
@@ -196,8 +222,9 @@ TEST(OdpowiedzKonta, WieleElementowWKolejnosciIPierwszyZNazw) {
 }
 
 // An account read again takes the nodes and names of the one before: whatever the two held (fewer
-// or more items, longer or shorter names, names outside ASCII, a name still held elsewhere), the
-// map is the one a first reading makes, and the texts held elsewhere stay as they were.
+// or more items, longer or shorter names, names outside ASCII, a name still held elsewhere, names
+// kept, gone and come), the map is the one a first reading makes, and the texts held elsewhere
+// stay as they were.
 TEST(OdpowiedzKonta, KontoCzytaneZnowuJestJakCzytanePierwszyRaz) {
     const auto odpowiedz = [](int liczba, const char* przedrostek, const char* dopisek) {
         QByteArray elementy;
@@ -218,6 +245,11 @@ TEST(OdpowiedzKonta, KontoCzytaneZnowuJestJakCzytanePierwszyRaz) {
         odpowiedz(40, "z\\/", ""),   odpowiedz(40, "bardzo dluga nazwa i czas ", ""),
         odpowiedz(20, "a", ""),      odpowiedz(0, "", ""),
         odpowiedz(25, "b", ""),
+        // Names kept, gone and come between readings, with other values for the same name.
+        odpowiedz(50, "b", ""),      odpowiedz(50, "b", ""),
+        odpowiedz(10, "b", ""),      odpowiedz(9000, "0000000000", "#TSS"),
+        odpowiedz(8000, "0000000000", "#TSS"), odpowiedz(9000, "0000000000", "#TSS"),
+        odpowiedz(40, "ż", ""),      odpowiedz(45, "z", ""),
     };
     ListaPlikowSerwera lista;
     QStringList trzymane; // names of the last map held elsewhere, as the copies list holds them

@@ -68,6 +68,23 @@ TEST_F(KopieDanychTest, ListaTylkoTejBazyPoDacieMalejacoISortowanieKolumn) {
     EXPECT_EQ(Kolumna(lista, 2), (QStringList{"Beta", "Gamma", "Alfa"}));
     EXPECT_EQ(Kolumna(lista, 3), (QStringList{"b", "", ""}));
     EXPECT_EQ(Kolumna(lista, 1), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(Kolumna(lista, 5), (QStringList{"9,86", "0,02", "8,86"}));
+    EXPECT_EQ(Kolumna(lista, 0), (QStringList{"", "", ""}));
+    QStringList rozmiary;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* w = lista->topLevelItem(i);
+        rozmiary << w->data(0, Qt::UserRole + 1).toString() + u' ' +
+                        w->data(0, Qt::UserRole + 1).metaType().name();
+        // What each of the row's columns holds besides its text.
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_EQ(w->data(k, Qt::EditRole), w->data(k, Qt::DisplayRole));
+            EXPECT_EQ(w->textAlignment(k), k == 5 ? Qt::AlignRight | Qt::AlignVCenter
+                                                  : Qt::Alignment()) << k;
+            EXPECT_FALSE(w->data(k, Qt::ToolTipRole).isValid());
+            EXPECT_FALSE(w->data(k + 1, Qt::UserRole).isValid());
+        }
+    }
+    EXPECT_EQ(rozmiary, (QStringList{"10096 double", "16 double", "9072 double"}));
     EXPECT_EQ(lista->header()->sortIndicatorSection(), 4);
     EXPECT_EQ(lista->header()->sortIndicatorOrder(), Qt::DescendingOrder);
     Zrzut(okno, "kopie_danych");
@@ -177,6 +194,30 @@ TEST_F(KopieDanychTest, OdswiezenieMaTylkoObecneKopie) {
             EXPECT_EQ(w->textAlignment(5), int(Qt::AlignRight | Qt::AlignVCenter));
         }
     }
+}
+
+// The window opened again for another session, over an account that lost some items, gained
+// others and changed the time of one, holds exactly what the service lists now.
+TEST_F(KopieDanychTest, NowaSesjaMaTylkoObecneElementyKonta) {
+    const auto opis = [](const ListaPlikowSerwera& lista) {
+        QStringList s;
+        for (const auto& [nazwa, info] : lista)
+            s << nazwa + u'|' + info.modifytime + u'|' + QString::number(info.size);
+        return s;
+    };
+    const ListaPlikowSerwera pierwsze = okno.ElementyNaSerwerze;
+    serwis.elementy.erase(NazwaZdalnaPlikuDanych("TSS", "Beta", "b"));
+    serwis.elementy.erase("abc");
+    serwis.elementy["TSS#" + DoBase64("Gamma")].modifytime = "2024-06-01 08:00:00";
+    Umiesc("<x/>", NazwaZdalnaPlikuDanych("TSS", "Omega", ""), "2024-05-09 10:00:00");
+    Umiesc("<x/>", "0abc");
+    OtworzPonownie();
+    QStringList oczekiwane;
+    for (const auto& [nazwa, e] : serwis.elementy)
+        oczekiwane << nazwa + u'|' + e.modifytime + u'|' + QString::number(e.zaszyfrowany.size());
+    EXPECT_EQ(opis(okno.ElementyNaSerwerze), oczekiwane);
+    EXPECT_NE(opis(okno.ElementyNaSerwerze), opis(pierwsze));
+    EXPECT_EQ(Kolumna(okno.ListViewKopie, 2), (QStringList{"Gamma", "Omega", "Alfa"}));
 }
 
 TEST_F(KopieDanychTest, DwaWierszeNieOdtwarzajaAUsuwanieStajePrzyBledzie) {

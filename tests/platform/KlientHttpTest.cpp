@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -805,31 +806,39 @@ TEST_F(KlientHttpTest, TheCallAfterOneThatEndedOnAKeptConnectionGetsItsOwnAnswer
 
 namespace {
 
-// A server that answers every request with the same bytes as they stand and closes: answers the
-// test server would not write.
+// A server that answers every request with the same bytes as they stand and closes (or, with
+// `zamykaj` false, keeps the connection for the next request): answers the test server would
+// not write.
 class SurowySerwer {
 public:
-    explicit SurowySerwer(QByteArray odpowiedz) : m_odpowiedz(std::move(odpowiedz)) {
+    explicit SurowySerwer(QByteArray odpowiedz, bool zamykaj = true)
+        : m_odpowiedz(std::move(odpowiedz)) {
         EXPECT_TRUE(m_serwer.listen(QHostAddress::LocalHost, 0));
-        QObject::connect(&m_serwer, &QTcpServer::newConnection, &m_serwer, [this] {
+        QObject::connect(&m_serwer, &QTcpServer::newConnection, &m_serwer, [this, zamykaj] {
             QTcpSocket* g = m_serwer.nextPendingConnection();
-            QObject::connect(g, &QTcpSocket::readyRead, g, [this, g] {
-                m_odebrane += g->readAll();
-                if (!m_odebrane.contains("\r\n\r\n"))
+            ++m_polaczenia;
+            auto odebrane = std::make_shared<QByteArray>();
+            QObject::connect(g, &QTcpSocket::readyRead, g, [this, g, zamykaj, odebrane] {
+                *odebrane += g->readAll();
+                const qsizetype koniec = odebrane->indexOf("\r\n\r\n");
+                if (koniec < 0)
                     return;
+                odebrane->remove(0, koniec + 4); // requests here have no body
                 g->write(m_odpowiedz);
-                g->disconnectFromHost();
+                if (zamykaj)
+                    g->disconnectFromHost();
             });
         });
     }
     QString Adres() const {
         return QStringLiteral("http://127.0.0.1:%1/").arg(m_serwer.serverPort());
     }
+    int LiczbaPolaczen() const { return m_polaczenia; }
 
 private:
     QTcpServer m_serwer;
     QByteArray m_odpowiedz;
-    QByteArray m_odebrane;
+    int m_polaczenia = 0;
 };
 
 } // namespace
@@ -883,6 +892,62 @@ TEST_F(KlientHttpTest, AnswersOfEveryFramingAndBrokenOnes) {
         if (!w.ok) {
             EXPECT_TRUE(w.blad.startsWith(blad)) << w.blad.toStdString();
         }
+    }
+}
+
+// Bodies of announced length kept in memory, small and larger than any one read, whole or in
+// pieces, arrive byte for byte; one over the ceiling on an error status is cut off as too large.
+TEST_F(KlientHttpTest, BodiesOfAnnouncedLengthArriveWhole) {
+    ZaufajTestowemuCA();
+    const struct {
+        const char* opis;
+        int status;
+        int rozmiar;
+        int kawalki;
+        RodzajBleduHttp rodzaj;
+    } przypadki[] = {
+        {"jeden bajt", 200, 1, 1, RodzajBleduHttp::Brak},
+        {"mała", 200, 1000, 1, RodzajBleduHttp::Brak},
+        {"ponad porcję", 200, 300 * 1024 + 7, 1, RodzajBleduHttp::Brak},
+        {"w kawałkach", 200, 2 * 1024 * 1024 + 3, 9, RodzajBleduHttp::Brak},
+        {"strona błędu", 404, 70 * 1024, 3, RodzajBleduHttp::Status},
+        {"strona błędu za duża", 500, 5 * 1024 * 1024, 5, RodzajBleduHttp::Rozmiar},
+    };
+    for (const TrybTls tryb : {TrybTls::Brak, TrybTls::Zaufany}) {
+        SCOPED_TRACE(tryb == TrybTls::Brak ? "http" : "https");
+        SerwerHttpTestowy s(tryb);
+        for (const auto& p : przypadki) {
+            SCOPED_TRACE(p.opis);
+            const QByteArray tresc = DaneBinarne(p.rozmiar);
+            s.UstawOdpowiedz("/b", {.status = p.status, .tresc = tresc, .liczbaKawalkow = p.kawalki});
+            klient.UstawLimity({.najwiekszaTresc = 4 * LimityHttp::MB});
+            const OdpowiedzHttp w = klient.Pobierz(s.Adres("/b"));
+            EXPECT_EQ(w.rodzaj, p.rodzaj) << w.blad.toStdString();
+            if (p.rodzaj != RodzajBleduHttp::Rozmiar) {
+                EXPECT_EQ(w.status, p.status);
+                EXPECT_TRUE(w.tresc == tresc) << w.tresc.size();
+            }
+            // The connection serves the next call with its own answer.
+            s.UstawOdpowiedz("/a", {.tresc = "a"});
+            const OdpowiedzHttp nastepna = klient.Pobierz(s.Adres("/a"));
+            EXPECT_TRUE(nastepna.ok) << nastepna.blad.toStdString();
+            EXPECT_EQ(nastepna.tresc, "a");
+        }
+    }
+}
+
+// Bytes a server sends past the announced length of its answer belong to no request: the next
+// call does not take them for its answer, and the connection is not kept.
+TEST_F(KlientHttpTest, BytesPastTheAnswerDoNotBecomeTheNextAnswer) {
+    SurowySerwer s("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabcHTTP/1.1 200 OK\r\n"
+                   "Content-Length: 4\r\n\r\nobce",
+                   false);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const OdpowiedzHttp w = klient.Pobierz(s.Adres());
+        EXPECT_TRUE(w.ok) << w.blad.toStdString();
+        EXPECT_EQ(w.tresc, "abc");
+        EXPECT_EQ(s.LiczbaPolaczen(), i + 1);
     }
 }
 
