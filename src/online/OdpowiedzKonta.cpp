@@ -447,9 +447,10 @@ bool OdczytajKontoZJson(const QByteArray& tresc, OdczytKonta& odczyt) {
         const auto pole = [&element](QLatin1StringView nazwa) {
             return TekstJson(element.value(nazwa), QString());
         };
-        odczyt.pozycje.push_back(
-            {pole("name"_L1), InfoElementu(pole("size"_L1), pole("filehash"_L1), pole("modifytime"_L1)),
-             {}});
+        OdczytKonta::Pozycja pozycja;
+        pozycja.nazwa = pole("name"_L1);
+        pozycja.info = InfoElementu(pole("size"_L1), pole("filehash"_L1), pole("modifytime"_L1));
+        odczyt.pozycje.push_back(std::move(pozycja));
     }
     return true;
 }
