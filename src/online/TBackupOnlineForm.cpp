@@ -386,8 +386,6 @@ void TBackupOnlineForm::RozpocznijSesje(int tryb, const QString& kodBazy,
 
 void TBackupOnlineForm::wyczyscSesje() {
     KolejkaPlikow.clear();
-    if (!ElementyNaSerwerze.empty())
-        m_wezlyKonta.swap(ElementyNaSerwerze);
     ElementyNaSerwerze.clear();
     BrakujacePliki.clear();
     KontoOdczytane = false;
@@ -554,10 +552,6 @@ void TBackupOnlineForm::OdswiezKonto(bool wyczyscLog) {
     if (!CzyDaneKontaKompletne()) {
         ElementyNaSerwerze.clear();
     } else {
-        // A map emptied with the last session takes that session's nodes; InfoKonta writes
-        // every item anew.
-        if (ElementyNaSerwerze.empty())
-            ElementyNaSerwerze.swap(m_wezlyKonta);
         if (InfoKonta(Email, Pin, Token, ElementyNaSerwerze)) {
             LabelPlikiLiczba->setText(KontoKopii.count);
             LabelPlikiLiczbaMax->setText(KontoKopii.account_filelimit);

@@ -186,9 +186,6 @@ private:
     bool m_pierwszaAktywacja = false;
     bool m_przerwij = false;
     Powiadomienie m_powiadomienie;
-    // The nodes of the last session's account, kept out of sight: the next refresh makes them
-    // into its map instead of tens of thousands of new ones. Nothing reads what they hold.
-    ListaPlikowSerwera m_wezlyKonta;
     int m_kolumnaSortowania = -1;
     bool m_sortMalejaco = false;
 };

@@ -136,13 +136,14 @@ QString KluczPolaczenia(const QUrl& adres) {
 class Wywolanie;
 class PulaPolaczen;
 
+// The most a socket takes from the system ahead of our reading (see the connection's making).
+constexpr qint64 BuforGniazda = 256 * 1024;
+
 // One connection, its signals connected once, when it is made, and passed to the call that holds
 // it; while it waits in the pool, anything that happens on it (its closing among others) makes the
 // pool drop it, and a connection that no one holds (stopped, failed, being let go) is heard by
 // no one. Connecting and disconnecting its signals for every call of a quick run cost more than
 // the call's own work.
-constexpr qint64 BuforGniazda = 256 * 1024;
-
 class Polaczenie : public QObject {
 public:
     Polaczenie(bool tls, QString klucz);
