@@ -389,7 +389,6 @@ private:
             // Every entry of the record starts from the record's values with its amounts; the
             // last takes the record's own entry instead of a copy.
             wynik.zdarzen = true;
-            wynik.wpisy.reserve(b.zdarzenia.size());
             obiekt->PrzeliczKwoty();
             for (size_t i = 0; i < b.zdarzenia.size(); ++i) {
                 std::unique_ptr<TObiektPX> wpis =
