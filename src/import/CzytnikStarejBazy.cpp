@@ -89,7 +89,9 @@ QString CenaZCyfr(const char* tekst) {
         return {};
     // Written straight into the text, sized first: the digits of the whole part, the comma and
     // two digits of grosze.
-    const auto cyfra = [](qint64 c) { return QChar(static_cast<char16_t>(u'0' + c % 10)); };
+    const auto cyfra = [](qint64 c) {
+        return QChar(static_cast<char16_t>(u'0' + c % 10));
+    };
     qsizetype dlugosc = (ujemna ? 1 : 0) + 4;
     for (qint64 calosc = groszy / 100; calosc >= 10; calosc /= 10)
         ++dlugosc;
