@@ -87,19 +87,27 @@ QString CenaZCyfr(const char* tekst) {
     }
     if (*c || groszy == 0)
         return {};
-    char bufor[24];
-    char* k = std::end(bufor);
-    *--k = static_cast<char>('0' + groszy % 10);
-    *--k = static_cast<char>('0' + groszy / 10 % 10);
-    *--k = ',';
+    // Written straight into the text, sized first: the digits of the whole part, the comma and
+    // two digits of grosze.
+    const auto cyfra = [](qint64 c) {
+        return QChar(static_cast<char16_t>(u'0' + c % 10));
+    };
+    qsizetype dlugosc = (ujemna ? 1 : 0) + 4;
+    for (qint64 calosc = groszy / 100; calosc >= 10; calosc /= 10)
+        ++dlugosc;
+    QString cena(dlugosc, Qt::Uninitialized);
+    QChar* k = cena.data() + dlugosc;
+    *--k = cyfra(groszy);
+    *--k = cyfra(groszy / 10);
+    *--k = u',';
     qint64 calosc = groszy / 100;
     do {
-        *--k = static_cast<char>('0' + calosc % 10);
+        *--k = cyfra(calosc);
         calosc /= 10;
     } while (calosc > 0);
     if (ujemna)
-        *--k = '-';
-    return QString::fromLatin1(k, std::end(bufor) - k);
+        *--k = u'-';
+    return cena;
 }
 
 // The price of a number of grosze: from plain digits directly, else as CenaZGroszy reads the

@@ -25,15 +25,14 @@ void TObiektPX::UstawNumer(int numer, bool takzeJakoID) {
 
 void TObiektPX::UstawWartosc(int numer, const QString& tekst, bool zastap, int waluta) {
     TDaneAtr* wartosc = zastap ? Wartosci.Znajdz(numer) : nullptr;
-    if (wartosc) {
+    if (wartosc)
         wartosc->Tekst = tekst;
-    } else {
-        // A new value takes a copy of the text as it is made (a reader sets millions of them),
-        // not an empty text assigned over.
-        TDaneAtr nowa{0, numer, tekst};
-        wartosc = Wartosci.Dodaj(std::move(nowa));
-    }
-    wartosc->UstawWalute(waluta);
+    else // made in place with its text (a reader sets millions), not an empty text assigned over
+        wartosc = Wartosci.Dodaj(numer, tekst);
+    if (waluta != 0)
+        wartosc->UstawWalute(waluta);
+    else
+        wartosc->IndeksWaluty = 0;
     if (Wlasciciel)
         Wlasciciel->ZmienionoWartosci(numer);
 }
@@ -165,16 +164,19 @@ void TObiektPX::budujIndeks(qsizetype zapas) {
     // followed by a separator: the separator alone when there are none.
     QString indeks(zapas + separator + dlugosc, Qt::Uninitialized);
     QChar* cel = indeks.data() + zapas;
-    const auto dopisz = [&cel](const QString& tekst) {
-        std::copy_n(tekst.constData(), tekst.size(), cel);
-        cel += tekst.size();
+    // The separator, a character or two, is written in place: a library copy for each would
+    // cost more than the copy itself.
+    const QChar* const znakiSeparatora = gSeparatorIndeksu.constData();
+    const auto dopiszSeparator = [&] {
+        for (qsizetype i = 0; i < separator; ++i)
+            *cel++ = znakiSeparatora[i];
     };
-    dopisz(gSeparatorIndeksu);
+    dopiszSeparator();
     for (const TDaneAtr* wartosc : Wartosci) {
         if (!wchodzi(wartosc))
             continue;
-        dopisz(wartosc->Tekst);
-        dopisz(gSeparatorIndeksu);
+        cel = std::copy_n(wartosc->Tekst.constData(), wartosc->Tekst.size(), cel);
+        dopiszSeparator();
     }
     IndeksPelnotekstowy = std::move(indeks);
 }

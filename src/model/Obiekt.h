@@ -71,6 +71,11 @@ public:
         return &m_elementy.back();
     }
     TDaneAtr* Dodaj(std::unique_ptr<TDaneAtr> wartosc) { return Dodaj(std::move(*wartosc)); }
+    // A new value made in its place at the end, its text shared with `tekst`.
+    TDaneAtr* Dodaj(int numer, const QString& tekst) {
+        oznacz(numer);
+        return &m_elementy.emplace_back(TDaneAtr{0, numer, tekst});
+    }
     void Wyczysc() {
         m_elementy.clear();
         m_numery = {};
@@ -113,19 +118,24 @@ public:
     }
 
 private:
-    // A bit per number modulo 256 of the numbers held: a clear bit says a number is not held at
-    // all, and a value found where a hint points is the first of its number unless two values
-    // may share it. It costs adding a value nothing.
-    static std::uint64_t maska(int numer) {
-        return std::uint64_t{1} << (static_cast<unsigned>(numer) % 64u);
+    // One of 256 bits for each number held: a clear bit says a number is not held at all, and
+    // a value found where a hint points is the first of its number unless two values may share
+    // it. It costs adding a value nothing. The system's numbers lie below 1001, a type's own
+    // run from 1001: each have half of the bits, so that neither falls on the other (taken
+    // modulo 256, those past 1023 fell on the small ones and setting them searched the values).
+    static unsigned bit(int numer) {
+        const auto n = static_cast<unsigned>(numer);
+        return numer < 1001 ? (n & 127u) : (128u | ((n - 1001u) & 127u));
     }
-    std::uint64_t& slowo(int numer) { return m_numery[(static_cast<unsigned>(numer) & 255u) / 64]; }
     bool mozeMiec(int numer) const {
-        return (m_numery[(static_cast<unsigned>(numer) & 255u) / 64] & maska(numer)) != 0;
+        const unsigned b = bit(numer);
+        return ((m_numery[b / 64] >> (b % 64)) & 1u) != 0;
     }
     void oznacz(int numer) {
-        m_powtorzenia = m_powtorzenia || mozeMiec(numer);
-        slowo(numer) |= maska(numer);
+        const unsigned b = bit(numer);
+        const std::uint64_t maska = std::uint64_t{1} << (b % 64);
+        m_powtorzenia = m_powtorzenia || (m_numery[b / 64] & maska) != 0;
+        m_numery[b / 64] |= maska;
     }
 
     // Mutable as the pointers handed out by a const entry always were writable.

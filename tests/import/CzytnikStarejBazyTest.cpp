@@ -153,6 +153,27 @@ TEST_F(CzytnikStarejBazy, MonetyZdarzeniaWartosciIPliki) {
 }
 
 // The file declared windows-1250 gives the same texts as the UTF-8 one.
+// A price of the file is written from its digits directly where they are plain; it must be the
+// text the conversion through a number makes of it, and anything else must still go that way.
+TEST_F(CzytnikStarejBazy, CenyZCyfrJakPrzezLiczbe) {
+    const char* ceny[] = {"5",      "10",    "99",           "100",           "-150",
+                          "-5",     "007",   "0",            "00",            "-0",
+                          "+5",     " 12 ",  "999999999999", "1000000000000", "-999999999999",
+                          "12a",    "1,5",   "123456789",    "100000",        "-"};
+    QString rekordy;
+    for (const char* cena : ceny)
+        rekordy += QStringLiteral(R"(<Obiekt emisja_cena="%1"/>)").arg(QString::fromUtf8(cena));
+    ASSERT_TRUE(Czytaj(Plik(true, rekordy), true, 2));
+    ASSERT_EQ(Liczba(), static_cast<int>(std::size(ceny)));
+    for (int i = 0; i < Liczba(); ++i) {
+        const QString oczekiwana = CenaZGroszy(QString::fromUtf8(ceny[i]).trimmed());
+        const TDaneAtr* wartosc = Obiekt(i)->ZnajdzWartosc(1004);
+        EXPECT_EQ(wartosc ? wartosc->Tekst : QStringLiteral("(brak)"),
+                  oczekiwana.isEmpty() ? QStringLiteral("(brak)") : oczekiwana)
+            << ceny[i];
+    }
+}
+
 TEST_F(CzytnikStarejBazy, KodowaniaDajaTeSameTeksty) {
     ASSERT_TRUE(Czytaj(kFolder + QStringLiteral("monety_utf8.cz"), true, 1));
     ASSERT_TRUE(Czytaj(kFolder + QStringLiteral("monety_cp1250.cz"), true, 1));

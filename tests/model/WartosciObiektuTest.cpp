@@ -1,6 +1,7 @@
 #include "model/Obiekt.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -35,6 +36,13 @@ TEST(WartosciObiektu, AHintGivesTheSameValueAsTheSearch) {
     WartosciObiektu wspolnyBit;
     for (const auto& [numer, tekst] : {std::pair{3, "a"}, {259, "b"}})
         wspolnyBit.Dodaj(wartosc(numer, tekst));
+    // A type's own numbers from 1001 on, one 128 further, the extremes of int and the number of
+    // a value not yet set.
+    WartosciObiektu skrajne;
+    for (const auto& [numer, tekst] : {std::pair{1001, "a"}, {1129, "b"}, {-2, "c"},
+                                       {std::numeric_limits<int>::max(), "d"},
+                                       {std::numeric_limits<int>::min(), "e"}, {1025, "f"}})
+        skrajne.Dodaj(wartosc(numer, tekst));
 
     const struct {
         const WartosciObiektu* wartosci;
@@ -46,6 +54,10 @@ TEST(WartosciObiektu, AHintGivesTheSameValueAsTheSearch) {
         {&pojedyncze, 1001, 2, 2, 2}, {&pojedyncze, 1001, 0, 2, 2}, {&pojedyncze, 7, 99, 3, 3},
         {&pojedyncze, 8, 1, -1, 1},   {&podwojne, 5, 3, 1, 1},      {&podwojne, 5, 1, 1, 1},
         {&wspolnyBit, 259, 1, 1, 1},  {&wspolnyBit, 3, 1, 0, 0},    {&pojedyncze, -2, 0, -1, 0},
+        {&skrajne, 1129, 0, 1, 1},    {&skrajne, 1001, 1, 0, 0},    {&skrajne, -2, 5, 2, 2},
+        {&skrajne, std::numeric_limits<int>::max(), 0, 3, 3},
+        {&skrajne, std::numeric_limits<int>::min(), 0, 4, 4},      {&skrajne, 1, 5, -1, 5},
+        {&skrajne, 1025, 5, 5, 5},    {&skrajne, 2, 0, -1, 0},      {&skrajne, 1257, 1, -1, 1},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(testing::Message() << "number " << p.numer << " hint " << p.wskazowka);
