@@ -5,10 +5,6 @@
 #include "model/Utilfunction.h"
 #include "model/Zmienneglobalne.h"
 
-void TDaneAtr::UstawWalute(int indeks) {
-    IndeksWaluty = (indeks >= 0 && indeks <= 5 && !Tekst.isEmpty()) ? indeks : 0;
-}
-
 TObiektPX::TObiektPX(TObiektyPX* wlasciciel) : TObiektPX(wlasciciel, NowyGuid(true)) {}
 
 TObiektPX::TObiektPX(TObiektyPX* wlasciciel, QString objectId)
@@ -29,10 +25,7 @@ void TObiektPX::UstawWartosc(int numer, const QString& tekst, bool zastap, int w
         wartosc->Tekst = tekst;
     else // made in place with its text (a reader sets millions), not an empty text assigned over
         wartosc = Wartosci.Dodaj(numer, tekst);
-    if (waluta != 0)
-        wartosc->UstawWalute(waluta);
-    else
-        wartosc->IndeksWaluty = 0;
+    wartosc->UstawWalute(waluta);
     if (Wlasciciel)
         Wlasciciel->ZmienionoWartosci(numer);
 }

@@ -15,7 +15,9 @@ class TOpisAtr;
 // One value of an entry. Values are text whatever their attribute's type.
 struct TDaneAtr {
     // The currency index when it lies in 0..5 and the text is not empty; else 0.
-    void UstawWalute(int indeks);
+    void UstawWalute(int indeks) {
+        IndeksWaluty = (indeks >= 0 && indeks <= 5 && !Tekst.isEmpty()) ? indeks : 0;
+    }
     int Waluta() const { return IndeksWaluty; }
     bool CzyWaluta() const { return IndeksWaluty > 0; }
 
@@ -127,15 +129,15 @@ private:
         const auto n = static_cast<unsigned>(numer);
         return numer < 1001 ? (n & 127u) : (128u | ((n - 1001u) & 127u));
     }
+    static std::uint64_t maska(unsigned b) { return std::uint64_t{1} << (b % 64); }
     bool mozeMiec(int numer) const {
         const unsigned b = bit(numer);
-        return ((m_numery[b / 64] >> (b % 64)) & 1u) != 0;
+        return (m_numery[b / 64] & maska(b)) != 0;
     }
     void oznacz(int numer) {
+        m_powtorzenia = m_powtorzenia || mozeMiec(numer);
         const unsigned b = bit(numer);
-        const std::uint64_t maska = std::uint64_t{1} << (b % 64);
-        m_powtorzenia = m_powtorzenia || (m_numery[b / 64] & maska) != 0;
-        m_numery[b / 64] |= maska;
+        m_numery[b / 64] |= maska(b);
     }
 
     // Mutable as the pointers handed out by a const entry always were writable.
