@@ -301,8 +301,9 @@ int NumerNazwy(std::string_view nazwa, const Numerowane& rodzaj) {
     return static_cast<int>(numer);
 }
 
-QByteArray NazwaNumerowana(const char* prefiks, int numer) {
-    return QByteArray(prefiks) + QByteArray::number(numer);
+QByteArray NazwaNumerowana(std::string_view prefiks, int numer) {
+    return QByteArray(prefiks.data(), static_cast<qsizetype>(prefiks.size())) +
+           QByteArray::number(numer);
 }
 
 // The attributes of one element, taken from the parser once and sorted into the slots of its
@@ -364,13 +365,27 @@ public:
         blad = BladLiczby(QByteArray::fromStdString(tabela_.Nazwa(slot)), w);
         return false;
     }
-    // A numbered attribute's value (prefix, number) as a whole number, as Liczba reads one.
-    bool LiczbaNumerowana(const char* prefiks, int numer, const char* wartosc, int& cel,
-                          QString& blad) const {
-        if (CzytajLiczbe(std::string_view(wartosc), cel))
-            return true;
-        blad = BladLiczby(NazwaNumerowana(prefiks, numer), wartosc);
-        return false;
+    // The values, as whole numbers, of the numbered attributes of one kind without a suffix
+    // (see Numery) that the count in the attribute of slot `liczba` takes in, but those whose
+    // number `pomin` tells to leave out. False, with the reason in `blad`, when the count or a
+    // value is present and no whole number.
+    template <typename Pomin>
+    bool LiczbyNumerowane(int liczba, size_t rodzaj, QVarLengthArray<int, 8>& cel, QString& blad,
+                          Pomin pomin) const {
+        int ile = 0;
+        if (!Liczba(liczba, ile, blad))
+            return false;
+        for (const auto& [i, wartosc] : Numery(rodzaj, ile)) {
+            if (pomin(i))
+                continue;
+            int numer = -1;
+            if (!CzytajLiczbe(std::string_view(wartosc), numer)) {
+                blad = BladLiczby(NazwaNumerowana(rodzaje_[rodzaj].prefiks, i), wartosc);
+                return false;
+            }
+            cel.append(numer);
+        }
+        return true;
     }
     QString BladLiczby(const QByteArray& nazwa, const char* wartosc) const {
         return QStringLiteral("Element %1, atrybut %2: „%3” nie jest liczbą całkowitą.")
@@ -582,34 +597,30 @@ Rekordy<Rekord, Czytelnik, NowyCzytelnik, Czytaj> CzytaneRekordy(qsizetype n, No
 }
 
 // Reads the records of both kinds in runs of kRekordowWKawalku, on one set of threads: a kind
-// of a few thousand records alone would hardly pay for the threads' start. Below two runs in
-// all, or on one core, the calling thread reads everything in order. Every run is read, also
-// after a fault: the caller keeps the records before the first one that failed.
+// of a few thousand records alone would hardly pay for the threads' start. Below two runs' worth
+// of records in all, or on one core, the calling thread reads everything in order. Every run is
+// read, also after a fault: the caller keeps the records before the first one that failed.
 template <typename A, typename B> void CzytajSwobodnie(A& pierwsze, B& drugie) {
     const auto runy = [](qsizetype n) {
         return (n + kRekordowWKawalku - 1) / kRekordowWKawalku;
     };
     const qsizetype runyPierwszych = runy(pierwsze.Liczba());
-    const auto czytajRun = [&](qsizetype r) {
-        const auto odcinek = [r](auto& rekordy, qsizetype numer) {
-            const qsizetype od = numer * kRekordowWKawalku;
-            rekordy.Czytaj(od, std::min(rekordy.Liczba(), od + kRekordowWKawalku));
+    const auto czytajRuny = [&](qsizetype od, qsizetype doKonca) {
+        const auto czytaj = [](auto& rekordy, qsizetype run) {
+            const qsizetype p = run * kRekordowWKawalku;
+            rekordy.Czytaj(p, std::min(rekordy.Liczba(), p + kRekordowWKawalku));
         };
-        if (r < runyPierwszych)
-            odcinek(pierwsze, r);
-        else
-            odcinek(drugie, r - runyPierwszych);
+        for (qsizetype r = od; r < doKonca; ++r)
+            if (r < runyPierwszych)
+                czytaj(pierwsze, r);
+            else
+                czytaj(drugie, r - runyPierwszych);
     };
     const qsizetype wszystkie = runyPierwszych + runy(drugie.Liczba());
-    if (pierwsze.Liczba() + drugie.Liczba() < 2 * kRekordowWKawalku) {
-        for (qsizetype r = 0; r < wszystkie; ++r)
-            czytajRun(r);
-        return;
-    }
-    RownolegleKawalki(wszystkie, 1, [&](qsizetype od, qsizetype doKonca) {
-        for (qsizetype r = od; r < doKonca; ++r)
-            czytajRun(r);
-    });
+    if (pierwsze.Liczba() + drugie.Liczba() < 2 * kRekordowWKawalku)
+        czytajRuny(0, wszystkie);
+    else
+        RownolegleKawalki(wszystkie, 1, czytajRuny);
 }
 
 // The pictures' numbers with their files' texts, in the file's order, up to the first picture
@@ -842,18 +853,12 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         a.Tekst(identyfikator, o.Identyfikator);
         if (!a.Liczba(plec, o.Plec, bladOsoby))
             return false;
-        int ile = 0;
-        if (!a.Liczba(rod, ile, bladOsoby))
-            return false;
         QVarLengthArray<int, 8> rodzinyOsoby;
-        for (const auto& [i, wartosc] : a.Numery(RodzinyOsoby, ile)) {
-            int rodzina = -1;
-            if (!a.LiczbaNumerowana("ROD_", i, wartosc, rodzina, bladOsoby))
-                return false;
-            rodzinyOsoby.append(rodzina);
-        }
+        if (!a.LiczbyNumerowane(rod, RodzinyOsoby, rodzinyOsoby, bladOsoby,
+                                [](int) { return false; }))
+            return false;
         o.Rodziny = c.liczby.Lista(rodzinyOsoby);
-        ile = 0;
+        int ile = 0;
         if (!a.Liczba(cm, ile, bladOsoby))
             return false;
         c.klucz.clear();
@@ -886,11 +891,11 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                 o.DodajAtrybutNazwany(c.nazwyNazwanych.at(qsizetype(i)), c.bloki.Tekst(wartosc));
         return true;
     };
-    // What the index and the pictures take in order afterwards, kept beside, packed.
+    // What the index and the pictures take in order afterwards, kept beside, packed. A picture
+    // number of -1, also the number of a person without one, names no picture.
     const auto nOsob = static_cast<qsizetype>(wezlyOsob.size());
     std::vector<int> numery(static_cast<size_t>(nOsob));
     std::vector<int> zdjeciaOsob(static_cast<size_t>(nOsob));
-    std::vector<char> zeZdjeciem(static_cast<size_t>(nOsob), 0);
     auto czytaneOsoby = CzytaneRekordy<KW_Osoba, Czytelnik>(
         nOsob,
         [&] { return std::make_unique<Czytelnik>(nazwyOsoby, std::as_const(NazwyAtrybutow)); },
@@ -899,7 +904,6 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                 return false;
             numery[size_t(p)] = o.ID;
             zdjeciaOsob[size_t(p)] = o.IdZdjecieDomyslne;
-            zeZdjeciem[size_t(p)] = c.a.Znajdz(zdjecie) && o.IdZdjecieDomyslne != -1;
             return true;
         });
 
@@ -912,9 +916,6 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
               zdjecieR = nazwyRodziny.Dodaj("IdZdjecieDom"), dzi = nazwyRodziny.Dodaj("DZI");
     enum : size_t { Dzieci, Adoptowane };
     const auto nRodzin = static_cast<qsizetype>(wezlyRodzin.size());
-    // A family's picture is recorded once its number is read, also when a later number of
-    // the family stops the reading.
-    std::vector<char> zeZdjeciemR(static_cast<size_t>(nRodzin), 0);
     auto czytaneRodziny = CzytaneRekordy<KW_Rodzina, CzytelnikRekordow>(
         nRodzin,
         [&nazwyRodziny] {
@@ -937,19 +938,11 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             miejsce(c.pula, a.Znajdz(koniecP), r.END_P);
             if (!a.Liczba(zdjecieR, r.IdZdjecieDom, bladRodziny))
                 return false;
-            zeZdjeciemR[size_t(p)] = a.Znajdz(zdjecieR) && r.IdZdjecieDom != -1;
-            int ile = 0;
-            if (!a.Liczba(dzi, ile, bladRodziny))
-                return false;
+            // A child marked adopted ("DZI_n_ADOP") is left out of the list.
             QVarLengthArray<int, 8> dzieci;
-            for (const auto& [i, wartosc] : a.Numery(Dzieci, ile)) {
-                if (a.Numerowany(Adoptowane, i))
-                    continue;
-                int dziecko = -1;
-                if (!a.LiczbaNumerowana("DZI_", i, wartosc, dziecko, bladRodziny))
-                    return false;
-                dzieci.append(dziecko);
-            }
+            if (!a.LiczbyNumerowane(dzi, Dzieci, dzieci, bladRodziny,
+                                    [&a](int i) { return a.Numerowany(Adoptowane, i) != nullptr; }))
+                return false;
             r.Dzieci = c.liczby.Lista(dzieci);
             return true;
         });
@@ -967,8 +960,8 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         Zdjecia.reserve(zostaje);
         for (qsizetype p = 0; p < zostaje; ++p) {
             const int numer = numery[size_t(p)];
-            if (zeZdjeciem[size_t(p)])
-                DodajZdjecie(zdjeciaOsob[size_t(p)], QString());
+            if (const int zdjecieOsoby = zdjeciaOsob[size_t(p)]; zdjecieOsoby != -1)
+                DodajZdjecie(zdjecieOsoby, QString());
             LicznikId = qMax(LicznikId, numer);
             // A person of the XML file has no text identifier: only the number is indexed.
             m_pozycjePoId.Dodaj(numer, p);
@@ -981,9 +974,11 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     {
         const qsizetype zostaje = czytaneRodziny.pierwszyBlad;
         Rodziny = czytaneRodziny.Lista();
+        // A family's picture is recorded once its number is read, also when a later number of
+        // the family stops the reading; a number not read, or not given, is still -1.
         for (qsizetype p = 0; p < std::min(zostaje + 1, nRodzin); ++p)
-            if (zeZdjeciemR[size_t(p)])
-                DodajZdjecie(Rodziny.at(p).IdZdjecieDom, QString());
+            if (const int zdjecieRodziny = Rodziny.at(p).IdZdjecieDom; zdjecieRodziny != -1)
+                DodajZdjecie(zdjecieRodziny, QString());
         Rodziny.resize(zostaje);
         if (zostaje < nRodzin) {
             Blad = czytaneRodziny.blad;

@@ -543,6 +543,35 @@ TEST_F(KWBazaXmlTest, DuzeDrzewoJakWJednymWatku) {
     }
 }
 
+// A family that stops the reading keeps its picture only when its picture's number was read
+// before the fault; a number that is not one, or -1, names no picture.
+TEST_F(KWBazaXmlTest, ZdjecieRodzinyPrzerwanejOdczytu) {
+    const struct {
+        const char* rodzina;
+        const char* zdjecia;
+    } przypadki[] = {
+        {"ID=\"2\" IdZdjecieDom=\"6\" DZI=\"1\" DZI_1=\"y\"", "5,6"},
+        {"ID=\"2\" IdZdjecieDom=\"szesc\" DZI=\"1\" DZI_1=\"3\"", "5"},
+        {"ID=\"dwa\" IdZdjecieDom=\"6\"", "5"},
+        {"ID=\"2\" IdZdjecieDom=\"-1\" DZI=\"1\" DZI_1=\"y\"", "5"},
+    };
+    for (const auto& [rodzina, zdjecia] : przypadki) {
+        const QString sciezka =
+            Zapisz("<BazaKW8><Osoby><Osoba ID=\"1\" IdZdjecieDomyslne=\"-1\"/></Osoby><Rodziny>"
+                   "<Rodzina ID=\"1\" IdZdjecieDom=\"5\"/><Rodzina " +
+                       QByteArray(rodzina) +
+                       "/><Rodzina ID=\"3\" IdZdjecieDom=\"7\"/></Rodziny></BazaKW8>",
+                   "przerwana.kw8");
+        ResetujGenealogie();
+        EXPECT_FALSE(Wczytaj(sciezka)) << rodzina;
+        EXPECT_EQ(baza().Rodziny.size(), 1) << rodzina;
+        QStringList numery;
+        for (const KW_Miltimedia& z : baza().Zdjecia)
+            numery << QString::number(z.ID);
+        EXPECT_EQ(numery.join(u','), QString::fromLatin1(zdjecia)) << rodzina;
+    }
+}
+
 // The pictures' files are taken in the file's order up to a picture whose number is not one: the
 // records named before it get their files (a repeated number its last file), the error names
 // the picture, and a load without pictures reads none.
