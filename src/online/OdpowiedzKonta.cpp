@@ -34,6 +34,11 @@ template <typename Z> bool CyfryRozmiaru(std::basic_string_view<Z> tekst, double
     return true;
 }
 
+// The text of plain bytes (each below 0x80, or read as Latin-1).
+QString TekstBajtow(std::string_view bajty) {
+    return QString::fromLatin1(bajty.data(), qsizetype(bajty.size()));
+}
+
 // A size as QString::toDouble reads it; 0 when it is no number.
 double RozmiarElementuKonta(const QString& tekst) {
     double wartosc = 0;
@@ -76,7 +81,7 @@ struct Wartosc {
     }
 
     QString Tekst() const {
-        return ascii ? QString::fromLatin1(bajty.data(), qsizetype(bajty.size()))
+        return ascii ? TekstBajtow(bajty)
                      : TekstJson(json, QString());
     }
 };
@@ -477,7 +482,7 @@ void WpiszBajty(QString& nazwa, std::string_view bajty) {
     if (n > 0 && nazwa.size() == n && QStringView(nazwa) == QLatin1StringView(bajty.data(), n))
         return;
     if (n == 0 || !nazwa.isDetached() || nazwa.capacity() < n) {
-        nazwa = QString::fromLatin1(bajty.data(), n);
+        nazwa = TekstBajtow(bajty);
         return;
     }
     nazwa.resize(n);
@@ -489,7 +494,7 @@ void WpiszBajty(QString& nazwa, std::string_view bajty) {
 // The item's values with their time made.
 BackupFileInfo&& InfoZCzasem(OdczytKonta::Pozycja& poz) {
     if (poz.czasZBajtow)
-        poz.info.modifytime = QString::fromLatin1(poz.czas.data(), qsizetype(poz.czas.size()));
+        poz.info.modifytime = TekstBajtow(poz.czas);
     return std::move(poz.info);
 }
 
@@ -542,7 +547,7 @@ int PorownajZBajtami(QStringView tekst, std::string_view bajty) {
 // The last account's map made into the new one where it stands, the names sorted and without
 // repeats: most of a refresh's names were there before, and their nodes stay as they are, with
 // only the values written anew. Nodes of names gone serve names that came; the rest are freed.
-// The result is the map a first reading makes.
+// The result is the map a first reading makes; an empty map is simply filled in order.
 void UaktualnijMape(const std::vector<KluczPozycji>& klucze,
                     std::vector<OdczytKonta::Pozycja>& p, ListaPlikowSerwera& mapa) {
     std::vector<ListaPlikowSerwera::node_type> wolne;
@@ -564,8 +569,7 @@ void UaktualnijMape(const std::vector<KluczPozycji>& klucze,
             WpiszInfo(p[k.i], wezel.mapped());
             mapa.insert(it, std::move(wezel));
         } else {
-            mapa.emplace_hint(it, QString::fromLatin1(k.bajty.data(), qsizetype(k.bajty.size())),
-                              InfoZCzasem(p[k.i]));
+            mapa.emplace_hint(it, TekstBajtow(k.bajty), InfoZCzasem(p[k.i]));
         }
     }
     mapa.erase(it, mapa.end());
@@ -580,7 +584,7 @@ void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista, ListaPliko
     if (!odczyt.kluczeBajtowe) {
         for (OdczytKonta::Pozycja& poz : p)
             if (!poz.klucz.empty())
-                poz.nazwa = QString::fromLatin1(poz.klucz.data(), qsizetype(poz.klucz.size()));
+                poz.nazwa = TekstBajtow(poz.klucz);
         std::vector<quint32> kolejnosc(p.size());
         for (quint32 i = 0; i < p.size(); ++i)
             kolejnosc[i] = i;
@@ -609,18 +613,7 @@ void UlozPozycjeKonta(OdczytKonta& odczyt, ListaPlikowSerwera& lista, ListaPliko
     } else {
         std::sort(klucze.begin(), klucze.end(), przed);
     }
-    if (stare && !stare->empty()) {
-        UaktualnijMape(klucze, p, *stare);
+    UaktualnijMape(klucze, p, stare ? *stare : lista);
+    if (stare)
         lista.swap(*stare);
-        return;
-    }
-    // Only the first of a name is made and put in; equal names lie next to each other.
-    for (size_t j = 0; j < klucze.size(); ++j) {
-        if (j > 0 && klucze[j].bajty == klucze[j - 1].bajty)
-            continue;
-        const KluczPozycji& k = klucze[j];
-        lista.emplace_hint(lista.end(),
-                           QString::fromLatin1(k.bajty.data(), qsizetype(k.bajty.size())),
-                           InfoZCzasem(p[k.i]));
-    }
 }

@@ -285,6 +285,8 @@ private:
     bool Przetworz();
     bool PrzetworzNaglowki(qsizetype koniec);
     bool Przyjmij(const char* dane, qint64 ile);
+    bool Policz(qint64 ile);
+    void Ubylo(qint64 ile);
     bool CzytajWprost();
     void Zerwane();
     void Przerwij(RodzajBleduHttp rodzaj, const QString& blad = QString());
@@ -573,12 +575,12 @@ void Wywolanie::Czytaj() {
     if (m_zakonczono || !m_gniazdo)
         return;
     while (!m_zakonczono && m_gniazdo->bytesAvailable() > 0) {
+        m_odebranoCos = true;
+        Polaczony();
         if (m_etap == Etap::Dlugosc && m_bufor.isEmpty() && !m_plik && CzytajWprost())
             continue;
         // No more than what came: a read of a larger size would reserve it.
         m_bufor += m_gniazdo->read(std::min(Porcja, m_gniazdo->bytesAvailable()));
-        m_odebranoCos = true;
-        Polaczony();
         while (!m_zakonczono && Przetworz()) {
         }
     }
@@ -597,13 +599,8 @@ bool Wywolanie::CzytajWprost() {
     m_tresc.resize(bylo + qsizetype(przeczytane));
     if (przeczytane == 0)
         return false;
-    m_odebrane += przeczytane;
-    m_przeslane += przeczytane;
-    m_odebranoCos = true;
-    Polaczony();
-    m_pozostalo -= przeczytane;
-    if (m_pozostalo == 0)
-        Zakoncz();
+    Policz(przeczytane); // within the ceiling, as checked above
+    Ubylo(przeczytane);
     return true;
 }
 
@@ -631,9 +628,7 @@ bool Wywolanie::Przetworz() {
         if (!Przyjmij(m_bufor.constData(), ile))
             return false;
         m_bufor.remove(0, ile);
-        m_pozostalo -= ile;
-        if (m_etap == Etap::Dlugosc && m_pozostalo == 0)
-            Zakoncz();
+        Ubylo(ile);
         return false;
     }
     case Etap::Kawalek: {
@@ -766,12 +761,8 @@ bool Wywolanie::PrzetworzNaglowki(qsizetype koniec) {
     return true;
 }
 bool Wywolanie::Przyjmij(const char* dane, qint64 ile) {
-    m_odebrane += ile;
-    m_przeslane += ile;
-    if (m_odebrane > m_limity.najwiekszaTresc) {
-        Przerwij(RodzajBleduHttp::Rozmiar);
+    if (!Policz(ile))
         return false;
-    }
     if (!m_plik) {
         m_tresc.append(dane, ile);
     } else if (CzyStatusSukcesu(m_status) && !m_plik->Zapisz(dane, ile)) {
@@ -781,6 +772,26 @@ bool Wywolanie::Przyjmij(const char* dane, qint64 ile) {
         return false;
     }
     return true;
+}
+
+// Bytes of the body taken, counted against the ceiling and for the call's deadline; false when
+// they pass the ceiling, which stops the call.
+bool Wywolanie::Policz(qint64 ile) {
+    m_odebrane += ile;
+    m_przeslane += ile;
+    if (m_odebrane > m_limity.najwiekszaTresc) {
+        Przerwij(RodzajBleduHttp::Rozmiar);
+        return false;
+    }
+    return true;
+}
+
+// Bytes of what is left of the body taken; the last of a body of announced length ends the
+// answer.
+void Wywolanie::Ubylo(qint64 ile) {
+    m_pozostalo -= ile;
+    if (m_etap == Etap::Dlugosc && m_pozostalo == 0)
+        Zakoncz();
 }
 
 // The connection closed or failed before the answer was whole.
