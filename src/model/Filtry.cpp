@@ -19,19 +19,27 @@
 KWFiltry gFiltry;
 
 KWFiltr KWFiltry::Filtr(int pozycja) const {
-    const KWFiltr* filtr = FiltrNaPozycji(pozycja);
-    return filtr ? *filtr : KWFiltr();
+    // A copy: the filter is not handed out.
+    if (pozycja < 0 || pozycja >= Liczba())
+        return KWFiltr();
+    return *m_filtry[static_cast<size_t>(pozycja)].filtr;
 }
 
 KWFiltr* KWFiltry::FiltrNaPozycji(int pozycja) const {
     if (pozycja < 0 || pozycja >= Liczba())
         return nullptr;
-    return m_filtry[static_cast<size_t>(pozycja)].filtr.get();
+    const Pozycja& p = m_filtry[static_cast<size_t>(pozycja)];
+    if (!p.wydany) {
+        p.wydany = true;
+        m_wydane.push_back(static_cast<size_t>(pozycja));
+    }
+    return p.filtr.get();
 }
 
 void KWFiltry::Dodaj(const KWFiltr& filtr) {
     m_filtry.push_back({std::make_unique<KWFiltr>(filtr), {}});
     m_miejsca.emplace_back();
+    m_zapisaneAktualne = false;
     Zmieniony = true;
 }
 
@@ -41,8 +49,14 @@ void KWFiltry::Usun(const KWFiltr* filtr) {
                      [&](const Pozycja& p) { return p.filtr.get() == filtr; });
     if (it == m_filtry.end())
         return;
-    m_miejsca.erase(m_miejsca.begin() + (it - m_filtry.begin()));
+    const auto pozycja = static_cast<size_t>(it - m_filtry.begin());
+    m_miejsca.erase(m_miejsca.begin() + static_cast<std::ptrdiff_t>(pozycja));
     m_filtry.erase(it);
+    std::erase(m_wydane, pozycja);
+    for (size_t& wydany : m_wydane)
+        if (wydany > pozycja)
+            --wydany;
+    m_zapisaneAktualne = false;
     Zmieniony = true;
 }
 
@@ -159,6 +173,21 @@ bool TenSamFiltr(const KWFiltr& teraz, const KWFiltr& wtedy) {
 bool KWFiltry::Zapisz() const {
     if (Plik.isEmpty())
         return false;
+    // Nothing added or removed, and none of the filters that could be changed in place was:
+    // the last save's sections are written again as they are, without going through the
+    // list. The remembered states are those written, so the last save must have written each
+    // filter's own section (a later name equal but for case lends its values to an earlier
+    // section and keeps an older state).
+    if (m_zapisaneAktualne && std::all_of(m_wydane.begin(), m_wydane.end(), [this](size_t i) {
+            return TenSamFiltr(*m_filtry[i].filtr, m_filtry[i].zapis.stan);
+        })) {
+        PlikIni::Pisarz pisarz(Plik);
+        pisarz.DopiszGotowe(m_zapisane, 0, m_zapisane.size());
+        return pisarz.Zapisz();
+    }
+    // From here on the records change as the list is gone through; they match the bytes again
+    // only when the write succeeds.
+    m_zapisaneAktualne = false;
     // Names equal but for case share one section, in the first one's place and spelling, with
     // the values of the last: what writing the filters one by one into the file gave. One
     // look-up per name, made while the name is at hand, finds both; the table of first
@@ -166,6 +195,7 @@ bool KWFiltry::Zapisz() const {
     // A name not changed since the last save keeps its section name and hash.
     const auto liczba = m_filtry.size();
     std::vector<int> wartosciZ(liczba); // the filter whose values the section holds, -1: none
+    bool wspolne = false;               // some section holds another filter's values
     {
         const size_t maska = std::bit_ceil(2 * liczba + 1) - 1;
         std::vector<int> pierwsze(maska + 1, -1);
@@ -190,6 +220,7 @@ bool KWFiltry::Zapisz() const {
                 if (inny.hash == hash && RowneBezWielkosci(inny.sekcja, zapis.sekcja)) {
                     wartosciZ[size_t(j)] = int(i);
                     wartosciZ[i] = -1;
+                    wspolne = true;
                     break;
                 }
             }
@@ -253,13 +284,15 @@ bool KWFiltry::Zapisz() const {
     m_miejsca = std::move(miejsca);
     for (const size_t i : odnowione)
         m_filtry[i].zapis.stan = *m_filtry[i].filtr;
+    m_zapisaneAktualne = !wspolne;
     return true;
 }
 
 KWFiltr* ZnajdzFiltr(const KWFiltry& lista, const QString& nazwa) {
+    // Only the filter found is handed out; the names are read without handing out the rest.
     for (int i = 0; i < lista.Liczba(); ++i)
-        if (KWFiltr* filtr = lista.FiltrNaPozycji(i); filtr->Nazwa == nazwa)
-            return filtr;
+        if (lista.m_filtry[static_cast<size_t>(i)].filtr->Nazwa == nazwa)
+            return lista.FiltrNaPozycji(i);
     return nullptr;
 }
 

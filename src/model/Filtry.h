@@ -19,7 +19,8 @@ public:
     int Liczba() const { return static_cast<int>(m_filtry.size()); }
     // A copy of the filter at the position; a new, reset filter outside the list.
     KWFiltr Filtr(int pozycja) const;
-    // The filter itself, to be changed in place; nullptr outside the list.
+    // The filter itself, to be changed in place; nullptr outside the list. From then on every
+    // save looks at whether that filter changed; for reading, Filtr costs a save nothing.
     KWFiltr* FiltrNaPozycji(int pozycja) const;
     // Appends a copy.
     void Dodaj(const KWFiltr& filtr);
@@ -30,6 +31,8 @@ public:
         m_filtry.clear();
         m_miejsca.clear();
         m_zapisane.clear();
+        m_wydane.clear();
+        m_zapisaneAktualne = false;
     }
 
     // Loads `Plik`: the sections sorted by name without regard to case (of names equal but for
@@ -58,6 +61,7 @@ private:
     struct Pozycja {
         std::unique_ptr<KWFiltr> filtr;
         mutable ZapisSekcji zapis;
+        mutable bool wydany = false; // its address was handed out: it may change in place
     };
     // Apart from the filters, so that a save renews them without going through the filters'
     // records again.
@@ -69,6 +73,16 @@ private:
     std::vector<Pozycja> m_filtry;
     mutable std::vector<Miejsce> m_miejsca; // one for each filter, in the list's order
     mutable QByteArray m_zapisane; // the sections of the last save, as written
+    // The positions of the filters handed out for changes in place, each once: the only ones
+    // that can differ from their last save while no filter was added or removed. Every other
+    // filter is reachable only through copies.
+    mutable std::vector<size_t> m_wydane;
+    // The last save succeeded, gave every filter a section of its own (no names equal but for
+    // case), and the list has gained and lost no filter since: m_zapisane is what a save
+    // writes now unless one of m_wydane differs from its remembered state.
+    mutable bool m_zapisaneAktualne = false;
+
+    friend KWFiltr* ZnajdzFiltr(const KWFiltry& lista, const QString& nazwa);
 };
 
 extern KWFiltry gFiltry;

@@ -40,6 +40,16 @@ protected:
         QFile f(gFiltry.Plik);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // What a list made afresh of gFiltry's filters writes (into a file of its own).
+    QByteArray ZapisanyOdNowa() const {
+        KWFiltry swiezy;
+        swiezy.Plik = gFolderUstawienia + QStringLiteral("swiezy.filters");
+        for (int i = 0; i < gFiltry.Liczba(); ++i)
+            swiezy.Dodaj(gFiltry.Filtr(i));
+        EXPECT_TRUE(swiezy.Zapisz());
+        QFile f(swiezy.Plik);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
     static QStringList Nazwy() {
         QStringList nazwy;
         for (int i = 0; i < gFiltry.Liczba(); ++i)
@@ -293,6 +303,7 @@ TEST_F(Filtry, ASavedAgainListWritesEveryChangeOfItsFilters) {
         gFiltry.Dodaj(f);
     }
     const auto filtr = [](int i) { return gFiltry.FiltrNaPozycji(i); };
+    qint32 stara = 0;
     const struct {
         const char* opis;
         std::function<void()> zmiana;
@@ -335,21 +346,14 @@ TEST_F(Filtry, ASavedAgainListWritesEveryChangeOfItsFilters) {
          }},
         {"a name made equal but for case to an earlier one",
          [&] { filtr(3)->Nazwa = filtr(0)->Nazwa.toUpper(); }},
-        {"the later one's values changed", [&] { filtr(3)->Kol1 = 42; }},
+        {"the later one's values changed", [&] { stara = std::exchange(filtr(3)->Kol1, 42); }},
+        // Its values lent to the earlier one's section, it keeps what it last wrote itself:
+        // values changed back to that are still a change of the file.
+        {"the later one's values changed back", [&] { filtr(3)->Kol1 = stara; }},
         {"the names made different again", [&] { filtr(3)->Nazwa = QStringLiteral("Osobny"); }},
         {"the first filter removed", [&] { gFiltry.Usun(filtr(0)); }},
     };
 
-    const QString plikSwiezy = gFolderUstawienia + QStringLiteral("swiezy.filters");
-    const auto zapisanyAfresh = [&] {
-        KWFiltry swiezy;
-        swiezy.Plik = plikSwiezy;
-        for (int i = 0; i < gFiltry.Liczba(); ++i)
-            swiezy.Dodaj(gFiltry.Filtr(i));
-        EXPECT_TRUE(swiezy.Zapisz());
-        QFile f(plikSwiezy);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
     ASSERT_TRUE(gFiltry.Zapisz());
     QByteArray poprzedni = CzytajPlik();
     for (const auto& z : zmiany) {
@@ -357,11 +361,112 @@ TEST_F(Filtry, ASavedAgainListWritesEveryChangeOfItsFilters) {
         ASSERT_TRUE(gFiltry.Zapisz()) << z.opis;
         const QByteArray zapisany = CzytajPlik();
         EXPECT_NE(zapisany, poprzedni) << z.opis;
-        EXPECT_EQ(zapisany, zapisanyAfresh()) << z.opis;
+        EXPECT_EQ(zapisany, ZapisanyOdNowa()) << z.opis;
         // Saved once more without a change: the same bytes.
         ASSERT_TRUE(gFiltry.Zapisz()) << z.opis;
         EXPECT_EQ(CzytajPlik(), zapisany) << z.opis;
         poprzedni = zapisany;
+    }
+}
+
+// A filter's address stays valid across saves, and the filter can be changed through it at
+// any time: a save after such a change writes it, however long ago the address was handed out
+// and whatever was added or removed in between.
+TEST_F(Filtry, AFilterChangedThroughAnAddressKeptAcrossSavesIsSaved) {
+    const struct {
+        const char* opis;
+        bool przezNazwe;                // handed out by ZnajdzFiltr rather than FiltrNaPozycji
+        std::function<void()> pomiedzy; // after the address is handed out, each step saved
+    } przypadki[] = {
+        {"nothing in between", false,
+         [] {
+         }},
+        {"found by name", true,
+         [] {
+         }},
+        {"an earlier filter removed", true,
+         [] {
+             gFiltry.Usun(gFiltry.FiltrNaPozycji(0));
+         }},
+        {"an earlier filter handed out and removed", false,
+         [] {
+             KWFiltr* inny = ZnajdzFiltr(gFiltry, QStringLiteral("F1"));
+             ASSERT_TRUE(gFiltry.Zapisz());
+             gFiltry.Usun(inny);
+         }},
+        {"a later filter removed", false,
+         [] {
+             gFiltry.Usun(gFiltry.FiltrNaPozycji(4));
+         }},
+        {"a filter added", true,
+         [] {
+             KWFiltr f = gFiltry.Filtr(0);
+             f.Nazwa = QStringLiteral("Nowy");
+             gFiltry.Dodaj(f);
+         }},
+        {"the list saved again", false,
+         [] {
+             ASSERT_TRUE(gFiltry.Zapisz());
+         }},
+    };
+    for (const auto& p : przypadki) {
+        gFiltry = KWFiltry();
+        gFiltry.Plik = gFolderUstawienia + QStringLiteral("all.filters");
+        for (int i = 0; i < 5; ++i) {
+            KWFiltr f;
+            f.Nazwa = QStringLiteral("F%1").arg(i);
+            f.Modul = QStringLiteral("MON");
+            f.War1 = QStringLiteral("wartość %1").arg(i);
+            gFiltry.Dodaj(f);
+        }
+        ASSERT_TRUE(gFiltry.Zapisz()) << p.opis;
+        KWFiltr* trzymany =
+            p.przezNazwe ? ZnajdzFiltr(gFiltry, QStringLiteral("F3")) : gFiltry.FiltrNaPozycji(3);
+        ASSERT_TRUE(trzymany);
+        ASSERT_TRUE(gFiltry.Zapisz()) << p.opis;
+        p.pomiedzy();
+        ASSERT_TRUE(gFiltry.Zapisz()) << p.opis;
+        EXPECT_EQ(CzytajPlik(), ZapisanyOdNowa()) << p.opis;
+        ASSERT_TRUE(gFiltry.Zapisz()) << p.opis;
+        const QByteArray przed = CzytajPlik();
+        EXPECT_EQ(przed, ZapisanyOdNowa()) << p.opis;
+
+        const std::function<void()> zmiany[] = {
+            [&] { trzymany->War1[0] = u'W'; },
+            [&] { trzymany->Kol2 = 9; },
+            // Equal but for case to an earlier name: its values go to that one's section.
+            [&] { trzymany->Nazwa = QStringLiteral("f1"); },
+            [&] { trzymany->Oper2 = 4; },
+            // Back to what its own section held when it last had one.
+            [&] { trzymany->Oper2 = 0; },
+            [&] { trzymany->Nazwa = QStringLiteral("Inny"); },
+        };
+        QByteArray poprzedni = przed;
+        for (size_t i = 0; i < std::size(zmiany); ++i) {
+            zmiany[i]();
+            ASSERT_TRUE(gFiltry.Zapisz()) << p.opis << ' ' << i;
+            const QByteArray zapisany = CzytajPlik();
+            EXPECT_NE(zapisany, poprzedni) << p.opis << ' ' << i;
+            EXPECT_EQ(zapisany, ZapisanyOdNowa()) << p.opis << ' ' << i;
+            poprzedni = zapisany;
+        }
+    }
+}
+
+// Lines someone put before the first section since the last save stay, also when no filter
+// changed.
+TEST_F(Filtry, AnUnchangedListKeepsWhatWasWrittenBeforeItsSections) {
+    gFiltry.Wczytaj();
+    ASSERT_TRUE(gFiltry.Zapisz());
+    const QByteArray sekcje = CzytajPlik();
+    ASSERT_TRUE(sekcje.startsWith('['));
+    for (const QByteArray& wstep : {QByteArray("; dopisane ręcznie\n"), QByteArray(),
+                                    QByteArray("\xEF\xBB\xBF; z BOM\r\n\r\n")}) {
+        ZapiszPlik(wstep + sekcje);
+        ASSERT_TRUE(gFiltry.Zapisz());
+        EXPECT_EQ(CzytajPlik(),
+                  QByteArray(wstep).replace("\xEF\xBB\xBF", "").replace('\r', "") + sekcje)
+            << wstep.constData();
     }
 }
 
