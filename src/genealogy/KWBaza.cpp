@@ -3,6 +3,9 @@
 #include "genealogy/Gedcom.h"
 #include "genealogy/ListaOsob.h"
 #include "genealogy/TekstyGenealogii.h"
+#include "genealogy/ZwalnianieWTle.h"
+
+#include <tuple>
 
 std::unique_ptr<KW_Baza> gBazaKW = std::make_unique<KW_Baza>();
 std::unique_ptr<Gedcom> gGedcom = std::make_unique<Gedcom>();
@@ -69,7 +72,17 @@ KW_Baza::KW_Baza() {
                       "AtrName4"};
 }
 
+KW_Baza::~KW_Baza() {
+    WyczyscBaze();
+}
+
 void KW_Baza::WyczyscBaze() {
+    // Tens of thousands of records, each with its texts and lists, take milliseconds to free,
+    // which the next load or the program's work need not wait for. A small tree is freed here.
+    constexpr qsizetype kRekordowWTle = 2048;
+    if (Osoby.size() + Rodziny.size() >= kRekordowWTle)
+        ZwolnijWTle(std::tuple(std::move(Osoby), std::move(Rodziny), std::move(Zdjecia),
+                               std::move(Miejsca)));
     Rodziny.clear();
     Osoby.clear();
     Zdjecia.clear();

@@ -88,6 +88,12 @@ struct KW_KartaG {
 class KW_Baza {
 public:
     KW_Baza();
+    // A large tree's records are freed on the freeing thread (ZwalnianieWTle.h).
+    ~KW_Baza();
+    KW_Baza(const KW_Baza&) = default;
+    KW_Baza(KW_Baza&&) = default;
+    KW_Baza& operator=(const KW_Baza&) = default;
+    KW_Baza& operator=(KW_Baza&&) = default;
 
     QString Plik;
     bool CzytajImieDrugie = false;

@@ -425,6 +425,24 @@ qsizetype PierwszeCiecie(QByteArrayView tekst, QByteArrayView znacznik, qsizetyp
     return -1;
 }
 
+// What QByteArrayView::lastIndexOf gives for a needle that is not empty, found from the needle's
+// first byte by memrchr: the library's search goes back byte by byte, some milliseconds over the
+// megabytes after a large file's run, before the pieces can be parsed.
+qsizetype OstatniIndeks(QByteArrayView tekst, QByteArrayView igla) {
+    const auto* const poczatek = reinterpret_cast<const unsigned char*>(tekst.data());
+    const auto pierwszy = static_cast<unsigned char>(igla.front());
+    for (qsizetype n = tekst.size() - igla.size() + 1; n > 0;) {
+        const void* z = memrchr(poczatek, pierwszy, static_cast<size_t>(n));
+        if (!z)
+            return -1;
+        const qsizetype i = static_cast<const unsigned char*>(z) - poczatek;
+        if (std::memcmp(poczatek + i, igla.data(), static_cast<size_t>(igla.size())) == 0)
+            return i;
+        n = i;
+    }
+    return -1;
+}
+
 qsizetype OstatnieCiecie(QByteArrayView tekst, QByteArrayView znacznik, qsizetype przed) {
     for (qsizetype i = tekst.first(przed).lastIndexOf(znacznik); i >= 0;
          i = tekst.first(i).lastIndexOf(znacznik))
@@ -491,7 +509,7 @@ Kawalkami WczytajWKawalkach(DaneDokumentuXML& d, QByteArray& tekst, const ListaX
     const qsizetype rodzic = PierwszeCiecie(tekst, '<' + lista.rodzic.last(), 0, tekst.size());
     const qsizetype poczatek =
         rodzic < 0 ? -1 : PierwszeCiecie(tekst, znacznik, rodzic + 1, tekst.size());
-    const qsizetype zamkniecie = tekst.lastIndexOf("</" + lista.rodzic.last() + '>');
+    const qsizetype zamkniecie = OstatniIndeks(tekst, "</" + lista.rodzic.last() + '>');
     const qsizetype koniec = zamkniecie < 0 ? -1 : OstatnieCiecie(tekst, znacznik, zamkniecie);
     if (poczatek < 0 || koniec <= poczatek)
         return Kawalkami::NieDzielony;

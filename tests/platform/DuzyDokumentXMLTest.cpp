@@ -177,6 +177,18 @@ TEST_F(DokumentWKawalkach, PiecesHoldWhatTheWholeFileHolds) {
         SCOPED_TRACE(p.nazwa);
         EXPECT_TRUE(PorownajZCaloscia(p.bajty));
     }
+    // The run's closing tag is sought from the end: the last one counts, also where it is the
+    // file's last bytes (the root left open: the same error) or stands again after the run, in
+    // a comment.
+    const QByteArray elementy =
+        Powtorz(300, [](const QByteArray& n) { return "<Item ID=\"" + n + "\"/>"; });
+    const QByteArray bezKonca = "<Database><Objects>" + elementy + "</Objects></Database>";
+    for (const QByteArray& bajty :
+         {bezKonca, bezKonca.chopped(11), QByteArray(bezKonca + "<!--</Objects>-->"),
+          QByteArray(bezKonca + "<!--</Objects></Objects>--><!--</Objects-->")}) {
+        SCOPED_TRACE(bajty.right(40).toStdString());
+        PorownajZCaloscia(bajty);
+    }
 }
 
 // Where a cut falls inside something that the pieces would read otherwise than the whole file
@@ -244,7 +256,8 @@ TEST_F(DokumentWKawalkach, CutsTheTextTheParserReads) {
 TEST_F(DokumentWKawalkach, DamagedUtf8IsReadAsUtf8InPieces) {
     const QByteArray bajty = Baza(Powtorz(300, [](const QByteArray& n) {
         return "<Item ID=\"" + n + "\" F_1=\"" + (n == "150" ? "\xFF" : "\xC5\x82") +
-               "\xC3\xB3" "d\xC5\xBA\"/>"; // "łódź"
+               "\xC3\xB3"
+               "d\xC5\xBA\"/>"; // "łódź"
     }));
     EXPECT_TRUE(PorownajZCaloscia(bajty));
     DokumentXML calosc;
