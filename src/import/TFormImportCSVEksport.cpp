@@ -448,10 +448,8 @@ bool TFormImportCSV::WyslijSzablonZbioru(const KWModulItem& modul) {
     return false;
 }
 
-QString TFormImportCSV::WyslijPlikDoSerwisu(const QString& sciezka, const QString& nazwa) {
-    // A file of a usual size is read once: hashed, then sent from memory.
-    const PlikZeSkrotem plik =
-        m_zawczasu ? m_zawczasu->Wez(sciezka) : Sha256IBajtyPliku(sciezka, kPlikWPamieci);
+QString TFormImportCSV::WyslijPlikDoSerwisu(const PlikZeSkrotem& plik, const QString& sciezka,
+                                            const QString& nazwa) {
     const QString& skrot = plik.skrot;
     if (skrot.isEmpty())
         return QString();
@@ -482,9 +480,19 @@ bool TFormImportCSV::WyslijPlikiObiektu(TObiektPX& obiekt, QStringList& skrotyZd
             if (CzyAdresURL(plik))
                 continue;
             const QString sciezka = PelnaSciezkaPliku(plik, true);
-            if (sciezka.isEmpty() || !QFileInfo(sciezka).isFile())
+            if (sciezka.isEmpty())
                 continue;
-            const QString skrot = WyslijPlikDoSerwisu(sciezka, plik.Nazwa);
+            // A file of a usual size is read once: hashed, then sent from memory. One read whole
+            // a moment ago is a file; any other is asked of the system, and what is not a file
+            // is passed over as before.
+            PlikZeSkrotem dane;
+            if (m_zawczasu)
+                dane = m_zawczasu->Wez(sciezka);
+            if (!(dane.wPamieci && !dane.skrot.isEmpty()) && !QFileInfo(sciezka).isFile())
+                continue;
+            if (!m_zawczasu)
+                dane = Sha256IBajtyPliku(sciezka, kPlikWPamieci);
+            const QString skrot = WyslijPlikDoSerwisu(dane, sciezka, plik.Nazwa);
             if (skrot.isEmpty())
                 return false;
             // The record keeps a hash it has: the cloud backup restores a file by it, and a
