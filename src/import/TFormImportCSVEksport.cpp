@@ -45,6 +45,8 @@ const QString kHasloSerwisu = QStringLiteral("kawenu");
 constexpr qint64 kPlikWPamieci = 16 * 1024 * 1024;
 // The entries, the one being sent among them, whose files are made ready ahead.
 constexpr size_t kWpisowZawczasu = 8;
+// How often the window paints and reads its events while the export runs.
+constexpr qint64 kMalowanieCoMs = 100;
 
 } // namespace
 
@@ -553,9 +555,11 @@ void TFormImportCSV::Button3Click() {
     ProgressBarOb->setValue(0);
     ProgressBarZb->setMaximum(CheckListBoxZbiory->count());
 
-    // Between requests the window repaints and "Przerwij" gets through, a few dozen times a
-    // second: a local or fast service answers in well under a millisecond, and painting the log
-    // and the bars after every entry cost more than sending it. The entries' bar and the log's
+    // Between requests the window repaints and "Przerwij" gets through, ten times a second: a
+    // local or fast service answers in well under a millisecond, and painting the log and the
+    // bars after every entry cost more than sending it. Each painting of the log and the bars
+    // also hands its fills to Qt's threads and wakes them, which in a quick run cost a tenth of
+    // the window's time at 30 ms; a tenth of a second is still no wait for the eye or the hand. The entries' bar and the log's
     // scrolling follow at those moments too: a bar repaints itself at once when its value moves.
     int licznik = 0; // the entries of the current type so far
     const auto pokazPostep = [this, &licznik] {
@@ -565,7 +569,7 @@ void TFormImportCSV::Button3Click() {
     };
     QElapsedTimer odMalowania;
     const auto przerwano = [this, &odMalowania, &pokazPostep] {
-        if (!odMalowania.isValid() || odMalowania.elapsed() >= 30) {
+        if (!odMalowania.isValid() || odMalowania.elapsed() >= kMalowanieCoMs) {
             pokazPostep();
             QCoreApplication::processEvents();
             odMalowania.start();
