@@ -559,8 +559,9 @@ void TFormImportCSV::Button3Click() {
     // local or fast service answers in well under a millisecond, and painting the log and the
     // bars after every entry cost more than sending it. Each painting of the log and the bars
     // also hands its fills to Qt's threads and wakes them, which in a quick run cost a tenth of
-    // the window's time at 30 ms; a tenth of a second is still no wait for the eye or the hand. The entries' bar and the log's
-    // scrolling follow at those moments too: a bar repaints itself at once when its value moves.
+    // the window's time at 30 ms; a tenth of a second is still no wait for the eye or the hand.
+    // The entries' bar and the log's scrolling follow at those moments too: a bar repaints
+    // itself at once when its value moves.
     int licznik = 0; // the entries of the current type so far
     const auto pokazPostep = [this, &licznik] {
         if (licznik > 0)

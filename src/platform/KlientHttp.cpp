@@ -1201,8 +1201,8 @@ OdpowiedzHttp KlientHttpQt::WyslijCzesci(const QString& url, const CzesciHttp& c
     // character, escaped or in UTF-8), not grown again and again as they are added.
     qsizetype rozmiar = granica.size() + 8;
     for (const CzescFormularzaHttp& c : czesci) {
-        rozmiar += granica.size() + 96 + 3 * (c.nazwa.size() + c.nazwaPliku.size()) +
-                   c.typTresci.size();
+        rozmiar +=
+            granica.size() + 96 + 3 * (c.nazwa.size() + c.nazwaPliku.size()) + c.typTresci.size();
         if (!c.urzadzenie && c.sciezkaPliku.isEmpty() && c.tresc.size() < DuzyKawalek)
             rozmiar += c.tresc.size();
     }
