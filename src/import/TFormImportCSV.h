@@ -22,6 +22,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class KWModulItem;
 class PlikiZawczasu;
+struct PlikZeSkrotem;
 class TObiektPX;
 
 // The sibling programs whose files the coin, home-library and household pages read.
@@ -104,7 +105,10 @@ public:
     // file not on the server): what the entry's arrays list.
     bool WyslijPlikiObiektu(TObiektPX& obiekt, QStringList& skrotyZdjec,
                             QStringList& skrotyDokumentow);
-    QString WyslijPlikDoSerwisu(const QString& sciezka, const QString& nazwa);
+    // The file's hash when it is on the server or was sent now; empty when it could not be read
+    // or sent.
+    QString WyslijPlikDoSerwisu(const PlikZeSkrotem& plik, const QString& sciezka,
+                                const QString& nazwa);
     bool WyslijObiekt(TObiektPX& obiekt);
     void DopiszLog(const QString& linia);
 

@@ -45,6 +45,8 @@ const QString kHasloSerwisu = QStringLiteral("kawenu");
 constexpr qint64 kPlikWPamieci = 16 * 1024 * 1024;
 // The entries, the one being sent among them, whose files are made ready ahead.
 constexpr size_t kWpisowZawczasu = 8;
+// How often the window paints and reads its events while the export runs.
+constexpr qint64 kMalowanieCoMs = 100;
 
 } // namespace
 
@@ -448,10 +450,8 @@ bool TFormImportCSV::WyslijSzablonZbioru(const KWModulItem& modul) {
     return false;
 }
 
-QString TFormImportCSV::WyslijPlikDoSerwisu(const QString& sciezka, const QString& nazwa) {
-    // A file of a usual size is read once: hashed, then sent from memory.
-    const PlikZeSkrotem plik =
-        m_zawczasu ? m_zawczasu->Wez(sciezka) : Sha256IBajtyPliku(sciezka, kPlikWPamieci);
+QString TFormImportCSV::WyslijPlikDoSerwisu(const PlikZeSkrotem& plik, const QString& sciezka,
+                                            const QString& nazwa) {
     const QString& skrot = plik.skrot;
     if (skrot.isEmpty())
         return QString();
@@ -482,9 +482,19 @@ bool TFormImportCSV::WyslijPlikiObiektu(TObiektPX& obiekt, QStringList& skrotyZd
             if (CzyAdresURL(plik))
                 continue;
             const QString sciezka = PelnaSciezkaPliku(plik, true);
-            if (sciezka.isEmpty() || !QFileInfo(sciezka).isFile())
+            if (sciezka.isEmpty())
                 continue;
-            const QString skrot = WyslijPlikDoSerwisu(sciezka, plik.Nazwa);
+            // A file of a usual size is read once: hashed, then sent from memory. One read whole
+            // a moment ago is a file; any other is asked of the system, and what is not a file
+            // is passed over as before.
+            PlikZeSkrotem dane;
+            if (m_zawczasu)
+                dane = m_zawczasu->Wez(sciezka);
+            if (!(dane.wPamieci && !dane.skrot.isEmpty()) && !QFileInfo(sciezka).isFile())
+                continue;
+            if (!m_zawczasu)
+                dane = Sha256IBajtyPliku(sciezka, kPlikWPamieci);
+            const QString skrot = WyslijPlikDoSerwisu(dane, sciezka, plik.Nazwa);
             if (skrot.isEmpty())
                 return false;
             // The record keeps a hash it has: the cloud backup restores a file by it, and a
@@ -545,10 +555,13 @@ void TFormImportCSV::Button3Click() {
     ProgressBarOb->setValue(0);
     ProgressBarZb->setMaximum(CheckListBoxZbiory->count());
 
-    // Between requests the window repaints and "Przerwij" gets through, a few dozen times a
-    // second: a local or fast service answers in well under a millisecond, and painting the log
-    // and the bars after every entry cost more than sending it. The entries' bar and the log's
-    // scrolling follow at those moments too: a bar repaints itself at once when its value moves.
+    // Between requests the window repaints and "Przerwij" gets through, ten times a second: a
+    // local or fast service answers in well under a millisecond, and painting the log and the
+    // bars after every entry cost more than sending it. Each painting of the log and the bars
+    // also hands its fills to Qt's threads and wakes them, which in a quick run cost a tenth of
+    // the window's time at 30 ms; a tenth of a second is still no wait for the eye or the hand.
+    // The entries' bar and the log's scrolling follow at those moments too: a bar repaints
+    // itself at once when its value moves.
     int licznik = 0; // the entries of the current type so far
     const auto pokazPostep = [this, &licznik] {
         if (licznik > 0)
@@ -557,7 +570,7 @@ void TFormImportCSV::Button3Click() {
     };
     QElapsedTimer odMalowania;
     const auto przerwano = [this, &odMalowania, &pokazPostep] {
-        if (!odMalowania.isValid() || odMalowania.elapsed() >= 30) {
+        if (!odMalowania.isValid() || odMalowania.elapsed() >= kMalowanieCoMs) {
             pokazPostep();
             QCoreApplication::processEvents();
             odMalowania.start();

@@ -1022,11 +1022,23 @@ OdpowiedzHttp Wykonaj(const QUrl& adres, int limitCzasu, const LimityHttp& limit
 
 // A name or file name inside a Content-Disposition header, escaped the way browsers do.
 void DopiszWCudzyslowie(QByteArray& cel, const QString& tekst) {
-    QByteArray b = tekst.toUtf8();
-    if (b.contains('"') || b.contains('\r') || b.contains('\n'))
-        b.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
     cel += '"';
-    cel += b;
+    // A name of plain ASCII without a quote or a line break, as field names are, goes in as it
+    // stands, with no UTF-8 copy made of it first.
+    const bool zwykly = std::all_of(tekst.begin(), tekst.end(), [](QChar z) {
+        return z.unicode() < 0x80 && z != u'"' && z != u'\r' && z != u'\n';
+    });
+    if (zwykly) {
+        const qsizetype bylo = cel.size();
+        cel.resize(bylo + tekst.size());
+        std::transform(tekst.begin(), tekst.end(), cel.data() + bylo,
+                       [](QChar z) { return char(z.unicode()); });
+    } else {
+        QByteArray b = tekst.toUtf8();
+        if (b.contains('"') || b.contains('\r') || b.contains('\n'))
+            b.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+        cel += b;
+    }
     cel += '"';
 }
 
@@ -1117,8 +1129,24 @@ void KlientHttpQt::UstawLimitCzasu(int ms) {
     m_limitCzasu = ms > 0 ? ms : DomyslnyLimitCzasu;
 }
 
+namespace {
+
+// The address of a call, parsed once for a run of calls to the same address (the export sends
+// thousands to one): parsing it cost more than the rest of making the request.
+QUrl AdresWywolania(const QString& url) {
+    thread_local QString ostatni;
+    thread_local QUrl adres;
+    if (url != ostatni || ostatni.isNull()) {
+        adres = QUrl(url);
+        ostatni = url;
+    }
+    return adres;
+}
+
+} // namespace
+
 OdpowiedzHttp KlientHttpQt::Pobierz(const QString& url) {
-    const QUrl adres(url);
+    const QUrl adres = AdresWywolania(url);
     if (!CzyAdresHttp(adres))
         return Niepowodzenie(BladAdresu(url), RodzajBleduHttp::Adres);
     return Wykonaj(adres, m_limitCzasu, Limity(), false, Wysylka{});
@@ -1129,7 +1157,7 @@ OdpowiedzHttp KlientHttpQt::PobierzDoPliku(const QString& url, const QString& sc
 }
 
 OdpowiedzHttp KlientHttpQt::WyslijFormularz(const QString& url, const PolaHttp& pola) {
-    const QUrl adres(url);
+    const QUrl adres = AdresWywolania(url);
     if (!CzyAdresHttp(adres))
         return Niepowodzenie(BladAdresu(url), RodzajBleduHttp::Adres);
     return Wykonaj(adres, m_limitCzasu, Limity(), true, WysylkaFormularza(TrescFormularza(pola)));
@@ -1156,7 +1184,7 @@ OdpowiedzHttp KlientHttpQt::WyslijWieloczesciowy(const QString& url, const PolaH
 }
 
 OdpowiedzHttp KlientHttpQt::WyslijCzesci(const QString& url, const CzesciHttp& czesci) {
-    const QUrl adres(url);
+    const QUrl adres = AdresWywolania(url);
     if (!CzyAdresHttp(adres))
         return Niepowodzenie(BladAdresu(url), RodzajBleduHttp::Adres);
 
@@ -1169,6 +1197,16 @@ OdpowiedzHttp KlientHttpQt::WyslijCzesci(const QString& url, const CzesciHttp& c
                     .typTresci = "multipart/form-data; boundary=\"" + granica + '"'};
     std::vector<std::unique_ptr<QFile>> pliki;
     QByteArray biezace; // bytes gathered until the next device
+    // Room for the parts' headers and small bodies at once (a name takes at most three bytes a
+    // character, escaped or in UTF-8), not grown again and again as they are added.
+    qsizetype rozmiar = granica.size() + 8;
+    for (const CzescFormularzaHttp& c : czesci) {
+        rozmiar +=
+            granica.size() + 96 + 3 * (c.nazwa.size() + c.nazwaPliku.size()) + c.typTresci.size();
+        if (!c.urzadzenie && c.sciezkaPliku.isEmpty() && c.tresc.size() < DuzyKawalek)
+            rozmiar += c.tresc.size();
+    }
+    biezace.reserve(rozmiar);
     for (const CzescFormularzaHttp& c : czesci) {
         biezace += "--" % granica % "\r\nContent-Disposition: form-data; name=";
         DopiszWCudzyslowie(biezace, c.nazwa);

@@ -60,25 +60,30 @@ private:
     bool m_ok = false;
 };
 
-// Hashes the open file from where it stands to its end, keeping its bytes in `bajty` when given.
-QString Sha256Reszty(QFile& plik, QByteArray* bajty) {
+// Hashes the open file from where it stands to its end, keeping its bytes in `bajty` when given;
+// `rozmiar` is then the file's size as the caller saw it when it opened the file.
+QString Sha256Reszty(QFile& plik, QByteArray* bajty, qint64 rozmiar = 0) {
     LiczenieSha256 sha;
     QByteArray kawalek;
     if (!bajty)
         kawalek.resize(1 << 20);
+    // What the next read into the kept bytes asks for: the rest of the file as its size says,
+    // and one byte more to see its end or that it grew. The size is asked of the system again
+    // only when a read took all it asked for (the file grew while it was read).
+    qint64 ile = std::max<qint64>(rozmiar - plik.pos(), 0) + 1;
     for (;;) {
         if (bajty) {
             // Read into the kept bytes themselves: no copy of what is hashed.
             const qsizetype bylo = bajty->size();
-            const qint64 zostalo = plik.size() - plik.pos();
-            bajty->resize(bylo + std::max<qint64>(zostalo, 0) + 1);
-            const qint64 n = plik.read(bajty->data() + bylo, bajty->size() - bylo);
+            bajty->resize(bylo + ile);
+            const qint64 n = plik.read(bajty->data() + bylo, ile);
             bajty->resize(bylo + std::max<qint64>(n, 0));
             if (n < 0)
                 return QString();
             if (n == 0)
                 break;
             sha.Dodaj(bajty->constData() + bylo, n);
+            ile = n < ile ? ile - n : std::max<qint64>(plik.size() - plik.pos(), 0) + 1;
             continue;
         }
         const qint64 n = plik.read(kawalek.data(), kawalek.size());
@@ -110,8 +115,9 @@ PlikZeSkrotem Sha256IBajtyPliku(const QString& sciezka, qint64 najwiecejWPamieci
     QFile plik(sciezka);
     if (!OtworzPlikZwykly(plik))
         return wynik;
-    wynik.wPamieci = plik.size() <= najwiecejWPamieci;
-    wynik.skrot = Sha256Reszty(plik, wynik.wPamieci ? &wynik.bajty : nullptr);
+    const qint64 rozmiar = plik.size();
+    wynik.wPamieci = rozmiar <= najwiecejWPamieci;
+    wynik.skrot = Sha256Reszty(plik, wynik.wPamieci ? &wynik.bajty : nullptr, rozmiar);
     // A file that grew while it was read is still the bytes that were hashed; one read past the
     // ceiling is no longer what the caller wanted in memory.
     if (wynik.skrot.isEmpty() || wynik.bajty.size() > najwiecejWPamieci) {

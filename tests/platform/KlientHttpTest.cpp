@@ -393,6 +393,11 @@ TEST_F(KlientHttpTest, MultipartNamesAreQuotedAndEscaped) {
         {QStringLiteral("a\"b"), QStringLiteral("x\"y\r\nz\n.txt"),
          "name=\"a%22b\"; filename=\"x%22y%0D%0Az%0A.txt\""},
         {QStringLiteral("\r\n"), QStringLiteral("\"\""), "name=\"%0D%0A\"; filename=\"%22%22\""},
+        {QString(), QString(), "name=\"\""},
+        {QStringLiteral("a\tb~\x7f"), QStringLiteral("plik 1;2.txt"),
+         "name=\"a\tb~\x7f\"; filename=\"plik 1;2.txt\""},
+        {QStringLiteral("\u00e9"), QStringLiteral("x\u00ff"),
+         "name=\"\xC3\xA9\"; filename=\"x\xC3\xBF\""},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.naglowek.toStdString());

@@ -2,7 +2,9 @@
 
 #include "fakes/PlikiTestowe.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -118,4 +120,21 @@ TEST(Skroty, Sha256WithTheBytesReadOnce) {
               QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
     EXPECT_TRUE(pusty.wPamieci);
     EXPECT_TRUE(pusty.bajty.isEmpty());
+}
+
+// A file longer than its size says (the system's own files give a size of 0) is read to its end
+// all the same, as a file that grows while it is read: the bytes kept are the bytes hashed.
+TEST(Skroty, Sha256OfAFileLongerThanItsSizeSays) {
+    const QString sciezka = QStringLiteral("/proc/version");
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly) || plik.size() != 0)
+        GTEST_SKIP() << "brak pliku o rozmiarze 0 z treścią";
+    const QByteArray tresc = plik.readAll();
+    ASSERT_GT(tresc.size(), 0);
+    const PlikZeSkrotem w = Sha256IBajtyPliku(sciezka, 1 << 20);
+    EXPECT_TRUE(w.wPamieci);
+    EXPECT_EQ(w.bajty, tresc);
+    EXPECT_EQ(w.skrot, QString::fromLatin1(
+                           QCryptographicHash::hash(tresc, QCryptographicHash::Sha256).toHex()));
+    EXPECT_EQ(Sha256Pliku(sciezka), w.skrot);
 }
