@@ -394,6 +394,8 @@ QString OpisBledu(const QByteArray& tekst, ptrdiff_t miejsce, pugi::xml_parse_st
 // and text at the piece's end (whose last character a parser stopping there may lose).
 
 constexpr qsizetype kNajmniejszyKawalek = qsizetype{1} << 20;
+// Pieces a thread's share of the run is cut into.
+constexpr int kCzesciNaWatek = 4;
 std::atomic<qsizetype> gNajmniejszyKawalek{0};
 
 enum class Kawalkami {
@@ -513,10 +515,14 @@ Kawalkami WczytajWKawalkach(DaneDokumentuXML& d, QByteArray& tekst, const ListaX
     const qsizetype koniec = zamkniecie < 0 ? -1 : OstatnieCiecie(tekst, znacznik, zamkniecie);
     if (poczatek < 0 || koniec <= poczatek)
         return Kawalkami::NieDzielony;
-    const int czesci = static_cast<int>(
-        std::min<qsizetype>(LiczbaWatkow(), (koniec - poczatek) / NajmniejszyKawalek()));
-    if (czesci < 2)
+    // More pieces than threads, claimed as threads become free, and the main document a part
+    // of its own: what lies outside the run (a household export's pictures) may take as long as
+    // a piece, and on a busy machine a thread that gets its core late takes fewer pieces.
+    const qsizetype najwiecejCzesci = (koniec - poczatek) / NajmniejszyKawalek();
+    if (std::min<qsizetype>(LiczbaWatkow(), najwiecejCzesci) < 2)
         return Kawalkami::NieDzielony;
+    const int czesci = static_cast<int>(
+        std::min<qsizetype>(qsizetype{kCzesciNaWatek} * LiczbaWatkow(), najwiecejCzesci));
     KawalkiXML wynik;
     std::vector<qsizetype>& ciecia = wynik.ciecia;
     ciecia.push_back(poczatek);
@@ -535,18 +541,19 @@ Kawalkami WczytajWKawalkach(DaneDokumentuXML& d, QByteArray& tekst, const ListaX
     wynik.dokumenty.resize(static_cast<size_t>(czesci));
     wynik.dzieci.resize(static_cast<size_t>(czesci));
     std::atomic<bool> zgodne{true};
-    // The calling thread parses the main document, small, besides its piece.
-    RownolegleOdcinki(czesci, 1, [&](qsizetype od, qsizetype doKonca) {
+    // Part 0 is the main document, taken first; part k + 1 is piece k.
+    RownolegleKawalki(czesci + 1, 1, [&](qsizetype od, qsizetype doKonca) {
         for (qsizetype i = od; i < doKonca; ++i) {
-            const size_t k = static_cast<size_t>(i);
             bool dobrze = false;
             try {
-                wynik.dokumenty[k] = std::make_unique<pugi::xml_document>();
-                dobrze = CzytajKawalek(*wynik.dokumenty[k], dane + ciecia[k],
-                                       ciecia[k + 1] - ciecia[k], wynik.dzieci[k]);
-                if (dobrze && i == 0) {
+                if (i == 0) {
                     wynik.szew = CzytajGlowny(d.dokument, glowny, tekst, poczatek, koniec, lista);
                     dobrze = !wynik.szew.empty();
+                } else {
+                    const size_t k = static_cast<size_t>(i - 1);
+                    wynik.dokumenty[k] = std::make_unique<pugi::xml_document>();
+                    dobrze = CzytajKawalek(*wynik.dokumenty[k], dane + ciecia[k],
+                                           ciecia[k + 1] - ciecia[k], wynik.dzieci[k]);
                 }
             } catch (const std::bad_alloc&) {
             }

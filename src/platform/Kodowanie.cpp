@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -128,10 +129,20 @@ bool poprawneUtf8(const unsigned char* p, const unsigned char* koniec) {
         if (koniec - p >= 8) {
             std::uint64_t osiem;
             std::memcpy(&osiem, p, sizeof osiem);
-            if ((osiem & 0x8080808080808080ULL) == 0) {
+            const std::uint64_t wysokie = osiem & 0x8080808080808080ULL;
+            if (wysokie == 0) {
                 p += 8;
                 continue;
             }
+            // Straight to the first byte that is not ASCII (little-endian: the lowest bit set).
+            if constexpr (std::endian::native == std::endian::little)
+                p += std::countr_zero(wysokie) / 8;
+        }
+        // A character of two bytes (the Polish letters) inline: C2-DF and a continuation byte
+        // are always well-formed.
+        if (*p >= 0xC2 && *p <= 0xDF && koniec - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            p += 2;
+            continue;
         }
         const int dlugosc = DlugoscZnakuUtf8(p, koniec);
         if (dlugosc == 0)

@@ -82,6 +82,33 @@ TEST(Kodowanie, WellFormedUtf8) {
         EXPECT_EQ(CzyPoprawneUtf8(p.bajty), p.poprawne) << p.bajty.toHex().constData();
 }
 
+// Every high byte followed by bytes of each kind (ASCII, continuation bytes at both ends of their
+// ranges, lead bytes), at places of an ASCII run (its start, its end and across the eight bytes
+// looked at at a time), is judged as a walk character by character judges it: the check skips
+// ASCII in words and takes characters of two bytes inline.
+TEST(Kodowanie, EveryBytePairInAsciiIsJudgedAsCharacterByCharacter) {
+    const auto znakPoZnaku = [](const QByteArray& t) {
+        const auto* p = reinterpret_cast<const unsigned char*>(t.constData());
+        const auto* const koniec = p + t.size();
+        for (int d = 0; p < koniec; p += d)
+            if ((d = DlugoscZnakuUtf8(p, koniec)) == 0)
+                return false;
+        return true;
+    };
+    const QByteArray ascii = "0123456789abcdefghij";
+    for (int pierwszy = 0x80; pierwszy <= 0xFF; ++pierwszy)
+        for (const int drugi : {0x00, 0x41, 0x7F, 0x80, 0x9F, 0xA0, 0xBF, 0xC0, 0xC5, 0xE2, 0xF0,
+                                0xFF})
+            for (const qsizetype miejsce : {0, 1, 6, 7, 8, 9, 15, 17, 18}) {
+                QByteArray t = ascii;
+                t[miejsce] = static_cast<char>(pierwszy);
+                t[miejsce + 1] = static_cast<char>(drugi);
+                for (const QByteArray& tekst : {t, t.left(miejsce + 1), t.left(miejsce + 2)})
+                    ASSERT_EQ(CzyPoprawneUtf8(tekst, tekst.size() + 1), znakPoZnaku(tekst))
+                        << tekst.toHex().constData();
+            }
+}
+
 namespace {
 // Texts with every length of character side by side, valid and faulty in the ways a check in
 // pieces could get wrong: the first is well-formed, the others not always.
