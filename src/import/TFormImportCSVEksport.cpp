@@ -484,16 +484,13 @@ bool TFormImportCSV::WyslijPlikiObiektu(TObiektPX& obiekt, QStringList& skrotyZd
             const QString sciezka = PelnaSciezkaPliku(plik, true);
             if (sciezka.isEmpty())
                 continue;
-            // A file of a usual size is read once: hashed, then sent from memory. One read whole
-            // a moment ago is a file; any other is asked of the system, and what is not a file
-            // is passed over as before.
-            PlikZeSkrotem dane;
-            if (m_zawczasu)
-                dane = m_zawczasu->Wez(sciezka);
-            if (!(dane.wPamieci && !dane.skrot.isEmpty()) && !QFileInfo(sciezka).isFile())
+            // A file of a usual size is read once: hashed, then sent from memory. One that was
+            // hashed is a regular file; only one that could not be read is asked of the system:
+            // what is not a file is passed over, a file that cannot be read fails the entry.
+            const PlikZeSkrotem dane =
+                m_zawczasu ? m_zawczasu->Wez(sciezka) : Sha256IBajtyPliku(sciezka, kPlikWPamieci);
+            if (dane.skrot.isEmpty() && !QFileInfo(sciezka).isFile())
                 continue;
-            if (!m_zawczasu)
-                dane = Sha256IBajtyPliku(sciezka, kPlikWPamieci);
             const QString skrot = WyslijPlikDoSerwisu(dane, sciezka, plik.Nazwa);
             if (skrot.isEmpty())
                 return false;
