@@ -1060,11 +1060,25 @@ Wysylka WysylkaFormularza(const QByteArray& tresc) {
             .tresc = {{.bajty = tresc}}};
 }
 
+// The address of a call, parsed once for a run of calls to the same address (the export sends
+// thousands to one): parsing it cost more than the rest of making the request. Handed out as a
+// copy, which shares the parsed address: a call made from the event loop of another on the same
+// thread may parse a different one meanwhile.
+QUrl AdresWywolania(const QString& url) {
+    thread_local QString ostatni;
+    thread_local QUrl adres;
+    if (url != ostatni || ostatni.isNull()) {
+        adres = QUrl(url);
+        ostatni = url;
+    }
+    return adres;
+}
+
 // A call whose answer goes to the file. The file is opened before the request, so that a folder
 // we cannot write to costs no transfer.
 OdpowiedzHttp WykonajDoPliku(const QString& url, const QString& sciezkaPliku, int limitCzasu,
                              const LimityHttp& limity, bool zTrescia, const Wysylka& wyslij) {
-    const QUrl adres(url);
+    const QUrl adres = AdresWywolania(url);
     if (!CzyAdresHttp(adres))
         return Niepowodzenie(BladAdresu(url), RodzajBleduHttp::Adres);
     PlikAtomowy plik(sciezkaPliku);
@@ -1128,22 +1142,6 @@ QString OpisRozmiaru(qint64 bajty) {
 void KlientHttpQt::UstawLimitCzasu(int ms) {
     m_limitCzasu = ms > 0 ? ms : DomyslnyLimitCzasu;
 }
-
-namespace {
-
-// The address of a call, parsed once for a run of calls to the same address (the export sends
-// thousands to one): parsing it cost more than the rest of making the request.
-QUrl AdresWywolania(const QString& url) {
-    thread_local QString ostatni;
-    thread_local QUrl adres;
-    if (url != ostatni || ostatni.isNull()) {
-        adres = QUrl(url);
-        ostatni = url;
-    }
-    return adres;
-}
-
-} // namespace
 
 OdpowiedzHttp KlientHttpQt::Pobierz(const QString& url) {
     const QUrl adres = AdresWywolania(url);

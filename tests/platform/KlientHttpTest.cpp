@@ -125,6 +125,33 @@ TEST_F(KlientHttpTest, OnlyWebAddressesAreCalled) {
     }
 }
 
+// Calls in a row to one address, to another, to none and back again each go where they were
+// sent, whatever address the call before them had.
+TEST_F(KlientHttpTest, EachCallGoesToItsOwnAddressWhateverCameBefore) {
+    serwer.UstawOdpowiedz("/a", {.status = 200, .tresc = "a"});
+    serwer.UstawOdpowiedz("/b", {.status = 200, .tresc = "b"});
+    const QString a = serwer.Adres(QStringLiteral("/a"));
+    const QString b = serwer.Adres(QStringLiteral("/b"));
+    const QString obcy = QStringLiteral("file:///a");
+    const struct {
+        QString adres;
+        QByteArray tresc; // empty: the call is refused
+    } kolejne[] = {{a, "a"},        {a, "a"}, {b, "b"},        {a, "a"},
+                   {obcy, {}},      {a, "a"}, {QString(), {}}, {QStringLiteral(""), {}},
+                   {QString(), {}}, {b, "b"}};
+    for (const auto& k : kolejne) {
+        SCOPED_TRACE(k.adres.toStdString());
+        const OdpowiedzHttp w =
+            k.tresc.isEmpty() ? klient.WyslijFormularz(k.adres, {}) : klient.Pobierz(k.adres);
+        EXPECT_EQ(w.ok, !k.tresc.isEmpty());
+        EXPECT_EQ(w.tresc, k.tresc);
+        if (!w.ok) {
+            EXPECT_EQ(w.rodzaj, RodzajBleduHttp::Adres);
+        }
+    }
+    EXPECT_EQ(serwer.Zadania().size(), 6);
+}
+
 TEST_F(KlientHttpTest, TheLimitIsOnSilenceNotOnTheWholeTransfer) {
     // Eight pieces 150 ms apart take over a second; no pause comes near the limit.
     const QByteArray dane = DaneBinarne(8000);
