@@ -138,3 +138,21 @@ TEST(Skroty, Sha256OfAFileLongerThanItsSizeSays) {
                            QCryptographicHash::hash(tresc, QCryptographicHash::Sha256).toHex()));
     EXPECT_EQ(Sha256Pliku(sciezka), w.skrot);
 }
+
+// A read that fails part way names no file: no hash and no bytes, whether the file was to be kept
+// in memory or only hashed (the process's own memory is a regular file that cannot be read from
+// its start).
+TEST(Skroty, Sha256OfAFileThatCannotBeReadIsEmpty) {
+    const QString sciezka = QStringLiteral("/proc/self/mem");
+    QFile plik(sciezka);
+    char bajt = 0;
+    if (!plik.open(QIODevice::ReadOnly) || plik.read(&bajt, 1) >= 0)
+        GTEST_SKIP() << "brak pliku, którego odczyt się nie udaje";
+    for (const qint64 najwiecej : {qint64(1) << 20, qint64(-1)}) {
+        const PlikZeSkrotem w = Sha256IBajtyPliku(sciezka, najwiecej);
+        EXPECT_EQ(w.skrot, QString()) << najwiecej;
+        EXPECT_FALSE(w.wPamieci) << najwiecej;
+        EXPECT_TRUE(w.bajty.isEmpty()) << najwiecej;
+    }
+    EXPECT_EQ(Sha256Pliku(sciezka), QString());
+}
