@@ -453,8 +453,12 @@ bool TFormImportCSV::WyslijSzablonZbioru(const KWModulItem& modul) {
 QString TFormImportCSV::WyslijPlikDoSerwisu(const PlikZeSkrotem& plik, const QString& sciezka,
                                             const QString& nazwa) {
     const QString& skrot = plik.skrot;
-    if (skrot.isEmpty())
+    if (skrot.isEmpty()) {
+        // The line after this one speaks of the server; say first that the fault is the disk's.
+        DopiszLog(QStringLiteral("Plik [") + nazwa +
+                  QStringLiteral("] Nie można odczytać pliku: ") + sciezka);
         return QString();
+    }
     if (PlikiNaSerwerze.contains(skrot))
         return skrot;
     UTILStrStrList pola;

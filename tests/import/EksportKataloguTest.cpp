@@ -15,6 +15,7 @@
 #include "platform/KlientHttp.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -338,6 +339,32 @@ TEST_F(EksportKatalogu, ARefusedUploadSkipsTheEntryAndGoesOn) {
     ASSERT_EQ(serwis.obiekty.size(), 1);
     EXPECT_EQ(serwis.obiekty[0].at("Name"), QStringLiteral("Potop"));
     EXPECT_EQ(pierwszy->Zdjecia[0].Skrot, QStringLiteral("stary"));
+}
+
+// A file that is there but cannot be read is blamed on the disk, not on the server, and the
+// entry is not sent (the process's own memory is a regular file that cannot be read from its
+// start).
+TEST_F(EksportKatalogu, AnUnreadableFileIsLoggedAsSuchAndSkipsTheEntry) {
+    const QString sciezka = QStringLiteral("/proc/self/mem");
+    QFile sprawdzany(sciezka);
+    char bajt = 0;
+    if (!sprawdzany.open(QIODevice::ReadOnly) || sprawdzany.read(&bajt, 1) >= 0)
+        GTEST_SKIP() << "brak pliku, którego odczyt się nie udaje";
+    DodajObiekt(QStringLiteral("KS"), QStringLiteral("Lalka"))
+        ->Zdjecia.push_back(Plik(sciezka, QStringLiteral("Pamięć")));
+    DodajObiekt(QStringLiteral("KS"), QStringLiteral("Potop"));
+    Eksportuj({0});
+
+    EXPECT_EQ(Log(),
+              (QStringList{kZalogowany, QStringLiteral("Eksport zbioru: Książki"),
+                           QStringLiteral("Obiekt: 1 - Lalka"),
+                           QStringLiteral("Plik [Pamięć] Nie można odczytać pliku: /proc/self/mem"),
+                           QStringLiteral("Eksport plików: Błąd wysyłania plików na serwer!"),
+                           QStringLiteral("Obiekt: 2 - Potop"),
+                           QStringLiteral("Eksport plików: wysłano 0"), kKoniec}));
+    EXPECT_EQ(serwis.akcje.count(QStringLiteral("addfile")), 0);
+    ASSERT_EQ(serwis.obiekty.size(), 1);
+    EXPECT_EQ(serwis.obiekty[0].at("Name"), QStringLiteral("Potop"));
 }
 
 TEST_F(EksportKatalogu, FailedTemplateAndEntryAreLoggedAndTheExportGoesOn) {
