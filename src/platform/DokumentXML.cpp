@@ -503,7 +503,7 @@ qsizetype NajmniejszyKawalek() {
 }
 
 // The main document is the file without the run's middle: what comes before the run's first
-// element and from its last one on. The middle is cut into a piece for each thread.
+// element and from its last one on. The middle is cut into a few pieces for each thread.
 Kawalkami WczytajWKawalkach(DaneDokumentuXML& d, QByteArray& tekst, const ListaXML& lista) {
     if (lista.element.isEmpty() || lista.rodzic.isEmpty())
         return Kawalkami::NieDzielony;
@@ -544,6 +544,9 @@ Kawalkami WczytajWKawalkach(DaneDokumentuXML& d, QByteArray& tekst, const ListaX
     // Part 0 is the main document, taken first; part k + 1 is piece k.
     RownolegleKawalki(czesci + 1, 1, [&](qsizetype od, qsizetype doKonca) {
         for (qsizetype i = od; i < doKonca; ++i) {
+            // Once a part has failed the file is read whole: the parts left are not parsed.
+            if (!zgodne.load(std::memory_order_relaxed))
+                return;
             bool dobrze = false;
             try {
                 if (i == 0) {

@@ -191,6 +191,28 @@ TEST_F(DokumentWKawalkach, PiecesHoldWhatTheWholeFileHolds) {
     }
 }
 
+// The run's parent is the root, so its closing tag may be the file's very last bytes: it is
+// found there, and where it stands again after the run (in a comment, or cut short), the last
+// whole one counts; the file is read in pieces as it is read whole.
+TEST_F(DokumentWKawalkach, TheRunClosedByTheFilesLastBytesIsReadInPieces) {
+    const ListaXML lista{{"Objects"}, "Item"};
+    const QByteArray plik =
+        "<?xml version=\"1.0\"?>\n<Objects>" +
+        Powtorz(300, [](const QByteArray& n) { return "<Item ID=\"" + n + "\"/>"; }) + "</Objects>";
+    for (const QByteArray& bajty :
+         {plik, QByteArray(plik + "<!--</Objects>-->"), QByteArray(plik + "\n<!--</Objects-->")}) {
+        SCOPED_TRACE(bajty.right(30).toStdString());
+        const Wczytanie calosc = Wczytaj(bajty, nullptr);
+        ASSERT_TRUE(calosc.udane);
+        for (const int watki : {2, 8}) {
+            UstawLiczbeWatkow(watki);
+            const Wczytanie w = Wczytaj(bajty, &lista);
+            EXPECT_TRUE(w.wKawalkach) << watki;
+            EXPECT_EQ(w.opis, calosc.opis) << watki;
+        }
+    }
+}
+
 // Where a cut falls inside something that the pieces would read otherwise than the whole file
 // does, the file is read whole: its content, or its error with the line and column, are those of
 // the file read on one thread.
