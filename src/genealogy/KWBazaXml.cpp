@@ -315,7 +315,8 @@ public:
     AtrybutyElementu(const TabelaNazw& tabela, PulaTekstow& pula, QString nazwaElementu,
                      std::initializer_list<Numerowane> numerowane = {})
         : tabela_(tabela), pula_(pula), element_(std::move(nazwaElementu)), rodzaje_(numerowane),
-          numery_(rodzaje_.size()), numerowany_(tabela.Rozmiar(), false) {
+          numery_(rodzaje_.size()), numerowany_(tabela.Rozmiar(), false),
+          wartosci_(tabela.Rozmiar(), nullptr) {
         // A name of the table is looked at as a numbered one only if it is one.
         for (size_t slot = 0; slot < tabela.Rozmiar(); ++slot)
             for (const Numerowane& rodzaj : rodzaje_)
@@ -325,20 +326,28 @@ public:
 
     void Wczytaj(const WezelXML& wezel) {
         wezel.AtrybutySurowe(surowe_);
-        wartosci_.assign(tabela_.Rozmiar(), nullptr);
+        // Only the slots the element before filled are emptied: an element fills a few of its
+        // kind's many names.
+        for (const int slot : ustawione_)
+            wartosci_[size_t(slot)] = nullptr;
+        ustawione_.clear();
         for (auto& lista : numery_)
             lista.clear();
         for (qsizetype p = 0; p < surowe_.size(); ++p) {
             const AtrybutSurowyXML& a = surowe_[p];
             const Rozpoznana& r = Rozpoznaj(static_cast<size_t>(p), a.nazwa);
-            if (r.slot >= 0 && !wartosci_[size_t(r.slot)])
+            if (r.slot >= 0 && !wartosci_[size_t(r.slot)]) {
                 wartosci_[size_t(r.slot)] = a.wartosc;
+                ustawione_.push_back(r.slot);
+            }
             for (const auto& [rodzaj, numer] : r.numery)
                 numery_[size_t(rodzaj)].append({numer, a.wartosc});
         }
     }
 
     const char* Znajdz(int slot) const { return wartosci_[size_t(slot)]; }
+    // The slots the element fills, in the order of its attributes.
+    const std::vector<int>& Ustawione() const { return ustawione_; }
 
     void Tekst(int slot, QString& cel) const {
         if (const char* w = Znajdz(slot))
@@ -454,6 +463,7 @@ private:
     std::vector<bool> numerowany_;
     AtrybutySuroweXML surowe_;
     std::vector<const char*> wartosci_;
+    std::vector<int> ustawione_;
     std::vector<Rozpoznana> rozpoznane_;
 };
 
@@ -761,19 +771,25 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     // every element.
     std::vector<WezelXML> wezlyOsob, wezlyRodzin;
     ZdjeciaPliku zdjeciaPliku;
+    // Looking at each child's kind and name fetches its record and the bytes of its name from
+    // the thread that parsed them, and the reading fetches them again. With cores to spare that
+    // is done here, beside the places, off the reading's path. On two cores or fewer every
+    // core's work counts: the lists keep every child, of any kind and name (only the document
+    // knows those of the pieces), the reading looks at each where it touches it anyway, and a
+    // list holding something else is sorted out and read again.
+    const bool sprawdzajPrzyCzytaniu = LiczbaWatkow() <= 2;
     const auto przejdz = [&](qsizetype od, qsizetype doKonca, int) {
         for (qsizetype lista = od; lista < doKonca; ++lista)
-            // Every child of the persons' and families' lists, of any kind and name (only the
-            // document knows those of the pieces): looking at each one's kind and name here
-            // fetched every record and the bytes of its name from the thread that parsed them,
-            // and the reading fetched them again. The reading looks at them where it touches
-            // them anyway; a list holding something else is sorted out and read again.
-            if (lista == 0)
+            if (lista == 0) {
                 wezlyOsob = dokument.Dzieci(osoby);
-            else if (lista == 1)
-                wezlyRodzin = dokument.Dzieci(rodziny);
-            else if (czytajZdjecia)
+                if (!sprawdzajPrzyCzytaniu)
+                    ZostawElementy(wezlyOsob, "Osoba");
+            } else if (lista == 1) {
+                wezlyRodzin =
+                    sprawdzajPrzyCzytaniu ? dokument.Dzieci(rodziny) : Elementy(rodziny, "Rodzina");
+            } else if (czytajZdjecia) {
                 zdjeciaPliku = CzytajZdjeciaPliku(zdjecia);
+            }
     };
     if (RownolegleOdcinkiObok(3, 1, przejdz, czytajMiejscaIKarty) == 0) {
         przejdz(0, 3, 0);
@@ -818,6 +834,12 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     std::vector<int> nazwane;
     for (const QString& n : std::as_const(NazwyAtrybutow))
         nazwane.push_back(nazwyOsoby.Dodaj(n.toStdString()));
+    // For each slot, the named attributes read from it (a name may be listed twice, or be one
+    // of the fields as well), so that a person's few attributes find theirs without a look at
+    // every named one.
+    std::vector<std::vector<int>> nazwanePoSlocie(nazwyOsoby.Rozmiar());
+    for (size_t i = 0; i < nazwane.size(); ++i)
+        nazwanePoSlocie[size_t(nazwane[i])].push_back(static_cast<int>(i));
 
     enum : size_t { RodzinyOsoby, NazwyCech, WartosciCech };
     // What one thread keeps while it reads its runs of persons.
@@ -887,13 +909,16 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             return false;
         // Notes, addresses and identifiers are mostly a person's own: made directly, since
         // pooling them would only add a look-up.
-        qsizetype ileNazwanych = 0;
-        for (const int slot : nazwane)
-            ileNazwanych += a.Znajdz(slot) != nullptr;
-        o.Atrybuty.reserve(ileNazwanych);
-        for (size_t i = 0; i < nazwane.size(); ++i)
-            if (const char* wartosc = a.Znajdz(nazwane[i]))
-                o.DodajAtrybutNazwany(c.nazwyNazwanych.at(qsizetype(i)), c.bloki.Tekst(wartosc));
+        // In the order of the named list.
+        QVarLengthArray<int, 16> ktore;
+        for (const int slot : a.Ustawione())
+            ktore.append(nazwanePoSlocie[size_t(slot)].data(),
+                         qsizetype(nazwanePoSlocie[size_t(slot)].size()));
+        std::sort(ktore.begin(), ktore.end());
+        o.Atrybuty.reserve(ktore.size());
+        for (const int i : ktore)
+            o.DodajAtrybutNazwany(c.nazwyNazwanych.at(i),
+                                  c.bloki.Tekst(a.Znajdz(nazwane[size_t(i)])));
         return true;
     };
     // What the index and the pictures take in order afterwards, kept beside, packed. A picture
