@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -314,7 +315,8 @@ public:
     AtrybutyElementu(const TabelaNazw& tabela, PulaTekstow& pula, QString nazwaElementu,
                      std::initializer_list<Numerowane> numerowane = {})
         : tabela_(tabela), pula_(pula), element_(std::move(nazwaElementu)), rodzaje_(numerowane),
-          numery_(rodzaje_.size()), numerowany_(tabela.Rozmiar(), false) {
+          numery_(rodzaje_.size()), numerowany_(tabela.Rozmiar(), false),
+          wartosci_(tabela.Rozmiar(), nullptr) {
         // A name of the table is looked at as a numbered one only if it is one.
         for (size_t slot = 0; slot < tabela.Rozmiar(); ++slot)
             for (const Numerowane& rodzaj : rodzaje_)
@@ -324,20 +326,28 @@ public:
 
     void Wczytaj(const WezelXML& wezel) {
         wezel.AtrybutySurowe(surowe_);
-        wartosci_.assign(tabela_.Rozmiar(), nullptr);
+        // Only the slots the element before filled are emptied: an element fills a few of its
+        // kind's many names.
+        for (const int slot : ustawione_)
+            wartosci_[size_t(slot)] = nullptr;
+        ustawione_.clear();
         for (auto& lista : numery_)
             lista.clear();
         for (qsizetype p = 0; p < surowe_.size(); ++p) {
             const AtrybutSurowyXML& a = surowe_[p];
             const Rozpoznana& r = Rozpoznaj(static_cast<size_t>(p), a.nazwa);
-            if (r.slot >= 0 && !wartosci_[size_t(r.slot)])
+            if (r.slot >= 0 && !wartosci_[size_t(r.slot)]) {
                 wartosci_[size_t(r.slot)] = a.wartosc;
+                ustawione_.push_back(r.slot);
+            }
             for (const auto& [rodzaj, numer] : r.numery)
                 numery_[size_t(rodzaj)].append({numer, a.wartosc});
         }
     }
 
     const char* Znajdz(int slot) const { return wartosci_[size_t(slot)]; }
+    // The slots the element fills, in the order of its attributes.
+    const std::vector<int>& Ustawione() const { return ustawione_; }
 
     void Tekst(int slot, QString& cel) const {
         if (const char* w = Znajdz(slot))
@@ -453,6 +463,7 @@ private:
     std::vector<bool> numerowany_;
     AtrybutySuroweXML surowe_;
     std::vector<const char*> wartosci_;
+    std::vector<int> ustawione_;
     std::vector<Rozpoznana> rozpoznane_;
 };
 
@@ -466,6 +477,10 @@ WezelXML KorzenBazy(const DokumentXML& dokument) {
             genealogiczny = w;
     }
     return genealogiczny;
+}
+
+bool ElementONazwie(const WezelXML& w, const char* nazwa) {
+    return w.Rodzaj() == RodzajWezlaXML::Element && std::strcmp(w.NazwaSurowa(), nazwa) == 0;
 }
 
 // The element children of that name; false from `f` stops.
@@ -486,14 +501,9 @@ std::vector<WezelXML> Elementy(const WezelXML& lista, const char* nazwa) {
     return wynik;
 }
 
-// The same for the list the document was parsed in pieces around: only it knows them all.
-std::vector<WezelXML> Elementy(const DokumentXML& dokument, const WezelXML& lista,
-                               const char* nazwa) {
-    std::vector<WezelXML> wynik = dokument.Dzieci(lista);
-    std::erase_if(wynik, [nazwa](const WezelXML& w) {
-        return w.Rodzaj() != RodzajWezlaXML::Element || std::strcmp(w.NazwaSurowa(), nazwa) != 0;
-    });
-    return wynik;
+// Keeps the element children of that name, in order.
+void ZostawElementy(std::vector<WezelXML>& wezly, const char* nazwa) {
+    std::erase_if(wezly, [nazwa](const WezelXML& w) { return !ElementONazwie(w, nazwa); });
 }
 
 // What one thread keeps while it reads its runs of records of one kind: the texts and number
@@ -761,14 +771,25 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     // every element.
     std::vector<WezelXML> wezlyOsob, wezlyRodzin;
     ZdjeciaPliku zdjeciaPliku;
+    // Looking at each child's kind and name fetches its record and the bytes of its name from
+    // the thread that parsed them, and the reading fetches them again. With cores to spare that
+    // is done here, beside the places, off the reading's path. On two cores or fewer every
+    // core's work counts: the lists keep every child, of any kind and name (only the document
+    // knows those of the pieces), the reading looks at each where it touches it anyway, and a
+    // list holding something else is sorted out and read again.
+    const bool sprawdzajPrzyCzytaniu = LiczbaWatkow() <= 2;
     const auto przejdz = [&](qsizetype od, qsizetype doKonca, int) {
         for (qsizetype lista = od; lista < doKonca; ++lista)
-            if (lista == 0)
-                wezlyOsob = Elementy(dokument, osoby, "Osoba");
-            else if (lista == 1)
-                wezlyRodzin = Elementy(rodziny, "Rodzina");
-            else if (czytajZdjecia)
+            if (lista == 0) {
+                wezlyOsob = dokument.Dzieci(osoby);
+                if (!sprawdzajPrzyCzytaniu)
+                    ZostawElementy(wezlyOsob, "Osoba");
+            } else if (lista == 1) {
+                wezlyRodzin =
+                    sprawdzajPrzyCzytaniu ? dokument.Dzieci(rodziny) : Elementy(rodziny, "Rodzina");
+            } else if (czytajZdjecia) {
                 zdjeciaPliku = CzytajZdjeciaPliku(zdjecia);
+            }
     };
     if (RownolegleOdcinkiObok(3, 1, przejdz, czytajMiejscaIKarty) == 0) {
         przejdz(0, 3, 0);
@@ -813,6 +834,12 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     std::vector<int> nazwane;
     for (const QString& n : std::as_const(NazwyAtrybutow))
         nazwane.push_back(nazwyOsoby.Dodaj(n.toStdString()));
+    // For each slot, the named attributes read from it (a name may be listed twice, or be one
+    // of the fields as well), so that a person's few attributes find theirs without a look at
+    // every named one.
+    std::vector<std::vector<int>> nazwanePoSlocie(nazwyOsoby.Rozmiar());
+    for (size_t i = 0; i < nazwane.size(); ++i)
+        nazwanePoSlocie[size_t(nazwane[i])].push_back(static_cast<int>(i));
 
     enum : size_t { RodzinyOsoby, NazwyCech, WartosciCech };
     // What one thread keeps while it reads its runs of persons.
@@ -882,30 +909,44 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             return false;
         // Notes, addresses and identifiers are mostly a person's own: made directly, since
         // pooling them would only add a look-up.
-        qsizetype ileNazwanych = 0;
-        for (const int slot : nazwane)
-            ileNazwanych += a.Znajdz(slot) != nullptr;
-        o.Atrybuty.reserve(ileNazwanych);
-        for (size_t i = 0; i < nazwane.size(); ++i)
-            if (const char* wartosc = a.Znajdz(nazwane[i]))
-                o.DodajAtrybutNazwany(c.nazwyNazwanych.at(qsizetype(i)), c.bloki.Tekst(wartosc));
+        // In the order of the named list.
+        QVarLengthArray<int, 16> ktore;
+        for (const int slot : a.Ustawione())
+            ktore.append(nazwanePoSlocie[size_t(slot)].data(),
+                         qsizetype(nazwanePoSlocie[size_t(slot)].size()));
+        std::sort(ktore.begin(), ktore.end());
+        o.Atrybuty.reserve(ktore.size());
+        for (const int i : ktore)
+            o.DodajAtrybutNazwany(c.nazwyNazwanych.at(i),
+                                  c.bloki.Tekst(a.Znajdz(nazwane[size_t(i)])));
         return true;
     };
     // What the index and the pictures take in order afterwards, kept beside, packed. A picture
     // number of -1, also the number of a person without one, names no picture.
-    const auto nOsob = static_cast<qsizetype>(wezlyOsob.size());
+    qsizetype nOsob = static_cast<qsizetype>(wezlyOsob.size());
     std::vector<int> numery(static_cast<size_t>(nOsob));
     std::vector<int> zdjeciaOsob(static_cast<size_t>(nOsob));
-    auto czytaneOsoby = CzytaneRekordy<KW_Osoba, Czytelnik>(
-        nOsob,
-        [&] { return std::make_unique<Czytelnik>(nazwyOsoby, std::as_const(NazwyAtrybutow)); },
-        [&](Czytelnik& c, qsizetype p, KW_Osoba& o, QString& bladOsoby) {
-            if (!czytajOsobe(c, wezlyOsob[size_t(p)], o, bladOsoby))
-                return false;
-            numery[size_t(p)] = o.ID;
-            zdjeciaOsob[size_t(p)] = o.IdZdjecieDomyslne;
+    // Set when a child of the persons' list is no person element: its record stays empty.
+    std::atomic<bool> obceOsoby{false};
+    const auto nowyCzytelnikOsob = [&] {
+        return std::make_unique<Czytelnik>(nazwyOsoby, std::as_const(NazwyAtrybutow));
+    };
+    const auto czytajOsobeNa = [&](Czytelnik& c, qsizetype p, KW_Osoba& o, QString& bladOsoby) {
+        const WezelXML& w = wezlyOsob[size_t(p)];
+        if (!ElementONazwie(w, "Osoba")) {
+            obceOsoby.store(true, std::memory_order_relaxed);
             return true;
-        });
+        }
+        if (!czytajOsobe(c, w, o, bladOsoby))
+            return false;
+        numery[size_t(p)] = o.ID;
+        zdjeciaOsob[size_t(p)] = o.IdZdjecieDomyslne;
+        return true;
+    };
+    using CzytaneOsoby =
+        decltype(CzytaneRekordy<KW_Osoba, Czytelnik>(nOsob, nowyCzytelnikOsob, czytajOsobeNa));
+    std::optional<CzytaneOsoby> czytaneOsoby;
+    czytaneOsoby.emplace(nOsob, nowyCzytelnikOsob, czytajOsobeNa);
 
     TabelaNazw nazwyRodziny;
     const int idR = nazwyRodziny.Dodaj("ID"), maz = nazwyRodziny.Dodaj("Maz"),
@@ -915,45 +956,78 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
               koniecD = nazwyRodziny.Dodaj("END_D"), koniecP = nazwyRodziny.Dodaj("END_P"),
               zdjecieR = nazwyRodziny.Dodaj("IdZdjecieDom"), dzi = nazwyRodziny.Dodaj("DZI");
     enum : size_t { Dzieci, Adoptowane };
-    const auto nRodzin = static_cast<qsizetype>(wezlyRodzin.size());
-    auto czytaneRodziny = CzytaneRekordy<KW_Rodzina, CzytelnikRekordow>(
-        nRodzin,
-        [&nazwyRodziny] {
-            return std::make_unique<CzytelnikRekordow>(
-                nazwyRodziny, QStringLiteral("Rodzina"),
-                std::initializer_list<Numerowane>{{"DZI_", ""}, {"DZI_", "_ADOP"}});
-        },
-        [&](CzytelnikRekordow& c, qsizetype p, KW_Rodzina& r, QString& bladRodziny) {
-            AtrybutyElementu& a = c.a;
-            a.Wczytaj(wezlyRodzin[size_t(p)]);
-            if (!a.Liczba(idR, r.ID, bladRodziny) || !a.Liczba(maz, r.Maz, bladRodziny) ||
-                !a.Liczba(zona, r.Zona, bladRodziny) || !a.Liczba(typ, r.TYPE_F, bladRodziny))
-                return false;
-            a.Tekst(skN, r.SK_N);
-            a.Data(skD, r.SK_D);
-            miejsce(c.pula, a.Znajdz(skP), r.SK_P);
-            if (!a.Liczba(koniec, r.END, bladRodziny))
-                return false;
-            a.Data(koniecD, r.END_D);
-            miejsce(c.pula, a.Znajdz(koniecP), r.END_P);
-            if (!a.Liczba(zdjecieR, r.IdZdjecieDom, bladRodziny))
-                return false;
-            // A child marked adopted ("DZI_n_ADOP") is left out of the list.
-            QVarLengthArray<int, 8> dzieci;
-            if (!a.LiczbyNumerowane(dzi, Dzieci, dzieci, bladRodziny,
-                                    [&a](int i) { return a.Numerowany(Adoptowane, i) != nullptr; }))
-                return false;
-            r.Dzieci = c.liczby.Lista(dzieci);
+    qsizetype nRodzin = static_cast<qsizetype>(wezlyRodzin.size());
+    std::atomic<bool> obceRodziny{false};
+    const auto nowyCzytelnikRodzin = [&nazwyRodziny] {
+        return std::make_unique<CzytelnikRekordow>(
+            nazwyRodziny, QStringLiteral("Rodzina"),
+            std::initializer_list<Numerowane>{{"DZI_", ""}, {"DZI_", "_ADOP"}});
+    };
+    const auto czytajRodzineNa = [&](CzytelnikRekordow& c, qsizetype p, KW_Rodzina& r,
+                                     QString& bladRodziny) {
+        const WezelXML& w = wezlyRodzin[size_t(p)];
+        if (!ElementONazwie(w, "Rodzina")) {
+            obceRodziny.store(true, std::memory_order_relaxed);
             return true;
-        });
+        }
+        AtrybutyElementu& a = c.a;
+        a.Wczytaj(w);
+        if (!a.Liczba(idR, r.ID, bladRodziny) || !a.Liczba(maz, r.Maz, bladRodziny) ||
+            !a.Liczba(zona, r.Zona, bladRodziny) || !a.Liczba(typ, r.TYPE_F, bladRodziny))
+            return false;
+        a.Tekst(skN, r.SK_N);
+        a.Data(skD, r.SK_D);
+        miejsce(c.pula, a.Znajdz(skP), r.SK_P);
+        if (!a.Liczba(koniec, r.END, bladRodziny))
+            return false;
+        a.Data(koniecD, r.END_D);
+        miejsce(c.pula, a.Znajdz(koniecP), r.END_P);
+        if (!a.Liczba(zdjecieR, r.IdZdjecieDom, bladRodziny))
+            return false;
+        // A child marked adopted ("DZI_n_ADOP") is left out of the list.
+        QVarLengthArray<int, 8> dzieci;
+        if (!a.LiczbyNumerowane(dzi, Dzieci, dzieci, bladRodziny,
+                                [&a](int i) { return a.Numerowany(Adoptowane, i) != nullptr; }))
+            return false;
+        r.Dzieci = c.liczby.Lista(dzieci);
+        return true;
+    };
+    using CzytaneRodziny = decltype(CzytaneRekordy<KW_Rodzina, CzytelnikRekordow>(
+        nRodzin, nowyCzytelnikRodzin, czytajRodzineNa));
+    std::optional<CzytaneRodziny> czytaneRodziny;
+    czytaneRodziny.emplace(nRodzin, nowyCzytelnikRodzin, czytajRodzineNa);
 
     // Persons and families side by side, in one set of threads. The families are read also
     // when a person fails, and then dropped: the reading in order never got to them.
-    CzytajSwobodnie(czytaneOsoby, czytaneRodziny);
+    CzytajSwobodnie(*czytaneOsoby, *czytaneRodziny);
+    // A list holding a child that is not one of its records is read again from its records
+    // alone (what was read of it is dropped: a fault's position counts among records only);
+    // the other list is kept, read once.
+    const bool osobyPonownie = obceOsoby.load(), rodzinyPonownie = obceRodziny.load();
+    if (osobyPonownie || rodzinyPonownie) {
+        CzytaneOsoby bezOsob(0, nowyCzytelnikOsob, czytajOsobeNa);
+        CzytaneRodziny bezRodzin(0, nowyCzytelnikRodzin, czytajRodzineNa);
+        if (osobyPonownie) {
+            czytaneOsoby.reset();
+            ZostawElementy(wezlyOsob, "Osoba");
+            nOsob = static_cast<qsizetype>(wezlyOsob.size());
+            numery.assign(static_cast<size_t>(nOsob), 0);
+            zdjeciaOsob.assign(static_cast<size_t>(nOsob), 0);
+            czytaneOsoby.emplace(nOsob, nowyCzytelnikOsob, czytajOsobeNa);
+        }
+        if (rodzinyPonownie) {
+            czytaneRodziny.reset();
+            ZostawElementy(wezlyRodzin, "Rodzina");
+            nRodzin = static_cast<qsizetype>(wezlyRodzin.size());
+            czytaneRodziny.emplace(nRodzin, nowyCzytelnikRodzin, czytajRodzineNa);
+        }
+        CzytajSwobodnie(osobyPonownie ? *czytaneOsoby : bezOsob,
+                        rodzinyPonownie ? *czytaneRodziny : bezRodzin);
+    }
 
     {
-        const qsizetype zostaje = czytaneOsoby.pierwszyBlad;
-        Osoby = czytaneOsoby.Lista();
+        const qsizetype zostaje = czytaneOsoby->pierwszyBlad;
+        Osoby = czytaneOsoby->Lista();
         Osoby.resize(zostaje);
         m_pozycjePoId.Zarezerwuj(zostaje);
         m_pozycjeZdjec.Zarezerwuj(zostaje);
@@ -967,13 +1041,13 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             m_pozycjePoId.Dodaj(numer, p);
         }
         if (zostaje < nOsob) {
-            Blad = czytaneOsoby.blad;
+            Blad = czytaneOsoby->blad;
             return false;
         }
     }
     {
-        const qsizetype zostaje = czytaneRodziny.pierwszyBlad;
-        Rodziny = czytaneRodziny.Lista();
+        const qsizetype zostaje = czytaneRodziny->pierwszyBlad;
+        Rodziny = czytaneRodziny->Lista();
         // A family's picture is recorded once its number is read, also when a later number of
         // the family stops the reading; a number not read, or not given, is still -1.
         for (qsizetype p = 0; p < std::min(zostaje + 1, nRodzin); ++p)
@@ -981,7 +1055,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                 DodajZdjecie(zdjecieRodziny, QString());
         Rodziny.resize(zostaje);
         if (zostaje < nRodzin) {
-            Blad = czytaneRodziny.blad;
+            Blad = czytaneRodziny->blad;
             return false;
         }
     }

@@ -543,6 +543,75 @@ TEST_F(KWBazaXmlTest, DuzeDrzewoJakWJednymWatku) {
     }
 }
 
+// Children of the persons' and families' lists that are not their records (another element,
+// whose numbers are none, a comment, text) are left out wherever they stand, in either list or
+// both, on one thread or several, whole or in pieces, also when a record after them stops the
+// reading: the database is the one read from the file without them.
+TEST_F(KWBazaXmlTest, ObceDzieciListPominiete) {
+    enum { WOsobach = 1, WRodzinach = 2 };
+    const auto plik = [this](int gdzie, int zlaOsoba, int zlaRodzina) {
+        const auto n = [](int i) {
+            return QByteArray::number(i);
+        };
+        const QByteArray inne = "<Inna ID=\"x\" Maz=\"y\" ROD=\"z\"/><!-- uwaga -->tekst";
+        const QByteArray wOsobach = gdzie & WOsobach ? inne : QByteArray();
+        const QByteArray wRodzinach = gdzie & WRodzinach ? inne : QByteArray();
+        QByteArray b = "<BazaKW8><Osoby>" + wOsobach;
+        for (int i = 1; i <= 3000; ++i) {
+            b += "<Osoba ID=\"" + n(i) + "\" Nazwisko=\"N" + n(i % 7) + "\" Plec=\"" +
+                 (i == zlaOsoba ? QByteArray("p") : n(i % 2)) + "\" ROD=\"1\" ROD_1=\"" + n(i) +
+                 "\" IdZdjecieDomyslne=\"" + n(i) + "\"/>";
+            if (i % 1000 == 0)
+                b += wOsobach;
+        }
+        b += "</Osoby><Rodziny>" + wRodzinach;
+        for (int f = 1; f <= 3000; ++f) {
+            b += "<Rodzina ID=\"" + n(f) + "\" IdZdjecieDom=\"" + n(10000 + f) + "\" Maz=\"" +
+                 (f == zlaRodzina ? QByteArray("m") : n(f)) + "\" SK_P=\"M" + n(f % 3) + "\"/>";
+            if (f % 1000 == 0)
+                b += wRodzinach;
+        }
+        b += "</Rodziny><Zdjecia><Zdjecie ID=\"4\" Plik=\"a.jpg\"/></Zdjecia></BazaKW8>";
+        return Zapisz(b,
+                      QStringLiteral("obce%1_%2_%3.kw8").arg(gdzie).arg(zlaOsoba).arg(zlaRodzina));
+    };
+    const struct {
+        int gdzie, zlaOsoba, zlaRodzina;
+    } przypadki[] = {{WOsobach | WRodzinach, 0, 0},
+                     {WOsobach, 0, 0},
+                     {WRodzinach, 0, 0},
+                     {WOsobach, 2500, 0},
+                     {WRodzinach, 0, 1500},
+                     {WOsobach, 0, 1500},
+                     {WRodzinach, 2500, 0},
+                     {WOsobach | WRodzinach, 1200, 2100}};
+    for (const auto& [gdzie, zlaOsoba, zlaRodzina] : przypadki) {
+        const auto zrzut = [&](const QString& sciezka, int watki, qsizetype kawalek) {
+            UstawLiczbeWatkow(watki);
+            UstawNajmniejszyKawalekXML(kawalek);
+            ResetujGenealogie();
+            baza().CzytajImieDrugie = baza().CzytajMiejsca = true;
+            EXPECT_EQ(Wczytaj(sciezka), zlaOsoba == 0 && zlaRodzina == 0);
+            return ZrzutBazy(baza());
+        };
+        const QStringList oczekiwany = zrzut(plik(0, zlaOsoba, zlaRodzina), 1, 0);
+        EXPECT_EQ(oczekiwany.size() - 2 - baza().Zdjecia.size(),
+                  (zlaOsoba ? zlaOsoba - 1 : 3000) + (zlaOsoba     ? 0
+                                                      : zlaRodzina ? zlaRodzina - 1
+                                                                   : 3000));
+        const QString sciezka = plik(gdzie, zlaOsoba, zlaRodzina);
+        const struct {
+            int watki;
+            qsizetype kawalek;
+        } odczyty[] = {{1, 0}, {4, 0}, {2, 4096}, {4, 4096}};
+        for (const auto& [watki, kawalek] : odczyty)
+            EXPECT_EQ(zrzut(sciezka, watki, kawalek), oczekiwany)
+                << gdzie << ' ' << zlaOsoba << ' ' << zlaRodzina << ' ' << watki << ' ' << kawalek;
+    }
+    UstawLiczbeWatkow(0);
+    UstawNajmniejszyKawalekXML(0);
+}
+
 // A family that stops the reading keeps its picture only when its picture's number was read
 // before the fault; a number that is not one, or -1, names no picture.
 TEST_F(KWBazaXmlTest, ZdjecieRodzinyPrzerwanejOdczytu) {
