@@ -34,3 +34,12 @@ struct PlikiSpecjalne {
     QTemporaryDir katalog;
     std::vector<Plik> pliki;
 };
+
+// A regular file that opens but whose reading fails: the process's own memory, which cannot be
+// read from its start. Empty where the system has no such file (the test is then skipped).
+inline QString PlikNieczytelny() {
+    const QString sciezka = QStringLiteral("/proc/self/mem");
+    QFile plik(sciezka);
+    char bajt = 0;
+    return plik.open(QIODevice::ReadOnly) && plik.read(&bajt, 1) < 0 ? sciezka : QString();
+}

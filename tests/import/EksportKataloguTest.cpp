@@ -2,6 +2,7 @@
 #include "TestImportu.h"
 #include "fakes/CertyfikatyTestowe.h"
 #include "fakes/InterakcjaTestowa.h"
+#include "fakes/PlikiSpecjalne.h"
 #include "fakes/PlikiTestowe.h"
 #include "fakes/PowlokaTestowa.h"
 #include "fakes/SerwisKataloguTestowy.h"
@@ -15,7 +16,6 @@
 #include "platform/KlientHttp.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -342,13 +342,10 @@ TEST_F(EksportKatalogu, ARefusedUploadSkipsTheEntryAndGoesOn) {
 }
 
 // A file that is there but cannot be read is blamed on the disk, not on the server, and the
-// entry is not sent (the process's own memory is a regular file that cannot be read from its
-// start).
+// entry is not sent.
 TEST_F(EksportKatalogu, AnUnreadableFileIsLoggedAsSuchAndSkipsTheEntry) {
-    const QString sciezka = QStringLiteral("/proc/self/mem");
-    QFile sprawdzany(sciezka);
-    char bajt = 0;
-    if (!sprawdzany.open(QIODevice::ReadOnly) || sprawdzany.read(&bajt, 1) >= 0)
+    const QString sciezka = PlikNieczytelny();
+    if (sciezka.isEmpty())
         GTEST_SKIP() << "brak pliku, którego odczyt się nie udaje";
     DodajObiekt(QStringLiteral("KS"), QStringLiteral("Lalka"))
         ->Zdjecia.push_back(Plik(sciezka, QStringLiteral("Pamięć")));

@@ -1,5 +1,6 @@
 #include "platform/Skroty.h"
 
+#include "fakes/PlikiSpecjalne.h"
 #include "fakes/PlikiTestowe.h"
 
 #include <QCryptographicHash>
@@ -140,13 +141,10 @@ TEST(Skroty, Sha256OfAFileLongerThanItsSizeSays) {
 }
 
 // A read that fails part way names no file: no hash and no bytes, whether the file was to be kept
-// in memory or only hashed (the process's own memory is a regular file that cannot be read from
-// its start).
+// in memory or only hashed.
 TEST(Skroty, Sha256OfAFileThatCannotBeReadIsEmpty) {
-    const QString sciezka = QStringLiteral("/proc/self/mem");
-    QFile plik(sciezka);
-    char bajt = 0;
-    if (!plik.open(QIODevice::ReadOnly) || plik.read(&bajt, 1) >= 0)
+    const QString sciezka = PlikNieczytelny();
+    if (sciezka.isEmpty())
         GTEST_SKIP() << "brak pliku, którego odczyt się nie udaje";
     for (const qint64 najwiecej : {qint64(1) << 20, qint64(-1)}) {
         const PlikZeSkrotem w = Sha256IBajtyPliku(sciezka, najwiecej);
