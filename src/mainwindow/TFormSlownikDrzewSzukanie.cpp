@@ -32,7 +32,8 @@ QLineEdit* poleSzukania(QWidget* rodzic, const char* nazwa, const QString& podpo
     pole->setObjectName(QLatin1String(nazwa));
     pole->setPlaceholderText(podpowiedz);
     pole->setClearButtonEnabled(true);
-    pole->setMinimumWidth(110);
+    // A narrow window shortens the fields rather than lay them over their neighbours.
+    pole->setMinimumWidth(pole->fontMetrics().averageCharWidth() * 8);
     pole->setMaximumWidth(260);
     return pole;
 }
@@ -46,6 +47,13 @@ void TFormSlownikDrzew::zbudujPasekSzukania(QHBoxLayout* pasek) {
     ComboBoxWyszukajSposob->addItems({QStringLiteral("Zaczyna się od"), QStringLiteral("Zawiera"),
                                       QStringLiteral("Dokładne wartości")});
     ComboBoxWyszukajSposob->setCurrentIndex(PoprawnyTrybWyszukiwania(gDomyslnyTypWyszukiwania));
+    // Its longest mode is shortened in a narrow window (the list still shows each mode whole),
+    // down to the room of the shortest.
+    const QFontMetrics miara = ComboBoxWyszukajSposob->fontMetrics();
+    const int bezTekstu = ComboBoxWyszukajSposob->sizeHint().width() -
+                          miara.horizontalAdvance(QStringLiteral("Dokładne wartości"));
+    ComboBoxWyszukajSposob->setMinimumWidth(bezTekstu +
+                                            miara.horizontalAdvance(QStringLiteral("Zawiera")));
     ButtonedEditFiltrNazwa =
         poleSzukania(PasekNarzedzi, "ButtonedEditFiltrNazwa", QStringLiteral("w polu Nazwa"));
     ButtonedEditFiltrOpis = poleSzukania(PasekNarzedzi, "ButtonedEditFiltrOpis",
