@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -66,6 +67,11 @@ void TFormSlownikDrzew::zbudujPasekSzukania(QHBoxLayout* pasek) {
     AdvToolButton1->setPopupMode(QToolButton::InstantPopup);
     AdvToolButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     AdvToolButton1->setMenu(PopupMenuFiltry);
+    // The style draws the menu's arrow in the button's corner without making room for it: the
+    // wider button keeps the caption clear of the arrow.
+    AdvToolButton1->setMinimumWidth(AdvToolButton1->sizeHint().width() +
+                                    AdvToolButton1->style()->pixelMetric(
+                                        QStyle::PM_MenuButtonIndicator, nullptr, AdvToolButton1));
     ButtonUsunFiltr = new QPushButton(QStringLiteral("Usuń filtr (F10)"), PasekNarzedzi);
     ButtonUsunFiltr->setObjectName(QStringLiteral("ButtonUsunFiltr"));
     ButtonUsunFiltr->setFlat(true);
