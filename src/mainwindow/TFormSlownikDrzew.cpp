@@ -28,6 +28,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
@@ -111,8 +112,24 @@ bool TFormSlownikDrzew::ZapiszUstawienia() {
 
 // --- start-up ------------------------------------------------------------------------------
 
+QSize TFormSlownikDrzew::minimalnyRozmiar() const {
+    // The working area is still hidden at the first showing; its layout knows its needs anyway.
+    // A window narrower than that would squeeze the toolbar's controls onto each other.
+    return kMinimalnyRozmiar.expandedTo(QSize(ObszarRoboczy->minimumSizeHint().width(), 0));
+}
+
+// The panes' needs grow as they are shown and filled (the working area after start-up, a type's
+// sets in the details): the minimum follows them.
+bool TFormSlownikDrzew::event(QEvent* zdarzenie) {
+    const bool wynik = QMainWindow::event(zdarzenie);
+    if (zdarzenie->type() == QEvent::LayoutRequest && isVisible() &&
+        minimumWidth() < minimalnyRozmiar().width())
+        DopasujDoEkranu(*this, minimalnyRozmiar());
+    return wynik;
+}
+
 void TFormSlownikDrzew::showEvent(QShowEvent* zdarzenie) {
-    DopasujDoEkranu(*this, kMinimalnyRozmiar);
+    DopasujDoEkranu(*this, minimalnyRozmiar());
     QMainWindow::showEvent(zdarzenie);
     // The first showing of the window is its first activation; the work runs once the window is
     // on the screen.

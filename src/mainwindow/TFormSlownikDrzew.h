@@ -405,6 +405,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
+    bool event(QEvent* zdarzenie) override;
+    // The window's smallest size: never narrower than its panes' rows of controls need.
+    QSize minimalnyRozmiar() const;
     void closeEvent(QCloseEvent* zdarzenie) override;
     // The media check of the cloud backup that a restart after restoring the data file asks
     // for with "checkmultimediafiles".

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -32,7 +33,8 @@ QLineEdit* poleSzukania(QWidget* rodzic, const char* nazwa, const QString& podpo
     pole->setObjectName(QLatin1String(nazwa));
     pole->setPlaceholderText(podpowiedz);
     pole->setClearButtonEnabled(true);
-    pole->setMinimumWidth(110);
+    // A narrow window shortens the fields rather than lay them over their neighbours.
+    pole->setMinimumWidth(pole->fontMetrics().averageCharWidth() * 8);
     pole->setMaximumWidth(260);
     return pole;
 }
@@ -46,6 +48,13 @@ void TFormSlownikDrzew::zbudujPasekSzukania(QHBoxLayout* pasek) {
     ComboBoxWyszukajSposob->addItems({QStringLiteral("Zaczyna się od"), QStringLiteral("Zawiera"),
                                       QStringLiteral("Dokładne wartości")});
     ComboBoxWyszukajSposob->setCurrentIndex(PoprawnyTrybWyszukiwania(gDomyslnyTypWyszukiwania));
+    // Its longest mode is shortened in a narrow window (the list still shows each mode whole),
+    // down to the room of the shortest.
+    const QFontMetrics miara = ComboBoxWyszukajSposob->fontMetrics();
+    const int bezTekstu = ComboBoxWyszukajSposob->sizeHint().width() -
+                          miara.horizontalAdvance(QStringLiteral("Dokładne wartości"));
+    ComboBoxWyszukajSposob->setMinimumWidth(bezTekstu +
+                                            miara.horizontalAdvance(QStringLiteral("Zawiera")));
     ButtonedEditFiltrNazwa =
         poleSzukania(PasekNarzedzi, "ButtonedEditFiltrNazwa", QStringLiteral("w polu Nazwa"));
     ButtonedEditFiltrOpis = poleSzukania(PasekNarzedzi, "ButtonedEditFiltrOpis",
@@ -58,6 +67,11 @@ void TFormSlownikDrzew::zbudujPasekSzukania(QHBoxLayout* pasek) {
     AdvToolButton1->setPopupMode(QToolButton::InstantPopup);
     AdvToolButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     AdvToolButton1->setMenu(PopupMenuFiltry);
+    // The style draws the menu's arrow in the button's corner without making room for it: the
+    // wider button keeps the caption clear of the arrow.
+    AdvToolButton1->setMinimumWidth(AdvToolButton1->sizeHint().width() +
+                                    AdvToolButton1->style()->pixelMetric(
+                                        QStyle::PM_MenuButtonIndicator, nullptr, AdvToolButton1));
     ButtonUsunFiltr = new QPushButton(QStringLiteral("Usuń filtr (F10)"), PasekNarzedzi);
     ButtonUsunFiltr->setObjectName(QStringLiteral("ButtonUsunFiltr"));
     ButtonUsunFiltr->setFlat(true);

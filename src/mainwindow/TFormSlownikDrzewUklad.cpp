@@ -184,7 +184,9 @@ void TFormSlownikDrzew::zbudujUklad() {
 
     // The status strip: the count of entries and the sums of the selection.
     auto* status = new QWidget(ObszarRoboczy);
-    status->setFixedHeight(39);
+    // At least its usual height; long sums wrapped onto more lines make it taller rather than
+    // lose their last line.
+    status->setMinimumHeight(39);
     auto* ukladStatusu = new QHBoxLayout(status);
     ukladStatusu->setContentsMargins(8, 0, 8, 0);
     LabelLiczba = new QLabel(status);

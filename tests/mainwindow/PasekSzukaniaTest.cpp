@@ -2,14 +2,17 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +28,14 @@ QStringList podpisy(const QMenu* menu) {
     for (const QAction* a : menu->actions())
         wynik << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return wynik;
+}
+
+// The narrowest a layout may make the widget without cutting it, as Qt's layouts reckon it.
+int najmniejszaSzerokosc(const QWidget& w) {
+    if (w.minimumWidth() > 0)
+        return w.minimumWidth();
+    const bool kurczy = w.sizePolicy().horizontalPolicy() & QSizePolicy::ShrinkFlag;
+    return kurczy ? w.minimumSizeHint().width() : w.sizeHint().width();
 }
 
 } // namespace
@@ -301,4 +312,50 @@ TEST_F(PasekSzukania, TheEditMenuAndTheListsPopUpOpenBothDialogs) {
     dialogi->Dodaj(QStringLiteral("TFormSortujOsoby"), [](QDialog&) { return QDialog::Rejected; });
     sortujM->trigger();
     EXPECT_EQ(dialogi->pokazane, QStringList({"TFormSortujOsoby"}));
+}
+
+// The rows of controls above and below the list, narrowed by the user down to the window's
+// minimum: each control keeps its own room and stays inside the window.
+TEST_F(PasekSzukania, NoControlOfTheToolbarOrTheButtonRowOverlapsAnotherWhenTheWindowIsNarrow) {
+    for (const int szerokosc : {1, 700, 800, 1024, 1366}) {
+        SCOPED_TRACE(szerokosc);
+        pokazOkno({szerokosc, 600});
+        okno->resize(szerokosc, 600);
+        QCoreApplication::processEvents();
+        okno->centralWidget()->layout()->activate();
+        // To look at under xvfb-run: TESSARO_ZRZUTY names a folder.
+        if (const QString folder = qEnvironmentVariable("TESSARO_ZRZUTY"); !folder.isEmpty())
+            okno->grab().save(folder + QStringLiteral("/pasek-%1.png").arg(szerokosc));
+        // Only a screen narrower than the panes' needs may make the window narrower still.
+        const int potrzebna = okno->ObszarRoboczy->minimumSizeHint().width();
+        if (okno->width() < potrzebna) {
+            const QRect obszar = okno->screen()->availableGeometry();
+            EXPECT_LT(obszar.width(), potrzebna);
+            // Less only the frame's room.
+            EXPECT_GE(okno->minimumWidth(), obszar.width() - 40);
+            continue;
+        }
+        for (QWidget* rzad : {okno->PasekNarzedzi, okno->PasekPrzyciskow}) {
+            SCOPED_TRACE(rzad->objectName().toStdString());
+            const QPoint poczatek = rzad->mapTo(okno.get(), QPoint(0, 0));
+            EXPECT_LE(poczatek.x() + rzad->width(), okno->width());
+            QList<QWidget*> kontrolki;
+            for (QWidget* w : rzad->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w->isVisible())
+                    kontrolki << w;
+            std::sort(kontrolki.begin(), kontrolki.end(),
+                      [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+            ASSERT_FALSE(kontrolki.isEmpty());
+            for (qsizetype i = 0; i < kontrolki.size(); ++i) {
+                const QRect r = kontrolki[i]->geometry();
+                SCOPED_TRACE(kontrolki[i]->objectName().toStdString());
+                EXPECT_GE(r.width(), najmniejszaSzerokosc(*kontrolki[i]));
+                EXPECT_GE(r.left(), 0);
+                EXPECT_LE(r.right(), rzad->width() - 1);
+                if (i > 0) {
+                    EXPECT_GT(r.left(), kontrolki[i - 1]->geometry().right());
+                }
+            }
+        }
+    }
 }

@@ -1,6 +1,8 @@
 #include "OknoListy.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 
 namespace {
 
@@ -161,4 +163,23 @@ TEST_F(Sumy, WhileTheListChangesInBulkTheTextWaits) {
     okno->ZmianaListy = false;
     okno->LabelSumatorClick();
     EXPECT_EQ(tekst(), QStringLiteral(" Zaznaczonych: 2 (  egz.: 5 )"));
+}
+
+// Many price attributes in a narrow window wrap the sums onto several lines: the status strip
+// grows to show every line rather than cut off the last ones.
+TEST_F(Sumy, LongSumsInANarrowWindowKeepEveryLineVisible) {
+    KWModulItem* m = zbior(QStringLiteral("OBR"), {1, 2, 3, 4});
+    for (int i = 1; i <= 12; ++i)
+        dodajAtrybut(m, QStringLiteral("Cena numer %1").arg(i), QStringLiteral("PRICE"));
+    dodajObiekt(QStringLiteral("OBR"));
+    pokaz(QStringLiteral("OBR"));
+    pokazOkno({1, 600});
+    zaznacz({0});
+    QCoreApplication::processEvents();
+    okno->centralWidget()->layout()->activate();
+    QLabel* sumy = okno->LabelSumator;
+    const int potrzebna = sumy->heightForWidth(sumy->width());
+    ASSERT_GT(potrzebna, 3 * sumy->fontMetrics().lineSpacing()); // the case wraps for real
+    EXPECT_GE(sumy->height(), potrzebna);
+    EXPECT_LE(sumy->mapTo(okno.get(), QPoint(0, sumy->height())).y(), okno->height());
 }
