@@ -122,9 +122,11 @@ QSize TFormSlownikDrzew::minimalnyRozmiar() const {
 // sets in the details): the minimum follows them.
 bool TFormSlownikDrzew::event(QEvent* zdarzenie) {
     const bool wynik = QMainWindow::event(zdarzenie);
-    if (zdarzenie->type() == QEvent::LayoutRequest && isVisible() &&
-        minimumWidth() < minimalnyRozmiar().width())
-        DopasujDoEkranu(*this, minimalnyRozmiar());
+    if (zdarzenie->type() == QEvent::LayoutRequest && isVisible()) {
+        const QSize minimum = minimalnyRozmiar();
+        if (minimumWidth() < minimum.width())
+            DopasujDoEkranu(*this, minimum);
+    }
     return wynik;
 }
 
