@@ -63,8 +63,9 @@ public:
         m_nazwa = nazwa;
         m_czas = info.modifytime;
         m_rozmiar = info.size;
-        m_opis = false;
-        m_rozmiarTekst = false;
+        // Made again from these when next asked for.
+        m_teksty = {};
+        m_tekstRozmiaru.clear();
     }
     void UstawLp(int lp) { m_lp = lp; }
 
@@ -82,10 +83,8 @@ public:
             case KolData:
                 return m_czas;
             case KolRozmiar:
-                if (!m_rozmiarTekst) {
+                if (m_tekstRozmiaru.isNull())
                     m_tekstRozmiaru = FormatujLiczbe(std::round(m_rozmiar / 1024.0 * 100) / 100, 2);
-                    m_rozmiarTekst = true;
-                }
                 return m_tekstRozmiaru;
             default:
                 break;
@@ -105,16 +104,16 @@ private:
         QString nazwa;
         QString uwagi;
     };
-    // The name is "code#base64(name#remarks)"; each part is read in place.
+    // The name is "code#base64(name#remarks)"; each part is read in place. The name shown is
+    // never null once made ("?" at the least), which tells the texts were made.
     const Teksty& Opis() const {
-        if (!m_opis) {
+        if (m_teksty.nazwa.isNull()) {
             const QString opis = ZBase64(CzescNazwy(m_nazwa, 1));
             const QStringView nazwaKopii = CzescNazwy(opis, 0);
             m_teksty.nazwa = nazwaKopii.isEmpty()               ? QStringLiteral("?")
                              : nazwaKopii.size() == opis.size() ? opis
                                                                 : nazwaKopii.toString();
             m_teksty.uwagi = CzescNazwy(opis, 1).toString();
-            m_opis = true;
         }
         return m_teksty;
     }
@@ -123,10 +122,8 @@ private:
     QString m_czas;
     double m_rozmiar = 0;
     int m_lp = 0;
-    mutable bool m_opis = false;
-    mutable bool m_rozmiarTekst = false;
-    mutable Teksty m_teksty;
-    mutable QString m_tekstRozmiaru;
+    mutable Teksty m_teksty;          // null until first asked for
+    mutable QString m_tekstRozmiaru; // likewise
 };
 
 QString EtykietaWiersza(const QTreeWidgetItem* w) {

@@ -1060,15 +1060,17 @@ Wysylka WysylkaFormularza(const QByteArray& tresc) {
             .tresc = {{.bajty = tresc}}};
 }
 
-// The address of a call, parsed once for a run of calls to the same address (the export sends
-// thousands to one): parsing it cost more than the rest of making the request. Handed out as a
-// copy, which shares the parsed address: a call made from the event loop of another on the same
-// thread may parse a different one meanwhile.
-QUrl AdresWywolania(const QString& url) {
+// The address of a call when it is one of the web's; nullopt otherwise. Parsed and judged once
+// for a run of calls to the same address (the export sends thousands to one): parsing it cost
+// more than the rest of making the request. Handed out as a copy, which shares the parsed
+// address: a call made from the event loop of another on the same thread may parse a different
+// one meanwhile.
+std::optional<QUrl> AdresWywolania(const QString& url) {
     thread_local QString ostatni;
-    thread_local QUrl adres;
+    thread_local std::optional<QUrl> adres;
     if (url != ostatni || ostatni.isNull()) {
-        adres = QUrl(url);
+        QUrl nowy(url);
+        adres = CzyAdresHttp(nowy) ? std::optional<QUrl>(std::move(nowy)) : std::nullopt;
         ostatni = url;
     }
     return adres;
@@ -1078,14 +1080,14 @@ QUrl AdresWywolania(const QString& url) {
 // we cannot write to costs no transfer.
 OdpowiedzHttp WykonajDoPliku(const QString& url, const QString& sciezkaPliku, int limitCzasu,
                              const LimityHttp& limity, bool zTrescia, const Wysylka& wyslij) {
-    const QUrl adres = AdresWywolania(url);
-    if (!CzyAdresHttp(adres))
+    const std::optional<QUrl> adres = AdresWywolania(url);
+    if (!adres)
         return Niepowodzenie(BladAdresu(url), RodzajBleduHttp::Adres);
     PlikAtomowy plik(sciezkaPliku);
     if (sciezkaPliku.isEmpty() || !plik.Otworz())
         return Niepowodzenie(BladZapisu(sciezkaPliku, plik.Blad(), plik.BrakMiejsca()),
                              RodzajBleduHttp::Zapis);
-    return Wykonaj(adres, limitCzasu, limity, zTrescia, wyslij, &plik);
+    return Wykonaj(*adres, limitCzasu, limity, zTrescia, wyslij, &plik);
 }
 
 } // namespace
@@ -1144,10 +1146,10 @@ void KlientHttpQt::UstawLimitCzasu(int ms) {
 }
 
 OdpowiedzHttp KlientHttpQt::Pobierz(const QString& url) {
-    const QUrl adres = AdresWywolania(url);
-    if (!CzyAdresHttp(adres))
+    const std::optional<QUrl> adres = AdresWywolania(url);
+    if (!adres)
         return Niepowodzenie(BladAdresu(url), RodzajBleduHttp::Adres);
-    return Wykonaj(adres, m_limitCzasu, Limity(), false, Wysylka{});
+    return Wykonaj(*adres, m_limitCzasu, Limity(), false, Wysylka{});
 }
 
 OdpowiedzHttp KlientHttpQt::PobierzDoPliku(const QString& url, const QString& sciezkaPliku) {
@@ -1155,10 +1157,10 @@ OdpowiedzHttp KlientHttpQt::PobierzDoPliku(const QString& url, const QString& sc
 }
 
 OdpowiedzHttp KlientHttpQt::WyslijFormularz(const QString& url, const PolaHttp& pola) {
-    const QUrl adres = AdresWywolania(url);
-    if (!CzyAdresHttp(adres))
+    const std::optional<QUrl> adres = AdresWywolania(url);
+    if (!adres)
         return Niepowodzenie(BladAdresu(url), RodzajBleduHttp::Adres);
-    return Wykonaj(adres, m_limitCzasu, Limity(), true, WysylkaFormularza(TrescFormularza(pola)));
+    return Wykonaj(*adres, m_limitCzasu, Limity(), true, WysylkaFormularza(TrescFormularza(pola)));
 }
 
 OdpowiedzHttp KlientHttpQt::WyslijFormularzDoPliku(const QString& url, const PolaHttp& pola,
@@ -1182,8 +1184,8 @@ OdpowiedzHttp KlientHttpQt::WyslijWieloczesciowy(const QString& url, const PolaH
 }
 
 OdpowiedzHttp KlientHttpQt::WyslijCzesci(const QString& url, const CzesciHttp& czesci) {
-    const QUrl adres = AdresWywolania(url);
-    if (!CzyAdresHttp(adres))
+    const std::optional<QUrl> adres = AdresWywolania(url);
+    if (!adres)
         return Niepowodzenie(BladAdresu(url), RodzajBleduHttp::Adres);
 
     // A boundary no body is likely to hold, new for every request.
@@ -1246,5 +1248,5 @@ OdpowiedzHttp KlientHttpQt::WyslijCzesci(const QString& url, const CzesciHttp& c
     }
     biezace += "--" % granica % "--\r\n";
     wysylka.tresc.append({.bajty = std::move(biezace)});
-    return Wykonaj(adres, m_limitCzasu, Limity(), true, wysylka);
+    return Wykonaj(*adres, m_limitCzasu, Limity(), true, wysylka);
 }

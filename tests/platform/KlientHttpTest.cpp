@@ -152,6 +152,19 @@ TEST_F(KlientHttpTest, EachCallGoesToItsOwnAddressWhateverCameBefore) {
     EXPECT_EQ(serwer.Zadania().size(), 6);
 }
 
+// An address refused once is refused again when the next call names it too, whichever way
+// the call is made, and sends nothing.
+TEST_F(KlientHttpTest, AnAddressRefusedTwiceInARowIsRefusedBothTimes) {
+    const QString obcy = QStringLiteral("ftp://127.0.0.1/a");
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(klient.Pobierz(obcy).rodzaj, RodzajBleduHttp::Adres);
+        EXPECT_EQ(klient.WyslijFormularz(obcy, {}).rodzaj, RodzajBleduHttp::Adres);
+        EXPECT_EQ(klient.WyslijCzesci(obcy, {}).rodzaj, RodzajBleduHttp::Adres);
+    }
+    EXPECT_TRUE(serwer.Zadania().isEmpty());
+}
+
 TEST_F(KlientHttpTest, TheLimitIsOnSilenceNotOnTheWholeTransfer) {
     // Eight pieces 150 ms apart take over a second; no pause comes near the limit.
     const QByteArray dane = DaneBinarne(8000);
