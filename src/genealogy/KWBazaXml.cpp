@@ -600,10 +600,65 @@ private:
     std::vector<std::unique_ptr<Czytelnik>> wolni_;
 };
 
-template <typename Rekord, typename Czytelnik, typename NowyCzytelnik, typename Czytaj>
-Rekordy<Rekord, Czytelnik, NowyCzytelnik, Czytaj> CzytaneRekordy(qsizetype n, NowyCzytelnik nowy,
-                                                                 Czytaj czytaj) {
-    return {n, std::move(nowy), std::move(czytaj)};
+// The records of one list read from its children `wezly`. A child that is not a `nazwa` element
+// gets an empty record and marks the list, which BezObcych then reads again from its records
+// alone: a fault's position counts among records only. `czytaj(czytelnik, p, wezel, rekord,
+// blad)` reads record p from its element.
+template <typename Rekord, typename Czytelnik, typename NowyCzytelnik, typename CzytajWezel>
+class ListaRekordow {
+    struct CzytajNa {
+        ListaRekordow* lista;
+        bool operator()(Czytelnik& c, qsizetype p, Rekord& r, QString& blad) const {
+            const WezelXML& w = lista->wezly_[size_t(p)];
+            if (!ElementONazwie(w, lista->nazwa_)) {
+                lista->obce_.store(true, std::memory_order_relaxed);
+                return true;
+            }
+            return lista->czytaj_(c, p, w, r, blad);
+        }
+    };
+
+public:
+    using Odczyt = Rekordy<Rekord, Czytelnik, NowyCzytelnik, CzytajNa>;
+
+    ListaRekordow(std::vector<WezelXML>& wezly, const char* nazwa, NowyCzytelnik nowy,
+                  CzytajWezel czytaj)
+        : wezly_(wezly), nazwa_(nazwa), nowy_(std::move(nowy)), czytaj_(std::move(czytaj)) {
+        odczyt_.emplace(Liczba(), nowy_, CzytajNa{this});
+    }
+    ListaRekordow(const ListaRekordow&) = delete;
+    ListaRekordow& operator=(const ListaRekordow&) = delete;
+
+    qsizetype Liczba() const { return static_cast<qsizetype>(wezly_.size()); }
+    Odczyt& Wynik() { return *odczyt_; }
+    // A reading of no records, for a list that is not read again.
+    Odczyt Pusty() { return {0, nowy_, CzytajNa{this}}; }
+
+    // False when the list held only its records. Otherwise drops what was read and the other
+    // children, ready to read the records again.
+    bool BezObcych() {
+        if (!obce_.load())
+            return false;
+        odczyt_.reset();
+        ZostawElementy(wezly_, nazwa_);
+        odczyt_.emplace(Liczba(), nowy_, CzytajNa{this});
+        return true;
+    }
+
+private:
+    std::vector<WezelXML>& wezly_;
+    const char* const nazwa_;
+    NowyCzytelnik nowy_;
+    CzytajWezel czytaj_;
+    std::atomic<bool> obce_{false};
+    std::optional<Odczyt> odczyt_;
+};
+
+template <typename Rekord, typename Czytelnik, typename NowyCzytelnik, typename CzytajWezel>
+ListaRekordow<Rekord, Czytelnik, NowyCzytelnik, CzytajWezel>
+CzytanaLista(std::vector<WezelXML>& wezly, const char* nazwa, NowyCzytelnik nowy,
+             CzytajWezel czytaj) {
+    return {wezly, nazwa, std::move(nowy), std::move(czytaj)};
 }
 
 // Reads the records of both kinds in runs of kRekordowWKawalku, on one set of threads: a kind
@@ -631,6 +686,19 @@ template <typename A, typename B> void CzytajSwobodnie(A& pierwsze, B& drugie) {
         czytajRuny(0, wszystkie);
     else
         RownolegleKawalki(wszystkie, 1, czytajRuny);
+}
+
+// Reads two lists side by side (CzytajSwobodnie), and then again, from their records alone, the
+// lists that held other children; a list of records only is kept, read once.
+template <typename A, typename B> void CzytajListy(A& pierwsze, B& drugie) {
+    CzytajSwobodnie(pierwsze.Wynik(), drugie.Wynik());
+    const bool pierwszePonownie = pierwsze.BezObcych(), drugiePonownie = drugie.BezObcych();
+    if (!pierwszePonownie && !drugiePonownie)
+        return;
+    auto bezPierwszych = pierwsze.Pusty();
+    auto bezDrugich = drugie.Pusty();
+    CzytajSwobodnie(pierwszePonownie ? pierwsze.Wynik() : bezPierwszych,
+                    drugiePonownie ? drugie.Wynik() : bezDrugich);
 }
 
 // The pictures' numbers with their files' texts, in the file's order, up to the first picture
@@ -922,31 +990,23 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         return true;
     };
     // What the index and the pictures take in order afterwards, kept beside, packed. A picture
-    // number of -1, also the number of a person without one, names no picture.
-    qsizetype nOsob = static_cast<qsizetype>(wezlyOsob.size());
-    std::vector<int> numery(static_cast<size_t>(nOsob));
-    std::vector<int> zdjeciaOsob(static_cast<size_t>(nOsob));
-    // Set when a child of the persons' list is no person element: its record stays empty.
-    std::atomic<bool> obceOsoby{false};
+    // number of -1, also the number of a person without one, names no picture. Sized for every
+    // child: read again without the other children, the list only shrinks.
+    std::vector<int> numery(wezlyOsob.size());
+    std::vector<int> zdjeciaOsob(wezlyOsob.size());
     const auto nowyCzytelnikOsob = [&] {
         return std::make_unique<Czytelnik>(nazwyOsoby, std::as_const(NazwyAtrybutow));
     };
-    const auto czytajOsobeNa = [&](Czytelnik& c, qsizetype p, KW_Osoba& o, QString& bladOsoby) {
-        const WezelXML& w = wezlyOsob[size_t(p)];
-        if (!ElementONazwie(w, "Osoba")) {
-            obceOsoby.store(true, std::memory_order_relaxed);
-            return true;
-        }
+    const auto czytajOsobeNa = [&](Czytelnik& c, qsizetype p, const WezelXML& w, KW_Osoba& o,
+                                   QString& bladOsoby) {
         if (!czytajOsobe(c, w, o, bladOsoby))
             return false;
         numery[size_t(p)] = o.ID;
         zdjeciaOsob[size_t(p)] = o.IdZdjecieDomyslne;
         return true;
     };
-    using CzytaneOsoby =
-        decltype(CzytaneRekordy<KW_Osoba, Czytelnik>(nOsob, nowyCzytelnikOsob, czytajOsobeNa));
-    std::optional<CzytaneOsoby> czytaneOsoby;
-    czytaneOsoby.emplace(nOsob, nowyCzytelnikOsob, czytajOsobeNa);
+    auto osobyPliku =
+        CzytanaLista<KW_Osoba, Czytelnik>(wezlyOsob, "Osoba", nowyCzytelnikOsob, czytajOsobeNa);
 
     TabelaNazw nazwyRodziny;
     const int idR = nazwyRodziny.Dodaj("ID"), maz = nazwyRodziny.Dodaj("Maz"),
@@ -956,20 +1016,13 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
               koniecD = nazwyRodziny.Dodaj("END_D"), koniecP = nazwyRodziny.Dodaj("END_P"),
               zdjecieR = nazwyRodziny.Dodaj("IdZdjecieDom"), dzi = nazwyRodziny.Dodaj("DZI");
     enum : size_t { Dzieci, Adoptowane };
-    qsizetype nRodzin = static_cast<qsizetype>(wezlyRodzin.size());
-    std::atomic<bool> obceRodziny{false};
     const auto nowyCzytelnikRodzin = [&nazwyRodziny] {
         return std::make_unique<CzytelnikRekordow>(
             nazwyRodziny, QStringLiteral("Rodzina"),
             std::initializer_list<Numerowane>{{"DZI_", ""}, {"DZI_", "_ADOP"}});
     };
-    const auto czytajRodzineNa = [&](CzytelnikRekordow& c, qsizetype p, KW_Rodzina& r,
-                                     QString& bladRodziny) {
-        const WezelXML& w = wezlyRodzin[size_t(p)];
-        if (!ElementONazwie(w, "Rodzina")) {
-            obceRodziny.store(true, std::memory_order_relaxed);
-            return true;
-        }
+    const auto czytajRodzineNa = [&](CzytelnikRekordow& c, qsizetype, const WezelXML& w,
+                                     KW_Rodzina& r, QString& bladRodziny) {
         AtrybutyElementu& a = c.a;
         a.Wczytaj(w);
         if (!a.Liczba(idR, r.ID, bladRodziny) || !a.Liczba(maz, r.Maz, bladRodziny) ||
@@ -992,42 +1045,17 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         r.Dzieci = c.liczby.Lista(dzieci);
         return true;
     };
-    using CzytaneRodziny = decltype(CzytaneRekordy<KW_Rodzina, CzytelnikRekordow>(
-        nRodzin, nowyCzytelnikRodzin, czytajRodzineNa));
-    std::optional<CzytaneRodziny> czytaneRodziny;
-    czytaneRodziny.emplace(nRodzin, nowyCzytelnikRodzin, czytajRodzineNa);
+    auto rodzinyPliku = CzytanaLista<KW_Rodzina, CzytelnikRekordow>(
+        wezlyRodzin, "Rodzina", nowyCzytelnikRodzin, czytajRodzineNa);
 
     // Persons and families side by side, in one set of threads. The families are read also
     // when a person fails, and then dropped: the reading in order never got to them.
-    CzytajSwobodnie(*czytaneOsoby, *czytaneRodziny);
-    // A list holding a child that is not one of its records is read again from its records
-    // alone (what was read of it is dropped: a fault's position counts among records only);
-    // the other list is kept, read once.
-    const bool osobyPonownie = obceOsoby.load(), rodzinyPonownie = obceRodziny.load();
-    if (osobyPonownie || rodzinyPonownie) {
-        CzytaneOsoby bezOsob(0, nowyCzytelnikOsob, czytajOsobeNa);
-        CzytaneRodziny bezRodzin(0, nowyCzytelnikRodzin, czytajRodzineNa);
-        if (osobyPonownie) {
-            czytaneOsoby.reset();
-            ZostawElementy(wezlyOsob, "Osoba");
-            nOsob = static_cast<qsizetype>(wezlyOsob.size());
-            numery.assign(static_cast<size_t>(nOsob), 0);
-            zdjeciaOsob.assign(static_cast<size_t>(nOsob), 0);
-            czytaneOsoby.emplace(nOsob, nowyCzytelnikOsob, czytajOsobeNa);
-        }
-        if (rodzinyPonownie) {
-            czytaneRodziny.reset();
-            ZostawElementy(wezlyRodzin, "Rodzina");
-            nRodzin = static_cast<qsizetype>(wezlyRodzin.size());
-            czytaneRodziny.emplace(nRodzin, nowyCzytelnikRodzin, czytajRodzineNa);
-        }
-        CzytajSwobodnie(osobyPonownie ? *czytaneOsoby : bezOsob,
-                        rodzinyPonownie ? *czytaneRodziny : bezRodzin);
-    }
+    CzytajListy(osobyPliku, rodzinyPliku);
 
     {
-        const qsizetype zostaje = czytaneOsoby->pierwszyBlad;
-        Osoby = czytaneOsoby->Lista();
+        auto& czytaneOsoby = osobyPliku.Wynik();
+        const qsizetype zostaje = czytaneOsoby.pierwszyBlad;
+        Osoby = czytaneOsoby.Lista();
         Osoby.resize(zostaje);
         m_pozycjePoId.Zarezerwuj(zostaje);
         m_pozycjeZdjec.Zarezerwuj(zostaje);
@@ -1040,14 +1068,16 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             // A person of the XML file has no text identifier: only the number is indexed.
             m_pozycjePoId.Dodaj(numer, p);
         }
-        if (zostaje < nOsob) {
-            Blad = czytaneOsoby->blad;
+        if (zostaje < osobyPliku.Liczba()) {
+            Blad = czytaneOsoby.blad;
             return false;
         }
     }
     {
-        const qsizetype zostaje = czytaneRodziny->pierwszyBlad;
-        Rodziny = czytaneRodziny->Lista();
+        auto& czytaneRodziny = rodzinyPliku.Wynik();
+        const qsizetype nRodzin = rodzinyPliku.Liczba();
+        const qsizetype zostaje = czytaneRodziny.pierwszyBlad;
+        Rodziny = czytaneRodziny.Lista();
         // A family's picture is recorded once its number is read, also when a later number of
         // the family stops the reading; a number not read, or not given, is still -1.
         for (qsizetype p = 0; p < std::min(zostaje + 1, nRodzin); ++p)
@@ -1055,7 +1085,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                 DodajZdjecie(zdjecieRodziny, QString());
         Rodziny.resize(zostaje);
         if (zostaje < nRodzin) {
-            Blad = czytaneRodziny->blad;
+            Blad = czytaneRodziny.blad;
             return false;
         }
     }
