@@ -29,10 +29,7 @@ KWFiltr* KWFiltry::FiltrNaPozycji(int pozycja) const {
     if (pozycja < 0 || pozycja >= Liczba())
         return nullptr;
     const Pozycja& p = m_filtry[static_cast<size_t>(pozycja)];
-    if (!p.wydany) {
-        p.wydany = true;
-        m_wydane.push_back(static_cast<size_t>(pozycja));
-    }
+    p.wydany = true;
     return p.filtr.get();
 }
 
@@ -49,13 +46,8 @@ void KWFiltry::Usun(const KWFiltr* filtr) {
                      [&](const Pozycja& p) { return p.filtr.get() == filtr; });
     if (it == m_filtry.end())
         return;
-    const auto pozycja = static_cast<size_t>(it - m_filtry.begin());
-    m_miejsca.erase(m_miejsca.begin() + static_cast<std::ptrdiff_t>(pozycja));
+    m_miejsca.erase(m_miejsca.begin() + (it - m_filtry.begin()));
     m_filtry.erase(it);
-    std::erase(m_wydane, pozycja);
-    for (size_t& wydany : m_wydane)
-        if (wydany > pozycja)
-            --wydany;
     m_zapisaneAktualne = false;
     Zmieniony = true;
 }
@@ -174,12 +166,12 @@ bool KWFiltry::Zapisz() const {
     if (Plik.isEmpty())
         return false;
     // Nothing added or removed, and none of the filters that could be changed in place was:
-    // the last save's sections are written again as they are, without going through the
-    // list. The remembered states are those written, so the last save must have written each
-    // filter's own section (a later name equal but for case lends its values to an earlier
-    // section and keeps an older state).
-    if (m_zapisaneAktualne && std::all_of(m_wydane.begin(), m_wydane.end(), [this](size_t i) {
-            return TenSamFiltr(*m_filtry[i].filtr, m_filtry[i].zapis.stan);
+    // the last save's sections are written again as they are, without reading the filters
+    // never handed out. The remembered states are those written, so the last save must have
+    // written each filter's own section (a later name equal but for case lends its values to an
+    // earlier section and keeps an older state).
+    if (m_zapisaneAktualne && std::all_of(m_filtry.begin(), m_filtry.end(), [](const Pozycja& p) {
+            return !p.wydany || TenSamFiltr(*p.filtr, p.zapis.stan);
         })) {
         PlikIni::Pisarz pisarz(Plik);
         pisarz.DopiszGotowe(m_zapisane, 0, m_zapisane.size());

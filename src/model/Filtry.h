@@ -31,7 +31,6 @@ public:
         m_filtry.clear();
         m_miejsca.clear();
         m_zapisane.clear();
-        m_wydane.clear();
         m_zapisaneAktualne = false;
     }
 
@@ -61,7 +60,9 @@ private:
     struct Pozycja {
         std::unique_ptr<KWFiltr> filtr;
         mutable ZapisSekcji zapis;
-        mutable bool wydany = false; // its address was handed out: it may change in place
+        // Its address was handed out: it may change in place, unlike a filter reachable only
+        // through copies, and a save compares it with its remembered state.
+        mutable bool wydany = false;
     };
     // Apart from the filters, so that a save renews them without going through the filters'
     // records again.
@@ -73,13 +74,9 @@ private:
     std::vector<Pozycja> m_filtry;
     mutable std::vector<Miejsce> m_miejsca; // one for each filter, in the list's order
     mutable QByteArray m_zapisane; // the sections of the last save, as written
-    // The positions of the filters handed out for changes in place, each once: the only ones
-    // that can differ from their last save while no filter was added or removed. Every other
-    // filter is reachable only through copies.
-    mutable std::vector<size_t> m_wydane;
     // The last save succeeded, gave every filter a section of its own (no names equal but for
     // case), and the list has gained and lost no filter since: m_zapisane is what a save
-    // writes now unless one of m_wydane differs from its remembered state.
+    // writes now unless a filter handed out differs from its remembered state.
     mutable bool m_zapisaneAktualne = false;
 
     friend KWFiltr* ZnajdzFiltr(const KWFiltry& lista, const QString& nazwa);

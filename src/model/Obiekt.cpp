@@ -23,8 +23,8 @@ void TObiektPX::UstawWartosc(int numer, const QString& tekst, bool zastap, int w
     TDaneAtr* wartosc = zastap ? Wartosci.Znajdz(numer) : nullptr;
     if (wartosc)
         wartosc->Tekst = tekst;
-    else // made in place with its text (a reader sets millions), not an empty text assigned over
-        wartosc = Wartosci.Dodaj(numer, tekst);
+    else // made with its text (a reader sets millions), not an empty text assigned over
+        wartosc = Wartosci.Dodaj(TDaneAtr{0, numer, tekst});
     wartosc->UstawWalute(waluta);
     if (Wlasciciel)
         Wlasciciel->ZmienionoWartosci(numer);

@@ -73,11 +73,6 @@ public:
         return &m_elementy.back();
     }
     TDaneAtr* Dodaj(std::unique_ptr<TDaneAtr> wartosc) { return Dodaj(std::move(*wartosc)); }
-    // A new value made in its place at the end, its text shared with `tekst`.
-    TDaneAtr* Dodaj(int numer, const QString& tekst) {
-        oznacz(numer);
-        return &m_elementy.emplace_back(TDaneAtr{0, numer, tekst});
-    }
     void Wyczysc() {
         m_elementy.clear();
         m_numery = {};

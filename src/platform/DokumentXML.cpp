@@ -446,8 +446,8 @@ qsizetype OstatniIndeks(QByteArrayView tekst, QByteArrayView igla) {
 }
 
 qsizetype OstatnieCiecie(QByteArrayView tekst, QByteArrayView znacznik, qsizetype przed) {
-    for (qsizetype i = tekst.first(przed).lastIndexOf(znacznik); i >= 0;
-         i = tekst.first(i).lastIndexOf(znacznik))
+    for (qsizetype i = OstatniIndeks(tekst.first(przed), znacznik); i >= 0;
+         i = OstatniIndeks(tekst.first(i), znacznik))
         if (MoznaCiac(tekst, znacznik, i))
             return i;
     return -1;
