@@ -231,3 +231,17 @@ TEST_F(Wyszukiwanie, DeletingAsksNothingAndTheLastGivesTheDefaults) {
     EXPECT_EQ(gFiltry.Filtr(0).Nazwa, QStringLiteral("Zdjęcia - Tak"));
     EXPECT_EQ(okno->PopupMenuFiltry->actions().size(), 6);
 }
+
+// The dialog with two chained conditions and a saved filter chosen, to look at: TESSARO_ZRZUTY
+// names a folder (run under xvfb-run for real fonts and style).
+TEST_F(Wyszukiwanie, Zrzut) {
+    const QString folder = qEnvironmentVariable("TESSARO_ZRZUTY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TESSARO_ZRZUTY nie wskazuje folderu";
+    zapiszFiltry({filtr(QStringLiteral("Srebrne monety z XVII wieku"), QStringLiteral("MON"), metal,
+                        5, QStringLiteral("srebro"))});
+    wybierzFiltr(QStringLiteral("Srebrne monety z XVII wieku"));
+    warunek(1, rok, 2, QStringLiteral("1600"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(szukaj.get()));
+    EXPECT_TRUE(szukaj->grab().save(folder + QStringLiteral("/wyszukiwanie.png")));
+}
