@@ -185,8 +185,8 @@ constexpr const char* kAtrybutyZdarzenia[] = {
     "ZakupMiejsce", "ZakupCena", "SprzedazCena", "SprzedazData", "SprzedazMiejsce"};
 static_assert(std::size(kAtrybutyRekordu) == LiczbaAtrybutowRekordu);
 static_assert(std::size(kAtrybutyZdarzenia) == LiczbaAtrybutowZdarzenia);
-// The most values an event adds to its entry (ustawZdarzenie).
-constexpr int kWartosciZdarzenia = 12;
+// The values a coin without events adds to its entry (zbudujZdarzenia).
+constexpr int kWartosciBezZdarzen = 4;
 
 // The records are built on several threads, side by side, and taken in file order on the calling
 // thread, which numbers the entries, copies the records' photos and documents into the store,
@@ -282,10 +282,21 @@ private:
         b.atrybuty.clear();
         rekord.AtrybutySurowe(b.atrybuty);
         b.nazwy.Czytaj(b.atrybuty, b.wartosci);
+        // A coin's events are read first: the record's block of values is then sized for the
+        // values the record gives and those its own entry takes from its event, no more (the
+        // values blocks are most of an import's memory, all of it new).
+        int zapas = 0;
+        if (m_monety) {
+            czytajZdarzenia(rekord, b, wynik);
+            zapas = b.zdarzenia.empty() ? kWartosciBezZdarzen
+                                        : WartosciZdarzenia(b.zdarzenia.back());
+        }
+        int wartosci = 3; // the number, the quantity and the entry date
+        for (size_t i = 0; i < m_pola.size(); ++i)
+            wartosci += b.wartosci[i] ? 1 : 0;
         // Owned by no list until it is complete: setting its values tells nobody.
         auto obiekt = std::make_unique<TObiektPX>(nullptr);
-        obiekt->Wartosci.Rezerwuj(static_cast<int>(m_pola.size()) + 4 +
-                                  (m_monety ? kWartosciZdarzenia : 0));
+        obiekt->Wartosci.Rezerwuj(wartosci + zapas);
         obiekt->KOD = m_kod;
         TDaneAtr numer;
         numer.NumerAtrybutu = 2;
@@ -303,7 +314,7 @@ private:
             wynik.wpisy.push_back(std::move(obiekt));
             return;
         }
-        zbudujZdarzenia(rekord, b, std::move(obiekt), wynik);
+        zbudujZdarzenia(b, std::move(obiekt), wynik);
     }
 
     const char* wlasny(const Bufory& b, AtrybutRekordu a) const {
@@ -362,10 +373,9 @@ private:
         return numer;
     }
 
-    void zbudujZdarzenia(WezelXML rekord, Bufory& b, std::unique_ptr<TObiektPX> obiekt,
-                         Zbudowany& wynik) const {
-        // The events are read first, up to the first that breaks the structure; the entries of
-        // those before it are made all the same, as they were when each was made on reading it.
+    // Reads a record's events, up to the first that breaks the structure; the entries of those
+    // before it are made all the same, as they were when each was made on reading it.
+    static void czytajZdarzenia(WezelXML rekord, Bufory& b, Zbudowany& wynik) {
         b.zdarzenia.clear();
         for (WezelXML z = rekord.Dziecko(QStringLiteral("Zdarzenia")).PierwszyElement(); z;
              z = z.NastepnyElement()) {
@@ -387,7 +397,22 @@ private:
                       zdarzenie.wartosci.begin());
             b.zdarzenia.push_back(zdarzenie);
         }
+    }
 
+    // The most values an event adds to an entry (ustawZdarzenie): those of its attributes given,
+    // the valuation, the grade and the mark of a coin given away.
+    static int WartosciZdarzenia(const Zdarzenie& z) {
+        int liczba = 3;
+        for (const AtrybutZdarzenia a :
+             {LiczbaSztuk, Lokalizacja, Opis, ZakupData, ZakupMiejsce, ZakupCena})
+            liczba += z.wartosci[a] ? 1 : 0;
+        if (z.status == 2)
+            for (const AtrybutZdarzenia a : {SprzedazCena, SprzedazData, SprzedazMiejsce})
+                liczba += z.wartosci[a] ? 1 : 0;
+        return liczba;
+    }
+
+    void zbudujZdarzenia(Bufory& b, std::unique_ptr<TObiektPX> obiekt, Zbudowany& wynik) const {
         if (!b.zdarzenia.empty()) {
             // Every entry of the record starts from the record's values with its amounts; the
             // last takes the record's own entry instead of a copy.
@@ -395,7 +420,7 @@ private:
             obiekt->PrzeliczKwoty();
             for (size_t i = 0; i < b.zdarzenia.size(); ++i) {
                 std::unique_ptr<TObiektPX> wpis =
-                    i + 1 < b.zdarzenia.size() ? obiekt->Kopia(kWartosciZdarzenia)
+                    i + 1 < b.zdarzenia.size() ? obiekt->Kopia(WartosciZdarzenia(b.zdarzenia[i]))
                                                : std::move(obiekt);
                 ustawZdarzenie(*wpis, b, b.zdarzenia[i]);
                 wynik.wpisy.push_back(std::move(wpis));
