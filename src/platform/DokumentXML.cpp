@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <pugixml.hpp>
 #include <sys/mman.h>
@@ -292,9 +293,13 @@ QByteArray NaprawioneUtf8(const QByteArray& bajty, QStringList* ostrzezenia) {
 // The file's text as UTF-8 without a byte order mark: what the parser is given. The parser is
 // told the text is UTF-8 and does not look at the declaration, so a declared encoding that we
 // transcoded from needs no rewriting. The places of damaged UTF-8 go to `ostrzezenia`.
+// With `nieSprawdzone` given, bytes that declare UTF-8 (or nothing) and were not checked yet are
+// given back as they are, and it is set: the caller checks them piece by piece as it parses, and
+// asks again, without it, when they are not UTF-8 throughout.
 std::optional<QByteArray> TekstDoParsowania(QByteArray bajty, QString& blad,
                                             std::optional<bool> znaneUtf8 = std::nullopt,
-                                            QStringList* ostrzezenia = nullptr) {
+                                            QStringList* ostrzezenia = nullptr,
+                                            bool* nieSprawdzone = nullptr) {
     switch (WykryjBOM(bajty)) {
     case RodzajBOM::Utf8:
         bajty.remove(0, DlugoscBOM(RodzajBOM::Utf8));
@@ -315,6 +320,10 @@ std::optional<QByteArray> TekstDoParsowania(QByteArray bajty, QString& blad,
         // Such bytes are never valid UTF-8 once they hold a Polish letter; but a UTF-8 file with
         // a few damaged bytes is not one of them, and read as windows-1250 it would load with
         // every letter garbled and look sound.
+        if (nieSprawdzone && !znaneUtf8) {
+            *nieSprawdzone = true;
+            return bajty;
+        }
         if (znaneUtf8 ? *znaneUtf8 : CzyPoprawneUtf8(bajty))
             return bajty;
         if (UszkodzoneUtf8(bajty))
@@ -402,6 +411,7 @@ enum class Kawalkami {
     Wczytany,
     NieDzielony, // the text is as it was
     Niezgodny,   // the text was parsed in place and must be had again
+    NieUtf8,     // the same, and the text, read unchecked, is not UTF-8 throughout
 };
 
 // Where a piece may begin: at a tag "<element" that ends the element's name and follows a '>',
@@ -504,7 +514,13 @@ qsizetype NajmniejszyKawalek() {
 
 // The main document is the file without the run's middle: what comes before the run's first
 // element and from its last one on. The middle is cut into a few pieces for each thread.
-Kawalkami WczytajWKawalkach(DaneDokumentuXML& d, QByteArray& tekst, const ListaXML& lista) {
+//
+// With `sprawdzajUtf8` the text has not been checked for UTF-8 yet: each part's bytes are checked
+// by the thread that parses them, just before, which then finds them in its cache. The parts end
+// and begin at a '<', which no character of several bytes holds, so the text is UTF-8 when each
+// part is.
+Kawalkami WczytajWKawalkach(DaneDokumentuXML& d, QByteArray& tekst, const ListaXML& lista,
+                            bool sprawdzajUtf8 = false) {
     if (lista.element.isEmpty() || lista.rodzic.isEmpty())
         return Kawalkami::NieDzielony;
     const QByteArray znacznik = '<' + lista.element;
@@ -541,6 +557,15 @@ Kawalkami WczytajWKawalkach(DaneDokumentuXML& d, QByteArray& tekst, const ListaX
     wynik.dokumenty.resize(static_cast<size_t>(czesci));
     wynik.dzieci.resize(static_cast<size_t>(czesci));
     std::atomic<bool> zgodne{true};
+    std::atomic<bool> nieUtf8{false};
+    // Checked on the thread that parses the part, alone: each part is one thread's work already.
+    const auto utf8 = [&](qsizetype od, qsizetype doKonca) {
+        if (!sprawdzajUtf8 || CzyPoprawneUtf8(QByteArray::fromRawData(dane + od, doKonca - od),
+                                              std::numeric_limits<qsizetype>::max()))
+            return true;
+        nieUtf8.store(true, std::memory_order_relaxed);
+        return false;
+    };
     // Part 0 is the main document, taken first; part k + 1 is piece k.
     RownolegleKawalki(czesci + 1, 1, [&](qsizetype od, qsizetype doKonca) {
         for (qsizetype i = od; i < doKonca; ++i) {
@@ -550,12 +575,18 @@ Kawalkami WczytajWKawalkach(DaneDokumentuXML& d, QByteArray& tekst, const ListaX
             bool dobrze = false;
             try {
                 if (i == 0) {
-                    wynik.szew = CzytajGlowny(d.dokument, glowny, tekst, poczatek, koniec, lista);
-                    dobrze = !wynik.szew.empty();
+                    // The head and the tail, before the main document copies them.
+                    dobrze = utf8(0, poczatek) && utf8(koniec, tekst.size());
+                    if (dobrze) {
+                        wynik.szew =
+                            CzytajGlowny(d.dokument, glowny, tekst, poczatek, koniec, lista);
+                        dobrze = !wynik.szew.empty();
+                    }
                 } else {
                     const size_t k = static_cast<size_t>(i - 1);
                     wynik.dokumenty[k] = std::make_unique<pugi::xml_document>();
-                    dobrze = CzytajKawalek(*wynik.dokumenty[k], dane + ciecia[k],
+                    dobrze = utf8(ciecia[k], ciecia[k + 1]) &&
+                             CzytajKawalek(*wynik.dokumenty[k], dane + ciecia[k],
                                            ciecia[k + 1] - ciecia[k], wynik.dzieci[k]);
                 }
             } catch (const std::bad_alloc&) {
@@ -566,7 +597,7 @@ Kawalkami WczytajWKawalkach(DaneDokumentuXML& d, QByteArray& tekst, const ListaX
     });
     if (!zgodne.load(std::memory_order_relaxed)) {
         d.dokument.reset();
-        return Kawalkami::Niezgodny;
+        return nieUtf8.load(std::memory_order_relaxed) ? Kawalkami::NieUtf8 : Kawalkami::Niezgodny;
     }
     // Moved, the texts stay where they are: the documents' strings point into them.
     d.tekst = std::move(glowny);
@@ -580,16 +611,34 @@ Kawalkami WczytajWKawalkach(DaneDokumentuXML& d, QByteArray& tekst, const ListaX
 template <typename Pierwotne>
 bool Wczytaj(DaneDokumentuXML& d, QByteArray bajty, Pierwotne pierwotne,
              std::optional<bool> znaneUtf8 = std::nullopt, const ListaXML* lista = nullptr) {
-    std::optional<QByteArray> tekst =
-        TekstDoParsowania(std::move(bajty), d.blad, znaneUtf8, &d.ostrzezenia);
+    // A file read in pieces is checked for UTF-8 by the threads that parse it, unless its reading
+    // has checked it already.
+    bool nieSprawdzone = false;
+    std::optional<QByteArray> tekst = TekstDoParsowania(
+        std::move(bajty), d.blad, znaneUtf8, &d.ostrzezenia, lista ? &nieSprawdzone : nullptr);
     if (!tekst)
         return false;
-    if (lista)
-        switch (WczytajWKawalkach(d, *tekst, *lista)) {
+    if (lista) {
+        Kawalkami kawalkami = WczytajWKawalkach(d, *tekst, *lista, nieSprawdzone);
+        if (nieSprawdzone && kawalkami != Kawalkami::Wczytany &&
+            kawalkami != Kawalkami::Niezgodny) {
+            // Not cut, or not UTF-8 throughout: the text is checked and read as it always was.
+            if (kawalkami == Kawalkami::NieUtf8) {
+                tekst = pierwotne(d.blad);
+                if (!tekst)
+                    return false;
+            }
+            tekst = TekstDoParsowania(std::move(*tekst), d.blad, std::nullopt, &d.ostrzezenia);
+            if (!tekst)
+                return false;
+            kawalkami = WczytajWKawalkach(d, *tekst, *lista);
+        }
+        switch (kawalkami) {
         case Kawalkami::Wczytany:
             return true;
         case Kawalkami::NieDzielony:
             break;
+        case Kawalkami::NieUtf8:
         case Kawalkami::Niezgodny: {
             std::optional<QByteArray> znowu = pierwotne(d.blad);
             if (!znowu)
@@ -601,6 +650,7 @@ bool Wczytaj(DaneDokumentuXML& d, QByteArray bajty, Pierwotne pierwotne,
             break;
         }
         }
+    }
     d.tekst = std::move(*tekst);
     const pugi::xml_parse_result wynik = d.dokument.load_buffer_inplace(
         d.tekst.isEmpty() ? nullptr : d.tekst.data(), static_cast<size_t>(d.tekst.size()),

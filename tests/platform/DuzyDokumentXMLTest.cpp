@@ -297,6 +297,60 @@ TEST_F(DokumentWKawalkach, DamagedUtf8IsReadAsUtf8InPieces) {
     }
 }
 
+// A file read in pieces is checked for UTF-8 part by part, as each part is parsed. Bytes that are
+// not UTF-8 anywhere (before the run, in its first, middle or last element, right before a cut,
+// after the run) make it read as it is read whole: damaged UTF-8 repaired with the same
+// warnings, windows-1250 transcoded, a file that also fails to parse failing with the same error.
+TEST_F(DokumentWKawalkach, BytesThatAreNotUtf8AreFoundInEveryPart) {
+    const auto baza = [](const QByteArray& litera, int ktory, const QByteArray& glowa,
+                         const QByteArray& ogon) {
+        QByteArray bajty = Baza(Powtorz(300, [&](const QByteArray& n) {
+            return "<Item ID=\"" + n + "\" F_1=\"" + (n.toInt() == ktory ? "\xB3" : litera) +
+                   "\"/>";
+        }));
+        bajty.replace("<Database ID=\"7\">", "<Database ID=\"" + glowa + "\">");
+        bajty.replace("Modul=\"A\"", "Modul=\"" + ogon + "\"");
+        return bajty;
+    };
+    const QByteArray utf8 = "\xC5\x82"; // "ł" in UTF-8
+    const QByteArray cp1250 = "\xB3";   // "ł" in windows-1250
+    const QByteArray ucieta = "x\xC5";  // a character of two bytes cut after its first
+    const QByteArray zlaSkladnia = "<Item ID=\"200\" <";
+    const struct {
+        const char* nazwa;
+        QByteArray bajty;
+        bool wKawalkach = true;
+    } przypadki[] = {
+        {"poprawne UTF-8", baza(utf8, -1, "7", "A")},
+        {"zły bajt przed listą", baza(utf8, -1, "\xFF", "A")},
+        {"zły bajt w pierwszym elemencie", baza(utf8, 0, "7", "A")},
+        {"zły bajt w środku listy", baza(utf8, 150, "7", "A")},
+        {"zły bajt w ostatnim elemencie", baza(utf8, 299, "7", "A")},
+        {"zły bajt po liście", baza(utf8, -1, "7", "\xFF")},
+        {"znak ucięty przed elementem",
+         baza(utf8, -1, "7", "A").replace("\"/><Item ID=\"120\"", ucieta + "\"/><Item ID=\"120\"")},
+        {"windows-1250 w całym pliku", baza(cp1250, -1, "7", "\xB3")},
+        {"windows-1250 tylko po liście", baza("a", -1, "7", "\xB3")},
+        {"zły bajt i błąd składni",
+         baza(utf8, 150, "7", "A").replace("<Item ID=\"200\"", zlaSkladnia), false},
+        {"windows-1250 i błąd składni", baza(cp1250, -1, "7", "A").replace("</Groups>", "</Grupy>"),
+         false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        EXPECT_EQ(PorownajZCaloscia(p.bajty), p.wKawalkach);
+        DokumentXML calosc;
+        calosc.WczytajBajty(p.bajty);
+        for (const int watki : {2, 8}) {
+            UstawLiczbeWatkow(watki);
+            DokumentXML dokument;
+            dokument.WczytajBajty(p.bajty, kObiekty);
+            EXPECT_EQ(dokument.Ostrzezenia(), calosc.Ostrzezenia()) << watki;
+            EXPECT_EQ(dokument.Blad(), calosc.Blad()) << watki;
+        }
+    }
+}
+
 // A document read in pieces is the file less its run's middle: it is never saved, so the run
 // cannot be lost by saving it.
 TEST_F(DokumentWKawalkach, IsNotSaved) {
