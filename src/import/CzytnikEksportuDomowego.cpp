@@ -166,6 +166,8 @@ public:
             rekordy, 512, Bufory{m_nazwy, {}, {}, {}},
             [this](WezelXML rekord, Bufory& b, Zbudowany& wynik) { zbuduj(rekord, b, wynik); },
             [&](WezelXML, Zbudowany& z) {
+                if (!z.element)
+                    return true;
                 if (++m_pozycja % 256 == 0)
                     m_postep.Postep(1, m_pozycja, m_suma);
                 if (!z.obiekt) // not a record
@@ -184,7 +186,7 @@ public:
     // this one. Items that copy no file into the store are attached in batches, each entry's by
     // one thread in file order; from the first file to copy on, every item is attached here in
     // order, as the index of the store's files by content must see them.
-    void CzytajPliki(WezelXML lista, bool zdjecia) {
+    void CzytajPliki(const std::vector<WezelXML>& lista, bool zdjecia) {
         m_poId.Przygotuj();
         std::vector<Plik*> odlozone;
         // The items stay where they are until the last batch is attached.
@@ -223,6 +225,7 @@ private:
     };
     // A record's entry before it is numbered.
     struct Zbudowany {
+        bool element = false;              // the node is an element (a comment is passed by)
         std::unique_ptr<TObiektPX> obiekt; // nullptr for an element that is no record
         bool numerZPola = false;           // a definition of the record fills attribute 2
         bool maId = false;                 // the record has a usable identifier (IdZrodla)
@@ -231,12 +234,22 @@ private:
     // Builds the entry of an element; touches nothing but `b` and `wynik`, so that it may run on
     // any thread.
     void zbuduj(WezelXML rekord, Bufory& b, Zbudowany& wynik) const {
-        if (std::strcmp(rekord.NazwaSurowa(), "Item") != 0)
+        // The kind is told here, beside the record's own reading, rather than in a pass of its
+        // own over all the nodes on the calling thread, each of them a miss of the cache.
+        wynik.element = rekord.Rodzaj() == RodzajWezlaXML::Element;
+        if (!wynik.element || std::strcmp(rekord.NazwaSurowa(), "Item") != 0)
             return;
         rekord.AtrybutySurowe(b.atrybuty);
         b.nazwy.Czytaj(b.atrybuty, b.wartosci);
         auto obiekt = std::make_unique<TObiektPX>(nullptr);
-        obiekt->Wartosci.Rezerwuj(static_cast<int>(m_pola.size()) + 3);
+        // Room for the values the record gives, not for every definition: a type defines many
+        // more than a record fills, and the block's unused tail was memory faulted in for
+        // nothing, as the next entry's blocks follow it. Besides: the number, the stock, the
+        // entry date.
+        int podane = 3;
+        for (size_t i = 0; i < m_pola.size(); ++i)
+            podane += b.wartosci[i] ? 1 : 0;
+        obiekt->Wartosci.Rezerwuj(podane);
         obiekt->KOD = m_kod;
         // The number's value stands first, as the number is given before the values are set;
         // it gets its text when the entry is numbered, unless a definition fills it.
@@ -318,13 +331,26 @@ private:
         if (pliki.empty())
             return;
         const qsizetype czesci = pliki.size() < 4096 ? 1 : std::max(1, LiczbaWatkow());
+        const auto czescObiektu = [czesci](const TObiektPX* obiekt) {
+            return static_cast<qsizetype>(reinterpret_cast<quintptr>(obiekt) / 64 %
+                                          static_cast<quintptr>(czesci));
+        };
         RownolegleKawalki(czesci, 1, [&](qsizetype od, qsizetype doKonca) {
+            // The items' entries lie anywhere in memory: the list of an entry some items ahead
+            // is fetched while this one is attached, instead of waiting for each in turn.
+            constexpr size_t kNaprzod = 8;
             for (qsizetype czesc = od; czesc < doKonca; ++czesc)
-                for (Plik* p : pliki)
-                    if (static_cast<qsizetype>(reinterpret_cast<quintptr>(p->obiekt) / 64 %
-                                               static_cast<quintptr>(czesci)) == czesc)
+                for (size_t i = 0; i < pliki.size(); ++i) {
+                    if (i + kNaprzod < pliki.size()) {
+                        const TObiektPX* dalszy = pliki[i + kNaprzod]->obiekt;
+                        if (czescObiektu(dalszy) == czesc)
+                            __builtin_prefetch(zdjecia ? &dalszy->Zdjecia : &dalszy->Dokumenty, 1);
+                    }
+                    Plik* p = pliki[i];
+                    if (czescObiektu(p->obiekt) == czesc)
                         (zdjecia ? p->obiekt->Zdjecia : p->obiekt->Dokumenty)
                             .push_back(std::move(p->plik));
+                }
         });
     }
 
@@ -389,6 +415,23 @@ private:
     int m_suma = 0;
 };
 
+// The element children of a list and the number of its children of every kind, which the
+// progress counts.
+struct ElementyListy {
+    std::vector<WezelXML> elementy;
+    qsizetype dzieci = 0;
+};
+
+ElementyListy Elementy(WezelXML lista) {
+    ElementyListy wynik;
+    for (WezelXML w = lista.PierwszeDziecko(); w; w = w.Nastepny()) {
+        ++wynik.dzieci;
+        if (w.Rodzaj() == RodzajWezlaXML::Element)
+            wynik.elementy.push_back(w);
+    }
+    return wynik;
+}
+
 WezelXML Korzen(const DokumentXML& dokument) {
     for (WezelXML w = dokument.WezelDokumentu().PierwszyElement(); w; w = w.NastepnyElement())
         if (w.Nazwa() == u"DatabasePX")
@@ -416,15 +459,17 @@ Wynik Czytaj(TDM& dm, KWBaza& baza, KWModulItem& modul, const QString& plik, con
     Czytnik czytnik(dm, baza, modul, plik, poleId);
     // After a load in pieces only the document knows every child of the records' parent.
     std::vector<WezelXML> elementy = dm.XMLDocument.Dzieci(rekordy);
-    czytnik.UstawSume(static_cast<qsizetype>(elementy.size()) + zdjecia.LiczbaDzieci() +
-                      dokumenty.LiczbaDzieci());
-    std::erase_if(elementy, [](WezelXML w) { return w.Rodzaj() != RodzajWezlaXML::Element; });
+    // The items' children are counted and their elements gathered in one walk.
+    const ElementyListy elementyZdjec = Elementy(zdjecia);
+    const ElementyListy elementyDokumentow = Elementy(dokumenty);
+    czytnik.UstawSume(static_cast<qsizetype>(elementy.size()) + elementyZdjec.dzieci +
+                      elementyDokumentow.dzieci);
     if (rekordy && czytnik.CzytajRekordy(elementy) == Wynik::BrakNumeru)
         return Wynik::BrakNumeru;
     if (zdjecia)
-        czytnik.CzytajPliki(zdjecia, true);
+        czytnik.CzytajPliki(elementyZdjec.elementy, true);
     if (dokumenty)
-        czytnik.CzytajPliki(dokumenty, false);
+        czytnik.CzytajPliki(elementyDokumentow.elementy, false);
     return Wynik::Dobrze;
 }
 

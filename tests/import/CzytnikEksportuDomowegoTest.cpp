@@ -321,6 +321,29 @@ TEST_F(CzytnikEksportuDomowego, ZdjeciaZnajdujaPierwszyRekordIdentyfikatora) {
     }
 }
 
+// Comments and instructions named like an item, among the records and among the pictures, are
+// passed by: only elements make entries and attach pictures.
+TEST_F(CzytnikEksportuDomowego, TylkoElementyListSaRekordamiIZdjeciami) {
+    const QByteArray obce[] = {"<!-- Item -->", "<?Item IDK=\"1\" Tytul=\"obcy\"?>"};
+    for (const QByteArray& obcy : obce) {
+        SCOPED_TRACE(obcy.constData());
+        const QByteArray t = "<DatabasePX><Records>" + obcy + "<Item IDK=\"1\" Tytul=\"a\"/>" +
+                             obcy + "<Item IDK=\"2\" Tytul=\"b\"/>" + obcy +
+                             "</Records><Pictures>" + obcy +
+                             "<Item ID=\"2\" Name=\"z0\" File=\"https://okladki.invalid/a.jpg\"/>" +
+                             obcy + "</Pictures></DatabasePX>";
+        const int przed = Liczba();
+        ASSERT_TRUE(Czytaj("filmy", Zapisz(t)));
+        EXPECT_EQ(gDM->LiczbaDodanych, 2);
+        ASSERT_EQ(Liczba() - przed, 2);
+        EXPECT_EQ(WartosciWpisu(*Obiekt(przed))[1], QStringLiteral("a"));
+        EXPECT_EQ(WartosciWpisu(*Obiekt(przed + 1))[1], QStringLiteral("b"));
+        EXPECT_TRUE(Obiekt(przed)->Zdjecia.empty());
+        ASSERT_EQ(Obiekt(przed + 1)->Zdjecia.size(), 1u);
+        EXPECT_EQ(Obiekt(przed + 1)->Zdjecia[0].Nazwa, QStringLiteral("z0"));
+    }
+}
+
 // A file that cannot be copied keeps the path the export gave; its record stays.
 TEST_F(CzytnikEksportuDomowego, BrakujacyPlikZachowujeSciezke) {
     const QString plik = Zapisz(R"(<DatabasePX><Records><Item IDK="1" Tytul="a"/></Records>
