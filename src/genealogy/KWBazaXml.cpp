@@ -545,24 +545,31 @@ public:
 
     qsizetype Liczba() const { return n_; }
 
-    // Makes and reads records od..doKonca-1; the first that cannot be read ends the run.
+    // Makes and reads records od..doKonca-1; the first that cannot be read ends the run, and
+    // the records after it are made empty. Each record is made just before it is read: making
+    // a whole run first wrote some hundreds of kilobytes ahead of the reading, which pushed the
+    // places' table and the parser's records out of the cache.
     void Czytaj(qsizetype od, qsizetype doKonca) {
         Rekord* const rekordy = miejsce_.data();
-        for (qsizetype p = od; p < doKonca; ++p)
-            new (rekordy + p) Rekord();
-        zrobione_ += doKonca - od;
         std::unique_ptr<Czytelnik> czytelnik = Wez();
-        for (qsizetype p = od; p < doKonca; ++p) {
+        qsizetype p = od;
+        while (p < doKonca) {
+            Rekord& rekord = *new (rekordy + p) Rekord();
             QString bladRekordu;
-            if (!czytaj_(*czytelnik, p, rekordy[p], bladRekordu)) {
+            const bool przeczytany = czytaj_(*czytelnik, p, rekord, bladRekordu);
+            ++p;
+            if (!przeczytany) {
                 const std::lock_guard zamek(straz_);
-                if (p < pierwszyBlad) {
-                    pierwszyBlad = p;
+                if (p - 1 < pierwszyBlad) {
+                    pierwszyBlad = p - 1;
                     blad = bladRekordu;
                 }
                 break;
             }
         }
+        for (; p < doKonca; ++p)
+            new (rekordy + p) Rekord();
+        zrobione_ += doKonca - od;
         const std::lock_guard zamek(straz_);
         wolni_.push_back(std::move(czytelnik));
     }
