@@ -810,9 +810,13 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             miejscaKodow.reserve(n);
             for (const WezelXML& w : wezly) {
                 a.Wczytaj(w);
+                // Codes and names are mostly each a place's own: made directly, since pooling
+                // them would only add a look-up.
                 QString nazwa, miejsce;
-                a.Tekst(naz, nazwa);
-                a.Tekst(msc, miejsce);
+                if (const char* kod = a.Znajdz(naz))
+                    nazwa = bloki.Tekst(kod);
+                if (const char* nazwaMiejsca = a.Znajdz(msc))
+                    miejsce = bloki.Tekst(nazwaMiejsca);
                 // What DodajMiejsce does, with the name's first place known without a second
                 // look-up.
                 const bool nowaNazwa = m_miejscaPoNazwie.Dodaj(nazwa, miejsce);
