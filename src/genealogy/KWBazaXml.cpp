@@ -31,14 +31,33 @@ namespace {
 // at each step.
 class IndeksBajtow {
 public:
-    int Znajdz(std::string_view klucz) const {
-        if (szczeliny_.empty())
-            return -1;
-        return szczeliny_[Szczelina(klucz, Skrot(klucz))].numer;
+    int Znajdz(std::string_view klucz) const { return Znajdz(klucz, Skrot(klucz)); }
+    // A key as the parser gives it, closed by a zero: measured and hashed in one pass.
+    int Znajdz(const char* klucz) const {
+        const auto [bajty, skrot] = Zmierz(klucz);
+        return Znajdz(bajty, skrot);
     }
     // The key's number, a new one when the key is new.
-    int Dodaj(std::string_view klucz) {
-        const quint32 skrot = Skrot(klucz);
+    int Dodaj(std::string_view klucz) { return Dodaj(klucz, Skrot(klucz)); }
+    int Dodaj(const char* klucz) {
+        const auto [bajty, skrot] = Zmierz(klucz);
+        return Dodaj(bajty, skrot);
+    }
+    void Zarezerwuj(size_t n) {
+        size_t rozmiar = 64;
+        while (rozmiar * 2 < n * 3)
+            rozmiar *= 2;
+        if (rozmiar > szczeliny_.size())
+            Przelicz(rozmiar);
+    }
+
+private:
+    int Znajdz(std::string_view klucz, quint32 skrot) const {
+        if (szczeliny_.empty())
+            return -1;
+        return szczeliny_[Szczelina(klucz, skrot)].numer;
+    }
+    int Dodaj(std::string_view klucz, quint32 skrot) {
         if (!szczeliny_.empty())
             if (const int numer = szczeliny_[Szczelina(klucz, skrot)].numer; numer >= 0)
                 return numer;
@@ -50,15 +69,7 @@ public:
         szczeliny_[Szczelina(klucz, skrot)] = wpis;
         return wpis.numer;
     }
-    void Zarezerwuj(size_t n) {
-        size_t rozmiar = 64;
-        while (rozmiar * 2 < n * 3)
-            rozmiar *= 2;
-        if (rozmiar > szczeliny_.size())
-            Przelicz(rozmiar);
-    }
 
-private:
     // A key's hash, number and where its bytes lie: a look-up reads one entry and the bytes.
     struct Wpis {
         quint32 skrot = 0;
@@ -70,6 +81,14 @@ private:
     static quint32 Skrot(std::string_view klucz) {
         return static_cast<quint32>(indeks_pierwszych::Skrot(klucz));
     }
+    // The bytes up to the zero and the hash Skrot gives them, in one pass over them.
+    static std::pair<std::string_view, quint32> Zmierz(const char* klucz) {
+        quint32 h = 2166136261u;
+        size_t n = 0;
+        for (; klucz[n]; ++n)
+            h = (h ^ static_cast<unsigned char>(klucz[n])) * 16777619u;
+        return {std::string_view(klucz, n), h};
+    }
     // The slot holding the key, or the empty one where it would go: the table's size is a power
     // of two, and the hash is mixed before its low bits choose the first slot.
     size_t Szczelina(std::string_view klucz, quint32 skrot) const {
@@ -78,7 +97,7 @@ private:
         for (size_t i = (x ^ (x >> 15)) & maska;; i = (i + 1) & maska) {
             const Wpis& w = szczeliny_[i];
             if (w.numer < 0 || (w.skrot == skrot && w.dlugosc == klucz.size() &&
-                                std::memcmp(bajty_.data() + w.od, klucz.data(), w.dlugosc) == 0))
+                                TeSameBajty(bajty_.data() + w.od, klucz)))
                 return i;
         }
     }
@@ -89,6 +108,14 @@ private:
             if (w.numer >= 0)
                 szczeliny_[Szczelina(std::string_view(bajty_).substr(w.od, w.dlugosc), w.skrot)] =
                     w;
+    }
+
+    // Keys are a few bytes long: compared inline, without a call.
+    static bool TeSameBajty(const char* a, std::string_view b) {
+        for (size_t i = 0; i < b.size(); ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
     }
 
     std::vector<Wpis> szczeliny_;
@@ -218,7 +245,7 @@ public:
     }
     // The text's number in this pool, the same for the same bytes.
     size_t Numer(const char* bajty) {
-        const auto i = static_cast<size_t>(indeks_.Dodaj(std::string_view(bajty)));
+        const auto i = static_cast<size_t>(indeks_.Dodaj(bajty));
         if (i == teksty_.size())
             teksty_.push_back(bloki_.Tekst(bajty));
         return i;
