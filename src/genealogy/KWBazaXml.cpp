@@ -180,14 +180,17 @@ public:
         const auto n = static_cast<qsizetype>(std::strlen(bajty));
         if (n == 0)
             return QString::fromUtf8(bajty);
+        // Widened into the block while its bits are gathered, in one pass: a text that is not
+        // ASCII is then left where it was written and never handed out.
+        char16_t* cel = bloki_.Miejsce(n + 1);
         unsigned char bity = 0;
-        for (qsizetype i = 0; i < n; ++i)
-            bity |= static_cast<unsigned char>(bajty[i]);
+        for (qsizetype i = 0; i < n; ++i) {
+            const auto c = static_cast<unsigned char>(bajty[i]);
+            bity |= c;
+            cel[i] = c;
+        }
         if (bity >= 0x80)
             return Kopia(QString::fromUtf8(bajty, n));
-        char16_t* cel = bloki_.Miejsce(n + 1);
-        for (qsizetype i = 0; i < n; ++i)
-            cel[i] = static_cast<unsigned char>(bajty[i]);
         cel[n] = u'\0';
         return QString(bloki_.Wydaj(n, n + 1));
     }
