@@ -31,14 +31,33 @@ namespace {
 // at each step.
 class IndeksBajtow {
 public:
-    int Znajdz(std::string_view klucz) const {
-        if (szczeliny_.empty())
-            return -1;
-        return szczeliny_[Szczelina(klucz, Skrot(klucz))].numer;
+    int Znajdz(std::string_view klucz) const { return Znajdz(klucz, Skrot(klucz)); }
+    // A key as the parser gives it, closed by a zero: measured and hashed in one pass.
+    int Znajdz(const char* klucz) const {
+        const auto [bajty, skrot] = Zmierz(klucz);
+        return Znajdz(bajty, skrot);
     }
     // The key's number, a new one when the key is new.
-    int Dodaj(std::string_view klucz) {
-        const quint32 skrot = Skrot(klucz);
+    int Dodaj(std::string_view klucz) { return Dodaj(klucz, Skrot(klucz)); }
+    int Dodaj(const char* klucz) {
+        const auto [bajty, skrot] = Zmierz(klucz);
+        return Dodaj(bajty, skrot);
+    }
+    void Zarezerwuj(size_t n) {
+        size_t rozmiar = 64;
+        while (rozmiar * 2 < n * 3)
+            rozmiar *= 2;
+        if (rozmiar > szczeliny_.size())
+            Przelicz(rozmiar);
+    }
+
+private:
+    int Znajdz(std::string_view klucz, quint32 skrot) const {
+        if (szczeliny_.empty())
+            return -1;
+        return szczeliny_[Szczelina(klucz, skrot)].numer;
+    }
+    int Dodaj(std::string_view klucz, quint32 skrot) {
         if (!szczeliny_.empty())
             if (const int numer = szczeliny_[Szczelina(klucz, skrot)].numer; numer >= 0)
                 return numer;
@@ -50,15 +69,7 @@ public:
         szczeliny_[Szczelina(klucz, skrot)] = wpis;
         return wpis.numer;
     }
-    void Zarezerwuj(size_t n) {
-        size_t rozmiar = 64;
-        while (rozmiar * 2 < n * 3)
-            rozmiar *= 2;
-        if (rozmiar > szczeliny_.size())
-            Przelicz(rozmiar);
-    }
 
-private:
     // A key's hash, number and where its bytes lie: a look-up reads one entry and the bytes.
     struct Wpis {
         quint32 skrot = 0;
@@ -70,6 +81,14 @@ private:
     static quint32 Skrot(std::string_view klucz) {
         return static_cast<quint32>(indeks_pierwszych::Skrot(klucz));
     }
+    // The bytes up to the zero and the hash Skrot gives them, in one pass over them.
+    static std::pair<std::string_view, quint32> Zmierz(const char* klucz) {
+        quint32 h = 2166136261u;
+        size_t n = 0;
+        for (; klucz[n]; ++n)
+            h = (h ^ static_cast<unsigned char>(klucz[n])) * 16777619u;
+        return {std::string_view(klucz, n), h};
+    }
     // The slot holding the key, or the empty one where it would go: the table's size is a power
     // of two, and the hash is mixed before its low bits choose the first slot.
     size_t Szczelina(std::string_view klucz, quint32 skrot) const {
@@ -78,7 +97,7 @@ private:
         for (size_t i = (x ^ (x >> 15)) & maska;; i = (i + 1) & maska) {
             const Wpis& w = szczeliny_[i];
             if (w.numer < 0 || (w.skrot == skrot && w.dlugosc == klucz.size() &&
-                                std::memcmp(bajty_.data() + w.od, klucz.data(), w.dlugosc) == 0))
+                                TeSameBajty(bajty_.data() + w.od, klucz)))
                 return i;
         }
     }
@@ -89,6 +108,14 @@ private:
             if (w.numer >= 0)
                 szczeliny_[Szczelina(std::string_view(bajty_).substr(w.od, w.dlugosc), w.skrot)] =
                     w;
+    }
+
+    // Keys are a few bytes long: compared inline, without a call.
+    static bool TeSameBajty(const char* a, std::string_view b) {
+        for (size_t i = 0; i < b.size(); ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
     }
 
     std::vector<Wpis> szczeliny_;
@@ -153,14 +180,17 @@ public:
         const auto n = static_cast<qsizetype>(std::strlen(bajty));
         if (n == 0)
             return QString::fromUtf8(bajty);
+        // Widened into the block while its bits are gathered, in one pass: a text that is not
+        // ASCII is then left where it was written and never handed out.
+        char16_t* cel = bloki_.Miejsce(n + 1);
         unsigned char bity = 0;
-        for (qsizetype i = 0; i < n; ++i)
-            bity |= static_cast<unsigned char>(bajty[i]);
+        for (qsizetype i = 0; i < n; ++i) {
+            const auto c = static_cast<unsigned char>(bajty[i]);
+            bity |= c;
+            cel[i] = c;
+        }
         if (bity >= 0x80)
             return Kopia(QString::fromUtf8(bajty, n));
-        char16_t* cel = bloki_.Miejsce(n + 1);
-        for (qsizetype i = 0; i < n; ++i)
-            cel[i] = static_cast<unsigned char>(bajty[i]);
         cel[n] = u'\0';
         return QString(bloki_.Wydaj(n, n + 1));
     }
@@ -218,7 +248,7 @@ public:
     }
     // The text's number in this pool, the same for the same bytes.
     size_t Numer(const char* bajty) {
-        const auto i = static_cast<size_t>(indeks_.Dodaj(std::string_view(bajty)));
+        const auto i = static_cast<size_t>(indeks_.Dodaj(bajty));
         if (i == teksty_.size())
             teksty_.push_back(bloki_.Tekst(bajty));
         return i;
@@ -545,24 +575,31 @@ public:
 
     qsizetype Liczba() const { return n_; }
 
-    // Makes and reads records od..doKonca-1; the first that cannot be read ends the run.
+    // Makes and reads records od..doKonca-1; the first that cannot be read ends the run, and
+    // the records after it are made empty. Each record is made just before it is read: making
+    // a whole run first wrote some hundreds of kilobytes ahead of the reading, which pushed the
+    // places' table and the parser's records out of the cache.
     void Czytaj(qsizetype od, qsizetype doKonca) {
         Rekord* const rekordy = miejsce_.data();
-        for (qsizetype p = od; p < doKonca; ++p)
-            new (rekordy + p) Rekord();
-        zrobione_ += doKonca - od;
         std::unique_ptr<Czytelnik> czytelnik = Wez();
-        for (qsizetype p = od; p < doKonca; ++p) {
+        qsizetype p = od;
+        while (p < doKonca) {
+            Rekord& rekord = *new (rekordy + p) Rekord();
             QString bladRekordu;
-            if (!czytaj_(*czytelnik, p, rekordy[p], bladRekordu)) {
+            const bool przeczytany = czytaj_(*czytelnik, p, rekord, bladRekordu);
+            ++p;
+            if (!przeczytany) {
                 const std::lock_guard zamek(straz_);
-                if (p < pierwszyBlad) {
-                    pierwszyBlad = p;
+                if (p - 1 < pierwszyBlad) {
+                    pierwszyBlad = p - 1;
                     blad = bladRekordu;
                 }
                 break;
             }
         }
+        for (; p < doKonca; ++p)
+            new (rekordy + p) Rekord();
+        zrobione_ += doKonca - od;
         const std::lock_guard zamek(straz_);
         wolni_.push_back(std::move(czytelnik));
     }
@@ -803,9 +840,13 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             miejscaKodow.reserve(n);
             for (const WezelXML& w : wezly) {
                 a.Wczytaj(w);
+                // Codes and names are mostly each a place's own: made directly, since pooling
+                // them would only add a look-up.
                 QString nazwa, miejsce;
-                a.Tekst(naz, nazwa);
-                a.Tekst(msc, miejsce);
+                if (const char* kod = a.Znajdz(naz))
+                    nazwa = bloki.Tekst(kod);
+                if (const char* nazwaMiejsca = a.Znajdz(msc))
+                    miejsce = bloki.Tekst(nazwaMiejsca);
                 // What DodajMiejsce does, with the name's first place known without a second
                 // look-up.
                 const bool nowaNazwa = m_miejscaPoNazwie.Dodaj(nazwa, miejsce);
