@@ -15,7 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 
 const QTextCharFormat& FormatyRaportu::Znaki(int styl) {
     auto it = m_znaki.find(styl);
@@ -135,10 +135,6 @@ std::optional<size_t> SkrotAkapitu(const AkapitRaportu& akapit) {
     return skrot;
 }
 
-struct SkrotKlucza {
-    size_t operator()(const KluczWzorca& k) const { return k.skrot; }
-};
-
 struct RownoscKluczy {
     bool operator()(const KluczWzorca& a, const KluczWzorca& b) const {
         if (a.skrot != b.skrot || a.akapit->styl != b.akapit->styl ||
@@ -155,21 +151,58 @@ struct RownoscKluczy {
     }
 };
 
+// The patterns of a report's paragraphs, numbered in the order they first come, and how many
+// paragraphs each has. The keys lie in one table of open addressing: a long report has some
+// hundred thousand patterns, and a node of its own for each cost an allocation apiece and a miss
+// of the cache at every step, so that the paging grew faster than the report.
 struct Wzorce {
-    std::unordered_map<KluczWzorca, int, SkrotKlucza, RownoscKluczy> numery;
     std::vector<int> ile;
 
     int Numer(const AkapitRaportu& akapit) {
         const std::optional<size_t> skrot = SkrotAkapitu(akapit);
         if (!skrot)
             return -1;
-        const auto [it, nowy] = numery.try_emplace(KluczWzorca{&akapit, *skrot}, int(ile.size()));
-        if (nowy)
-            ile.push_back(1);
-        else
-            ++ile[size_t(it->second)];
-        return it->second;
+        if (ile.size() * 2 >= szczeliny.size())
+            powieksz();
+        const KluczWzorca klucz{&akapit, *skrot};
+        Szczelina& s = szczeliny[szczelina(klucz)];
+        if (s.numer >= 0) {
+            ++ile[size_t(s.numer)];
+            return s.numer;
+        }
+        s = {klucz, int(ile.size())};
+        ile.push_back(1);
+        return s.numer;
     }
+
+private:
+    struct Szczelina {
+        KluczWzorca klucz{nullptr, 0};
+        int numer = -1; // -1: empty
+    };
+
+    // The slot holding the key, or the empty one where it would go. The size is a power of two,
+    // and the hash is mixed before its low bits choose the first slot.
+    size_t szczelina(const KluczWzorca& klucz) const {
+        const size_t maska = szczeliny.size() - 1;
+        const size_t x = klucz.skrot * 0x9E3779B97F4A7C15ull;
+        for (size_t i = (x ^ (x >> 29)) & maska;; i = (i + 1) & maska) {
+            const Szczelina& s = szczeliny[i];
+            if (s.numer < 0 || RownoscKluczy{}(s.klucz, klucz))
+                return i;
+        }
+    }
+
+    void powieksz() {
+        const size_t rozmiar = std::max<size_t>(64, szczeliny.size() * 2);
+        const std::vector<Szczelina> stare =
+            std::exchange(szczeliny, std::vector<Szczelina>(rozmiar));
+        for (const Szczelina& s : stare)
+            if (s.numer >= 0)
+                szczeliny[szczelina(s.klucz)] = s;
+    }
+
+    std::vector<Szczelina> szczeliny;
 };
 
 } // namespace
