@@ -58,11 +58,23 @@ inline size_t Skrot(const QString& klucz) {
         reinterpret_cast<const char16_t*>(klucz.constData()), static_cast<size_t>(klucz.size())));
 }
 // FNV-1a over the bytes of a name.
+constexpr quint32 kPoczatekSkrotu = 2166136261u;
+inline quint32 KrokSkrotu(quint32 h, char c) {
+    return (h ^ static_cast<unsigned char>(c)) * 16777619u;
+}
 inline size_t Skrot(std::string_view klucz) {
-    quint32 h = 2166136261u;
+    quint32 h = kPoczatekSkrotu;
     for (const char c : klucz)
-        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        h = KrokSkrotu(h, c);
     return h;
+}
+// The bytes of a name closed by a zero, and their Skrot, in one pass over them.
+inline std::pair<std::string_view, size_t> ZmierzISkrot(const char* klucz) {
+    quint32 h = kPoczatekSkrotu;
+    size_t n = 0;
+    for (; klucz[n]; ++n)
+        h = KrokSkrotu(h, klucz[n]);
+    return {std::string_view(klucz, n), h};
 }
 inline bool Rowne(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&

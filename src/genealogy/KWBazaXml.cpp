@@ -83,11 +83,8 @@ private:
     }
     // The bytes up to the zero and the hash Skrot gives them, in one pass over them.
     static std::pair<std::string_view, quint32> Zmierz(const char* klucz) {
-        quint32 h = 2166136261u;
-        size_t n = 0;
-        for (; klucz[n]; ++n)
-            h = (h ^ static_cast<unsigned char>(klucz[n])) * 16777619u;
-        return {std::string_view(klucz, n), h};
+        const auto [bajty, skrot] = indeks_pierwszych::ZmierzISkrot(klucz);
+        return {bajty, static_cast<quint32>(skrot)};
     }
     // The slot holding the key, or the empty one where it would go: the table's size is a power
     // of two, and the hash is mixed before its low bits choose the first slot.
