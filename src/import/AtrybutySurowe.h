@@ -44,6 +44,13 @@ inline bool CalkowitaSurowa(const char* tekst, int& wynik, int domyslna) {
     return TekstNaLiczbeCalkowita(QString::fromUtf8(tekst), wynik, domyslna);
 }
 
+// How many of the first `ile` values NazwyAtrybutow::Czytaj found the element gives.
+inline int LiczbaPodanych(const std::vector<const char*>& wartosci, size_t ile) {
+    return static_cast<int>(std::count_if(wartosci.begin(),
+                                          wartosci.begin() + static_cast<std::ptrdiff_t>(ile),
+                                          [](const char* w) { return w != nullptr; }));
+}
+
 // The attributes a reader takes from each of many elements, found in one pass over the element
 // instead of a search of the element for each. The elements of one file hold their attributes
 // in one order, so the name at each position is first compared with the name found at that

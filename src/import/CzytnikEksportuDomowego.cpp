@@ -246,10 +246,7 @@ private:
         // more than a record fills, and the block's unused tail was memory faulted in for
         // nothing, as the next entry's blocks follow it. Besides: the number, the stock, the
         // entry date.
-        int podane = 3;
-        for (size_t i = 0; i < m_pola.size(); ++i)
-            podane += b.wartosci[i] ? 1 : 0;
-        obiekt->Wartosci.Rezerwuj(podane);
+        obiekt->Wartosci.Rezerwuj(LiczbaPodanych(b.wartosci, m_pola.size()) + 3);
         obiekt->KOD = m_kod;
         // The number's value stands first, as the number is given before the values are set;
         // it gets its text when the entry is numbered, unless a definition fills it.

@@ -291,9 +291,8 @@ private:
             zapas = b.zdarzenia.empty() ? kWartosciBezZdarzen
                                         : WartosciZdarzenia(b.zdarzenia.back());
         }
-        int wartosci = 3; // the number, the quantity and the entry date
-        for (size_t i = 0; i < m_pola.size(); ++i)
-            wartosci += b.wartosci[i] ? 1 : 0;
+        // Besides: the number, the quantity and the entry date.
+        const int wartosci = LiczbaPodanych(b.wartosci, m_pola.size()) + 3;
         // Owned by no list until it is complete: setting its values tells nobody.
         auto obiekt = std::make_unique<TObiektPX>(nullptr);
         obiekt->Wartosci.Rezerwuj(wartosci + zapas);

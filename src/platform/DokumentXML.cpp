@@ -619,16 +619,22 @@ bool Wczytaj(DaneDokumentuXML& d, QByteArray bajty, Pierwotne pierwotne,
     if (!tekst)
         return false;
     if (lista) {
+        // The bytes had again, after parsing in place has rewritten them, checked as ever.
+        const auto znowu = [&]() -> std::optional<QByteArray> {
+            std::optional<QByteArray> bajty = pierwotne(d.blad);
+            if (!bajty)
+                return std::nullopt;
+            d.ostrzezenia.clear();
+            return TekstDoParsowania(std::move(*bajty), d.blad, std::nullopt, &d.ostrzezenia);
+        };
         Kawalkami kawalkami = WczytajWKawalkach(d, *tekst, *lista, nieSprawdzone);
-        if (nieSprawdzone && kawalkami != Kawalkami::Wczytany &&
-            kawalkami != Kawalkami::Niezgodny) {
-            // Not cut, or not UTF-8 throughout: the text is checked and read as it always was.
-            if (kawalkami == Kawalkami::NieUtf8) {
-                tekst = pierwotne(d.blad);
-                if (!tekst)
-                    return false;
-            }
-            tekst = TekstDoParsowania(std::move(*tekst), d.blad, std::nullopt, &d.ostrzezenia);
+        if (kawalkami == Kawalkami::NieUtf8 ||
+            (nieSprawdzone && kawalkami == Kawalkami::NieDzielony)) {
+            // Not UTF-8 throughout, or not cut: the text is checked and read as it always was.
+            tekst = kawalkami == Kawalkami::NieUtf8
+                        ? znowu()
+                        : TekstDoParsowania(std::move(*tekst), d.blad, std::nullopt,
+                                            &d.ostrzezenia);
             if (!tekst)
                 return false;
             kawalkami = WczytajWKawalkach(d, *tekst, *lista);
@@ -639,16 +645,11 @@ bool Wczytaj(DaneDokumentuXML& d, QByteArray bajty, Pierwotne pierwotne,
         case Kawalkami::NieDzielony:
             break;
         case Kawalkami::NieUtf8:
-        case Kawalkami::Niezgodny: {
-            std::optional<QByteArray> znowu = pierwotne(d.blad);
-            if (!znowu)
-                return false;
-            d.ostrzezenia.clear();
-            tekst = TekstDoParsowania(std::move(*znowu), d.blad, std::nullopt, &d.ostrzezenia);
+        case Kawalkami::Niezgodny:
+            tekst = znowu();
             if (!tekst)
                 return false;
             break;
-        }
         }
     }
     d.tekst = std::move(*tekst);
