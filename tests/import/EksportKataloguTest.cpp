@@ -317,6 +317,21 @@ TEST_F(EksportKatalogu, TheSameNewFileGoesOncePerEntry) {
     EXPECT_EQ(serwis.obiekty.size(), 2);
 }
 
+// The log of the books "Lalka" and "Potop" exported when a file of the first fails as `blad`
+// says: the first is not sent, the second is.
+namespace {
+QStringList LogPierwszegoBezPliku(const QString& blad) {
+    return {kZalogowany,
+            QStringLiteral("Eksport zbioru: Książki"),
+            QStringLiteral("Obiekt: 1 - Lalka"),
+            blad,
+            QStringLiteral("Eksport plików: Błąd wysyłania plików na serwer!"),
+            QStringLiteral("Obiekt: 2 - Potop"),
+            QStringLiteral("Eksport plików: wysłano 0"),
+            kKoniec};
+}
+} // namespace
+
 TEST_F(EksportKatalogu, ARefusedUploadSkipsTheEntryAndGoesOn) {
     const QByteArray odrzucany = "za duży plik";
     serwis.odrzucanePliki.insert(Sha(odrzucany));
@@ -327,13 +342,8 @@ TEST_F(EksportKatalogu, ARefusedUploadSkipsTheEntryAndGoesOn) {
     DodajObiekt(QStringLiteral("KS"), QStringLiteral("Potop"));
     Eksportuj({0});
 
-    EXPECT_EQ(Log(),
-              (QStringList{kZalogowany, QStringLiteral("Eksport zbioru: Książki"),
-                           QStringLiteral("Obiekt: 1 - Lalka"),
-                           QStringLiteral("Plik [Zdjęcie] Status: Przekroczono limit plików."),
-                           QStringLiteral("Eksport plików: Błąd wysyłania plików na serwer!"),
-                           QStringLiteral("Obiekt: 2 - Potop"),
-                           QStringLiteral("Eksport plików: wysłano 0"), kKoniec}));
+    EXPECT_EQ(Log(), LogPierwszegoBezPliku(
+                         QStringLiteral("Plik [Zdjęcie] Status: Przekroczono limit plików.")));
     // The file after the refused one is not tried; only the second entry is sent.
     EXPECT_EQ(serwis.akcje.count(QStringLiteral("addfile")), 1);
     ASSERT_EQ(serwis.obiekty.size(), 1);
@@ -352,13 +362,8 @@ TEST_F(EksportKatalogu, AnUnreadableFileIsLoggedAsSuchAndSkipsTheEntry) {
     DodajObiekt(QStringLiteral("KS"), QStringLiteral("Potop"));
     Eksportuj({0});
 
-    EXPECT_EQ(Log(),
-              (QStringList{kZalogowany, QStringLiteral("Eksport zbioru: Książki"),
-                           QStringLiteral("Obiekt: 1 - Lalka"),
-                           QStringLiteral("Plik [Pamięć] Nie można odczytać pliku: /proc/self/mem"),
-                           QStringLiteral("Eksport plików: Błąd wysyłania plików na serwer!"),
-                           QStringLiteral("Obiekt: 2 - Potop"),
-                           QStringLiteral("Eksport plików: wysłano 0"), kKoniec}));
+    EXPECT_EQ(Log(), LogPierwszegoBezPliku(
+                         QStringLiteral("Plik [Pamięć] Nie można odczytać pliku: /proc/self/mem")));
     EXPECT_EQ(serwis.akcje.count(QStringLiteral("addfile")), 0);
     ASSERT_EQ(serwis.obiekty.size(), 1);
     EXPECT_EQ(serwis.obiekty[0].at("Name"), QStringLiteral("Potop"));
