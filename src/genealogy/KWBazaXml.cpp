@@ -24,6 +24,16 @@
 
 namespace {
 
+// Whether the bytes at `a` begin with those of `b`. Names and keys are a few bytes long: compared
+// inline, without a call. `a` may end at a zero before that: the zero differs from the byte of
+// `b` there, which holds none, and stops the comparison.
+bool ZaczynaSieOd(const char* a, std::string_view b) {
+    for (size_t i = 0; i < b.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 // Texts given as bytes, each with its number in the order added. The index keeps its own copy
 // of the bytes, side by side, and finds them through a table of their hashes and numbers in one
 // array: the threads look up every person's places and names in it, and a look-up that went to
@@ -94,7 +104,7 @@ private:
         for (size_t i = (x ^ (x >> 15)) & maska;; i = (i + 1) & maska) {
             const Wpis& w = szczeliny_[i];
             if (w.numer < 0 || (w.skrot == skrot && w.dlugosc == klucz.size() &&
-                                TeSameBajty(bajty_.data() + w.od, klucz)))
+                                ZaczynaSieOd(bajty_.data() + w.od, klucz)))
                 return i;
         }
     }
@@ -105,14 +115,6 @@ private:
             if (w.numer >= 0)
                 szczeliny_[Szczelina(std::string_view(bajty_).substr(w.od, w.dlugosc), w.skrot)] =
                     w;
-    }
-
-    // Keys are a few bytes long: compared inline, without a call.
-    static bool TeSameBajty(const char* a, std::string_view b) {
-        for (size_t i = 0; i < b.size(); ++i)
-            if (a[i] != b[i])
-                return false;
-        return true;
     }
 
     std::vector<Wpis> szczeliny_;
@@ -302,11 +304,7 @@ struct Numerowane {
 // The name's bytes are those of the text, compared inline: names are a few characters long and
 // a call to measure the name first cost more than the comparison. XML names hold no NUL.
 bool TeSameBajty(const std::string& tekst, const char* nazwa) {
-    size_t i = 0;
-    for (; i < tekst.size(); ++i)
-        if (tekst[i] != nazwa[i])
-            return false;
-    return nazwa[i] == '\0';
+    return ZaczynaSieOd(nazwa, tekst) && nazwa[tekst.size()] == '\0';
 }
 
 // The number of a numbered name: digits only, no leading zero, within an int; else 0.
@@ -580,17 +578,16 @@ public:
         Rekord* const rekordy = miejsce_.data();
         std::unique_ptr<Czytelnik> czytelnik = Wez();
         qsizetype p = od;
-        while (p < doKonca) {
+        for (; p < doKonca; ++p) {
             Rekord& rekord = *new (rekordy + p) Rekord();
             QString bladRekordu;
-            const bool przeczytany = czytaj_(*czytelnik, p, rekord, bladRekordu);
-            ++p;
-            if (!przeczytany) {
+            if (!czytaj_(*czytelnik, p, rekord, bladRekordu)) {
                 const std::lock_guard zamek(straz_);
-                if (p - 1 < pierwszyBlad) {
-                    pierwszyBlad = p - 1;
+                if (p < pierwszyBlad) {
+                    pierwszyBlad = p;
                     blad = bladRekordu;
                 }
+                ++p;
                 break;
             }
         }
