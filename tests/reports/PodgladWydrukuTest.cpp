@@ -327,6 +327,20 @@ TEST_F(TestPodgladu, EksportWedlugRozszerzenia) {
     EXPECT_EQ(m_interakcja->oknaPlikow[0].tytul, QStringLiteral("Eksport to pliku DOC lub PDF"));
 }
 
+// The export's dialog opens in the reports folder (made when it is missing), the title offered
+// as the name, as the CSV export's does; a "/" in the title never leads into another folder.
+TEST_F(TestPodgladu, EksportZaczynaWFolderzeRaportow) {
+    ASSERT_TRUE(QDir(gFolderRaporty).removeRecursively());
+    m_wydruk.TytulWydruku = QStringLiteral("Zestawienie 1/2");
+    m_interakcja->plikiDoZapisu << QString();
+    Pokaz(1, [](TfrmPreview& okno) { Kliknij(okno, QStringLiteral("Button7")); });
+    ASSERT_EQ(m_interakcja->oknaPlikow.size(), 1);
+    EXPECT_EQ(m_interakcja->oknaPlikow[0].folder,
+              gFolderRaporty + QStringLiteral("Zestawienie 1_2"));
+    EXPECT_TRUE(QFileInfo(gFolderRaporty).isDir());
+    EXPECT_TRUE(m_interakcja->komunikaty.isEmpty());
+}
+
 TEST_F(TestPodgladu, EksportBezDokumentuNicNieRobi) {
     m_podglad.Button7Click();
     EXPECT_TRUE(m_interakcja->oknaPlikow.isEmpty());
