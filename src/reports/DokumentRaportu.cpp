@@ -47,3 +47,11 @@ void TrescRaportu::UstawStylAkapitow(int stylAkapitu) {
         if (auto* a = std::get_if<AkapitRaportu>(&element.wartosc))
             a->styl = stylAkapitu;
 }
+
+void TrescRaportu::UstawPolpunkty(int polpunkty) {
+    for (ElementRaportu& element : m_elementy)
+        if (auto* a = std::get_if<AkapitRaportu>(&element.wartosc))
+            for (auto& czesc : a->tresc)
+                if (auto* f = std::get_if<FragmentRaportu>(&czesc))
+                    f->polpunkty = polpunkty;
+}

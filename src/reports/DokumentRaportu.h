@@ -24,6 +24,7 @@ struct ObrazRaportu {
 struct FragmentRaportu {
     QString tekst;
     int styl = 0;
+    int polpunkty = 0; // the size in half points; 0: the text style's own
 };
 
 struct AkapitRaportu {
@@ -57,6 +58,9 @@ public:
     void Wyczysc() { m_elementy.clear(); }
     // Every paragraph of this container (not of nested tables) takes that paragraph style.
     void UstawStylAkapitow(int stylAkapitu);
+    // Every run of text of this container (not of nested tables) takes that size in half
+    // points (0: its text style's own).
+    void UstawPolpunkty(int polpunkty);
 
 private:
     AkapitRaportu& akapit(int stylAkapitu);

@@ -13,6 +13,10 @@ std::function<DrukarkiSystemu()>& zrodlo() {
     static std::function<DrukarkiSystemu()> z;
     return z;
 }
+QString& wybrana() {
+    static QString w;
+    return w;
+}
 } // namespace
 
 DrukarkiSystemu DrukarkiTeraz() {
@@ -35,20 +39,26 @@ QString DrukarkaBezPytania(const DrukarkiSystemu& drukarki, const QString& wybra
     return {};
 }
 
+QString WybranaDrukarka() {
+    return wybrana();
+}
+
+void ZapamietajWybranaDrukarke(const QString& nazwa) {
+    wybrana() = nazwa;
+}
+
 bool PrzygotujDrukarke(QPrinter& drukarka) {
     const DrukarkiSystemu drukarki = DrukarkiTeraz();
     if (drukarki.nazwy.isEmpty()) {
         interakcja().PokazKomunikat(QStringLiteral("Nie zainstalowano żadnej drukarki."));
         return false;
     }
-    const QString wybrana =
-        drukarka.outputFormat() == QPrinter::NativeFormat ? drukarka.printerName() : QString();
-    const QString nazwa = DrukarkaBezPytania(drukarki, wybrana);
+    const QString nazwa = DrukarkaBezPytania(drukarki, WybranaDrukarka());
     if (nazwa.isEmpty()) {
         TFormUstawieniaDrukarki okno(drukarka, drukarki.nazwy);
         return WykonajDialog(okno) == QDialog::Accepted;
     }
-    if (nazwa != wybrana)
+    if (drukarka.outputFormat() != QPrinter::NativeFormat || drukarka.printerName() != nazwa)
         drukarka.setPrinterName(nazwa);
     return true;
 }

@@ -22,6 +22,13 @@ void UstawZrodloDrukarek(std::function<DrukarkiSystemu()> zrodlo);
 // are several and none is the default, so the user must choose.
 QString DrukarkaBezPytania(const DrukarkiSystemu& drukarki, const QString& wybrana);
 
-// Makes `drukarka` print to a printer that exists now: as above, or by the user's choice in the
-// printer set-up. False (and said) when there is no printer at all or the choice was cancelled.
+// The printer the user last confirmed in the printer set-up; empty until then. The printer's own
+// name does not say this: Qt names the first printer there is, and the system's default of the
+// start may have stopped being the default since.
+QString WybranaDrukarka();
+void ZapamietajWybranaDrukarke(const QString& nazwa);
+
+// Makes `drukarka` print to a printer that exists now: as above (with the printer the user chose),
+// or by the user's choice in the printer set-up. False (and said) when there is no printer at all
+// or the choice was cancelled.
 bool PrzygotujDrukarke(QPrinter& drukarka);

@@ -121,8 +121,8 @@ bool EksportujListeCSV(const TObiektyPX& obiekty, const KWModulItem& zbior,
     // A "/" in a type's or an attribute's name would send the dialog into another folder.
     int filtr = kFiltrCSVUtf8;
     const QString plik = interakcja().WybierzPlikZapisuZFiltrem(
-        QStringLiteral("Zapisz plik z danymi w formacie CSV"),
-        gFolderRaporty + BezpiecznaNazwaPliku(tytul), kFiltryCSV, QStringLiteral("csv"), filtr);
+        QStringLiteral("Zapisz plik z danymi w formacie CSV"), PoczatekZapisuRaportu(tytul),
+        kFiltryCSV, QStringLiteral("csv"), filtr);
     if (plik.isEmpty())
         return false;
     QString blad;

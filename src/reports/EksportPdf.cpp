@@ -8,6 +8,7 @@
 #include "reports/UkladRaportu.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -70,6 +71,11 @@ QString PlikRaportuPdf(const QString& tytul) {
             nazwa.chop(1);
     }
     return gFolderRaporty + nazwa + rozszerzenie;
+}
+
+QString PoczatekZapisuRaportu(const QString& tytul) {
+    QDir().mkpath(gFolderRaporty);
+    return gFolderRaporty + BezpiecznaNazwaPliku(tytul);
 }
 
 QString KomunikatZapisuPliku(const QString& plik, const QString& powod) {

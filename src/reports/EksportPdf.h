@@ -21,5 +21,10 @@ bool ZapiszPdfRaportu(const DokumentRaportu& dokument, const GeometriaPdf& geome
 // may take.
 QString PlikRaportuPdf(const QString& tytul);
 
+// Where a report's save dialog opens: the reports folder, the title made safe as the name it
+// offers. The folder is made when missing, since a dialog sent to a missing folder opens in the
+// process's working folder instead.
+QString PoczatekZapisuRaportu(const QString& tytul);
+
 // What the user is told when a report file could not be written.
 QString KomunikatZapisuPliku(const QString& plik, const QString& powod);

@@ -156,6 +156,8 @@ private:
     void Fragment(Wyjscie& rtf, const FragmentRaportu& f) {
         const bool znany = f.styl >= 0 && f.styl < int(m_prefiksy.size());
         rtf += m_prefiksy[znany ? size_t(f.styl) : 0];
+        if (f.polpunkty > 0)
+            rtf += "\\fs" + QByteArray::number(f.polpunkty) + ' ';
         Dopisz(rtf, f.tekst);
         rtf += '}';
     }

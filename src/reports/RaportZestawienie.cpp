@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -33,10 +35,7 @@ QString Kwota(double kwota) {
     return FormatujLiczbe(kwota, 2);
 }
 
-void Komorka(TabelaRaportu& tabela, int wiersz, int kolumna, const QString& tekst, int stylTekstu,
-             int stylAkapitu) {
-    tabela.Komorka(wiersz, kolumna).tresc.DodajAkapit(tekst, stylTekstu, stylAkapitu);
-}
+const QString kRazem = QStringLiteral("Razem  ");
 
 // A cell of a group row or of the "Razem" row; nothing for a code the statistics do not compute.
 bool TekstKomorki(qint32 kod, qint64 liczba, qint64 ilosc, const TObStat& kwoty, QString& tekst) {
@@ -88,45 +87,182 @@ QString TekstStopyZysku(double sprzedaz, double wartosc, double zakup) {
     return Kwota((sprzedaz + wartosc - zakup) / zakup * 100);
 }
 
-std::vector<int> SzerokosciZestawienia(const RaportStatystyka& opis,
-                                       const std::vector<QString>& najszersze,
-                                       int szerokoscStrony) {
-    const int kolumn = opis.LiczbaKolumnZestawienia();
-    std::vector<int> szerokosci(size_t(kolumn), 0);
-    // The fonts of the styles may be wider than those the widths were made for: a number never
-    // breaks into lines (a row number "10" would read "1" above "0"), and a caption breaks only
-    // between its words ("Liczba wpisów" would read "Licz ba wpis ów").
-    const QFontMetricsF miara(CzcionkaStylu(StylTekstuWg(StylNormalny)), &UrzadzenieUkladu());
-    const QFontMetricsF miaraNaglowka(CzcionkaStylu(StylTekstuWg(StylNormalBold)),
-                                      &UrzadzenieUkladu());
-    auto zTekstem = [](double tekst) {
-        return int(std::ceil(tekst)) + 2 * kDopelnienie + 2 * kKrawedz + 2;
-    };
-    int inne = 0;
-    for (int k = 0; k < kolumn; ++k) {
-        const qint32 kod = opis.KodKolumny(k);
-        int szerokosc = SzerokoscKolumnyZestawienia(kod);
-        if (kod != KodNazwa && size_t(k) < najszersze.size() && !najszersze[size_t(k)].isEmpty())
-            szerokosc = std::max(szerokosc,
-                                 zTekstem(miara.horizontalAdvance(najszersze[size_t(k)])));
-        if (kod != KodNazwa)
-            for (const QString& slowo :
-                 opis.NaglowekKolumny(k).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                szerokosc = std::max(szerokosc, zTekstem(miaraNaglowka.horizontalAdvance(slowo)));
-        szerokosci[size_t(k)] = szerokosc;
-        inne += szerokosc;
+namespace {
+
+// The table's text sizes step down by half a point of the normal text, the others alike, to no
+// less than 4 points: a spreadsheet's "fit to page".
+constexpr int kPolpunktyNormalne = 20;
+constexpr int kNajmniejPolpunktow = 8;
+
+int PolpunktyStylu(int styl, int zmniejszenie) {
+    if (zmniejszenie <= 0)
+        return 0;
+    const int wlasne = StylTekstuWg(styl).punkty * 2;
+    return std::max(1, int(std::lround(double(wlasne) * (kPolpunktyNormalne - zmniejszenie) /
+                                       kPolpunktyNormalne)));
+}
+
+// Per column the texts that must stand whole on one line: a caption's words, a name's words, and
+// every other cell entire (an amount such as "1 629,50" is one unit, its thousands space
+// included). Of each text style only the widest is kept: without hinting, glyph advances grow
+// in proportion to the size, so it stays the widest at every smaller size.
+struct NajszerszeWKolumnie {
+    QString tekst[3];
+    double szerokosc[3] = {-1, -1, -1};
+};
+
+constexpr int kStyleTabeli[3] = {StylNormalny, StylNormalBold, StylNaglowekBold};
+
+class Miary {
+public:
+    Miary() {
+        for (int i = 0; i < 3; ++i)
+            m_miary.emplace_back(CzcionkaStylu(StylTekstuWg(kStyleTabeli[i])), &UrzadzenieUkladu());
     }
-    int razem = inne;
-    for (int k = 0; k < kolumn; ++k)
-        if (opis.KodKolumny(k) == KodNazwa) {
-            szerokosci[size_t(k)] = std::max(kMinSzerokoscNazwy, kSzerokoscTabeli - inne);
-            razem += szerokosci[size_t(k)];
+    void Dodaj(NajszerszeWKolumnie& kolumna, int i, const QString& tekst) {
+        if (tekst.isEmpty())
+            return;
+        const double szerokosc = m_miary[size_t(i)].horizontalAdvance(tekst);
+        if (szerokosc > kolumna.szerokosc[i]) {
+            kolumna.szerokosc[i] = szerokosc;
+            kolumna.tekst[i] = tekst;
         }
-    // Wider than the page, the columns on the right would be cut off: all shrink alike.
-    if (szerokoscStrony > 0 && razem > szerokoscStrony)
-        for (int& szerokosc : szerokosci)
-            szerokosc = std::max(1, int(qint64(szerokosc) * szerokoscStrony / razem));
-    return szerokosci;
+    }
+
+private:
+    std::vector<QFontMetricsF> m_miary;
+};
+
+int ZTekstem(double tekst) {
+    return int(std::ceil(tekst)) + 2 * kDopelnienie + 2 * kKrawedz + 2;
+}
+
+// The narrowest column that holds each of its texts on one line, at that reduction of the sizes.
+int Potrzebna(const NajszerszeWKolumnie& kolumna, int zmniejszenie) {
+    double najszerszy = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (kolumna.tekst[i].isEmpty())
+            continue;
+        if (zmniejszenie == 0) {
+            najszerszy = std::max(najszerszy, kolumna.szerokosc[i]);
+            continue;
+        }
+        const QFontMetricsF miara(CzcionkaStylu(StylTekstuWg(kStyleTabeli[i]),
+                                                PolpunktyStylu(kStyleTabeli[i], zmniejszenie)),
+                                  &UrzadzenieUkladu());
+        najszerszy = std::max(najszerszy, miara.horizontalAdvance(kolumna.tekst[i]));
+    }
+    return ZTekstem(najszerszy);
+}
+
+int Suma(const std::vector<int>& szerokosci) {
+    int suma = 0;
+    for (int s : szerokosci)
+        suma += s;
+    return suma;
+}
+
+} // namespace
+
+SzerokosciTabeliZestawienia SzerokosciZestawienia(const RaportStatystyka& opis,
+                                                  const std::vector<std::vector<QString>>& teksty,
+                                                  int szerokoscStrony) {
+    const int kolumn = opis.LiczbaKolumnZestawienia();
+    Miary miary;
+    std::vector<NajszerszeWKolumnie> najszersze(static_cast<size_t>(kolumn));
+    int nazwa = -1;
+    for (int k = 0; k < kolumn; ++k) {
+        NajszerszeWKolumnie& kolumna = najszersze[size_t(k)];
+        for (const QString& slowo :
+             opis.NaglowekKolumny(k).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            miary.Dodaj(kolumna, 1, slowo);
+        if (opis.KodKolumny(k) != KodNazwa) {
+            // Digits are all of one width: of a column's numbers only the longest few can be
+            // the widest.
+            qsizetype najdluzszy = 0;
+            for (const std::vector<QString>& wiersz : teksty)
+                if (size_t(k) < wiersz.size())
+                    najdluzszy = std::max(najdluzszy, wiersz[size_t(k)].size());
+            for (const std::vector<QString>& wiersz : teksty)
+                if (size_t(k) < wiersz.size() && wiersz[size_t(k)].size() + 1 >= najdluzszy)
+                    miary.Dodaj(kolumna, 0, wiersz[size_t(k)]);
+            continue;
+        }
+        if (nazwa < 0)
+            nazwa = k;
+        const QRegularExpression odstepy(QStringLiteral("\\s+"));
+        QSet<QString> slowa;
+        for (const std::vector<QString>& wiersz : teksty)
+            if (size_t(k) < wiersz.size())
+                for (const QString& slowo : wiersz[size_t(k)].split(odstepy, Qt::SkipEmptyParts))
+                    if (!slowa.contains(slowo)) {
+                        slowa.insert(slowo);
+                        miary.Dodaj(kolumna, 0, slowo);
+                    }
+        miary.Dodaj(kolumna, 2, kRazem.trimmed());
+    }
+
+    const auto potrzebne = [&](int zmniejszenie) {
+        std::vector<int> wynik(static_cast<size_t>(kolumn));
+        for (int k = 0; k < kolumn; ++k)
+            wynik[size_t(k)] = Potrzebna(najszersze[size_t(k)], zmniejszenie);
+        return wynik;
+    };
+    const std::vector<int> bezZmian = potrzebne(0);
+
+    // The widths of the codes, a column widened to its texts, the name taking what the others
+    // leave of 600 (at least 100) and at least its longest word.
+    SzerokosciTabeliZestawienia wynik;
+    wynik.szerokosci.resize(size_t(kolumn));
+    int inne = 0;
+    for (int k = 0; k < kolumn; ++k)
+        if (k != nazwa) {
+            wynik.szerokosci[size_t(k)] =
+                std::max(SzerokoscKolumnyZestawienia(opis.KodKolumny(k)), bezZmian[size_t(k)]);
+            inne += wynik.szerokosci[size_t(k)];
+        }
+    if (nazwa >= 0)
+        wynik.szerokosci[size_t(nazwa)] =
+            std::max({kMinSzerokoscNazwy, kSzerokoscTabeli - inne, bezZmian[size_t(nazwa)]});
+    if (szerokoscStrony <= 0 || Suma(wynik.szerokosci) <= szerokoscStrony)
+        return wynik;
+
+    // Too wide for the page: no text may break inside a word or an amount. The name gives way
+    // first, down to its longest word; then the others, down to their texts; the rest of the
+    // page goes to the name.
+    const auto doStrony = [&](std::vector<int> szerokosci) {
+        if (nazwa >= 0)
+            szerokosci[size_t(nazwa)] += szerokoscStrony - Suma(szerokosci);
+        return szerokosci;
+    };
+    if (nazwa >= 0) {
+        const int nadmiar = Suma(wynik.szerokosci) - szerokoscStrony;
+        int& n = wynik.szerokosci[size_t(nazwa)];
+        n = std::max(bezZmian[size_t(nazwa)], n - nadmiar);
+        if (Suma(wynik.szerokosci) <= szerokoscStrony)
+            return wynik;
+    }
+    if (Suma(bezZmian) <= szerokoscStrony) {
+        wynik.szerokosci = doStrony(bezZmian);
+        return wynik;
+    }
+    // Then the table's text gets smaller until it fits.
+    for (int zmniejszenie = 1; kPolpunktyNormalne - zmniejszenie >= kNajmniejPolpunktow;
+         ++zmniejszenie) {
+        std::vector<int> szerokosci = potrzebne(zmniejszenie);
+        wynik.zmniejszenie = zmniejszenie;
+        if (Suma(szerokosci) <= szerokoscStrony) {
+            wynik.szerokosci = doStrony(std::move(szerokosci));
+            return wynik;
+        }
+        wynik.szerokosci = std::move(szerokosci);
+    }
+    // Columns that even the smallest text does not fit shrink alike: cut words are still better
+    // than columns cut off at the page's edge.
+    const int razem = Suma(wynik.szerokosci);
+    for (int& szerokosc : wynik.szerokosci)
+        szerokosc = std::max(1, int(qint64(szerokosc) * szerokoscStrony / razem));
+    return wynik;
 }
 
 void ZbudujZestawienie(DokumentRaportu& dokument, const RaportStatystyka& opis,
@@ -167,35 +303,35 @@ void ZbudujZestawienie(DokumentRaportu& dokument, const RaportStatystyka& opis,
         TekstKomorki(opis.KodKolumny(k), sumy.liczba, sumy.ilosc, sumy.kwoty,
                      wierszRazem[size_t(k)]);
 
-    // Per column the text of most characters: digits are all of one width, so it is the widest.
-    std::vector<QString> najszersze(static_cast<size_t>(kolumn));
-    for (const std::vector<QString>& wiersz : teksty)
-        for (int k = 0; k < kolumn; ++k)
-            if (wiersz[size_t(k)].size() > najszersze[size_t(k)].size())
-                najszersze[size_t(k)] = wiersz[size_t(k)];
-
-    TabelaRaportu& tabela =
-        dokument.DodajTabele(SzerokosciZestawienia(opis, najszersze, szerokoscStrony), wierszy);
+    const SzerokosciTabeliZestawienia uklad = SzerokosciZestawienia(opis, teksty, szerokoscStrony);
+    TabelaRaportu& tabela = dokument.DodajTabele(uklad.szerokosci, wierszy);
     tabela.dopelnienie = kDopelnienie;
     tabela.krawedz = kKrawedz;
     tabela.kolorKrawedzi = Qt::black;
+    const auto Komorka = [&](int wiersz, int kolumna, const QString& tekst, int stylTekstu,
+                             int stylAkapitu) {
+        TrescRaportu& tresc = tabela.Komorka(wiersz, kolumna).tresc;
+        tresc.DodajAkapit(tekst, stylTekstu, stylAkapitu);
+        if (uklad.zmniejszenie > 0)
+            tresc.UstawPolpunkty(PolpunktyStylu(stylTekstu, uklad.zmniejszenie));
+    };
 
     for (int k = 0; k < kolumn; ++k)
-        Komorka(tabela, 0, k, opis.NaglowekKolumny(k), StylNormalBold, AkapitCentered);
+        Komorka(0, k, opis.NaglowekKolumny(k), StylNormalBold, AkapitCentered);
     for (size_t g = 0; g < grupy.size(); ++g)
         for (int k = 0; k < kolumn; ++k) {
             const QString& tekst = teksty[g][size_t(k)];
             if (!tekst.isNull())
-                Komorka(tabela, int(g) + 1, k, tekst, StylNormalny,
+                Komorka(int(g) + 1, k, tekst, StylNormalny,
                         opis.KodKolumny(k) == KodNazwa ? AkapitLeft : AkapitRight);
         }
 
     const int razem = wierszy - 1;
     for (int k = 0; k < kolumn; ++k) {
         if (k == 1)
-            Komorka(tabela, razem, k, QStringLiteral("Razem  "), StylNaglowekBold, AkapitRight);
+            Komorka(razem, k, kRazem, StylNaglowekBold, AkapitRight);
         else if (!wierszRazem[size_t(k)].isNull())
-            Komorka(tabela, razem, k, wierszRazem[size_t(k)], StylNormalny, AkapitRight);
+            Komorka(razem, k, wierszRazem[size_t(k)], StylNormalny, AkapitRight);
         if (k < 2)
             tabela.Komorka(razem, k).krawedzie = KrawedzieKomorki{false, false, false, false};
     }
@@ -206,6 +342,10 @@ void TFormCreateWydruk::RaportZestawienie(const RaportStatystyka& opis,
     Drukarka().setPageOrientation(QPageLayout::Portrait);
     Dokument.Wyczysc();
     UstawMarginesy();
-    ZbudujZestawienie(Dokument, opis, grupy,
-                      GeometriaDrukarki(Drukarka(), MarginesyZUstawien()).ObszarDruku().width());
+    // The same document goes to the printer and to the preview's PDF export, whose page is A4
+    // (portrait, as here): the table fits the narrower of the two.
+    const MarginesyMm marginesy = MarginesyZUstawien();
+    const int naDrukarce = GeometriaDrukarki(Drukarka(), marginesy).ObszarDruku().width();
+    const int wPdf = GeometriaEksportuPdf(marginesy, 0, false).piksele.ObszarDruku().width();
+    ZbudujZestawienie(Dokument, opis, grupy, std::min(naDrukarce, wPdf));
 }

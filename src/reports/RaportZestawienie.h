@@ -13,11 +13,20 @@ int SzerokoscKolumnyZestawienia(qint32 kod);
 // purchase.
 QString TekstStopyZysku(double sprzedaz, double wartosc, double zakup);
 
-// The column widths: those of the codes, a number column widened to its widest text
-// (`najszersze`, per column), the name taking what the others leave of 600 (at least 100); a
-// table wider than `szerokoscStrony` (screen pixels, 0: no limit) shrinks to it.
-std::vector<int> SzerokosciZestawienia(const RaportStatystyka& opis,
-                                       const std::vector<QString>& najszersze, int szerokoscStrony);
+struct SzerokosciTabeliZestawienia {
+    std::vector<int> szerokosci; // screen pixels
+    int zmniejszenie = 0;        // half points the table's text sizes are smaller by (of 10 pt)
+};
+
+// The column widths for the cells' texts (`teksty`: per row one text per column, null where a
+// cell stays empty, the header row not among them): those of the codes, a column widened to its
+// texts, the name taking what the others leave of 600 (at least 100). A table wider than
+// `szerokoscStrony` (screen pixels, 0: no limit) fits the page with no word and no amount broken
+// inside: the name gives way first, then the others down to their texts, then the text gets
+// smaller.
+SzerokosciTabeliZestawienia SzerokosciZestawienia(const RaportStatystyka& opis,
+                                                  const std::vector<std::vector<QString>>& teksty,
+                                                  int szerokoscStrony);
 
 // The statistics into the document: the title, an empty line and one table of the groups in
 // their order, a header row and a "Razem" row (TFormCreateWydruk::RaportZestawienie is this with

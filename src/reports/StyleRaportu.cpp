@@ -93,3 +93,10 @@ QFont CzcionkaStylu(const StylTekstuRaportu& styl) {
     czcionka.setHintingPreference(QFont::PreferNoHinting);
     return czcionka;
 }
+
+QFont CzcionkaStylu(const StylTekstuRaportu& styl, int polpunkty) {
+    QFont czcionka = CzcionkaStylu(styl);
+    if (polpunkty > 0)
+        czcionka.setPointSizeF(polpunkty / 2.0);
+    return czcionka;
+}

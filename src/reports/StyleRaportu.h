@@ -76,3 +76,5 @@ const StylAkapituRaportu& StylAkapituWg(int indeks);
 QString CzcionkaZastepcza(const QString& nazwa);
 // The font of a text style, sized in points.
 QFont CzcionkaStylu(const StylTekstuRaportu& styl);
+// The same in that size in half points (0: the style's own).
+QFont CzcionkaStylu(const StylTekstuRaportu& styl, int polpunkty);

@@ -67,8 +67,10 @@ TFormUstawieniaDrukarki::TFormUstawieniaDrukarki(QPrinter& drukarka, const QStri
 }
 
 void TFormUstawieniaDrukarki::Zastosuj() {
-    if (ComboDrukarka->isEnabled())
+    if (ComboDrukarka->isEnabled()) {
         m_drukarka.setPrinterName(ComboDrukarka->currentText());
+        ZapamietajWybranaDrukarke(ComboDrukarka->currentText());
+    }
     m_drukarka.setPageSize(QPageSize(QPageSize::PageSizeId(ComboPapier->currentData().toInt())));
     m_drukarka.setPageOrientation(RadioPoziomo->isChecked() ? QPageLayout::Landscape
                                                             : QPageLayout::Portrait);

@@ -242,7 +242,7 @@ void TfrmPreview::Button7Click() {
     if (!Dokument)
         return;
     const QString plik = interakcja().WybierzPlikZapisu(
-        QStringLiteral("Eksport to pliku DOC lub PDF"), QString(),
+        QStringLiteral("Eksport to pliku DOC lub PDF"), PoczatekZapisuRaportu(TytulWydruku),
         QStringLiteral("Pliki (*.pdf *.doc);;Plik (*.doc);;Plik (*.pdf)"), QStringLiteral("pdf"));
     if (plik.isEmpty())
         return;

@@ -17,14 +17,15 @@
 #include <optional>
 #include <utility>
 
-const QTextCharFormat& FormatyRaportu::Znaki(int styl) {
-    auto it = m_znaki.find(styl);
+const QTextCharFormat& FormatyRaportu::Znaki(int styl, int polpunkty) {
+    const qint64 klucz = (qint64(std::max(polpunkty, 0)) << 32) | quint32(styl);
+    auto it = m_znaki.find(klucz);
     if (it == m_znaki.end()) {
         const StylTekstuRaportu& s = StylTekstuWg(styl);
         QTextCharFormat format;
-        format.setFont(CzcionkaStylu(s), QTextCharFormat::FontPropertiesAll);
+        format.setFont(CzcionkaStylu(s, polpunkty), QTextCharFormat::FontPropertiesAll);
         format.setForeground(s.kolor.isValid() ? s.kolor : QColor(Qt::black));
-        it = m_znaki.emplace(styl, std::move(format)).first;
+        it = m_znaki.emplace(klucz, std::move(format)).first;
     }
     return it->second;
 }
@@ -128,7 +129,7 @@ std::optional<size_t> SkrotAkapitu(const AkapitRaportu& akapit) {
         if (!f)
             return std::nullopt;
         dlugosc += f->tekst.size();
-        skrot = qHashMulti(skrot, f->styl, f->tekst.size(), f->tekst);
+        skrot = qHashMulti(skrot, f->styl, f->polpunkty, f->tekst.size(), f->tekst);
     }
     if (dlugosc == 0)
         return std::nullopt;
@@ -144,7 +145,7 @@ struct RownoscKluczy {
         for (size_t i = 0; i < a.akapit->tresc.size(); ++i) {
             const auto& x = std::get<FragmentRaportu>(a.akapit->tresc[i]);
             const auto& y = std::get<FragmentRaportu>(b.akapit->tresc[i]);
-            if (x.styl != y.styl || x.tekst != y.tekst)
+            if (x.styl != y.styl || x.polpunkty != y.polpunkty || x.tekst != y.tekst)
                 return false;
         }
         return true;
@@ -345,7 +346,7 @@ QString TekstAkapitu(const AkapitRaportu& akapit, FormatyRaportu& formaty,
         if (f.tekst.isEmpty())
             continue;
         if (zakresy) {
-            const QTextCharFormat& format = formaty.Znaki(f.styl);
+            const QTextCharFormat& format = formaty.Znaki(f.styl, f.polpunkty);
             if (!zakresy->isEmpty() && zakresy->back().format == format)
                 zakresy->back().length += int(f.tekst.size());
             else

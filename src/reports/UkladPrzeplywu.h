@@ -22,10 +22,11 @@ struct TrescRaportu;
 class FormatyRaportu {
 public:
     const QTextBlockFormat& Akapit(const AkapitRaportu& akapit);
-    const QTextCharFormat& Znaki(int styl);
+    // `polpunkty`: the size in half points, 0 for the style's own.
+    const QTextCharFormat& Znaki(int styl, int polpunkty = 0);
 
 private:
-    std::unordered_map<int, QTextCharFormat> m_znaki;
+    std::unordered_map<qint64, QTextCharFormat> m_znaki;
     std::unordered_map<int, QTextBlockFormat> m_akapity;
 };
 

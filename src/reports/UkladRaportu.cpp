@@ -43,7 +43,7 @@ public:
                 }
                 for (const auto& czesc : akapit->tresc) {
                     if (const auto* f = std::get_if<FragmentRaportu>(&czesc))
-                        kursor.insertText(f->tekst, m_formaty.Znaki(f->styl));
+                        kursor.insertText(f->tekst, m_formaty.Znaki(f->styl, f->polpunkty));
                     else
                         wstawObraz(kursor, std::get<ObrazRaportu>(czesc));
                 }

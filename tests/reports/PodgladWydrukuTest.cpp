@@ -240,8 +240,12 @@ public:
             return m_drukarki;
         });
         m_drukarki = std::move(drukarki);
+        ZapamietajWybranaDrukarke({});
     }
-    ~DrukarkiTestowe() { UstawZrodloDrukarek({}); }
+    ~DrukarkiTestowe() {
+        UstawZrodloDrukarek({});
+        ZapamietajWybranaDrukarke({});
+    }
     void Zmien(DrukarkiSystemu drukarki) { m_drukarki = std::move(drukarki); }
     int zapytania = 0;
 
@@ -303,6 +307,39 @@ TEST_F(TestPodgladu, DrukPytaODrukarkiPrzyKazdymWydruku) {
               QStringList{QStringLiteral("Nie zainstalowano żadnej drukarki.")});
 }
 
+// Two printers and no system default: "Drukuj" asks which one, through the same set-up as
+// "Drukarka", until the user has confirmed one; a confirmed printer that is gone since is asked
+// for again. Whatever Qt names in the printer meanwhile (its first printer) is no choice.
+TEST_F(TestPodgladu, DrukBezDomyslnejPytaAzUzytkownikWybierze) {
+    DrukarkiTestowe drukarki({{QStringLiteral("Biuro"), QStringLiteral("Piwnica")}, {}});
+    int pytania = 0;
+    const auto wybierzDruga = [&] {
+        m_dialogi->Dodaj(QStringLiteral("TFormUstawieniaDrukarki"), [&](QDialog& okno) {
+            ++pytania;
+            Kontrolka<QComboBox>(okno, QStringLiteral("ComboDrukarka"))->setCurrentIndex(1);
+            Kliknij(okno, QStringLiteral("ButtonOK"));
+            return okno.result();
+        });
+    };
+    wybierzDruga();
+    wybierzDruga();
+    Pokaz(1, [&](TfrmPreview& okno) {
+        Kliknij(okno, QStringLiteral("Button5"));
+        EXPECT_EQ(pytania, 1);
+        EXPECT_EQ(WybranaDrukarka(), QStringLiteral("Piwnica"));
+        Kliknij(okno, QStringLiteral("Button6"));
+        EXPECT_EQ(pytania, 1) << "wybrana drukarka nadal jest";
+        drukarki.Zmien({{QStringLiteral("Biuro"), QStringLiteral("Strych")}, {}});
+        Kliknij(okno, QStringLiteral("Button5"));
+        EXPECT_EQ(pytania, 2) << "wybranej drukarki już nie ma";
+    });
+    // With a system default nobody is asked.
+    drukarki.Zmien({{QStringLiteral("Biuro"), QStringLiteral("Strych")}, QStringLiteral("Strych")});
+    ZapamietajWybranaDrukarke({});
+    Pokaz(1, [](TfrmPreview& okno) { Kliknij(okno, QStringLiteral("Button5")); });
+    EXPECT_EQ(pytania, 2);
+}
+
 TEST_F(TestPodgladu, EksportWedlugRozszerzenia) {
     const QString doc = Sciezka(QStringLiteral("Raport.doc"));
     const QString bezRozszerzenia = Sciezka(QStringLiteral("Raport"));
@@ -325,6 +362,20 @@ TEST_F(TestPodgladu, EksportWedlugRozszerzenia) {
         QStringList{QStringLiteral("Raport można zapisać tylko do formatu RTF, DOC lub PDF")});
     ASSERT_FALSE(m_interakcja->oknaPlikow.isEmpty());
     EXPECT_EQ(m_interakcja->oknaPlikow[0].tytul, QStringLiteral("Eksport to pliku DOC lub PDF"));
+}
+
+// The export's dialog opens in the reports folder (made when it is missing), the title offered
+// as the name, as the CSV export's does; a "/" in the title never leads into another folder.
+TEST_F(TestPodgladu, EksportZaczynaWFolderzeRaportow) {
+    ASSERT_TRUE(QDir(gFolderRaporty).removeRecursively());
+    m_wydruk.TytulWydruku = QStringLiteral("Zestawienie 1/2");
+    m_interakcja->plikiDoZapisu << QString();
+    Pokaz(1, [](TfrmPreview& okno) { Kliknij(okno, QStringLiteral("Button7")); });
+    ASSERT_EQ(m_interakcja->oknaPlikow.size(), 1);
+    EXPECT_EQ(m_interakcja->oknaPlikow[0].folder,
+              gFolderRaporty + QStringLiteral("Zestawienie 1_2"));
+    EXPECT_TRUE(QFileInfo(gFolderRaporty).isDir());
+    EXPECT_TRUE(m_interakcja->komunikaty.isEmpty());
 }
 
 TEST_F(TestPodgladu, EksportBezDokumentuNicNieRobi) {

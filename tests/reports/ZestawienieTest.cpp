@@ -445,7 +445,8 @@ TEST(RaportZestawienie, LiczbyNieLamaneTabelaNaSzerokoscStrony) {
     EXPECT_GT(szerokosci[3], zNaglowkow[3]);
     EXPECT_EQ(szerokosci[1], 600 - szerokosci[0] - szerokosci[2] - szerokosci[3]);
 
-    // Columns that would run off the page shrink to it, all of them.
+    // Columns that would run off the page fit it: the name gives way, then the prices down to
+    // their texts (ZestawienieNaStronieTest.cpp lays such tables out on a page).
     RaportStatystyka szeroki = Opis({});
     for (int i = 0; i < 12; ++i)
         szeroki.DodajKolumneZestawienia(QStringLiteral("Cena %1").arg(i), 1000 + i);
