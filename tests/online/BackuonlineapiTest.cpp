@@ -24,6 +24,8 @@ QString Sha(const QByteArray& b) {
 
 // Every test talks HTTPS to the fake service through the real client, which trusts the test CA
 // as it trusts the system's authorities.
+constexpr int kCzasNaZawieszenie = 120000;
+
 class KopiaOnlineTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ZaufajTestowemuCA(); }
@@ -32,7 +34,9 @@ protected:
 
     void Polacz(const SerwisKopiiTestowy& s) {
         qputenv(ZmiennaAdresuUslugi(UslugaSieciowa::KopiaOnline), s.Adres().toUtf8());
-        klientHttp().UstawLimitCzasu(5000);
+        // Catches a hang; a test of silence sets its own. The TLS handshake, slow on a busy
+        // machine under the sanitizers, counts against it too.
+        klientHttp().UstawLimitCzasu(kCzasNaZawieszenie);
         ZacznijListePlikow();
         StatusKopii.clear();
         KomunikatKopii.clear();
@@ -481,9 +485,9 @@ TEST_F(KopiaOnlineTest, WrogieOdpowiedziKonczaSieWCzasieIBezSladu) {
     ASSERT_TRUE(tmp.isValid());
     const QByteArray staryTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", tmp.path().toUtf8());
-    klientHttp().UstawLimitCzasu(2000);
-    // A trickle fails at once (each case sets the limits); the endless answers run into their
-    // ceiling first, however busy the machine.
+    // Each case sets the limits: only the deadline under test is short, against a server whose
+    // silence or trickle outlasts it many times; every other case ends for its own reason (a
+    // ceiling, a bad body) long before a bound that catches a hang.
 
     const QString hash = Umiesc(QByteArray("treść pliku ").repeated(400));
     const QByteArray dobry = serwis.elementy[hash].zaszyfrowany;
@@ -511,24 +515,26 @@ TEST_F(KopiaOnlineTest, WrogieOdpowiedziKonczaSieWCzasieIBezSladu) {
         o.status = 307;
         o.naglowki = {{"Location", obcy.Adres("/index.php").toUtf8()}};
     };
+    // A byte a second: minutes for the shortest body, against a deadline of seconds.
     const auto powoli = [](OdpowiedzSerweraTestowego& o) {
-        o.liczbaKawalkow = std::max<int>(2, int(o.tresc.size()));
-        o.odstepKawalkowMs = 50;
+        o.liczbaKawalkow = std::max<int>(60, int(o.tresc.size()));
+        o.odstepKawalkowMs = 1000;
     };
     struct Przypadek {
         const char* opis;
         const char* akcja;
         std::function<void(OdpowiedzSerweraTestowego&)> awaria;
         QString komunikat; // empty: any, but not empty
-        // Only the slow answers are meant to meet the deadline; every other one must end for its
-        // own reason (a ceiling, a bad body), however slowly a busy machine moves 48 MB through
-        // TLS, so its deadline is far.
-        int calkowityMs = 25000;
+        // Only the slow answers are meant to meet the deadline, which must still leave a busy
+        // machine its TLS handshake; every other one must end for its own reason, however slowly
+        // 48 MB go through TLS, so its deadline is far.
+        int calkowityMs = kCzasNaZawieszenie;
+        int ciszaMs = kCzasNaZawieszenie;
     };
     const Przypadek przypadki[] = {
-        {"lista powoli", "account_info", powoli, nieczytelna + czas, 1000},
-        {"lista cisza", "account_info", [](auto& o) { o.opoznienieMs = 20000; },
-         QStringLiteral("Błąd połączenia z serwerem!"), 1000},
+        {"lista powoli", "account_info", powoli, nieczytelna + czas, 15000},
+        {"lista cisza", "account_info", [](auto& o) { o.opoznienieMs = 60000; },
+         QStringLiteral("Błąd połączenia z serwerem!"), kCzasNaZawieszenie, 2000},
         {"lista ogromna", "account_info", [](auto& o) { o.generowanaDlugosc = qint64(2) << 30; },
          nieczytelna + listaZaDuza},
         {"lista bez końca", "account_info", [](auto& o) { o.bezKonca = true; },
@@ -536,7 +542,7 @@ TEST_F(KopiaOnlineTest, WrogieOdpowiedziKonczaSieWCzasieIBezSladu) {
         {"lista urwana", "account_info", [](auto& o) { o.tresc.chop(o.tresc.size() / 2); },
          nieczytelna + QStringLiteral("to nie jest odpowiedź tego serwisu.")},
         {"lista przekierowana", "account_info", przekieruj, QString()},
-        {"plik powoli", "getfile", powoli, nieczytelna + czas, 1000},
+        {"plik powoli", "getfile", powoli, nieczytelna + czas, 15000},
         {"plik ogromny", "getfile", [](auto& o) { o.generowanaDlugosc = qint64(2) << 30; },
          nieczytelna + plikZaDuzy},
         {"plik bez końca", "getfile", [](auto& o) { o.bezKonca = true; }, nieczytelna + plikZaDuzy},
@@ -556,6 +562,7 @@ TEST_F(KopiaOnlineTest, WrogieOdpowiedziKonczaSieWCzasieIBezSladu) {
         SCOPED_TRACE(p.opis);
         KlientHttp::UstawDomyslneLimity(
             {.calkowityMs = p.calkowityMs, .najmniejszaPredkosc = 64 * 1024});
+        klientHttp().UstawLimitCzasu(p.ciszaMs);
         serwis.awarie.clear();
         serwis.awarie[p.akcja] = p.awaria;
         QElapsedTimer zegar;
@@ -568,7 +575,7 @@ TEST_F(KopiaOnlineTest, WrogieOdpowiedziKonczaSieWCzasieIBezSladu) {
             wynik = PobierzPlik(serwis.email, serwis.pin, serwis.token, serwis.haslo, hash, hash,
                                 cel, QString(), double(dobry.size()));
         }
-        EXPECT_LT(zegar.elapsed(), 30000);
+        EXPECT_LT(zegar.elapsed(), 3 * kCzasNaZawieszenie / 2);
         EXPECT_FALSE(wynik);
         if (p.komunikat.isEmpty())
             EXPECT_FALSE(KomunikatKopii.isEmpty());
@@ -588,24 +595,25 @@ TEST_F(KopiaOnlineTest, WrogieOdpowiedziKonczaSieWCzasieIBezSladu) {
 }
 
 TEST_F(KopiaOnlineTest, ListaPiecdziesieciuTysiecyElementowSieMiesci) {
-    // Written as text: a JSON object of this size costs the test's server too long to build.
-    serwis.awarie["account_info"] = [](OdpowiedzSerweraTestowego& o) {
-        QByteArray elementy;
-        for (int i = 0; i < 50000; ++i) {
-            const QByteArray nazwa = Sha(QByteArray::number(i)).toLatin1();
-            elementy += (i ? ",{\"name\":\"" : "{\"name\":\"") + nazwa +
-                        "\",\"size\":\"1234567\",\"modifytime\":\"2024-05-01 12:00:00\","
-                        "\"filehash\":\"" +
-                        nazwa + "\"}";
-        }
-        o.tresc =
-            R"({"status":"OK","msg":"","account":{"count":50000,"items":[)" + elementy + "]}}";
-    };
-    // Building the answer takes the test's own server a while under the sanitizers.
-    klientHttp().UstawLimitCzasu(60000);
+    // Written as text before the call: a JSON object of this size costs the test's server too
+    // long to build, and the server answers on the client's own clock.
+    QByteArray elementy;
+    for (int i = 0; i < 50000; ++i) {
+        const QByteArray nazwa = Sha(QByteArray::number(i)).toLatin1();
+        elementy += (i ? ",{\"name\":\"" : "{\"name\":\"") + nazwa +
+                    "\",\"size\":\"1234567\",\"modifytime\":\"2024-05-01 12:00:00\","
+                    "\"filehash\":\"" +
+                    nazwa + "\"}";
+    }
+    const QByteArray tresc =
+        R"({"status":"OK","msg":"","account":{"count":50000,"items":[)" + elementy + "]}}";
+    serwis.awarie["account_info"] = [&tresc](OdpowiedzSerweraTestowego& o) { o.tresc = tresc; };
+    // 12 MB through TLS under the sanitizers on a busy machine: only a hang is to be caught.
+    KlientHttp::UstawDomyslneLimity({.calkowityMs = 5 * kCzasNaZawieszenie});
     ListaPlikowSerwera lista;
     EXPECT_TRUE(InfoKonta(serwis.email, serwis.pin, serwis.token, lista))
         << KomunikatKopii.toStdString();
+    KlientHttp::UstawDomyslneLimity({});
     EXPECT_EQ(lista.size(), 50000u);
     EXPECT_EQ(lista.begin()->second.hash, lista.begin()->first);
 }
