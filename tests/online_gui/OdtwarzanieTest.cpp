@@ -369,8 +369,8 @@ TEST_F(KopieDanychTest, BezUslugiMowiOBrakuPolaczenia) {
         EXPECT_EQ(interakcja->komunikaty, QStringList{brak});
         interakcja->komunikaty.clear();
         okno.ButtonOdtworzPliki->setEnabled(true);
-        okno.OdtworzPliki();
-        EXPECT_EQ(interakcja->komunikaty, (QStringList{brak, brak}));
+        okno.OdtworzPliki(); // told once, by the refresh
+        EXPECT_EQ(interakcja->komunikaty, QStringList{brak});
         okno.close();
     }
 }
