@@ -349,11 +349,18 @@ bool PobierzPlik(const QString& email, const QString& pin, const QString& token,
         return false;
     }
     if (CzyJson(o.typTresci)) {
+        // A refusal is the service's JSON with its message; anything else sent as JSON (cut
+        // off, garbage, nested past reading, compressed, oversized) says why it was not read.
         QFile odmowa(pobrany);
         QByteArray tresc;
-        if (odmowa.open(QIODevice::ReadOnly))
-            tresc = odmowa.read(NajwiekszaOdmowa);
-        CzytajStatus(Json(tresc));
+        if (odmowa.open(QIODevice::ReadOnly) && odmowa.size() <= NajwiekszaOdmowa)
+            tresc = odmowa.readAll();
+        bool poprawny = false;
+        const QJsonValue j = Json(tresc, &poprawny);
+        if (poprawny)
+            CzytajStatus(j);
+        if (!poprawny || KomunikatKopii.isEmpty())
+            return NieczytelnaOdpowiedz(QStringLiteral("to nie jest odpowiedź tego serwisu."));
         return false;
     }
 

@@ -341,6 +341,39 @@ TEST_F(KopiaOnlineTest, NieudanePobranieNieZostawiaPliku) {
          hash, QStringLiteral("Błąd połączenia z serwerem!")},
     };
     const QString cel = Sciezka("wynik/plik.jpg");
+    // Whatever claims to be JSON but is not the service's refusal says why it was not read.
+    const QString nieJson = QStringLiteral("Nie można odczytać odpowiedzi serwisu kopii online "
+                                           "[127.0.0.1]: to nie jest odpowiedź tego serwisu.");
+    const auto jakoJson = [](QByteArray tresc, NaglowkiHttp naglowki = {}) {
+        return [tresc, naglowki](OdpowiedzSerweraTestowego& o) {
+            o.naglowki = naglowki;
+            o.naglowki.append(std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
+            o.tresc = tresc;
+        };
+    };
+    const QByteArray odmowa = R"({"status":"ERROR","msg":"Limit pobrań."})";
+    const struct {
+        const char* opis;
+        std::function<void(OdpowiedzSerweraTestowego&)> awaria;
+    } nieJsony[] = {
+        {"JSON urwany", jakoJson(odmowa.left(25))},
+        {"śmieci", jakoJson("\x01\xff<<nie JSON>>")},
+        {"JSON zbyt głęboki", jakoJson(QByteArray(5000, '[') + QByteArray(5000, ']'))},
+        {"treść skompresowana",
+         jakoJson(qCompress(odmowa).mid(4), {{"Content-Encoding", "deflate"}})},
+        {"obiekt bez komunikatu", jakoJson(R"({"status":"ERROR"})")},
+        {"tablica", jakoJson("[1,2,3]")},
+        {"odmowa większa niż odmowa bywa",
+         jakoJson(R"({"status":"ERROR","msg":")" + QByteArray(2 << 20, 'x') + R"("})")},
+    };
+    for (const auto& p : nieJsony) {
+        SCOPED_TRACE(p.opis);
+        serwis.awarie["getfile"] = p.awaria;
+        EXPECT_FALSE(Pobierz(hash, hash, cel, Sciezka("zastepczy")));
+        EXPECT_EQ(StatusKopii, QStringLiteral("ERROR"));
+        EXPECT_EQ(KomunikatKopii, nieJson);
+        EXPECT_FALSE(QFileInfo::exists(cel));
+    }
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         serwis.awarie.clear();
