@@ -392,8 +392,44 @@ TEST_F(KopiaOnlineTest, ZleHasloNieDotykaCelu) {
     ZapiszBajty(Sciezka("plik.jpg"), "poprzedni");
     EXPECT_FALSE(PobierzPlik(serwis.email, serwis.pin, serwis.token, serwis.haslo.toUpper(), hash,
                              QString(), Sciezka("plik.jpg"), QString()));
-    EXPECT_EQ(KomunikatKopii, QStringLiteral("Niepoprawne hasło!"));
+    EXPECT_EQ(KomunikatKopii, KomunikatHaslaLubUszkodzenia);
     EXPECT_EQ(CzytajBajty(Sciezka("plik.jpg")), "poprzedni");
+}
+
+// A change in the first block looks like a wrong password from the copy alone: both causes are
+// named, until the same password has opened another copy of the account, which proves it.
+TEST_F(KopiaOnlineTest, ZmianaPierwszegoBlokuNazywaPrawdziwaPrzyczyne) {
+    // A password of this test alone: no other test has opened a copy with it.
+    serwis.haslo = QStringLiteral("hasło tylko tego testu");
+    const QString dobry = Umiesc("dobra kopia");
+    const QString zmieniony = Umiesc(QByteArray("zmieniona kopia ").repeated(10));
+    const QByteArray calosc = serwis.elementy[zmieniony].zaszyfrowany;
+    const QString wlasciwaPrzyczyna = QStringLiteral(
+        "Plik pobrany z serwera jest uszkodzony! Jego początek nie daje się odszyfrować, choć to "
+        "hasło otworzyło inną kopię tego konta.");
+    const auto pobierzZmieniony = [&](const QString& haslo) {
+        bool wszystkie = true;
+        for (const int bajt : {0, 3, 9, 10, 15}) {
+            serwis.elementy[zmieniony].zaszyfrowany = calosc;
+            serwis.elementy[zmieniony].zaszyfrowany[bajt] ^= 0x10;
+            const QString przed = KomunikatKopii;
+            wszystkie = !PobierzPlik(serwis.email, serwis.pin, serwis.token, haslo, zmieniony,
+                                     zmieniony, Sciezka("z.jpg"), QString()) &&
+                        (bajt == 0 || KomunikatKopii == przed) && wszystkie;
+        }
+        EXPECT_FALSE(QFileInfo::exists(Sciezka("z.jpg")));
+        return wszystkie ? KomunikatKopii : QStringLiteral("różne komunikaty");
+    };
+    EXPECT_EQ(pobierzZmieniony(serwis.haslo), KomunikatHaslaLubUszkodzenia);
+    EXPECT_TRUE(KomunikatHaslaLubUszkodzenia.contains(QStringLiteral("hasło")));
+    EXPECT_TRUE(KomunikatHaslaLubUszkodzenia.contains(QStringLiteral("uszkodzona")));
+
+    ASSERT_TRUE(Pobierz(dobry, dobry, Sciezka("d.jpg"))) << KomunikatKopii.toStdString();
+    EXPECT_EQ(pobierzZmieniony(serwis.haslo), wlasciwaPrzyczyna);
+    // Another password has opened nothing, and another account's copy proves nothing here.
+    EXPECT_EQ(pobierzZmieniony(serwis.haslo + u'!'), KomunikatHaslaLubUszkodzenia);
+    serwis.email = QStringLiteral("ktos+inny@example.com");
+    EXPECT_EQ(pobierzZmieniony(serwis.haslo), KomunikatHaslaLubUszkodzenia);
 }
 
 TEST_F(KopiaOnlineTest, NazwyZeSciezkamiNieDotykajaInnychPlikow) {

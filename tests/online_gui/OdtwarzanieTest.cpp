@@ -492,7 +492,7 @@ TEST_F(MultimediaTest, BrakFolderuIZleHasloZatrzymujaPoTrzech) {
     okno.Haslo = "złe hasło";
     okno.OdtworzPliki();
     EXPECT_EQ(serwis.akcje.count("getfile"), 3);
-    EXPECT_EQ(Log().filter("Niepoprawne hasło!").size(), 3);
+    EXPECT_EQ(Log().filter(KomunikatHaslaLubUszkodzenia).size(), 3);
     EXPECT_EQ(Log().last(), "Wystąpił błąd podczas wykonywania operacji.");
     okno.close();
 }
