@@ -203,7 +203,8 @@ QSet<QByteArray>& OtwarteHasla() {
 }
 
 QByteArray OdciskHasla(const QString& email, const QString& haslo) {
-    return QCryptographicHash::hash(email.trimmed().toLower().toUtf8() + '\0' + KluczZHasla(haslo).klucz,
+    return QCryptographicHash::hash(email.trimmed().toLower().toUtf8() + '\0' +
+                                        KluczZHasla(haslo).klucz,
                                     QCryptographicHash::Sha256);
 }
 

@@ -347,7 +347,8 @@ TEST_F(KopiaOnlineTest, NieudanePobranieNieZostawiaPliku) {
     const auto jakoJson = [](QByteArray tresc, NaglowkiHttp naglowki = {}) {
         return [tresc, naglowki](OdpowiedzSerweraTestowego& o) {
             o.naglowki = naglowki;
-            o.naglowki.append(std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
+            o.naglowki.append(
+                std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
             o.tresc = tresc;
         };
     };
@@ -676,7 +677,9 @@ TEST_F(KopiaOnlineTest, ListaPiecdziesieciuTysiecyElementowSieMiesci) {
     }
     const QByteArray tresc =
         R"({"status":"OK","msg":"","account":{"count":50000,"items":[)" + elementy + "]}}";
-    serwis.awarie["account_info"] = [&tresc](OdpowiedzSerweraTestowego& o) { o.tresc = tresc; };
+    serwis.awarie["account_info"] = [&tresc](OdpowiedzSerweraTestowego& o) {
+        o.tresc = tresc;
+    };
     // 12 MB through TLS under the sanitizers on a busy machine: only a hang is to be caught.
     KlientHttp::UstawDomyslneLimity({.calkowityMs = 5 * kCzasNaZawieszenie});
     ListaPlikowSerwera lista;
