@@ -6,12 +6,14 @@
 #include "platform/SciezkaJson.h"
 #include "platform/Skroty.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <algorithm>
@@ -193,6 +195,27 @@ WynikDeszyfrowania Zapisz(const QString& pobrany, const QString& cel, const QStr
     return OdszyfrujPlik(pobrany, cel, haslo, oczekiwanyHash);
 }
 
+// The accounts and passwords (by a hash of both, never the password) whose marker a copy held
+// in this session.
+QSet<QByteArray>& OtwarteHasla() {
+    static QSet<QByteArray> hasla;
+    return hasla;
+}
+
+QByteArray OdciskHasla(const QString& email, const QString& haslo) {
+    return QCryptographicHash::hash(email.trimmed().toLower().toUtf8() + '\0' +
+                                        KluczZHasla(haslo).klucz,
+                                    QCryptographicHash::Sha256);
+}
+
+void ZapamietajHaslo(const QString& email, const QString& haslo) {
+    OtwarteHasla().insert(OdciskHasla(email, haslo));
+}
+
+bool HasloOtworzyloKopie(const QString& email, const QString& haslo) {
+    return OtwarteHasla().contains(OdciskHasla(email, haslo));
+}
+
 } // namespace
 
 QString KomunikatBrakuPolaczeniaKopii() {
@@ -349,11 +372,18 @@ bool PobierzPlik(const QString& email, const QString& pin, const QString& token,
         return false;
     }
     if (CzyJson(o.typTresci)) {
+        // A refusal is the service's JSON with its message; anything else sent as JSON (cut
+        // off, garbage, nested past reading, compressed, oversized) says why it was not read.
         QFile odmowa(pobrany);
         QByteArray tresc;
-        if (odmowa.open(QIODevice::ReadOnly))
-            tresc = odmowa.read(NajwiekszaOdmowa);
-        CzytajStatus(Json(tresc));
+        if (odmowa.open(QIODevice::ReadOnly) && odmowa.size() <= NajwiekszaOdmowa)
+            tresc = odmowa.readAll();
+        bool poprawny = false;
+        const QJsonValue j = Json(tresc, &poprawny);
+        if (poprawny)
+            CzytajStatus(j);
+        if (!poprawny || KomunikatKopii.isEmpty())
+            return NieczytelnaOdpowiedz(QStringLiteral("to nie jest odpowiedź tego serwisu."));
         return false;
     }
 
@@ -365,9 +395,17 @@ bool PobierzPlik(const QString& email, const QString& pin, const QString& token,
             QStringLiteral("zamiast zaszyfrowanego pliku przyszła inna treść (na przykład strona "
                            "logowania do sieci)."));
     if (wynik == WynikDeszyfrowania::ZleHaslo) {
-        KomunikatKopii = QStringLiteral("Niepoprawne hasło!");
+        // The copy alone cannot tell a wrong password from a damaged first block; a password
+        // that has opened another copy of this account is not wrong.
+        KomunikatKopii =
+            HasloOtworzyloKopie(email, haslo)
+                ? QStringLiteral("Plik pobrany z serwera jest uszkodzony! Jego początek nie daje "
+                                 "się odszyfrować, choć to hasło otworzyło inną kopię tego konta.")
+                : KomunikatHaslaLubUszkodzenia;
         return false;
     }
+    if (wynik == WynikDeszyfrowania::Udane)
+        ZapamietajHaslo(email, haslo);
     if (wynik == WynikDeszyfrowania::Uszkodzony)
         return Uszkodzony();
     wynik = Zapisz(pobrany, cel, haslo, oczekiwanyHash);

@@ -13,12 +13,14 @@
 
 const QByteArray ZnacznikKopii = QByteArrayLiteral("HALVAN2009");
 QStringList ListaPlikowKopii;
+const QString KomunikatHaslaLubUszkodzenia =
+    QStringLiteral("Niepoprawne hasło albo uszkodzona kopia: początek pliku nie daje się "
+                   "odszyfrować tym hasłem.");
 
 namespace {
 
 constexpr qint64 RozmiarKawalka = 1 << 20;
 
-const QString kNiepoprawneHaslo = QStringLiteral("Niepoprawne hasło!");
 const QString kUszkodzony = QStringLiteral("Plik pobrany z serwera jest uszkodzony!");
 
 // The same bytes as an upload sends, written to a file.
@@ -86,7 +88,7 @@ bool SzyfrujPlik(bool szyfruj, const QString& wejscie, const QString& wyjscie,
     case WynikDeszyfrowania::Udane:
         return true;
     case WynikDeszyfrowania::ZleHaslo:
-        KomunikatKopii = kNiepoprawneHaslo;
+        KomunikatKopii = KomunikatHaslaLubUszkodzenia;
         return false;
     case WynikDeszyfrowania::Uszkodzony:
         KomunikatKopii = kUszkodzony;

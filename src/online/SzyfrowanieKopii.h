@@ -39,6 +39,10 @@ QByteArray TekstListyPlikow();
 // SHA-256 of the file as 64 lower-case hexadecimal digits; "" when it cannot be read.
 QString HashPliku(const QString& sciezka);
 
+// A first block without the marker: a wrong password and a copy damaged at its start look the
+// same from the copy alone.
+extern const QString KomunikatHaslaLubUszkodzenia;
+
 // What came of a decryption.
 enum class WynikDeszyfrowania { Udane, ZleHaslo, Uszkodzony, NieMoznaZapisac };
 

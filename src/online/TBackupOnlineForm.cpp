@@ -532,7 +532,7 @@ void TBackupOnlineForm::FormActivate() {
     Strony->setCurrentWidget(strony.value(m_tryb - 1, TabSheetTworzKopie));
 }
 
-void TBackupOnlineForm::OdswiezKonto(bool wyczyscLog) {
+QString TBackupOnlineForm::OdswiezKonto(bool wyczyscLog) {
     TWaitCursor klepsydra;
     KontoOdczytane = false;
     for (QLabel* l : {LabelPojemnosc, LabelPojemnoscMax, LabelPlikiLiczba, LabelPlikiLiczbaMax,
@@ -549,6 +549,7 @@ void TBackupOnlineForm::OdswiezKonto(bool wyczyscLog) {
         s->hide();
     // The last account's items are emptied by InfoKonta, which takes their tens of thousands of
     // nodes and names for the new ones.
+    QString powiedziano;
     if (!CzyDaneKontaKompletne()) {
         ElementyNaSerwerze.clear();
     } else {
@@ -569,10 +570,11 @@ void TBackupOnlineForm::OdswiezKonto(bool wyczyscLog) {
             KontoOdczytane = true;
         } else if (BrakPolaczeniaKopii) {
             // Not the account's fault: its settings are not what to check.
-            interakcja().PokazKomunikat(KomunikatBrakuPolaczeniaKopii());
+            powiedziano = KomunikatBrakuPolaczeniaKopii();
+            interakcja().PokazKomunikat(powiedziano);
         } else {
-            interakcja().PokazKomunikat(KomunikatKopii + QStringLiteral("\n\n") +
-                                        TekstyKopii::SprawdzUstawienia);
+            powiedziano = KomunikatKopii + QStringLiteral("\n\n") + TekstyKopii::SprawdzUstawienia;
+            interakcja().PokazKomunikat(powiedziano);
         }
         LabelOstatniaKopia->setText(
             OpisWiekuKopii(CzasOstatniejKopii(false, KluczOstatniejKopii, m_plikKonfiguracji)));
@@ -585,6 +587,7 @@ void TBackupOnlineForm::OdswiezKonto(bool wyczyscLog) {
         WypelnijListePlikowDoOdtworzenia();
     if (wyczyscLog)
         ListBoxLog->clear();
+    return powiedziano;
 }
 
 void TBackupOnlineForm::OdswiezPodsumowanieKopii() {
@@ -676,10 +679,12 @@ void TBackupOnlineForm::closeEvent(QCloseEvent* zdarzenie) {
 void TBackupOnlineForm::ButtonTworzKopieClick() {
     if (Zajety)
         return;
-    OdswiezKonto(true);
+    // What the refresh has told already is not told twice.
+    const QString powiedziano = OdswiezKonto(true);
     QCoreApplication::processEvents();
     if (!KontoOdczytane) {
-        interakcja().PokazKomunikat(KomunikatKontaNieodczytanego());
+        if (powiedziano != KomunikatKontaNieodczytanego())
+            interakcja().PokazKomunikat(KomunikatKontaNieodczytanego());
         return;
     }
     if (PlikDanych.isEmpty()) {

@@ -58,7 +58,8 @@ public:
                          const QString& klucz);
     QString DodajPlikMultimedialny(const QString& sciezka, const QString& etykieta,
                                    const QString& zapisanyHash);
-    void OdswiezKonto(bool wyczyscLog);
+    // The message shown when the account could not be read; empty when none was.
+    QString OdswiezKonto(bool wyczyscLog);
     void OdswiezPodsumowanieKopii();
     bool CzyRozmiarDozwolony(double rozmiarMB) const;
     void DodajDoLogu(const QString& tekst, const QString& szczegoly = QString());

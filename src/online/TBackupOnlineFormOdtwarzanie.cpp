@@ -367,10 +367,11 @@ void TBackupOnlineForm::OdtworzPliki() {
         }
         folderZastepczy = FolderMultimediow;
     }
-    OdswiezKonto(true);
+    const QString powiedziano = OdswiezKonto(true);
     QCoreApplication::processEvents();
     if (!KontoOdczytane) {
-        interakcja().PokazKomunikat(KomunikatKontaNieodczytanego());
+        if (powiedziano != KomunikatKontaNieodczytanego())
+            interakcja().PokazKomunikat(KomunikatKontaNieodczytanego());
         return;
     }
     const int liczba = int(KolejkaPlikow.size());

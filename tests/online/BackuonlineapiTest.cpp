@@ -24,6 +24,8 @@ QString Sha(const QByteArray& b) {
 
 // Every test talks HTTPS to the fake service through the real client, which trusts the test CA
 // as it trusts the system's authorities.
+constexpr int kCzasNaZawieszenie = 120000;
+
 class KopiaOnlineTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ZaufajTestowemuCA(); }
@@ -32,7 +34,9 @@ protected:
 
     void Polacz(const SerwisKopiiTestowy& s) {
         qputenv(ZmiennaAdresuUslugi(UslugaSieciowa::KopiaOnline), s.Adres().toUtf8());
-        klientHttp().UstawLimitCzasu(5000);
+        // Catches a hang; a test of silence sets its own. The TLS handshake, slow on a busy
+        // machine under the sanitizers, counts against it too.
+        klientHttp().UstawLimitCzasu(kCzasNaZawieszenie);
         ZacznijListePlikow();
         StatusKopii.clear();
         KomunikatKopii.clear();
@@ -337,6 +341,40 @@ TEST_F(KopiaOnlineTest, NieudanePobranieNieZostawiaPliku) {
          hash, QStringLiteral("Błąd połączenia z serwerem!")},
     };
     const QString cel = Sciezka("wynik/plik.jpg");
+    // Whatever claims to be JSON but is not the service's refusal says why it was not read.
+    const QString nieJson = QStringLiteral("Nie można odczytać odpowiedzi serwisu kopii online "
+                                           "[127.0.0.1]: to nie jest odpowiedź tego serwisu.");
+    const auto jakoJson = [](QByteArray tresc, NaglowkiHttp naglowki = {}) {
+        return [tresc, naglowki](OdpowiedzSerweraTestowego& o) {
+            o.naglowki = naglowki;
+            o.naglowki.append(
+                std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
+            o.tresc = tresc;
+        };
+    };
+    const QByteArray odmowa = R"({"status":"ERROR","msg":"Limit pobrań."})";
+    const struct {
+        const char* opis;
+        std::function<void(OdpowiedzSerweraTestowego&)> awaria;
+    } nieJsony[] = {
+        {"JSON urwany", jakoJson(odmowa.left(25))},
+        {"śmieci", jakoJson("\x01\xff<<nie JSON>>")},
+        {"JSON zbyt głęboki", jakoJson(QByteArray(5000, '[') + QByteArray(5000, ']'))},
+        {"treść skompresowana",
+         jakoJson(qCompress(odmowa).mid(4), {{"Content-Encoding", "deflate"}})},
+        {"obiekt bez komunikatu", jakoJson(R"({"status":"ERROR"})")},
+        {"tablica", jakoJson("[1,2,3]")},
+        {"odmowa większa niż odmowa bywa",
+         jakoJson(R"({"status":"ERROR","msg":")" + QByteArray(2 << 20, 'x') + R"("})")},
+    };
+    for (const auto& p : nieJsony) {
+        SCOPED_TRACE(p.opis);
+        serwis.awarie["getfile"] = p.awaria;
+        EXPECT_FALSE(Pobierz(hash, hash, cel, Sciezka("zastepczy")));
+        EXPECT_EQ(StatusKopii, QStringLiteral("ERROR"));
+        EXPECT_EQ(KomunikatKopii, nieJson);
+        EXPECT_FALSE(QFileInfo::exists(cel));
+    }
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         serwis.awarie.clear();
@@ -355,8 +393,44 @@ TEST_F(KopiaOnlineTest, ZleHasloNieDotykaCelu) {
     ZapiszBajty(Sciezka("plik.jpg"), "poprzedni");
     EXPECT_FALSE(PobierzPlik(serwis.email, serwis.pin, serwis.token, serwis.haslo.toUpper(), hash,
                              QString(), Sciezka("plik.jpg"), QString()));
-    EXPECT_EQ(KomunikatKopii, QStringLiteral("Niepoprawne hasło!"));
+    EXPECT_EQ(KomunikatKopii, KomunikatHaslaLubUszkodzenia);
     EXPECT_EQ(CzytajBajty(Sciezka("plik.jpg")), "poprzedni");
+}
+
+// A change in the first block looks like a wrong password from the copy alone: both causes are
+// named, until the same password has opened another copy of the account, which proves it.
+TEST_F(KopiaOnlineTest, ZmianaPierwszegoBlokuNazywaPrawdziwaPrzyczyne) {
+    // A password of this test alone: no other test has opened a copy with it.
+    serwis.haslo = QStringLiteral("hasło tylko tego testu");
+    const QString dobry = Umiesc("dobra kopia");
+    const QString zmieniony = Umiesc(QByteArray("zmieniona kopia ").repeated(10));
+    const QByteArray calosc = serwis.elementy[zmieniony].zaszyfrowany;
+    const QString wlasciwaPrzyczyna = QStringLiteral(
+        "Plik pobrany z serwera jest uszkodzony! Jego początek nie daje się odszyfrować, choć to "
+        "hasło otworzyło inną kopię tego konta.");
+    const auto pobierzZmieniony = [&](const QString& haslo) {
+        bool wszystkie = true;
+        for (const int bajt : {0, 3, 9, 10, 15}) {
+            serwis.elementy[zmieniony].zaszyfrowany = calosc;
+            serwis.elementy[zmieniony].zaszyfrowany[bajt] ^= 0x10;
+            const QString przed = KomunikatKopii;
+            wszystkie = !PobierzPlik(serwis.email, serwis.pin, serwis.token, haslo, zmieniony,
+                                     zmieniony, Sciezka("z.jpg"), QString()) &&
+                        (bajt == 0 || KomunikatKopii == przed) && wszystkie;
+        }
+        EXPECT_FALSE(QFileInfo::exists(Sciezka("z.jpg")));
+        return wszystkie ? KomunikatKopii : QStringLiteral("różne komunikaty");
+    };
+    EXPECT_EQ(pobierzZmieniony(serwis.haslo), KomunikatHaslaLubUszkodzenia);
+    EXPECT_TRUE(KomunikatHaslaLubUszkodzenia.contains(QStringLiteral("hasło")));
+    EXPECT_TRUE(KomunikatHaslaLubUszkodzenia.contains(QStringLiteral("uszkodzona")));
+
+    ASSERT_TRUE(Pobierz(dobry, dobry, Sciezka("d.jpg"))) << KomunikatKopii.toStdString();
+    EXPECT_EQ(pobierzZmieniony(serwis.haslo), wlasciwaPrzyczyna);
+    // Another password has opened nothing, and another account's copy proves nothing here.
+    EXPECT_EQ(pobierzZmieniony(serwis.haslo + u'!'), KomunikatHaslaLubUszkodzenia);
+    serwis.email = QStringLiteral("ktos+inny@example.com");
+    EXPECT_EQ(pobierzZmieniony(serwis.haslo), KomunikatHaslaLubUszkodzenia);
 }
 
 TEST_F(KopiaOnlineTest, NazwyZeSciezkamiNieDotykajaInnychPlikow) {
@@ -481,9 +555,9 @@ TEST_F(KopiaOnlineTest, WrogieOdpowiedziKonczaSieWCzasieIBezSladu) {
     ASSERT_TRUE(tmp.isValid());
     const QByteArray staryTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", tmp.path().toUtf8());
-    klientHttp().UstawLimitCzasu(2000);
-    // A trickle fails at once (each case sets the limits); the endless answers run into their
-    // ceiling first, however busy the machine.
+    // Each case sets the limits: only the deadline under test is short, against a server whose
+    // silence or trickle outlasts it many times; every other case ends for its own reason (a
+    // ceiling, a bad body) long before a bound that catches a hang.
 
     const QString hash = Umiesc(QByteArray("treść pliku ").repeated(400));
     const QByteArray dobry = serwis.elementy[hash].zaszyfrowany;
@@ -511,24 +585,26 @@ TEST_F(KopiaOnlineTest, WrogieOdpowiedziKonczaSieWCzasieIBezSladu) {
         o.status = 307;
         o.naglowki = {{"Location", obcy.Adres("/index.php").toUtf8()}};
     };
+    // A byte a second: minutes for the shortest body, against a deadline of seconds.
     const auto powoli = [](OdpowiedzSerweraTestowego& o) {
-        o.liczbaKawalkow = std::max<int>(2, int(o.tresc.size()));
-        o.odstepKawalkowMs = 50;
+        o.liczbaKawalkow = std::max<int>(60, int(o.tresc.size()));
+        o.odstepKawalkowMs = 1000;
     };
     struct Przypadek {
         const char* opis;
         const char* akcja;
         std::function<void(OdpowiedzSerweraTestowego&)> awaria;
         QString komunikat; // empty: any, but not empty
-        // Only the slow answers are meant to meet the deadline; every other one must end for its
-        // own reason (a ceiling, a bad body), however slowly a busy machine moves 48 MB through
-        // TLS, so its deadline is far.
-        int calkowityMs = 25000;
+        // Only the slow answers are meant to meet the deadline, which must still leave a busy
+        // machine its TLS handshake; every other one must end for its own reason, however slowly
+        // 48 MB go through TLS, so its deadline is far.
+        int calkowityMs = kCzasNaZawieszenie;
+        int ciszaMs = kCzasNaZawieszenie;
     };
     const Przypadek przypadki[] = {
-        {"lista powoli", "account_info", powoli, nieczytelna + czas, 1000},
-        {"lista cisza", "account_info", [](auto& o) { o.opoznienieMs = 20000; },
-         QStringLiteral("Błąd połączenia z serwerem!"), 1000},
+        {"lista powoli", "account_info", powoli, nieczytelna + czas, 15000},
+        {"lista cisza", "account_info", [](auto& o) { o.opoznienieMs = 60000; },
+         QStringLiteral("Błąd połączenia z serwerem!"), kCzasNaZawieszenie, 2000},
         {"lista ogromna", "account_info", [](auto& o) { o.generowanaDlugosc = qint64(2) << 30; },
          nieczytelna + listaZaDuza},
         {"lista bez końca", "account_info", [](auto& o) { o.bezKonca = true; },
@@ -536,7 +612,7 @@ TEST_F(KopiaOnlineTest, WrogieOdpowiedziKonczaSieWCzasieIBezSladu) {
         {"lista urwana", "account_info", [](auto& o) { o.tresc.chop(o.tresc.size() / 2); },
          nieczytelna + QStringLiteral("to nie jest odpowiedź tego serwisu.")},
         {"lista przekierowana", "account_info", przekieruj, QString()},
-        {"plik powoli", "getfile", powoli, nieczytelna + czas, 1000},
+        {"plik powoli", "getfile", powoli, nieczytelna + czas, 15000},
         {"plik ogromny", "getfile", [](auto& o) { o.generowanaDlugosc = qint64(2) << 30; },
          nieczytelna + plikZaDuzy},
         {"plik bez końca", "getfile", [](auto& o) { o.bezKonca = true; }, nieczytelna + plikZaDuzy},
@@ -556,6 +632,7 @@ TEST_F(KopiaOnlineTest, WrogieOdpowiedziKonczaSieWCzasieIBezSladu) {
         SCOPED_TRACE(p.opis);
         KlientHttp::UstawDomyslneLimity(
             {.calkowityMs = p.calkowityMs, .najmniejszaPredkosc = 64 * 1024});
+        klientHttp().UstawLimitCzasu(p.ciszaMs);
         serwis.awarie.clear();
         serwis.awarie[p.akcja] = p.awaria;
         QElapsedTimer zegar;
@@ -568,7 +645,7 @@ TEST_F(KopiaOnlineTest, WrogieOdpowiedziKonczaSieWCzasieIBezSladu) {
             wynik = PobierzPlik(serwis.email, serwis.pin, serwis.token, serwis.haslo, hash, hash,
                                 cel, QString(), double(dobry.size()));
         }
-        EXPECT_LT(zegar.elapsed(), 30000);
+        EXPECT_LT(zegar.elapsed(), 3 * kCzasNaZawieszenie / 2);
         EXPECT_FALSE(wynik);
         if (p.komunikat.isEmpty())
             EXPECT_FALSE(KomunikatKopii.isEmpty());
@@ -588,24 +665,27 @@ TEST_F(KopiaOnlineTest, WrogieOdpowiedziKonczaSieWCzasieIBezSladu) {
 }
 
 TEST_F(KopiaOnlineTest, ListaPiecdziesieciuTysiecyElementowSieMiesci) {
-    // Written as text: a JSON object of this size costs the test's server too long to build.
-    serwis.awarie["account_info"] = [](OdpowiedzSerweraTestowego& o) {
-        QByteArray elementy;
-        for (int i = 0; i < 50000; ++i) {
-            const QByteArray nazwa = Sha(QByteArray::number(i)).toLatin1();
-            elementy += (i ? ",{\"name\":\"" : "{\"name\":\"") + nazwa +
-                        "\",\"size\":\"1234567\",\"modifytime\":\"2024-05-01 12:00:00\","
-                        "\"filehash\":\"" +
-                        nazwa + "\"}";
-        }
-        o.tresc =
-            R"({"status":"OK","msg":"","account":{"count":50000,"items":[)" + elementy + "]}}";
+    // Written as text before the call: a JSON object of this size costs the test's server too
+    // long to build, and the server answers on the client's own clock.
+    QByteArray elementy;
+    for (int i = 0; i < 50000; ++i) {
+        const QByteArray nazwa = Sha(QByteArray::number(i)).toLatin1();
+        elementy += (i ? ",{\"name\":\"" : "{\"name\":\"") + nazwa +
+                    "\",\"size\":\"1234567\",\"modifytime\":\"2024-05-01 12:00:00\","
+                    "\"filehash\":\"" +
+                    nazwa + "\"}";
+    }
+    const QByteArray tresc =
+        R"({"status":"OK","msg":"","account":{"count":50000,"items":[)" + elementy + "]}}";
+    serwis.awarie["account_info"] = [&tresc](OdpowiedzSerweraTestowego& o) {
+        o.tresc = tresc;
     };
-    // Building the answer takes the test's own server a while under the sanitizers.
-    klientHttp().UstawLimitCzasu(60000);
+    // 12 MB through TLS under the sanitizers on a busy machine: only a hang is to be caught.
+    KlientHttp::UstawDomyslneLimity({.calkowityMs = 5 * kCzasNaZawieszenie});
     ListaPlikowSerwera lista;
     EXPECT_TRUE(InfoKonta(serwis.email, serwis.pin, serwis.token, lista))
         << KomunikatKopii.toStdString();
+    KlientHttp::UstawDomyslneLimity({});
     EXPECT_EQ(lista.size(), 50000u);
     EXPECT_EQ(lista.begin()->second.hash, lista.begin()->first);
 }

@@ -77,7 +77,7 @@ TEST_F(SzyfrowanieKopiiTest, ZleHasloNieZapisujeNiczego) {
     ASSERT_TRUE(SzyfrujPlik(true, Sciezka("jawny"), Sciezka("szyfr"), QStringLiteral("test")));
     // Letter case counts; the target is never made.
     EXPECT_FALSE(SzyfrujPlik(false, Sciezka("szyfr"), Sciezka("wynik"), QStringLiteral("Test")));
-    EXPECT_EQ(KomunikatKopii, QStringLiteral("Niepoprawne hasło!"));
+    EXPECT_EQ(KomunikatKopii, KomunikatHaslaLubUszkodzenia);
     EXPECT_FALSE(QFileInfo::exists(Sciezka("wynik")));
 }
 

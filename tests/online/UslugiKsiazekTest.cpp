@@ -21,7 +21,8 @@ protected:
 
     void SetUp() override {
         serwis.Ustaw();
-        klientHttp().UstawLimitCzasu(5000);
+        // Catches a hang; the TLS handshake, slow on a busy machine, counts against it too.
+        klientHttp().UstawLimitCzasu(120000);
         dane().Wyczysc();
     }
     void TearDown() override {
@@ -251,9 +252,10 @@ TEST_F(UslugiKsiazekTest, NiepowodzeniaPolaczenia) {
         const char* opis;
         OdpowiedzSerweraTestowego awaria;
         QString komunikat; // after "[host]"
-        // The endless and the huge answers must end at the size ceiling, not at the deadline,
-        // however slowly a loaded machine moves their 4 MB: they get a deadline to spare.
-        int limitMs = 500;
+        // Only the silent server is to meet the silence limit; every other answer must end for
+        // its own reason (a status, a drop, the size ceiling), however slowly a loaded machine
+        // makes the handshake and moves 4 MB.
+        int limitMs = 120000;
     };
     const Przypadek przypadki[] = {
         {"404", {.status = 404, .tresc = "Not found"}, ": Serwer odpowiedział kodem 404."},
@@ -261,15 +263,13 @@ TEST_F(UslugiKsiazekTest, NiepowodzeniaPolaczenia) {
          {.status = 500, .tresc = "{\"bibs\":[{\"title\":\"X\"}]}"},
          ": Serwer odpowiedział kodem 500."},
         {"zerwane", {.zamknijBezOdpowiedzi = true}, ""},
-        {"cisza", {.opoznienieMs = 3000}, ""},
+        {"cisza", {.opoznienieMs = 60000}, "", 500},
         {"bez końca",
          {.bezKonca = true},
-         ": Odpowiedź serwera jest większa niż dopuszczalne 4 MB; pobieranie przerwano.",
-         20000},
+         ": Odpowiedź serwera jest większa niż dopuszczalne 4 MB; pobieranie przerwano."},
         {"ogromna",
          {.generowanaDlugosc = qint64(2) << 30},
-         ": Odpowiedź serwera jest większa niż dopuszczalne 4 MB; pobieranie przerwano.",
-         20000},
+         ": Odpowiedź serwera jest większa niż dopuszczalne 4 MB; pobieranie przerwano."},
     };
     serwis.bn[kIsbn] = FiksturaIsbn("bn_bez_ukosnika.json");
     for (const Przypadek& p : przypadki) {

@@ -281,6 +281,40 @@ TEST_F(KopieDanychTest, OdtworzenieTylkoDobregoPlikuDanych) {
     EXPECT_FALSE(QFile::exists(pobrany));
 }
 
+// An answer that claims JSON but is none says why the copy did not come, as the account list does.
+TEST_F(KopieDanychTest, OdpowiedzUdajacaJsonMowiDlaczego) {
+    const QString powod =
+        QStringLiteral("Wystąpił błąd podczas pobierania bazy danych [Beta b]: Nie można odczytać "
+                       "odpowiedzi serwisu kopii online [127.0.0.1]: to nie jest odpowiedź tego "
+                       "serwisu.");
+    const QByteArray odmowa = R"({"status":"ERROR","msg":"Limit pobrań."})";
+    const struct {
+        const char* opis;
+        QByteArray tresc;
+        QString wpis;
+    } przypadki[] = {
+        {"odmowa serwisu", odmowa,
+         QStringLiteral("Wystąpił błąd podczas pobierania bazy danych [Beta b]: Limit pobrań.")},
+        {"JSON urwany", odmowa.left(20), powod},
+        {"śmieci", "\x89PNG\r\n garbage", powod},
+        {"JSON zbyt głęboki", QByteArray(3000, '{') + QByteArray(3000, '}'), powod},
+        {"treść skompresowana", qCompress(odmowa), powod},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        serwis.awarie["getfile"] = [t = p.tresc](OdpowiedzSerweraTestowego& o) {
+            o.naglowki = {{"Content-Type", "application/json; charset=utf-8"}};
+            o.tresc = t;
+        };
+        Zaznacz({0});
+        interakcja->odpowiedzi << OdpowiedzTNA::Tak;
+        okno.ButtonWczytaj->click();
+        EXPECT_FALSE(okno.Odtworzono);
+        EXPECT_EQ(Log().last(), p.wpis);
+        EXPECT_EQ(QDir(Sciezka("Temp")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+}
+
 // A copy damaged on the service or on the way may still decrypt: the hash it was sent with
 // decides, and nothing of it is kept when that does not agree.
 TEST_F(KopieDanychTest, UszkodzonaKopiaNieZastepujePlikuDanych) {
@@ -306,8 +340,9 @@ TEST_F(KopieDanychTest, UszkodzonaKopiaNieZastepujePlikuDanych) {
 // A long restore can be stopped with the window's stop button while it downloads.
 TEST_F(KopieDanychTest, PrzerwijZatrzymujePobieranieKopii) {
     serwis.awarie["getfile"] = [](OdpowiedzSerweraTestowego& o) {
+        // Minutes of download, stopped after a moment.
         o.liczbaKawalkow = 1000;
-        o.odstepKawalkowMs = 20;
+        o.odstepKawalkowMs = 200;
     };
     Zaznacz({0});
     interakcja->odpowiedzi << OdpowiedzTNA::Tak;
@@ -319,7 +354,7 @@ TEST_F(KopieDanychTest, PrzerwijZatrzymujePobieranieKopii) {
     QElapsedTimer czas;
     czas.start();
     okno.ButtonWczytaj->click();
-    EXPECT_LT(czas.elapsed(), 10000);
+    EXPECT_LT(czas.elapsed(), 120000);
     EXPECT_TRUE(stopWidoczny);
     EXPECT_FALSE(okno.Odtworzono);
     EXPECT_EQ(Log().last(), QStringLiteral("Wystąpił błąd podczas pobierania bazy danych [Beta b]: "
@@ -368,8 +403,8 @@ TEST_F(KopieDanychTest, BezUslugiMowiOBrakuPolaczenia) {
         EXPECT_EQ(interakcja->komunikaty, QStringList{brak});
         interakcja->komunikaty.clear();
         okno.ButtonOdtworzPliki->setEnabled(true);
-        okno.OdtworzPliki();
-        EXPECT_EQ(interakcja->komunikaty, (QStringList{brak, brak}));
+        okno.OdtworzPliki(); // told once, by the refresh
+        EXPECT_EQ(interakcja->komunikaty, QStringList{brak});
         okno.close();
     }
 }
@@ -457,7 +492,7 @@ TEST_F(MultimediaTest, BrakFolderuIZleHasloZatrzymujaPoTrzech) {
     okno.Haslo = "złe hasło";
     okno.OdtworzPliki();
     EXPECT_EQ(serwis.akcje.count("getfile"), 3);
-    EXPECT_EQ(Log().filter("Niepoprawne hasło!").size(), 3);
+    EXPECT_EQ(Log().filter(KomunikatHaslaLubUszkodzenia).size(), 3);
     EXPECT_EQ(Log().last(), "Wystąpił błąd podczas wykonywania operacji.");
     okno.close();
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTimer>
 
 namespace {
@@ -173,6 +174,26 @@ TEST_F(OknoKopiiTest, BledneKontoOdmawiaKopii) {
     interakcja->komunikaty.clear();
     okno.ButtonTworzKopieClick();
     EXPECT_EQ(interakcja->komunikaty.last(), "Błędne dane konta lub konto nie zostało utworzone!");
+    EXPECT_FALSE(serwis.akcje.contains("putfile"));
+    okno.close();
+}
+
+// A service out of reach is told once for one press of the button, and nothing is sent.
+TEST_F(OknoKopiiTest, NiedostepnySerwisJednymKomunikatem) {
+    UstawKonto();
+    okno.UstawPlikDanych(Zapisz("baza.xml", kBaza), "baza", "{G}");
+    okno.show();
+    ASSERT_TRUE(interakcja->komunikaty.isEmpty());
+    quint16 port = 0;
+    {
+        QTcpServer wolny;
+        ASSERT_TRUE(wolny.listen(QHostAddress::LocalHost));
+        port = wolny.serverPort();
+    }
+    qputenv(ZmiennaAdresuUslugi(UslugaSieciowa::KopiaOnline),
+            QStringLiteral("https://127.0.0.1:%1").arg(port).toUtf8());
+    okno.ButtonTworzKopie->click();
+    EXPECT_EQ(interakcja->komunikaty, QStringList{KomunikatBrakuPolaczeniaKopii()});
     EXPECT_FALSE(serwis.akcje.contains("putfile"));
     okno.close();
 }

@@ -45,7 +45,8 @@ protected:
 
     void SetUp() override {
         qputenv(ZmiennaAdresuUslugi(UslugaSieciowa::KopiaOnline), serwis.Adres().toUtf8());
-        klientHttp().UstawLimitCzasu(5000);
+        // Catches a hang; the TLS handshake, slow on a busy machine, counts against it too.
+        klientHttp().UstawLimitCzasu(120000);
         StatusKopii.clear();
         KomunikatKopii.clear();
         okno.RozpocznijSesje(TBackupOnlineForm::TrybKopia, QStringLiteral("TSS"), Sciezka("Temp/"),

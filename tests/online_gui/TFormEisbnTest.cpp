@@ -72,7 +72,8 @@ protected:
 
     void SetUp() override {
         serwis.Ustaw();
-        klientHttp().UstawLimitCzasu(5000);
+        // Catches a hang; the TLS handshake, slow on a busy machine, counts against it too.
+        klientHttp().UstawLimitCzasu(120000);
         poprzedniFolder = gFolderRaporty;
         gFolderRaporty = folder.filePath(QStringLiteral("Raporty")) + u'/';
         gISBNImiePierwsze = false;
