@@ -1,6 +1,13 @@
-// Saving the list of 20 000 filters over the file that holds them, as the filter window saves
-// it. The baseline writes the very bytes of that file with one atomic write, into the same folder
-// in the same run: the save is meant to cost about one such write, whatever the number of filters.
+// The list of 20 000 filters and the file that holds them, in the same folder for ours and the
+// baseline:
+// - "zapis_20000_filtrow": what a user waits for on the first save after start-up: the list
+//   loaded from its file and one filter changed in place as the filter window changes it
+//   (neither timed), then the list saved, every filter encoded (a loaded list has no last save
+//   of its own);
+// - "zapis_20000_filtrow_bez_zmian": saving again a list unchanged since its last save (the
+//   bytes of that save are written again).
+// The baseline of both writes the bytes of the saved file with one atomic write: a save is
+// meant to cost about one such write, whatever the number of filters.
 #include "Para.h"
 #include "StartBenchmarku.h"
 #include "model/Filtry.h"
@@ -10,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -43,6 +51,36 @@ void UtworzFiltry() {
     gLista.Plik = gKatalog->filePath(QStringLiteral("all.filters"));
 }
 
+void PierwszyZapisNasz(benchmark::State& stan) {
+    const QString plik = gKatalog->filePath(QStringLiteral("pierwszy.filters"));
+    QFile::remove(plik);
+    if (!QFile::copy(gLista.Plik, plik)) {
+        stan.SkipWithError("the filters file was not copied");
+        return;
+    }
+    std::unique_ptr<KWFiltry> lista;
+    int zmiana = 0;
+    for (auto _ : stan) {
+        // The start-up's load and the change go outside the timing, as does freeing the
+        // previous run's list.
+        stan.PauseTiming();
+        lista = std::make_unique<KWFiltry>();
+        lista->Plik = plik;
+        lista->Wczytaj();
+        KWFiltr* filtr = lista->FiltrNaPozycji(lista->Liczba() / 2);
+        if (filtr == nullptr || lista->Liczba() != kFiltrow) {
+            stan.SkipWithError("the filters were not loaded");
+            break;
+        }
+        filtr->War1 = QStringLiteral("zmiana %1").arg(++zmiana);
+        stan.ResumeTiming();
+        if (!lista->Zapisz())
+            stan.SkipWithError("the filters were not saved");
+    }
+    lista.reset();
+    QFile::remove(plik);
+}
+
 void ZapisNasz(benchmark::State& stan) {
     for (auto _ : stan)
         if (!gLista.Zapisz())
@@ -54,6 +92,7 @@ void ZapisBazowy(benchmark::State& stan) {
     for (auto _ : stan)
         if (!ZapiszPlikAtomowo(plik, gBajty))
             stan.SkipWithError("the bytes were not written");
+    QFile::remove(plik);
 }
 
 } // namespace
@@ -76,7 +115,8 @@ int main(int argc, char** argv) {
     benchmark::AddCustomContext("filtry", std::to_string(gLista.Liczba()));
     benchmark::AddCustomContext("filtry_bajty", std::to_string(gBajty.size()));
 
-    Para("zapis_20000_filtrow", ZapisNasz, ZapisBazowy, kPowtorzen);
+    Para("zapis_20000_filtrow", PierwszyZapisNasz, ZapisBazowy, kPowtorzen);
+    Para("zapis_20000_filtrow_bez_zmian", ZapisNasz, ZapisBazowy, kPowtorzen);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,10 +1,14 @@
 // The reader of the household program's export files on a large seeded books export (100 000
 // records of about 30 attributes and 100 000 pictures given by web addresses, a tenth of them
 // for unknown records), read into a database that already holds the generator's catalogue,
-// against a bare pugixml parse of the same bytes.
+// against a bare pugixml parse of the same bytes on one thread:
+// - "import_eksportu": ours on every core, as the user's import runs;
+// - "import_eksportu_1_watek": ours on one thread, as many as the baseline's.
+// The process keeps the memory it frees (PamiecProcesu.h).
 #include "GeneratorKatalogu.h"
 #include "KatalogTymczasowy.h"
 #include "Para.h"
+#include "PamiecProcesu.h"
 #include "ParsowaniePugixml.h"
 #include "StartBenchmarku.h"
 #include "import/CzytnikEksportuDomowego.h"
@@ -14,6 +18,7 @@
 #include "model/ModulItem.h"
 #include "model/Obiekty.h"
 #include "model/Zmienneglobalne.h"
+#include "platform/Rownolegle.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -72,10 +77,13 @@ void przygotuj() {
 }
 
 void bazowy(benchmark::State& stan) {
+    ZachowujZwolnionaPamiec();
     ParsujPugixml(stan, plikEksportu());
 }
 
-void nasz(benchmark::State& stan) {
+void nasz(benchmark::State& stan, int watki) {
+    UstawLiczbeWatkow(watki);
+    ZachowujZwolnionaPamiec();
     const ModulProgramuDomowego& m = *ModulProgramuDomowegoSlowa(QStringLiteral("ksiazki"));
     for (auto _ : stan) {
         stan.PauseTiming();
@@ -89,9 +97,12 @@ void nasz(benchmark::State& stan) {
         if (!ok || gDM->LiczbaDodanych != kRekordy)
             stan.SkipWithError("nie wszystkie rekordy wczytano");
         stan.PauseTiming();
+        // The reader sets the allocator's thresholds of its own on its first run.
+        ZachowujZwolnionaPamiec();
         ResetujZmienneGlobalne();
         stan.ResumeTiming();
     }
+    UstawLiczbeWatkow(0);
 }
 
 } // namespace
@@ -101,7 +112,11 @@ int main(int argc, char** argv) {
     if (!aplikacja)
         return 1;
     przygotuj();
-    Para("import_eksportu", nasz, bazowy, 3);
+    ZachowujZwolnionaPamiec();
+    Para(
+        "import_eksportu", [](benchmark::State& s) { nasz(s, 0); }, bazowy, 3);
+    Para(
+        "import_eksportu_1_watek", [](benchmark::State& s) { nasz(s, 1); }, bazowy, 3);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,7 +1,12 @@
 // The reader of the coin program's files on a large seeded file (20 000 coins of three events
-// each, about 30 attributes, no media) against a bare pugixml parse of the same bytes.
+// each, about 30 attributes, no media), read into an empty database, against a bare pugixml parse
+// of the same bytes on one thread:
+// - "import_monet": ours on every core, as the user's import runs;
+// - "import_monet_1_watek": ours on one thread, as many as the baseline's.
+// The process keeps the memory it frees (PamiecProcesu.h).
 #include "KatalogTymczasowy.h"
 #include "Para.h"
+#include "PamiecProcesu.h"
 #include "ParsowaniePugixml.h"
 #include "StartBenchmarku.h"
 #include "import/CzytnikStarejBazy.h"
@@ -11,6 +16,7 @@
 #include "model/DMModule.h"
 #include "model/Obiekty.h"
 #include "model/Zmienneglobalne.h"
+#include "platform/Rownolegle.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -89,10 +95,13 @@ void przygotuj() {
 }
 
 void bazowy(benchmark::State& stan) {
+    ZachowujZwolnionaPamiec();
     ParsujPugixml(stan, plikMonet());
 }
 
-void nasz(benchmark::State& stan) {
+void nasz(benchmark::State& stan, int watki) {
+    UstawLiczbeWatkow(watki);
+    ZachowujZwolnionaPamiec();
     for (auto _ : stan) {
         stan.PauseTiming();
         ResetujZmienneGlobalne();
@@ -104,9 +113,12 @@ void nasz(benchmark::State& stan) {
         if (!ok || gDM->LiczbaDodanych != kMonety * kZdarzenia)
             stan.SkipWithError("nie wszystkie monety wczytano");
         stan.PauseTiming();
+        // The reader sets the allocator's thresholds of its own on its first run.
+        ZachowujZwolnionaPamiec();
         ResetujZmienneGlobalne();
         stan.ResumeTiming();
     }
+    UstawLiczbeWatkow(0);
 }
 
 } // namespace
@@ -116,7 +128,11 @@ int main(int argc, char** argv) {
     if (!aplikacja)
         return 1;
     przygotuj();
-    Para("import_monet", nasz, bazowy, 3);
+    ZachowujZwolnionaPamiec();
+    Para(
+        "import_monet", [](benchmark::State& s) { nasz(s, 0); }, bazowy, 3);
+    Para(
+        "import_monet_1_watek", [](benchmark::State& s) { nasz(s, 1); }, bazowy, 3);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

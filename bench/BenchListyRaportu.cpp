@@ -1,9 +1,11 @@
 // The list report's outputs on the generated catalogue:
 // - "lista_pdf_10000": 10 000 entries in 6 columns and 100 groups measured, laid out, painted and
 //   written as a PDF, against bare QPdfWriter drawing of the same cell texts at the same places;
-// - "lista_csv_100000": the CSV text of 100 000 entries built, encoded and written, against
-//   collecting the same display texts and writing them unquoted.
+// - "lista_csv_100000": the CSV text of 100 000 entries built, encoded and written atomically,
+//   against collecting the same display texts, joining them unquoted and writing them; run last,
+//   the process keeping the memory it frees from its start (PamiecProcesu.h).
 #include "GeneratorKatalogu.h"
+#include "PamiecProcesu.h"
 #include "Para.h"
 #include "StartBenchmarkuGui.h"
 #include "model/Baza.h"
@@ -73,6 +75,7 @@ void PdfBazowy(benchmark::State& stan) {
 }
 
 void CsvNasz(benchmark::State& stan) {
+    ZachowujZwolnionaPamiec();
     RaportStatystyka opis;
     opis.ZakresWszystkie = true;
     opis.ZakresFiltr = false;
@@ -89,6 +92,7 @@ void CsvNasz(benchmark::State& stan) {
 }
 
 void CsvBazowy(benchmark::State& stan) {
+    ZachowujZwolnionaPamiec();
     for (auto _ : stan) {
         QString tekst;
         const int liczba = gBaza->Obiekty->Liczba(false);
@@ -124,6 +128,7 @@ int main(int argc, char** argv) {
     Przygotuj();
 
     Para("lista_pdf_10000", PdfNasz, PdfBazowy, 1);
+    // Last: from its start the process keeps the memory it frees.
     Para("lista_csv_100000", CsvNasz, CsvBazowy, 3);
 
     benchmark::RunSpecifiedBenchmarks();

@@ -1,9 +1,11 @@
 // The main window at the size the program is designed for (100 000 entries): from a loaded
 // database to the first painted list and tiles, switching the type shown, and sorting by a header
-// click. The baseline of each figure is loading the database itself, measured in the same run:
-// the window's work should be a small part of what the user waits for at start. The entries'
-// photos are forty camera-sized JPEGs, so the tiles decode and scale real pictures: once with
-// an empty thumbnail cache (a catalogue's first start) and once with it filled (every later one).
+// click, each against loading the database itself, measured in the same run: the window's work
+// should be a small part of what the user waits for at start. The window's quick search and
+// quick filter with the list painted again are each against the same search or filter of the
+// entry list alone. The entries' photos are forty camera-sized JPEGs, so the tiles decode and
+// scale real pictures: once with an empty thumbnail cache (a catalogue's first start) and once
+// with it filled (every later one).
 #include "GeneratorKatalogu.h"
 #include "KatalogTymczasowy.h"
 #include "ZdjecieTestowe.h"

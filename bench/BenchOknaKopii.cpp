@@ -1,8 +1,12 @@
-// The backup window's work over the catalogue's files against what it cannot do without:
-// preparing a full copy and the start-up media check, both over 2 000 attached files of 1 MB,
-// against the bare SHA-256 of the same files; reading an account of 50 000 items and filling the
-// copies list, against a bare parse of the service's reply. The service is the fake one, over
-// HTTPS, in its own thread. Registered by bench_kopia's main.
+// The backup window's work over the catalogue's files against what it cannot do without. The
+// service is the fake one, over HTTPS, in its own thread. Registered by bench_kopia's main.
+// - "przygotowanie_kopii", "kontrola_mediow": preparing a full copy and the start-up media check,
+//   both over 2 000 attached files of 1 MB, against the bare SHA-256 of the same files;
+// - "konto_i_lista_kopii": refreshing an account of 50 000 items and filling the copies list,
+//   three times in one session (the second and third refresh reuse the previous one's items),
+//   against a bare parse of the service's reply;
+// - "konto_i_lista_kopii_pierwsza": the first reading of that account in a session (a session
+//   just started, holding no items), against the same bare parse.
 #include "Para.h"
 #include "SerwisWWatku.h"
 #include "online/Backuonlineapi.h"
@@ -137,6 +141,21 @@ void nasz_konto(benchmark::State& stan) {
     }
 }
 
+void nasz_konto_pierwsze(benchmark::State& stan) {
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        okno().RozpocznijSesje(2, "TSS", folder().filePath("Temp/"), folder().path(), "", false);
+        okno().Email = QStringLiteral("jan@example.com");
+        okno().Pin = QStringLiteral("123456");
+        okno().Token = QStringLiteral("T");
+        okno().Haslo = QStringLiteral("haslo");
+        stan.ResumeTiming();
+        okno().OdswiezKonto(true);
+        if (okno().ListViewKopie->topLevelItemCount() != LiczbaElementow / 10)
+            stan.SkipWithError("lista kopii");
+    }
+}
+
 void bazowy_konto(benchmark::State& stan) {
     const QByteArray odpowiedz = OdpowiedzKonta();
     for (auto _ : stan)
@@ -152,6 +171,7 @@ void ZarejestrujOknoKopii() {
     Para("przygotowanie_kopii", nasz_przygotowanie, bazowy_sha, 3);
     Para("kontrola_mediow", nasz_kontrola, bazowy_sha, 3);
     Para("konto_i_lista_kopii", nasz_konto, bazowy_konto, 3);
+    Para("konto_i_lista_kopii_pierwsza", nasz_konto_pierwsze, bazowy_konto, 3);
 }
 
 void ZakonczOknoKopii() {

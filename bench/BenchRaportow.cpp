@@ -4,9 +4,13 @@
 //   texts line by line (the least any PDF of them costs);
 // - "raport_10000_na_10x1000": paging 10 000 entries at once against ten documents of 1 000
 //   (near 1 means nothing grows faster than the document);
-// - "raport_rtf_10000": the RTF of it against concatenating its texts;
+// - "raport_rtf_10000": the RTF of it against concatenating its texts and encoding them as
+//   UTF-8; run last, the process keeping the memory it frees from its start (PamiecProcesu.h):
+//   the RTF is many times the size of the texts, and fresh memory on these machines costs more than
+//   writing it;
 // - "zdjecia_raportu_200": 200 photos of 2000 × 1500 through ZmniejszZdjecie(150, 350) against a
 //   bare scaled decode and JPEG encode of each.
+#include "PamiecProcesu.h"
 #include "Para.h"
 #include "RysunekBazowy.h"
 #include "StartBenchmarkuGui.h"
@@ -101,12 +105,14 @@ void Stronicowanie(benchmark::State& stan, int dokumenty, int wpisy) {
 }
 
 void RtfNasz(benchmark::State& stan) {
+    ZachowujZwolnionaPamiec();
     const DokumentRaportu d = Dokument(10000);
     for (auto _ : stan)
         benchmark::DoNotOptimize(ZapiszRTF(d).size());
 }
 
 void RtfBazowy(benchmark::State& stan) {
+    ZachowujZwolnionaPamiec();
     for (auto _ : stan) {
         QString wynik;
         for (int i = 1; i <= 10000; ++i) {
@@ -165,8 +171,9 @@ int main(int argc, char** argv) {
     Para(
         "raport_10000_na_10x1000", [](benchmark::State& s) { Stronicowanie(s, 1, 10000); },
         [](benchmark::State& s) { Stronicowanie(s, 10, 1000); }, 1);
-    Para("raport_rtf_10000", RtfNasz, RtfBazowy);
     Para("zdjecia_raportu_200", ZdjeciaNasze, ZdjeciaBazowe, 1);
+    // Last: from its start the process keeps the memory it frees.
+    Para("raport_rtf_10000", RtfNasz, RtfBazowy);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
