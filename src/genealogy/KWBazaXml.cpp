@@ -386,7 +386,7 @@ constexpr qsizetype kRekordowWKawalku = 1024;
 
 // Records 0..n-1 of one kind, read in runs side by side. `nowyCzytelnik()` makes what a thread
 // keeps while it reads (a run takes one that no other run holds, made when none is free, so that
-// a thread's pool and blocks serve all of its runs); `czytaj(czytelnik, p, rekord, blad)` reads
+// a thread's pool serves all of its runs); `czytaj(czytelnik, p, rekord, blad)` reads
 // record p, false with the reason when it cannot. The records are made empty beforehand, on the
 // calling thread, and each run fills its own.
 template <typename Rekord, typename Czytelnik, typename NowyCzytelnik, typename CzytajRekord>
