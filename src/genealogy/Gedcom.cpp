@@ -18,21 +18,20 @@ void Gedcom::Wyczysc() {
     Zrodla.clear();
     Zdjecia.clear();
     Notatki.clear();
-    m_indeksZdjec.Wyczysc();
-    m_indeksNotatek.Wyczysc();
+    m_indeksZdjec.clear();
+    m_indeksNotatek.clear();
     ZAgelongTree = false;
 }
 
 const PICTURE* Gedcom::ZnajdzZdjecie(const QString& idTekst) const {
-    const qsizetype* i = m_indeksZdjec.Znajdz(idTekst);
-    return i ? &Zdjecia.at(*i) : nullptr;
+    const auto i = m_indeksZdjec.find(idTekst);
+    return i != m_indeksZdjec.end() ? &Zdjecia.at(i->second) : nullptr;
 }
 
 const NOTE* Gedcom::ZnajdzNotatke(QStringView idTekst) const {
     // Sought by the characters where they are, without a text of their own.
-    const qsizetype* i =
-        m_indeksNotatek.Znajdz(QString::fromRawData(idTekst.data(), idTekst.size()));
-    return i ? &Notatki.at(*i) : nullptr;
+    const auto i = m_indeksNotatek.find(QString::fromRawData(idTekst.data(), idTekst.size()));
+    return i != m_indeksNotatek.end() ? &Notatki.at(i->second) : nullptr;
 }
 
 QString Gedcom::TekstNotatkiId(QStringView idTekst) const {
@@ -51,13 +50,12 @@ bool Gedcom::CzyZdarzenie(QStringView znacznik) const {
 }
 
 QString Gedcom::NazwaZdarzenia(QStringView znacznik) const {
-    const qsizetype* i =
-        m_indeksZdarzen.Znajdz(QString::fromRawData(znacznik.data(), znacznik.size()));
-    return i ? Zdarzenia.at(*i).Etykieta : QString();
+    const auto i = m_indeksZdarzen.find(QString::fromRawData(znacznik.data(), znacznik.size()));
+    return i != m_indeksZdarzen.end() ? Zdarzenia.at(i->second).Etykieta : QString();
 }
 
 void Gedcom::DodajZdarzenie(const QString& znacznik, const QString& etykieta) {
-    m_indeksZdarzen.Dodaj(znacznik, Zdarzenia.size());
+    m_indeksZdarzen.emplace(znacznik, Zdarzenia.size());
     if (!znacznik.isEmpty())
         m_literyZdarzen |= quint64{1} << (znacznik.front().unicode() & 63);
     Zdarzenia.append({znacznik, etykieta});

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "genealogy/GedcomRekordy.h"
-#include "genealogy/IndeksPierwszych.h"
+#include "genealogy/RowneTeksty.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <functional>
+#include <unordered_map>
 
 // One line of the file, split once when the file is read: level, second token (a cross-reference
 // or a tag) and value. Lines without a level of their own are continuations already.
@@ -105,10 +106,10 @@ private:
     QString Notatka(int indeks) const;
 
     QString m_tekst;
-    IndeksPierwszych<QString, qsizetype> m_indeksZdarzen;
+    std::unordered_map<QString, qsizetype> m_indeksZdarzen;
     // A bit for the first character of each event tag (its low six bits): a tag whose bit is
     // not set is no event, which settles most lines of a record without a look at the tags.
     quint64 m_literyZdarzen = 0;
-    IndeksPierwszych<QString, qsizetype> m_indeksZdjec;
-    IndeksPierwszych<QString, qsizetype> m_indeksNotatek;
+    std::unordered_map<QString, qsizetype> m_indeksZdjec;
+    std::unordered_map<QString, qsizetype> m_indeksNotatek;
 };

@@ -137,7 +137,7 @@ void Gedcom::CzytajNotatki() {
         },
         [&](int, bool) {
             // A note cut off by the end of the file is kept as far as it goes.
-            m_indeksNotatek.Dodaj(notatka.IdTekst, Notatki.size());
+            m_indeksNotatek.emplace(notatka.IdTekst, Notatki.size());
             Notatki.append(notatka);
             notatka.Wyczysc();
         });
@@ -476,7 +476,7 @@ void Gedcom::CzytajZdjecia() {
                 zdjecie.Opis = l.Wartosc.toString();
         },
         [&](int, bool) {
-            m_indeksZdjec.Dodaj(zdjecie.IdTekst, Zdjecia.size());
+            m_indeksZdjec.emplace(zdjecie.IdTekst, Zdjecia.size());
             Zdjecia.append(zdjecie);
             zdjecie.Wyczysc();
         });

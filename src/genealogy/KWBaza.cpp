@@ -88,36 +88,36 @@ void KW_Baza::WyczyscBaze() {
     Zdjecia.clear();
     Miejsca.clear();
     KartyG.clear();
-    m_pozycjePoId.Wyczysc();
-    m_pozycjePoTekscie.Wyczysc();
-    m_idPoOdsylaczu.Wyczysc();
-    m_pozycjeZdjec.Wyczysc();
-    m_miejscaPoNazwie.Wyczysc();
+    m_pozycjePoId.clear();
+    m_pozycjePoTekscie.clear();
+    m_idPoOdsylaczu.clear();
+    m_pozycjeZdjec.clear();
+    m_miejscaPoNazwie.clear();
 }
 
 const KW_Miltimedia* KW_Baza::ZnajdzZdjecie(int id) const {
     if (id == -1)
         return nullptr;
-    const qsizetype* i = m_pozycjeZdjec.Znajdz(id);
-    return i ? &Zdjecia.at(*i) : nullptr;
+    const auto i = m_pozycjeZdjec.find(id);
+    return i != m_pozycjeZdjec.end() ? &Zdjecia.at(i->second) : nullptr;
 }
 
 KW_Miltimedia* KW_Baza::ZnajdzZdjecie(int id) {
     if (id == -1)
         return nullptr;
-    const qsizetype* i = m_pozycjeZdjec.Znajdz(id);
-    return i ? &Zdjecia[*i] : nullptr;
+    const auto i = m_pozycjeZdjec.find(id);
+    return i != m_pozycjeZdjec.end() ? &Zdjecia[i->second] : nullptr;
 }
 
 void KW_Baza::DodajZdjecie(int id, const QString& plik) {
-    m_pozycjeZdjec.Dodaj(id, Zdjecia.size());
+    m_pozycjeZdjec.emplace(id, Zdjecia.size());
     Zdjecia.append({id, plik});
 }
 
 QString KW_Baza::NazwaMiejsca(const QString& tekst) const {
     if (CzytajMiejsca)
-        if (const QString* naz = m_miejscaPoNazwie.Znajdz(tekst))
-            return *naz;
+        if (const auto naz = m_miejscaPoNazwie.find(tekst); naz != m_miejscaPoNazwie.end())
+            return naz->second;
     return tekst;
 }
 
@@ -126,9 +126,9 @@ void KW_Baza::DodajOsobe(const KW_Osoba& osoba) {
 }
 
 void KW_Baza::DodajOsobe(KW_Osoba&& osoba) {
-    m_pozycjePoId.Dodaj(osoba.ID, Osoby.size());
+    m_pozycjePoId.emplace(osoba.ID, Osoby.size());
     if (!osoba.IdTekst.isEmpty())
-        m_pozycjePoTekscie.Dodaj(osoba.IdTekst, Osoby.size());
+        m_pozycjePoTekscie.emplace(osoba.IdTekst, Osoby.size());
     Osoby.append(std::move(osoba));
 }
 
@@ -141,7 +141,7 @@ void KW_Baza::DodajRodzine(KW_Rodzina&& rodzina) {
 }
 
 void KW_Baza::DodajMiejsce(const QString& msc, const QString& naz) {
-    m_miejscaPoNazwie.Dodaj(naz, msc);
+    m_miejscaPoNazwie.emplace(naz, msc);
     Miejsca.append({msc, naz});
 }
 

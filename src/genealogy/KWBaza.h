@@ -1,12 +1,12 @@
 #pragma once
 
-#include "genealogy/IndeksPierwszych.h"
 #include "genealogy/KWData.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <unordered_map>
 
 class Gedcom;
 
@@ -168,11 +168,11 @@ private:
 
     // Lookups of the conversion, first occurrence kept. Positions are checked on use, so that a
     // reordered person list only costs a search.
-    IndeksPierwszych<int, qsizetype> m_pozycjePoId;
-    IndeksPierwszych<QString, qsizetype> m_pozycjePoTekscie;
-    IndeksPierwszych<QString, int> m_idPoOdsylaczu;
-    IndeksPierwszych<int, qsizetype> m_pozycjeZdjec;
-    IndeksPierwszych<QString, QString> m_miejscaPoNazwie;
+    std::unordered_map<int, qsizetype> m_pozycjePoId;
+    std::unordered_map<QString, qsizetype> m_pozycjePoTekscie;
+    std::unordered_map<QString, int> m_idPoOdsylaczu;
+    std::unordered_map<int, qsizetype> m_pozycjeZdjec;
+    std::unordered_map<QString, QString> m_miejscaPoNazwie;
 };
 
 // The program's one genealogy database and one GEDCOM reader, with the maiden-name prefix and

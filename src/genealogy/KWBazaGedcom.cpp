@@ -37,13 +37,13 @@ bool KW_Baza::WczytajBazeZGedcom(const QString& sciezka) {
     LicznikId = 0;
     Osoby.reserve(gedcom.Osoby.size());
     Rodziny.reserve(gedcom.Rodziny.size());
-    m_pozycjePoId.Zarezerwuj(gedcom.Osoby.size());
-    m_pozycjePoTekscie.Zarezerwuj(gedcom.Osoby.size());
-    m_idPoOdsylaczu.Zarezerwuj(gedcom.Osoby.size());
+    m_pozycjePoId.reserve(gedcom.Osoby.size());
+    m_pozycjePoTekscie.reserve(gedcom.Osoby.size());
+    m_idPoOdsylaczu.reserve(gedcom.Osoby.size());
     for (int i = 0; i < gedcom.Osoby.size(); ++i) {
         const int id = KonwertujOsobeGedcom(i);
         gedcom.Osoby[i].IdOsoby = id;
-        m_idPoOdsylaczu.Dodaj(gedcom.Osoby.at(i).IdTekst, id);
+        m_idPoOdsylaczu.emplace(gedcom.Osoby.at(i).IdTekst, id);
     }
     for (int i = 0; i < gedcom.Rodziny.size(); ++i)
         KonwertujRodzineGedcom(i);
@@ -127,10 +127,15 @@ void KW_Baza::KonwertujRodzineGedcom(int pozycja) {
 }
 
 int KW_Baza::IdOsobyGedcom(const QString& idTekst) const {
-    return m_idPoOdsylaczu.Albo(idTekst, -1);
+    const auto i = m_idPoOdsylaczu.find(idTekst);
+    return i != m_idPoOdsylaczu.end() ? i->second : -1;
 }
 
 qsizetype KW_Baza::PozycjaOsoby(int id, const QString& idTekst) const {
+    const auto albo = [](const auto& indeks, const auto& klucz) -> qsizetype {
+        const auto i = indeks.find(klucz);
+        return i != indeks.end() ? i->second : -1;
+    };
     const auto sprawdzona = [&](qsizetype pozycja, auto&& pasuje) -> qsizetype {
         // The index holds the first person added under the key; once the list is reordered it
         // may point elsewhere, and a search serves then.
@@ -144,12 +149,12 @@ qsizetype KW_Baza::PozycjaOsoby(int id, const QString& idTekst) const {
     if (idTekst.isEmpty()) {
         if (id == -1)
             return -1;
-        return sprawdzona(m_pozycjePoId.Albo(id, -1),
+        return sprawdzona(albo(m_pozycjePoId, id),
                           [id](const KW_Osoba& o) { return o.ID == id; });
     }
     const QString zMalpami = u'@' + idTekst + u'@';
-    const qsizetype a = m_pozycjePoTekscie.Albo(zMalpami, -1);
-    const qsizetype b = m_pozycjePoTekscie.Albo(idTekst, -1);
+    const qsizetype a = albo(m_pozycjePoTekscie, zMalpami);
+    const qsizetype b = albo(m_pozycjePoTekscie, idTekst);
     const qsizetype wskazana = a < 0 ? b : (b < 0 ? a : qMin(a, b));
     return sprawdzona(
         wskazana, [&](const KW_Osoba& o) { return o.IdTekst == zMalpami || o.IdTekst == idTekst; });

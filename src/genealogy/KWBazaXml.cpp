@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <deque>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -17,8 +17,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
-#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -34,194 +32,36 @@ bool ZaczynaSieOd(const char* a, std::string_view b) {
     return true;
 }
 
-// Texts given as bytes, each with its number in the order added. The index keeps its own copy
-// of the bytes, side by side, and finds them through a table of their hashes and numbers in one
-// array: the threads look up every person's places and names in it, and a look-up that went to
-// an entry of its own and then to the key's bytes where the parser left them missed the cache
-// at each step.
-class IndeksBajtow {
-public:
-    int Znajdz(std::string_view klucz) const { return Znajdz(klucz, Skrot(klucz)); }
-    // A key as the parser gives it, closed by a zero: measured and hashed in one pass.
-    int Znajdz(const char* klucz) const {
-        const auto [bajty, skrot] = Zmierz(klucz);
-        return Znajdz(bajty, skrot);
+// Numbers of texts given as bytes, each the count of texts before it. Looked up by a view of
+// the parser's bytes, without a copy of them.
+struct SkrotBajtow {
+    using is_transparent = void;
+    size_t operator()(std::string_view bajty) const {
+        return std::hash<std::string_view>{}(bajty);
     }
-    // The key's number, a new one when the key is new.
-    int Dodaj(std::string_view klucz) { return Dodaj(klucz, Skrot(klucz)); }
-    int Dodaj(const char* klucz) {
-        const auto [bajty, skrot] = Zmierz(klucz);
-        return Dodaj(bajty, skrot);
-    }
-    void Zarezerwuj(size_t n) {
-        size_t rozmiar = 64;
-        while (rozmiar * 2 < n * 3)
-            rozmiar *= 2;
-        if (rozmiar > szczeliny_.size())
-            Przelicz(rozmiar);
-    }
-
-private:
-    int Znajdz(std::string_view klucz, quint32 skrot) const {
-        if (szczeliny_.empty())
-            return -1;
-        return szczeliny_[Szczelina(klucz, skrot)].numer;
-    }
-    int Dodaj(std::string_view klucz, quint32 skrot) {
-        if (!szczeliny_.empty())
-            if (const int numer = szczeliny_[Szczelina(klucz, skrot)].numer; numer >= 0)
-                return numer;
-        const Wpis wpis{skrot, liczba_++, static_cast<quint32>(bajty_.size()),
-                        static_cast<quint32>(klucz.size())};
-        bajty_.append(klucz);
-        if (size_t(liczba_) * 3 > szczeliny_.size() * 2)
-            Przelicz(std::max<size_t>(64, szczeliny_.size() * 2));
-        szczeliny_[Szczelina(klucz, skrot)] = wpis;
-        return wpis.numer;
-    }
-
-    // A key's hash, number and where its bytes lie: a look-up reads one entry and the bytes.
-    struct Wpis {
-        quint32 skrot = 0;
-        int numer = -1;
-        quint32 od = 0;
-        quint32 dlugosc = 0;
-    };
-
-    static quint32 Skrot(std::string_view klucz) {
-        return static_cast<quint32>(indeks_pierwszych::Skrot(klucz));
-    }
-    // The bytes up to the zero and the hash Skrot gives them, in one pass over them.
-    static std::pair<std::string_view, quint32> Zmierz(const char* klucz) {
-        const auto [bajty, skrot] = indeks_pierwszych::ZmierzISkrot(klucz);
-        return {bajty, static_cast<quint32>(skrot)};
-    }
-    // The slot holding the key, or the empty one where it would go: the table's size is a power
-    // of two, and the hash is mixed before its low bits choose the first slot.
-    size_t Szczelina(std::string_view klucz, quint32 skrot) const {
-        const size_t maska = szczeliny_.size() - 1;
-        const quint32 x = skrot * 0x9E3779B9u;
-        for (size_t i = (x ^ (x >> 15)) & maska;; i = (i + 1) & maska) {
-            const Wpis& w = szczeliny_[i];
-            if (w.numer < 0 || (w.skrot == skrot && w.dlugosc == klucz.size() &&
-                                ZaczynaSieOd(bajty_.data() + w.od, klucz)))
-                return i;
-        }
-    }
-    void Przelicz(size_t rozmiar) {
-        std::vector<Wpis> stare(rozmiar, Wpis{});
-        stare.swap(szczeliny_);
-        for (const Wpis& w : stare)
-            if (w.numer >= 0)
-                szczeliny_[Szczelina(std::string_view(bajty_).substr(w.od, w.dlugosc), w.skrot)] =
-                    w;
-    }
-
-    std::vector<Wpis> szczeliny_;
-    std::string bajty_;
-    int liczba_ = 0;
 };
+using NumeryBajtow = std::unordered_map<std::string, int, SkrotBajtow, std::equal_to<>>;
 
-// Room for the texts and number lists of one load, laid side by side in large blocks. Each is
-// handed out as a QString or QList that shares its block the way copies of one text share
-// theirs: reading it is unchanged, changing it first copies its own part out, and the block is
-// freed with the last text or list that holds part of it. Loading and freeing a large tree then
-// costs a block per some thousands of texts, not an allocation per person and field. Only for
-// elements without destructors: a block's last holder frees it without looking at its parts.
-template <typename T> class Bloki {
-    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+// The number of the bytes, -1 when they have none.
+int ZnajdzBajty(const NumeryBajtow& numery, std::string_view bajty) {
+    const auto it = numery.find(bajty);
+    return it != numery.end() ? it->second : -1;
+}
 
-public:
-    Bloki() = default;
-    Bloki(const Bloki&) = delete;
-    Bloki& operator=(const Bloki&) = delete;
-    ~Bloki() { Oddaj(); }
+// The number of the bytes, the next one when they are new.
+int NumerBajtow(NumeryBajtow& numery, std::string_view bajty) {
+    if (const int numer = ZnajdzBajty(numery, bajty); numer >= 0)
+        return numer;
+    const int numer = static_cast<int>(numery.size());
+    numery.emplace(bajty, numer);
+    return numer;
+}
 
-    // Room for n elements in the current block, a new one when they do not fit.
-    T* Miejsce(qsizetype n) {
-        if (!blok_ || pojemnosc_ - zajete_ < n) {
-            Oddaj();
-            pojemnosc_ = std::max(n, kBlok);
-            std::tie(blok_, dane_) = QTypedArrayData<T>::allocate(pojemnosc_);
-            zajete_ = 0;
-        }
-        return dane_ + zajete_;
-    }
-    // The first n elements of the room taken last, which uses `zajmuje` elements of it.
-    QArrayDataPointer<T> Wydaj(qsizetype n, qsizetype zajmuje) {
-        blok_->ref();
-        QArrayDataPointer<T> czesc(blok_, dane_ + zajete_, n);
-        zajete_ += zajmuje;
-        return czesc;
-    }
-
-private:
-    static constexpr qsizetype kBlok = 16384;
-
-    void Oddaj() {
-        if (blok_ && !blok_->deref())
-            QTypedArrayData<T>::deallocate(blok_);
-        blok_ = nullptr;
-    }
-
-    QTypedArrayData<T>* blok_ = nullptr;
-    T* dane_ = nullptr;
-    qsizetype pojemnosc_ = 0;
-    qsizetype zajete_ = 0;
-};
-
-// Texts of one load from UTF-8, each closed by a zero as every QString's characters are.
-class BlokiTekstow {
-public:
-    // What QString::fromUtf8 makes of the bytes.
-    QString Tekst(const char* bajty) {
-        // The length first, then the loops over known lengths, which the compiler vectorizes.
-        const auto n = static_cast<qsizetype>(std::strlen(bajty));
-        if (n == 0)
-            return QString::fromUtf8(bajty);
-        // Widened into the block while its bits are gathered, in one pass: a text that is not
-        // ASCII is then left where it was written and never handed out.
-        char16_t* cel = bloki_.Miejsce(n + 1);
-        unsigned char bity = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            const auto c = static_cast<unsigned char>(bajty[i]);
-            bity |= c;
-            cel[i] = c;
-        }
-        if (bity >= 0x80)
-            return Kopia(QString::fromUtf8(bajty, n));
-        cel[n] = u'\0';
-        return QString(bloki_.Wydaj(n, n + 1));
-    }
-    QString Kopia(const QString& tekst) {
-        const qsizetype n = tekst.size();
-        if (n == 0)
-            return tekst;
-        char16_t* cel = bloki_.Miejsce(n + 1);
-        // constData, not utf16: the latter may change the text it reads, which threads share.
-        std::copy_n(reinterpret_cast<const char16_t*>(tekst.constData()), n, cel);
-        cel[n] = u'\0';
-        return QString(bloki_.Wydaj(n, n + 1));
-    }
-
-private:
-    Bloki<char16_t> bloki_;
-};
-
-// Lists of numbers of one load; an empty one is the default list, as a list never filled.
-class BlokiLiczb {
-public:
-    template <typename Zrodlo> QList<int> Lista(const Zrodlo& liczby) {
-        const auto n = static_cast<qsizetype>(std::size(liczby));
-        if (n == 0)
-            return {};
-        std::copy_n(std::begin(liczby), n, bloki_.Miejsce(n));
-        return QList<int>(bloki_.Wydaj(n, n));
-    }
-
-private:
-    Bloki<int> bloki_;
-};
+// A copy of the text with characters of its own, for one thread: threads that each hold their
+// own copy count its holders without waiting on each other.
+QString WlasnaKopia(const QString& tekst) {
+    return tekst.isEmpty() ? tekst : QString(tekst.constData(), tekst.size());
+}
 
 // The texts of one load by their bytes. Names, places and values recur across a tree (a few
 // hundred first names and surnames among tens of thousands of persons), and a text shares its
@@ -230,7 +70,6 @@ private:
 // field of each person.
 class PulaTekstow {
 public:
-    explicit PulaTekstow(BlokiTekstow& bloki) : bloki_(bloki) {}
     QString Tekst(const char* bajty) { return teksty_[Numer(bajty)]; }
     // This pool's copy of a place shared by the whole load, made on first use. Threads reading
     // side by side then count the holders of their own copies: counting those of one text from
@@ -242,14 +81,14 @@ public:
         // nothing to copy).
         QString& wlasna = wlasne_[size_t(i)];
         if (wlasna.isNull())
-            wlasna = bloki_.Kopia(miejsca.at(i));
+            wlasna = WlasnaKopia(miejsca.at(i));
         return wlasna;
     }
     // The text's number in this pool, the same for the same bytes.
     size_t Numer(const char* bajty) {
-        const auto i = static_cast<size_t>(indeks_.Dodaj(bajty));
+        const auto i = static_cast<size_t>(NumerBajtow(indeks_, bajty));
         if (i == teksty_.size())
-            teksty_.push_back(bloki_.Tekst(bajty));
+            teksty_.push_back(QString::fromUtf8(bajty));
         return i;
     }
     // The given names as the reader joins first and second (null when absent): the pair's text,
@@ -268,8 +107,7 @@ public:
     }
 
 private:
-    BlokiTekstow& bloki_;
-    IndeksBajtow indeks_;
+    NumeryBajtow indeks_;
     std::vector<QString> teksty_;
     std::unordered_map<quint64, QString> pary_;
     std::vector<QString> wlasne_;
@@ -281,17 +119,18 @@ private:
 class TabelaNazw {
 public:
     int Dodaj(std::string_view nazwa) {
-        if (const int slot = indeks_.Znajdz(nazwa); slot >= 0)
-            return slot;
-        return indeks_.Dodaj(nazwy_.emplace_back(nazwa));
+        const int slot = NumerBajtow(indeks_, nazwa);
+        if (slot == static_cast<int>(nazwy_.size()))
+            nazwy_.emplace_back(nazwa);
+        return slot;
     }
-    int Slot(std::string_view nazwa) const { return indeks_.Znajdz(nazwa); }
+    int Slot(std::string_view nazwa) const { return ZnajdzBajty(indeks_, nazwa); }
     size_t Rozmiar() const { return nazwy_.size(); }
     const std::string& Nazwa(int slot) const { return nazwy_[static_cast<size_t>(slot)]; }
 
 private:
-    std::deque<std::string> nazwy_;
-    IndeksBajtow indeks_;
+    std::vector<std::string> nazwy_;
+    NumeryBajtow indeks_;
 };
 
 // Attributes numbered from 1 (prefix, number, suffix: "ROD_2", "DZI_3_ADOP"), whose count an
@@ -531,12 +370,10 @@ void ZostawElementy(std::vector<WezelXML>& wezly, const char* nazwa) {
     std::erase_if(wezly, [nazwa](const WezelXML& w) { return !ElementONazwie(w, nazwa); });
 }
 
-// What one thread keeps while it reads its runs of records of one kind: the texts and number
-// lists it makes, its own pool and its own attribute reader.
+// What one thread keeps while it reads its runs of records of one kind: its own pool of texts
+// and its own attribute reader.
 struct CzytelnikRekordow {
-    BlokiTekstow bloki;
-    BlokiLiczb liczby;
-    PulaTekstow pula{bloki};
+    PulaTekstow pula;
     AtrybutyElementu a;
     CzytelnikRekordow(const TabelaNazw& nazwy, QString element,
                       std::initializer_list<Numerowane> numerowane)
@@ -549,50 +386,35 @@ constexpr qsizetype kRekordowWKawalku = 1024;
 
 // Records 0..n-1 of one kind, read in runs side by side. `nowyCzytelnik()` makes what a thread
 // keeps while it reads (a run takes one that no other run holds, made when none is free, so that
-// a thread's pool and blocks serve all of its runs); `czytaj(czytelnik, p, rekord, blad)` reads
-// record p, false with the reason when it cannot. Each run makes its own records before it reads
-// them: the threads, not the calling one, touch the list's memory first.
+// a thread's pool serves all of its runs); `czytaj(czytelnik, p, rekord, blad)` reads
+// record p, false with the reason when it cannot. The records are made empty beforehand, on the
+// calling thread, and each run fills its own.
 template <typename Rekord, typename Czytelnik, typename NowyCzytelnik, typename CzytajRekord>
 class Rekordy {
 public:
     Rekordy(qsizetype n, NowyCzytelnik nowyCzytelnik, CzytajRekord czytaj)
-        : pierwszyBlad(n), n_(n), nowy_(std::move(nowyCzytelnik)), czytaj_(std::move(czytaj)) {
-        if (n > 0)
-            miejsce_ = QArrayDataPointer<Rekord>(QTypedArrayData<Rekord>::allocate(n));
-    }
+        : pierwszyBlad(n), n_(n), rekordy_(n), dane_(rekordy_.data()),
+          nowy_(std::move(nowyCzytelnik)), czytaj_(std::move(czytaj)) {}
     Rekordy(const Rekordy&) = delete;
     Rekordy& operator=(const Rekordy&) = delete;
-    // Records not taken into a list (the reading stopped before their kind) are freed here.
-    ~Rekordy() {
-        if (zrobione_ == n_)
-            miejsce_.size = n_;
-    }
 
     qsizetype Liczba() const { return n_; }
 
-    // Makes and reads records od..doKonca-1; the first that cannot be read ends the run, and
-    // the records after it are made empty. Each record is made just before it is read: making
-    // a whole run first wrote some hundreds of kilobytes ahead of the reading, which pushed the
-    // places' table and the parser's records out of the cache.
+    // Reads records od..doKonca-1; the first that cannot be read ends the run, and the records
+    // after it stay empty.
     void Czytaj(qsizetype od, qsizetype doKonca) {
-        Rekord* const rekordy = miejsce_.data();
         std::unique_ptr<Czytelnik> czytelnik = Wez();
-        qsizetype p = od;
-        for (; p < doKonca; ++p) {
-            Rekord& rekord = *new (rekordy + p) Rekord();
+        for (qsizetype p = od; p < doKonca; ++p) {
             QString bladRekordu;
-            if (!czytaj_(*czytelnik, p, rekord, bladRekordu)) {
+            if (!czytaj_(*czytelnik, p, dane_[p], bladRekordu)) {
                 const std::lock_guard zamek(straz_);
                 if (p < pierwszyBlad) {
                     pierwszyBlad = p;
                     blad = bladRekordu;
                 }
-                ++p;
                 break;
             }
         }
-        for (; p < doKonca; ++p)
-            new (rekordy + p) Rekord();
         zrobione_ += doKonca - od;
         const std::lock_guard zamek(straz_);
         wolni_.push_back(std::move(czytelnik));
@@ -601,8 +423,7 @@ public:
     // Once every run is done: all n records, also those after the first fault.
     QList<Rekord> Lista() {
         Q_ASSERT(zrobione_ == n_);
-        miejsce_.size = n_;
-        return QList<Rekord>(std::exchange(miejsce_, {}));
+        return std::exchange(rekordy_, {});
     }
 
     // The position of the first record that could not be read (n: none), with its reason.
@@ -623,7 +444,10 @@ private:
     }
 
     const qsizetype n_;
-    QArrayDataPointer<Rekord> miejsce_;
+    // Filled side by side through `dane_`, taken once: the list is no other's and is not
+    // detached while the threads write.
+    QList<Rekord> rekordy_;
+    Rekord* const dane_;
     std::atomic<qsizetype> zrobione_{0};
     NowyCzytelnik nowy_;
     CzytajRekord czytaj_;
@@ -733,8 +557,8 @@ template <typename A, typename B> void CzytajListy(A& pierwsze, B& drugie) {
 }
 
 // The pictures' numbers with their files' texts, in the file's order, up to the first picture
-// whose number is not one (then `przerwane`, with its reason in `blad`). Texts lie in blocks
-// of their own, so that another thread may read them while the persons' places are read.
+// whose number is not one (then `przerwane`, with its reason in `blad`). Read on another thread
+// while the persons' places are read, with texts of its own.
 struct ZdjeciaPliku {
     std::vector<std::pair<int, QString>> pliki;
     bool przerwane = false;
@@ -745,8 +569,7 @@ ZdjeciaPliku CzytajZdjeciaPliku(const WezelXML& zdjecia) {
     ZdjeciaPliku wynik;
     TabelaNazw nazwy;
     const int id = nazwy.Dodaj("ID"), plik = nazwy.Dodaj("Plik");
-    BlokiTekstow bloki;
-    PulaTekstow pula(bloki);
+    PulaTekstow pula;
     AtrybutyElementu a(nazwy, pula, QStringLiteral("Zdjecie"));
     DlaDzieci(zdjecia, "Zdjecie", [&](const WezelXML& w) {
         a.Wczytaj(w);
@@ -756,7 +579,7 @@ ZdjeciaPliku CzytajZdjeciaPliku(const WezelXML& zdjecia) {
             return false;
         }
         if (a.Znajdz(plik) && a.Znajdz(id))
-            wynik.pliki.emplace_back(numer, bloki.Tekst(a.Znajdz(plik)));
+            wynik.pliki.emplace_back(numer, QString::fromUtf8(a.Znajdz(plik)));
         return true;
     });
     return wynik;
@@ -793,10 +616,8 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     if (!korzen)
         return false;
 
-    // Every text of this load comes from one pool or lies in its blocks; the parser's bytes
-    // outlive both.
-    BlokiTekstow bloki;
-    PulaTekstow pula(bloki);
+    // The texts shared across the load come from one pool; the parser's bytes outlive it.
+    PulaTekstow pula;
     {
         TabelaNazw nazwy;
         const int pola[] = {nazwy.Dodaj("Pole1"), nazwy.Dodaj("Pole2"), nazwy.Dodaj("Pole3"),
@@ -819,7 +640,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     // The places by the bytes of their codes as the file holds them, each with what the places
     // table gives for the code's text, so that a person's place is found without making a text
     // of its code first.
-    IndeksBajtow kodyMiejsc;
+    NumeryBajtow kodyMiejsc;
     QList<QString> miejscaKodow;
     const auto czytajMiejscaIKarty = [&] {
         if (CzytajMiejsca) {
@@ -829,8 +650,8 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             const std::vector<WezelXML> wezly = Elementy(miejsca, "Miejsce");
             const auto n = static_cast<qsizetype>(wezly.size());
             Miejsca.reserve(n);
-            m_miejscaPoNazwie.Zarezerwuj(n);
-            kodyMiejsc.Zarezerwuj(static_cast<size_t>(n));
+            m_miejscaPoNazwie.reserve(static_cast<size_t>(n));
+            kodyMiejsc.reserve(static_cast<size_t>(n));
             miejscaKodow.reserve(n);
             for (const WezelXML& w : wezly) {
                 a.Wczytaj(w);
@@ -838,18 +659,18 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                 // them would only add a look-up.
                 QString nazwa, miejsce;
                 if (const char* kod = a.Znajdz(naz))
-                    nazwa = bloki.Tekst(kod);
+                    nazwa = QString::fromUtf8(kod);
                 if (const char* nazwaMiejsca = a.Znajdz(msc))
-                    miejsce = bloki.Tekst(nazwaMiejsca);
+                    miejsce = QString::fromUtf8(nazwaMiejsca);
                 // What DodajMiejsce does, with the name's first place known without a second
                 // look-up.
-                const bool nowaNazwa = m_miejscaPoNazwie.Dodaj(nazwa, miejsce);
+                const auto [pierwsze, nowaNazwa] = m_miejscaPoNazwie.emplace(nazwa, miejsce);
                 Miejsca.append({miejsce, nazwa});
                 // A new code takes the next number; a repeated one keeps what its first place
                 // gave.
                 const char* kod = a.Znajdz(naz);
-                if (kodyMiejsc.Dodaj(kod ? kod : "") == miejscaKodow.size())
-                    miejscaKodow.append(nowaNazwa ? miejsce : *m_miejscaPoNazwie.Znajdz(nazwa));
+                if (NumerBajtow(kodyMiejsc, kod ? kod : "") == miejscaKodow.size())
+                    miejscaKodow.append(nowaNazwa ? miejsce : pierwsze->second);
             }
         }
         if (CzytajKartyG) {
@@ -900,7 +721,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
     }
     // A place read through the places table (NazwaMiejsca). Two codes of different bytes are
     // one text only when they are not valid UTF-8, which ASCII always is.
-    const bool pustaNazwaMiejsca = m_miejscaPoNazwie.Zawiera(QString());
+    const bool pustaNazwaMiejsca = m_miejscaPoNazwie.contains(QString());
     // Read by the threads side by side: only what is fixed before they start (the places, the
     // names), each thread with texts of its own.
     const auto miejsce = [&](PulaTekstow& pula, const char* kod, QString& cel) {
@@ -910,7 +731,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             return;
         }
         if (CzytajMiejsca) {
-            if (const int i = kodyMiejsc.Znajdz(kod); i >= 0) {
+            if (const int i = ZnajdzBajty(kodyMiejsc, kod); i >= 0) {
                 cel = pula.Wlasna(i, miejscaKodow);
                 return;
             }
@@ -957,7 +778,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
             : CzytelnikRekordow(nazwy, QStringLiteral("Osoba"),
                                 {{"ROD_", ""}, {"CM_N_", ""}, {"CM_V_", ""}}) {
             for (qsizetype i = 0; i < nazwyAtrybutow.size(); ++i)
-                nazwyNazwanych.append(bloki.Kopia(nazwyAtrybutow.at(i)));
+                nazwyNazwanych.append(WlasnaKopia(nazwyAtrybutow.at(i)));
         }
     };
     // False, with the reason in `bladOsoby`, when a number in the element is not one.
@@ -987,7 +808,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         if (!a.LiczbyNumerowane(rod, RodzinyOsoby, rodzinyOsoby, bladOsoby,
                                 [](int) { return false; }))
             return false;
-        o.Rodziny = c.liczby.Lista(rodzinyOsoby);
+        o.Rodziny = QList<int>(rodzinyOsoby.begin(), rodzinyOsoby.end());
         int ile = 0;
         if (!a.Liczba(cm, ile, bladOsoby))
             return false;
@@ -1021,7 +842,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         o.Atrybuty.reserve(ktore.size());
         for (const int i : ktore)
             o.DodajAtrybutNazwany(c.nazwyNazwanych.at(i),
-                                  c.bloki.Tekst(a.Znajdz(nazwane[size_t(i)])));
+                                  QString::fromUtf8(a.Znajdz(nazwane[size_t(i)])));
         return true;
     };
     // What the index and the pictures take in order afterwards, kept beside, packed. A picture
@@ -1077,7 +898,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         if (!a.LiczbyNumerowane(dzi, Dzieci, dzieci, bladRodziny,
                                 [&a](int i) { return a.Numerowany(Adoptowane, i) != nullptr; }))
             return false;
-        r.Dzieci = c.liczby.Lista(dzieci);
+        r.Dzieci = QList<int>(dzieci.begin(), dzieci.end());
         return true;
     };
     auto rodzinyPliku = CzytanaLista<KW_Rodzina, CzytelnikRekordow>(
@@ -1092,8 +913,8 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
         const qsizetype zostaje = czytaneOsoby.pierwszyBlad;
         Osoby = czytaneOsoby.Lista();
         Osoby.resize(zostaje);
-        m_pozycjePoId.Zarezerwuj(zostaje);
-        m_pozycjeZdjec.Zarezerwuj(zostaje);
+        m_pozycjePoId.reserve(static_cast<size_t>(zostaje));
+        m_pozycjeZdjec.reserve(static_cast<size_t>(zostaje));
         Zdjecia.reserve(zostaje);
         for (qsizetype p = 0; p < zostaje; ++p) {
             const int numer = numery[size_t(p)];
@@ -1101,7 +922,7 @@ bool KW_Baza::WczytajPlikXml(DokumentXML& dokument, const QString& sciezka, bool
                 DodajZdjecie(zdjecieOsoby, QString());
             LicznikId = qMax(LicznikId, numer);
             // A person of the XML file has no text identifier: only the number is indexed.
-            m_pozycjePoId.Dodaj(numer, p);
+            m_pozycjePoId.emplace(numer, p);
         }
         if (zostaje < osobyPliku.Liczba()) {
             Blad = czytaneOsoby.blad;

@@ -136,17 +136,6 @@ bool RowneBezWielkosci(QStringView a, QStringView b) {
     return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
 }
 
-// The text the filter holds now is the one remembered with its section. The remembered text
-// shares its block with the filter's, so a change of the filter's text made it a block of its
-// own: the same block of the same length is the same text, and is not read. Texts without a
-// block of their own (literals, raw data) are compared.
-bool TenSamTekst(const QString& teraz, const QString& wtedy) {
-    if (teraz.constData() == wtedy.constData() && teraz.size() == wtedy.size() &&
-        teraz.data_ptr().isMutable())
-        return true;
-    return teraz == wtedy;
-}
-
 // The filter writes the same section as it did: every stored field the same. `Aktywny` is not
 // stored.
 bool TenSamFiltr(const KWFiltr& teraz, const KWFiltr& wtedy) {
@@ -154,10 +143,10 @@ bool TenSamFiltr(const KWFiltr& teraz, const KWFiltr& wtedy) {
            teraz.Oper2 == wtedy.Oper2 && teraz.Kol3 == wtedy.Kol3 && teraz.Oper3 == wtedy.Oper3 &&
            teraz.Kol4 == wtedy.Kol4 && teraz.Oper4 == wtedy.Oper4 &&
            teraz.Zdjecia == wtedy.Zdjecia && teraz.Dokumenty == wtedy.Dokumenty &&
-           teraz.Transakcje == wtedy.Transakcje && TenSamTekst(teraz.Nazwa, wtedy.Nazwa) &&
-           TenSamTekst(teraz.Modul, wtedy.Modul) && TenSamTekst(teraz.War1, wtedy.War1) &&
-           TenSamTekst(teraz.War2, wtedy.War2) && TenSamTekst(teraz.War3, wtedy.War3) &&
-           TenSamTekst(teraz.War4, wtedy.War4);
+           teraz.Transakcje == wtedy.Transakcje && teraz.Nazwa == wtedy.Nazwa &&
+           teraz.Modul == wtedy.Modul && teraz.War1 == wtedy.War1 &&
+           teraz.War2 == wtedy.War2 && teraz.War3 == wtedy.War3 &&
+           teraz.War4 == wtedy.War4;
 }
 
 } // namespace
@@ -194,7 +183,7 @@ bool KWFiltry::Zapisz() const {
         for (size_t i = 0; i < liczba; ++i) {
             ZapisSekcji& zapis = m_filtry[i].zapis;
             const QString& nazwa = m_filtry[i].filtr->Nazwa;
-            if (zapis.sekcja.isNull() || !TenSamTekst(nazwa, zapis.stan.Nazwa)) {
+            if (zapis.sekcja.isNull() || nazwa != zapis.stan.Nazwa) {
                 zapis.stan.Nazwa = nazwa;
                 zapis.sekcja = BezpiecznaNazwaSekcji(nazwa);
                 zapis.hash = HashBezWielkosci(zapis.sekcja);
