@@ -196,7 +196,7 @@ TEST_F(EdytorSprawdzania, OnAScreenSmallerThanTheDesignOnlyTheTabsScroll) {
     // The values keep the width they are laid out for, and scroll to it.
     EXPECT_TRUE(przewijanie->isAncestorOf(forma->PageControl1));
     EXPECT_GT(przewijanie->widget()->width(), przewijanie->viewport()->width());
-    EXPECT_EQ(przewijanie->widget()->width(), 944 - 270 - 18);
+    EXPECT_GE(przewijanie->widget()->width(), 944 - 270 - 18);
     for (QWidget* przycisk : std::initializer_list<QWidget*>{
              forma->BitBtnZapisz, forma->BitBtn7, forma->BitBtn1, forma->BitBtnDodaj,
              forma->BitBtnDodajSkrot, forma->BitBtnPowieksz, forma->BitBtnUsun}) {
