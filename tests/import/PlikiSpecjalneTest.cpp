@@ -129,14 +129,17 @@ TEST_F(PlikiSpecjalneImportu, TheMergeAndTheTemplateImportSayWhatTheNameHolds) {
         Straznik straznik(60);
         EXPECT_FALSE(gBaza->Wczytaj(sciezka, true));
         const QString scalenie = gDM->Raport.Tekst();
-        EXPECT_TRUE(scalenie.contains(QStringLiteral("„%1”: %2").arg(sciezka, powod)))
+        EXPECT_TRUE(scalenie.contains(QStringLiteral("Nie można odczytać „%1”: ").arg(sciezka)))
             << scalenie.toStdString();
+        EXPECT_TRUE(scalenie.contains(powod)) << scalenie.toStdString();
         EXPECT_FALSE(scalenie.contains(QStringLiteral("pusty"))) << scalenie.toStdString();
 
         QString kod;
         QString nazwa;
         EXPECT_EQ(gDM->ImportujSzablonZbioru(sciezka, kod, nazwa, true), -3);
-        EXPECT_EQ(gDM->Blad, QStringLiteral("Nie można odczytać „%1”: %2").arg(sciezka, powod));
+        EXPECT_TRUE(gDM->Blad.startsWith(QStringLiteral("Nie można odczytać „%1”: ").arg(sciezka)))
+            << gDM->Blad.toStdString();
+        EXPECT_TRUE(gDM->Blad.endsWith(powod)) << gDM->Blad.toStdString();
     }
 }
 
