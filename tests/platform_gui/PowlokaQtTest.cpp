@@ -178,10 +178,14 @@ TEST(PowlokaQt, AFailedOpenIsSaidOnce) {
     (void)QTest::qWaitFor([&] { return interakcja->komunikaty.size() == 2; }, 20000);
     UstawPowloke(nullptr);
     ASSERT_EQ(interakcja->komunikaty.size(), 2);
-    EXPECT_TRUE(interakcja->komunikaty[0].startsWith(
-        QStringLiteral("Nie można otworzyć [https://example.pl/].")));
-    EXPECT_TRUE(interakcja->komunikaty[1].endsWith(
-        QStringLiteral("Plik został zapisany: /tmp/Raporty/lista.pdf")));
+    // The two openers end in whichever order the machine lets them.
+    QStringList komunikaty = interakcja->komunikaty;
+    if (!komunikaty[0].contains(QStringLiteral("https://example.pl/")))
+        komunikaty.swapItemsAt(0, 1);
+    EXPECT_TRUE(
+        komunikaty[0].startsWith(QStringLiteral("Nie można otworzyć [https://example.pl/].")));
+    EXPECT_TRUE(
+        komunikaty[1].endsWith(QStringLiteral("Plik został zapisany: /tmp/Raporty/lista.pdf")));
 }
 
 // A program that exists but could not open the file is not called missing, and the message
