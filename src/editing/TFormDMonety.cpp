@@ -49,6 +49,11 @@ constexpr int kSzerokosc = 944;
 constexpr int kWysokosc = 664;
 constexpr int kMinimalnaWysokosc = 480;
 constexpr int kSzerokoscZdjec = 270;
+// The tabs beside the photos' column, with the margins and the gap between them.
+constexpr int kMargines = 6;
+constexpr int kOdstep = 6;
+constexpr int kSzerokoscZakladek = kSzerokosc - kSzerokoscZdjec - 2 * kMargines - kOdstep;
+constexpr int kMinimalnaWysokoscZakladek = 380;
 constexpr int kSzerokoscOceny = 236;
 
 // No type code is a control character: the first open always builds.
@@ -79,19 +84,17 @@ TFormDMonety::~TFormDMonety() = default;
 
 void TFormDMonety::zbudujOkno() {
     resize(kSzerokosc, kWysokosc);
-    // The width is the one the value controls are laid out for. On a screen smaller than the
-    // design size the content keeps it and scrolls, so that every button stays in reach.
     setMaximumWidth(kSzerokosc);
+    // The title, the photos and the buttons stay in view whatever the screen's size; only the
+    // tabs scroll. Their width is the one the value controls are laid out for, and on a screen
+    // smaller than the design size they keep it rather than cut or crowd the controls.
     auto* tresc = new QWidget;
     tresc->setObjectName(QStringLiteral("TrescOkna"));
-    tresc->setMinimumSize(kSzerokosc, kMinimalnaWysokosc);
+    tresc->setMinimumSize(kSzerokoscZakladek, kMinimalnaWysokoscZakladek);
     auto* przewijanie = new QScrollArea(this);
     przewijanie->setObjectName(QStringLiteral("PrzewijanieOkna"));
     przewijanie->setFrameShape(QFrame::NoFrame);
     przewijanie->setWidgetResizable(true);
-    auto* ukladOkna = new QVBoxLayout(this);
-    ukladOkna->setContentsMargins(0, 0, 0, 0);
-    ukladOkna->addWidget(przewijanie);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -125,18 +128,23 @@ void TFormDMonety::zbudujOkno() {
     PageControl1->addTab(TabSheetDokumenty, kZakladkaDokumentow);
     PageControl1->addTab(TabSheetNabSprzWyc, QStringLiteral("Kupno / Sprzedaż"));
 
+    auto* ukladTresci = new QVBoxLayout(tresc);
+    ukladTresci->setContentsMargins(0, 0, 0, 0);
+    ukladTresci->addWidget(PageControl1);
+    przewijanie->setWidget(tresc);
+
     auto* srodek = new QHBoxLayout;
-    srodek->setContentsMargins(6, 6, 6, 0);
-    srodek->addWidget(PageControl1, 1);
+    srodek->setContentsMargins(kMargines, kMargines, kMargines, 0);
+    srodek->setSpacing(kOdstep);
+    srodek->addWidget(przewijanie, 1);
     srodek->addWidget(zbudujZdjecia());
 
-    auto* uklad = new QVBoxLayout(tresc);
-    uklad->setContentsMargins(0, 0, 0, 6);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, kMargines);
     uklad->setSpacing(4);
     uklad->addWidget(zbudujNaglowek());
     uklad->addLayout(srodek, 1);
     uklad->addWidget(zbudujPasekDolny());
-    przewijanie->setWidget(tresc);
 }
 
 QWidget* TFormDMonety::zbudujNaglowek() {
@@ -157,6 +165,8 @@ QWidget* TFormDMonety::zbudujNaglowek() {
     czcionka.setBold(true);
     PanelTytul->setFont(czcionka);
     PanelTytul->setMinimumHeight(36);
+    // A long title is cut rather than widen the window past a small screen.
+    PanelTytul->setMinimumWidth(80);
     PanelTytul->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     PaintBoxOcena = new QWidget(pasek);

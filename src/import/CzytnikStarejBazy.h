@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlikZwykly.h"
+
 #include <QString>
 
 class KWBaza;
@@ -18,7 +20,7 @@ QString StopienRzymski(int stopien);
 
 // The largest file taken: those programs' databases of many thousand records hold a few tens of
 // megabytes.
-constexpr qint64 kNajwiekszyPlikStarejBazy = qint64{1} << 30;
+constexpr qint64 kNajwiekszyPlikStarejBazy = kNajwiekszyPlikImportu;
 
 // Reads the file into new entries of the type, appended to the database's entry list. The quantity
 // option is 0..3 for coins (a coin without events: skipped, quantity 0, 1, 1 with the issue price

@@ -7,6 +7,7 @@
 #include "model/Zmienneglobalne.h"
 #include "platform/Interakcja.h"
 #include "platform/Klepsydra.h"
+#include "platform/PlikZwykly.h"
 
 #include <QFileInfo>
 #include <QFormLayout>
@@ -76,8 +77,9 @@ void TFormImportCSV::ImportujBazeSerii() {
         interakcja().PokazKomunikat(QStringLiteral("Wskaż plik z danymi!"));
         return;
     }
-    if (!QFileInfo(nazwa).isFile()) {
-        interakcja().PokazKomunikat(QStringLiteral("Nie można otworzyć pliku: ") + nazwa);
+    // What the name holds instead of a file is said: a folder, a FIFO, a device.
+    if (QString powod; !SprawdzPlikZwykly(nazwa, &powod)) {
+        interakcja().PokazKomunikat(powod);
         return;
     }
     const int przed = gBaza->Obiekty->Liczba(false);

@@ -144,6 +144,10 @@ public:
     void PokazModul(const QString& kod);
     // The home label, the tree's header and the tree, the entries of every type counted anew.
     void OdswiezNaglowek();
+    // The same after entries went from the list under the user's eyes: the entries the list
+    // shows (a search, a filter, a value of a grouping) stay chosen as they were, and the tree
+    // keeps the node that chose them.
+    void OdswiezNaglowekZachowujacWybor();
     void WypelnijDrzewo();
     // Widens the tree pane so that the types' names are not cut (up to a third of the window).
     void DopasujSzerokoscDrzewa();

@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -157,10 +158,71 @@ void TFormSlownikDrzew::OdswiezNaglowek() {
     WypelnijDrzewo();
 }
 
+void TFormSlownikDrzew::OdswiezNaglowekZachowujacWybor() {
+    // Choosing the type's node again would show all its entries: the next "select all" and
+    // delete would then take entries that never matched what the user chose.
+    const QTreeWidgetItem* biezacy = TreeViewStruktura->currentItem();
+    const RodzajWezla rodzajBiezacego = biezacy ? rodzaj(biezacy) : RodzajZbioru;
+    const QTreeWidgetItem* wezelGrupy = biezacy;
+    while (wezelGrupy && rodzaj(wezelGrupy) == RodzajWartosci)
+        wezelGrupy = wezelGrupy->parent();
+    if (wezelGrupy && rodzaj(wezelGrupy) != RodzajGrupowania)
+        wezelGrupy = nullptr;
+    const GroupItem* grupowanie = wezelGrupy ? grupowanieWezla(wezelGrupy) : nullptr;
+    const std::optional<GroupFilterItem> filtr =
+        rodzajBiezacego == RodzajWartosci ? std::optional(filtrWezla(biezacy)) : std::nullopt;
+
+    const bool budowa = BudowaDrzewa;
+    BudowaDrzewa = true;
+    OdswiezNaglowek();
+    QTreeWidgetItem* wezelZbioru = WezelZbioru(KodZbioru);
+    QTreeWidgetItem* nowyGrupy = nullptr;
+    for (int i = 0; grupowanie && wezelZbioru && i < wezelZbioru->childCount(); ++i)
+        if (grupowanieWezla(wezelZbioru->child(i)) == grupowanie)
+            nowyGrupy = wezelZbioru->child(i);
+    QTreeWidgetItem* wybrany = nowyGrupy;
+    if (nowyGrupy && filtr) {
+        if (const KWModulItem* modul = modulWezla(wezelZbioru))
+            DodajWartosciGrupowania(nowyGrupy, *modul, grupowanie->Atr_1, grupowanie->Atr_2, -1,
+                                    QString());
+        nowyGrupy->setExpanded(true);
+        nowyGrupy->setIcon(0, ikona("drzewo_grupa_pelna"));
+        const auto tenSam = [&filtr](const QTreeWidgetItem* w) {
+            const GroupFilterItem f = filtrWezla(w);
+            return f.Modul == filtr->Modul && f.Atr1 == filtr->Atr1 &&
+                   f.Wartosc1 == filtr->Wartosc1 && f.Atr2 == filtr->Atr2 &&
+                   f.Wartosc2 == filtr->Wartosc2;
+        };
+        // A value none of whose entries is left has no node: the grouping's stands for it over
+        // the empty list.
+        for (int i = 0; i < nowyGrupy->childCount(); ++i) {
+            QTreeWidgetItem* wartosc = nowyGrupy->child(i);
+            if (tenSam(wartosc))
+                wybrany = wartosc;
+            for (int j = 0; j < wartosc->childCount(); ++j)
+                if (tenSam(wartosc->child(j))) {
+                    wartosc->setExpanded(true);
+                    wybrany = wartosc->child(j);
+                }
+        }
+    }
+    if (wybrany)
+        TreeViewStruktura->setCurrentItem(wybrany);
+    BudowaDrzewa = budowa;
+    // The tree's commands as choosing the node would set them.
+    if (const QTreeWidgetItem* wezel = TreeViewStruktura->currentItem()) {
+        Dodajnowagrupe1->setEnabled(rodzaj(wezel) == RodzajZbioru);
+        Usungrupe1->setEnabled(rodzaj(wezel) == RodzajGrupowania);
+        Odswiezgrupe1->setEnabled(rodzaj(wezel) == RodzajGrupowania);
+    }
+}
+
 void TFormSlownikDrzew::WypelnijDrzewo() {
+    // A caller that holds the tree's handler back keeps it held for the whole rebuild.
+    const bool budowa = BudowaDrzewa;
     BudowaDrzewa = true;
     TreeViewStruktura->clear();
-    BudowaDrzewa = false;
+    BudowaDrzewa = budowa;
     for (QAction* a : {Dodajnowagrupe1, Usungrupe1, Odswiezgrupe1})
         a->setEnabled(false);
     gBaza->PrzeliczObiektyZbiorow();

@@ -145,7 +145,9 @@ void TFormSlownikDrzew::BitBtnUsunOsobeClick() {
     const int poprzedni = lista.PoprzedniWidocznyPierwszego(numery);
     lista.UsunNumery(numery);
     gBaza->OznaczZmiany();
-    OdswiezNaglowek();
+    // The list shows what is left of the search or filter that chose the entries, empty when
+    // nothing is: never the whole type in their place.
+    OdswiezNaglowekZachowujacWybor();
     OdswiezTytul();
     OdswiezListeObiektow(poprzedni, true);
 }

@@ -8,6 +8,7 @@
 #include "platform/Interakcja.h"
 #include "platform/PisarzXML.h"
 #include "platform/PlikAtomowy.h"
+#include "platform/PlikZwykly.h"
 #include "platform/PostepWczytywania.h"
 #include "platform/Rownolegle.h"
 #include "platform/Skroty.h"
@@ -911,14 +912,28 @@ bool TDM::WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scala
     DodanePliki = DodaneObiekty = DodaneZbiory = 0;
     Raport = {};
 
+    // What the path names is told before anything is read: a folder, a FIFO (whose opening
+    // would wait for a writer) or a device is no database.
+    if (!SprawdzPlikZwykly(sciezka, &Raport.Przerwanie))
+        return false;
     const QFileInfo plik(sciezka);
-    if (!plik.isFile() || plik.size() <= 10) {
-        Raport.Przerwanie = QStringLiteral("plik „%1” jest pusty lub nie istnieje").arg(sciezka);
+    const qint64 rozmiar = plik.size();
+    if (rozmiar <= 10) {
+        Raport.Przerwanie = rozmiar == 0
+                                ? QStringLiteral("plik „%1” jest pusty").arg(sciezka)
+                                : QStringLiteral("plik „%1” jest za krótki (%2 B), by zawierał "
+                                                 "bazę danych")
+                                      .arg(sciezka)
+                                      .arg(rozmiar);
         return false;
     }
+    // The user's own database has no ceiling (a million entries come to about a gigabyte);
+    // another database merged into it has that of the imports, and one larger is refused at
+    // once, before a byte of it is read.
+    const qint64 najwiecej = scalanie ? kNajwiekszyPlikImportu : kBezLimituPliku;
     // The entries, the bulk of a large file, are parsed on several threads.
     static const ListaXML kObiekty{{"Database", "Objects"}, "Item"};
-    if (!XMLDocument.WczytajPlik(sciezka, kObiekty)) {
+    if (!XMLDocument.WczytajPlik(sciezka, kObiekty, najwiecej)) {
         Raport.Przerwanie = XMLDocument.Blad();
         return false;
     }
@@ -1178,7 +1193,7 @@ QString TDM::PlikSzablonu(const QString& folder, const QString& kod) {
 
 int TDM::ImportujSzablonZbioru(const QString& sciezka, QString& kod, QString& nazwa, bool kopie) {
     Blad.clear();
-    if (!QFileInfo(sciezka).isFile())
+    if (!SprawdzPlikZwykly(sciezka, &Blad))
         return -3;
     if (!XMLDocument.WczytajPlik(sciezka, kNajwiekszySzablon)) {
         Blad = XMLDocument.Blad();

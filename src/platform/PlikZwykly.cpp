@@ -37,6 +37,32 @@ bool OtworzPlikZwykly(QFile& plik, QString* blad, bool* niezwykly) {
     return true;
 }
 
+bool SprawdzPlikZwykly(const QString& sciezka, QString* blad) {
+    const auto niepowodzenie = [&](const QString& powod) {
+        if (blad)
+            *blad = QStringLiteral("Nie można odczytać „%1”: %2").arg(sciezka, powod);
+        return false;
+    };
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    if (nazwa.isEmpty())
+        return niepowodzenie(QStringLiteral("brak nazwy pliku"));
+    struct stat stan {};
+    if (::stat(nazwa.constData(), &stan) != 0)
+        return niepowodzenie(errno == ENOENT ? QStringLiteral("nie ma takiego pliku")
+                                             : QString::fromLocal8Bit(std::strerror(errno)));
+    if (S_ISREG(stan.st_mode))
+        return true;
+    if (S_ISDIR(stan.st_mode))
+        return niepowodzenie(QStringLiteral("to folder, nie plik"));
+    if (S_ISFIFO(stan.st_mode))
+        return niepowodzenie(QStringLiteral("to nie zwykły plik, lecz potok (FIFO)"));
+    if (S_ISCHR(stan.st_mode) || S_ISBLK(stan.st_mode))
+        return niepowodzenie(QStringLiteral("to nie zwykły plik, lecz urządzenie"));
+    if (S_ISSOCK(stan.st_mode))
+        return niepowodzenie(QStringLiteral("to nie zwykły plik, lecz gniazdo"));
+    return niepowodzenie(QStringLiteral("to nie zwykły plik"));
+}
+
 bool SprawdzRozmiarPliku(const QString& sciezka, qint64 rozmiar, qint64 najwiecej, QString* blad) {
     if (rozmiar <= najwiecej)
         return true;

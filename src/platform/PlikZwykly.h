@@ -15,9 +15,17 @@ class QFile;
 // a file that is there but no regular file from one that cannot be opened at all.
 bool OtworzPlikZwykly(QFile& plik, QString* blad = nullptr, bool* niezwykly = nullptr);
 
+// True when the path names a regular file (a link followed to its end); else false, with the
+// Polish reason in `blad`: that nothing is there, or what is there instead (a folder, a FIFO, a
+// device). Nothing is opened, so a FIFO is told without waiting for a writer.
+bool SprawdzPlikZwykly(const QString& sciezka, QString* blad);
+
 // A file of another program named by the user must fit its format: a reader takes at most this
 // many bytes of it, and refuses a larger file before reading any.
 constexpr qint64 kBezLimituPliku = std::numeric_limits<qint64>::max();
+// The ceiling of the imports of whole databases, ours merged or another program's: the largest
+// of them hold a few tens of megabytes.
+constexpr qint64 kNajwiekszyPlikImportu = qint64{1} << 30;
 
 // False, with the Polish reason in `blad`, when the file holds more than `najwiecej` bytes.
 bool SprawdzRozmiarPliku(const QString& sciezka, qint64 rozmiar, qint64 najwiecej, QString* blad);

@@ -9,9 +9,16 @@
 // chose for it, start a program (the restart), beep, wait.
 class Powloka {
 public:
-    // Called once with whether something opened the file or address. The desktop's opener
-    // answers only when it has finished, so the answer may come later, from the event loop.
-    using WynikOtwarcia = std::function<void(bool otwarto)>;
+    // How an opening ended.
+    enum class Otwarcie {
+        Otwarto,        // a program took the file or address
+        BrakProgramu,   // nothing on this system opens it
+        ProgramZawiodl, // the program chosen for it was started and could not open it
+        BrakPliku,      // the file named is not there
+    };
+    // Called once with how the opening ended. The desktop's opener answers only when it has
+    // finished, so the answer may come later, from the event loop.
+    using WynikOtwarcia = std::function<void(Otwarcie)>;
 
     virtual ~Powloka() = default;
     // A file path or a web address.
@@ -22,9 +29,10 @@ public:
     virtual void Czekaj(int czasMs) = 0;
 };
 
-// Opens the file or address, and says so in one message when nothing on this system could open
-// it (no browser, no viewer for the kind of file). `dopisek`, when given, ends that message: a
-// report that was written but could not be shown says there where it was written.
+// Opens the file or address, and when it did not open says why in one message: nothing on this
+// system opens it (no browser, no viewer for the kind of file), the program chosen for it could
+// not (and where the file is), or the file is not there. `dopisek`, when given, ends that
+// message: a report that was written but could not be shown says there where it was written.
 void OtworzLubPowiedz(const QString& plikLubAdres, const QString& dopisek = {});
 
 // A file the program has just written for the user (a report, an export), opened as above; when

@@ -368,6 +368,20 @@ TEST_F(EdytorPliki, RowsAreEditedMovedShownAndRemoved) {
     EXPECT_TRUE(interakcja->komunikaty.first().startsWith(
         QStringLiteral("Nie można otworzyć [https://nowy.example].")));
     interakcja->komunikaty.clear();
+    // The file's viewer started but could not open it: that is the cause named, with the
+    // folder the file is in.
+    ZaznaczWiersz(0);
+    powloka->porazka = Powloka::Otwarcie::ProgramZawiodl;
+    forma->ButtonUruchom->click();
+    ASSERT_EQ(interakcja->komunikaty.size(), 1);
+    EXPECT_TRUE(interakcja->komunikaty.first().contains(
+        QStringLiteral("Program wybrany w systemie do otwierania plików tego rodzaju nie zdołał "
+                       "go otworzyć.")));
+    EXPECT_FALSE(interakcja->komunikaty.first().contains(QStringLiteral("nie ma programu")));
+    EXPECT_TRUE(interakcja->komunikaty.first().endsWith(
+        QStringLiteral("Plik znajduje się w folderze: ") + QFileInfo(plik).absolutePath()));
+    interakcja->komunikaty.clear();
+    powloka->porazka = Powloka::Otwarcie::BrakProgramu;
     powloka->wynikOtwierania = true;
 
     // Moving: the row with all its columns; the first cannot go up, the last not down.

@@ -10,7 +10,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <initializer_list>
 
 class EdytorSprawdzania : public TestEdytora {};
 
@@ -178,10 +180,12 @@ TEST_F(EdytorSprawdzania, EveryOpenStartsOnOgolneWithTheCursorInTheName) {
 }
 
 // The test screen (800x600) is smaller than the editor's design size, as a 1600x1000 screen is
-// at a scale of 2: the window fits the screen and its content scrolls to every button.
-TEST_F(EdytorSprawdzania, OnAScreenSmallerThanTheDesignTheContentScrolls) {
+// at a scale of 2: the window fits the screen, the tabs scroll, and the window's own buttons and
+// the photos' buttons stay in view without any scrolling.
+TEST_F(EdytorSprawdzania, OnAScreenSmallerThanTheDesignOnlyTheTabsScroll) {
     KWModulItem* m = ZbiorKazdegoRodzaju();
     Otworz(DodajObiekt(m->Code, QStringLiteral("Medal")));
+    QCoreApplication::processEvents();
     const QRect obszar = forma->screen()->availableGeometry();
     ASSERT_LT(obszar.width(), 944);
     EXPECT_LE(forma->width(), obszar.width());
@@ -189,11 +193,22 @@ TEST_F(EdytorSprawdzania, OnAScreenSmallerThanTheDesignTheContentScrolls) {
     EXPECT_LE(forma->minimumWidth(), obszar.width());
     auto* przewijanie = forma->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"));
     ASSERT_NE(przewijanie, nullptr);
-    EXPECT_EQ(przewijanie->widget()->width(), 944); // the values keep their layout
-    przewijanie->ensureWidgetVisible(forma->BitBtnZapisz);
-    const QRect zapisz(forma->BitBtnZapisz->mapTo(przewijanie->viewport(), QPoint(0, 0)),
-                       forma->BitBtnZapisz->size());
-    EXPECT_TRUE(przewijanie->viewport()->rect().contains(zapisz));
+    // The values keep the width they are laid out for, and scroll to it.
+    EXPECT_TRUE(przewijanie->isAncestorOf(forma->PageControl1));
+    EXPECT_GT(przewijanie->widget()->width(), przewijanie->viewport()->width());
+    EXPECT_GE(przewijanie->widget()->width(), 944 - 270 - 18);
+    for (QWidget* przycisk : std::initializer_list<QWidget*>{
+             forma->BitBtnZapisz, forma->BitBtn7, forma->BitBtn1, forma->BitBtnDodaj,
+             forma->BitBtnDodajSkrot, forma->BitBtnPowieksz, forma->BitBtnUsun}) {
+        SCOPED_TRACE(przycisk->objectName().toStdString());
+        EXPECT_FALSE(przewijanie->isAncestorOf(przycisk));
+        EXPECT_TRUE(przycisk->isVisible());
+        const QRect miejsce(przycisk->mapTo(forma.get(), QPoint(0, 0)), przycisk->size());
+        EXPECT_TRUE(forma->rect().contains(miejsce))
+            << miejsce.x() << "," << miejsce.y() << " " << miejsce.width() << "x"
+            << miejsce.height() << " w " << forma->width() << "x" << forma->height();
+        EXPECT_GE(przycisk->width(), przycisk->minimumSizeHint().width());
+    }
 }
 
 TEST_F(EdytorSprawdzania, ALongNameKeepsItsBeginningBesideItsValue) {

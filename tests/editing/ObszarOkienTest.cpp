@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -62,21 +64,48 @@ TEST_F(ObszarOkien, TheEditorsPhotoButtonsShowTheirCaptionsWhole) {
     Zrzut(*forma, QStringLiteral("edytor"));
 }
 
-TEST_F(ObszarOkien, TheScanWindowOpensInsideTheWorkArea) {
+// The scan window is placed by the program, not left for the platform to centre over the editor
+// once shown: it opens over the editor's middle, moved in where that would hang off the screen.
+TEST_F(ObszarOkien, TheScanWindowOpensOverTheEditorInsideTheWorkArea) {
     PilnujObszaruEkranu();
-    TFormSkanuj skan(forma.get());
-    forma->UstawOknoSkanu(&skan);
     Otworz(DodajObiekt(ZbiorKazdegoRodzaju()->Code, QStringLiteral("Denar")));
-    // The editor as tall as the screen allows: the scan window centred over it must not hang
-    // below the screen's edge.
-    forma->resize(forma->width(), forma->screen()->availableGeometry().height());
-    forma->BitBtn1->click();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(skan.isVisible());
-    WObszarze(skan);
-    PrzyciskiCale(skan);
-    Zrzut(skan, QStringLiteral("skan"));
-    skan.close();
+    const QRect obszar = forma->screen()->availableGeometry();
+    struct Przypadek {
+        const char* opis;
+        bool wRoguEkranu; // the editor's corner at the work area's bottom right corner
+        int wysokosc;
+    };
+    for (const Przypadek& p : {Przypadek{"edytor na całą wysokość", false, obszar.height()},
+                               Przypadek{"edytor w prawym dolnym rogu", true, 0}}) {
+        SCOPED_TRACE(p.opis);
+        forma->resize(forma->width(), p.wysokosc > 0 ? p.wysokosc : forma->minimumHeight());
+        if (p.wRoguEkranu)
+            forma->move(obszar.bottomRight() - QPoint(forma->frameGeometry().width() - 1,
+                                                      forma->frameGeometry().height() - 1));
+        QCoreApplication::processEvents();
+        TFormSkanuj skan(forma.get());
+        forma->UstawOknoSkanu(&skan);
+        forma->BitBtn1->click();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(skan.isVisible());
+        WObszarze(skan);
+        PrzyciskiCale(skan);
+        // Over the editor's middle as far as the work area lets it be.
+        const QRect ramka = skan.frameGeometry();
+        QRect oczekiwana(QPoint(), ramka.size());
+        oczekiwana.moveCenter(forma->frameGeometry().center());
+        oczekiwana.moveLeft(
+            std::clamp(oczekiwana.left(), obszar.left(), obszar.right() + 1 - oczekiwana.width()));
+        oczekiwana.moveTop(
+            std::clamp(oczekiwana.top(), obszar.top(), obszar.bottom() + 1 - oczekiwana.height()));
+        // Within the frame the platform adds once the window is mapped.
+        EXPECT_LE(std::abs(ramka.left() - oczekiwana.left()), 8) << ramka.left();
+        EXPECT_LE(std::abs(ramka.top() - oczekiwana.top()), 32) << ramka.top();
+        Zrzut(skan, QString::fromLatin1(p.wRoguEkranu ? "skan_w_rogu" : "skan"));
+        skan.close();
+        forma->UstawOknoSkanu(nullptr);
+    }
 }
 
 TEST_F(ObszarOkien, TheViewersButtonsShowTheirCaptionsWhole) {

@@ -25,7 +25,7 @@ public:
     void Otworz(const QString& plikLubAdres, WynikOtwarcia wynik) override {
         otwarte << plikLubAdres;
         if (wynik)
-            wynik(wynikOtwierania);
+            wynik(wynikOtwierania ? Otwarcie::Otwarto : porazka);
     }
     bool Uruchom(const QString& program, const QStringList& argumenty) override {
         uruchomione << UruchomienieTestowe{program, argumenty};
@@ -42,6 +42,8 @@ public:
     QList<int> oczekiwania;
 
     bool wynikOtwierania = true;
+    // How an opening fails when wynikOtwierania is false.
+    Otwarcie porazka = Otwarcie::BrakProgramu;
     bool wynikUruchamiania = true;
 };
 

@@ -17,6 +17,9 @@
 
 #include <QElapsedTimer>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,6 +77,13 @@ TEST_F(PlikiSpecjalneImportu, EveryReaderRefusesThemAtOnceAndSaysWhy) {
              EXPECT_FALSE(gBaza->Wczytaj(plik, true));
              return gDM->Raport.Tekst() + komunikat();
          }},
+        {"szablon zbioru", ".xml",
+         [&](const QString& plik) {
+             QString kod;
+             QString nazwa;
+             EXPECT_EQ(gDM->ImportujSzablonZbioru(plik, kod, nazwa, true), -3);
+             return gDM->Blad + komunikat();
+         }},
         {"CSV", ".csv",
          [&](const QString& plik) {
              const TekstPliku tekst = CzytajTekstCSV(plik);
@@ -96,6 +106,62 @@ TEST_F(PlikiSpecjalneImportu, EveryReaderRefusesThemAtOnceAndSaysWhy) {
             EXPECT_EQ(gBaza->Obiekty->Liczba(false), przed);
         }
     }
+}
+
+// The merge and the template import say what the name holds instead of a file, never that the
+// file is empty or missing.
+TEST_F(PlikiSpecjalneImportu, TheMergeAndTheTemplateImportSayWhatTheNameHolds) {
+    PlikiSpecjalne specjalne(QStringLiteral(".xml"));
+    const std::pair<const char*, const char*> powody[] = {{"FIFO", "potok (FIFO)"},
+                                                          {"/dev/zero", "urządzenie"},
+                                                          {"dowiązanie do /dev/zero", "urządzenie"},
+                                                          {"folder", "to folder, nie plik"}};
+    const QString brak = specjalne.katalog.filePath(QStringLiteral("brak.xml"));
+    std::vector<std::pair<QString, QString>> przypadki = {
+        {brak, QStringLiteral("nie ma takiego pliku")}};
+    for (const auto& plik : specjalne.pliki)
+        for (const auto& [opis, powod] : powody)
+            if (std::string(plik.opis) == opis)
+                przypadki.emplace_back(plik.sciezka, QString::fromUtf8(powod));
+    ASSERT_EQ(przypadki.size(), 5u);
+    for (const auto& [sciezka, powod] : przypadki) {
+        SCOPED_TRACE(sciezka.toStdString());
+        Straznik straznik(60);
+        EXPECT_FALSE(gBaza->Wczytaj(sciezka, true));
+        const QString scalenie = gDM->Raport.Tekst();
+        EXPECT_TRUE(scalenie.contains(QStringLiteral("Nie można odczytać „%1”: ").arg(sciezka)))
+            << scalenie.toStdString();
+        EXPECT_TRUE(scalenie.contains(powod)) << scalenie.toStdString();
+        EXPECT_FALSE(scalenie.contains(QStringLiteral("pusty"))) << scalenie.toStdString();
+
+        QString kod;
+        QString nazwa;
+        EXPECT_EQ(gDM->ImportujSzablonZbioru(sciezka, kod, nazwa, true), -3);
+        EXPECT_TRUE(gDM->Blad.startsWith(QStringLiteral("Nie można odczytać „%1”: ").arg(sciezka)))
+            << gDM->Blad.toStdString();
+        EXPECT_TRUE(gDM->Blad.endsWith(powod)) << gDM->Blad.toStdString();
+    }
+}
+
+// A database merged into the catalogue fits the imports' ceiling: one over it is refused with
+// its size before any of it is read (the file is sparse: nothing to read would take long, but
+// reading it would take a gigabyte of memory).
+TEST_F(PlikiSpecjalneImportu, AMergedDatabaseOverTheImportCeilingIsRefusedBeforeItIsRead) {
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("duza.xml"));
+    {
+        QFile plik(sciezka);
+        ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(plik.resize(kNajwiekszyPlikImportu + 1));
+    }
+    const int przed = gBaza->Obiekty->Liczba(false);
+    Straznik straznik(60);
+    EXPECT_FALSE(gBaza->Wczytaj(sciezka, true));
+    const QString tekst = gDM->Raport.Tekst();
+    EXPECT_TRUE(tekst.contains(sciezka)) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("plik jest zbyt duży (1025 MB, najwięcej 1024 MB)")))
+        << tekst.toStdString();
+    EXPECT_EQ(gBaza->Obiekty->Liczba(false), przed);
 }
 
 // A file larger than its format's ceiling is refused before it is read, with the reason.

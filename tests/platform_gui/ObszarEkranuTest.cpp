@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +68,39 @@ TEST(ObszarEkranu, OnlyShowingAWindowPutsItInPlace) {
     okno.hide();
     okno.show();
     EXPECT_TRUE(obszar.contains(okno.frameGeometry()));
+}
+
+// A window never placed is not left for the platform to centre once it is mapped (over a window
+// near the screen's edge it would hang off the screen): it opens over the middle of the window it
+// belongs to, moved in as far as needed, and one of its own in the middle of the work area.
+TEST(ObszarEkranu, AWindowNeverPlacedOpensOverItsOwnerInsideTheWorkArea) {
+    PilnujObszaruEkranu();
+    const QRect obszar = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget wlasciciel;
+    wlasciciel.resize(400, 200);
+    wlasciciel.move(obszar.bottomRight() - QPoint(450, 250));
+    wlasciciel.show();
+    QWidget okno(&wlasciciel, Qt::Window | Qt::Tool);
+    okno.resize(300, 300);
+    okno.show();
+    const QRect ramka = okno.frameGeometry();
+    EXPECT_TRUE(obszar.contains(ramka))
+        << ramka.x() << "," << ramka.y() << " " << ramka.width() << "x" << ramka.height();
+    // Within the frame the platform adds once the window is mapped.
+    EXPECT_LE(std::abs(ramka.center().x() - wlasciciel.frameGeometry().center().x()), 8);
+
+    // Shown again over its owner wherever the owner went.
+    okno.hide();
+    wlasciciel.move(obszar.topLeft() + QPoint(20, 20));
+    okno.show();
+    EXPECT_TRUE(obszar.contains(okno.frameGeometry()));
+    EXPECT_LE(std::abs(okno.frameGeometry().center().x() - wlasciciel.frameGeometry().center().x()),
+              8);
+
+    QWidget samodzielne;
+    samodzielne.resize(300, 200);
+    samodzielne.show();
+    EXPECT_LE((samodzielne.frameGeometry().center() - obszar.center()).manhattanLength(), 24);
 }
 
 } // namespace

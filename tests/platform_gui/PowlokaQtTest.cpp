@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 // Stands in for the desktop: records what it was asked to open.
@@ -34,15 +35,17 @@ public slots:
 // given and exits with the status the test chose. PATH comes back as it was.
 class OtwieraczTestowy {
 public:
-    explicit OtwieraczTestowy(int kodWyjscia, bool jestOtwieracz = true)
+    // `domyslny`, when given, is the program the desktop's type query names for every type
+    // ("" names none); without it there is no such query.
+    explicit OtwieraczTestowy(int kodWyjscia, bool jestOtwieracz = true,
+                              std::optional<QByteArray> domyslny = std::nullopt)
         : m_staryPath(qgetenv("PATH")) {
-        if (jestOtwieracz) {
-            const QByteArray skrypt = "#!/bin/sh\nprintf '%s' \"$1\" > '" + Zapis().toLocal8Bit() +
-                                      "'\nexit " + QByteArray::number(kodWyjscia) + "\n";
-            ZapiszBajty(m_folder.filePath(QStringLiteral("xdg-open")), skrypt);
-            QFile::setPermissions(m_folder.filePath(QStringLiteral("xdg-open")),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
+        if (jestOtwieracz)
+            Skrypt("xdg-open", "printf '%s' \"$1\" > '" + Zapis().toLocal8Bit() + "'\nexit " +
+                                   QByteArray::number(kodWyjscia));
+        if (domyslny)
+            Skrypt("xdg-mime",
+                   "[ \"$1 $2\" = 'query default' ] && printf '%s\\n' '" + *domyslny + "'");
         qputenv("PATH", m_folder.path().toLocal8Bit());
     }
     ~OtwieraczTestowy() { qputenv("PATH", m_staryPath); }
@@ -51,6 +54,12 @@ public:
     QString Otwarte() const { return QString::fromUtf8(CzytajBajty(Zapis())); }
 
 private:
+    void Skrypt(const char* nazwa, const QByteArray& tresc) {
+        const QString sciezka = m_folder.filePath(QString::fromLatin1(nazwa));
+        ZapiszBajty(sciezka, "#!/bin/sh\n" + tresc + "\n");
+        QFile::setPermissions(sciezka, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
     QTemporaryDir m_folder;
     QByteArray m_staryPath;
 };
@@ -58,7 +67,8 @@ private:
 // Opens and waits for the answer as the event loop delivers it; -1 when none came.
 int Otworz(PowlokaQt& powloka, const QString& tekst, bool* odRazu = nullptr) {
     int wynik = -1;
-    powloka.Otworz(tekst, [&wynik](bool otwarto) { wynik = otwarto ? 1 : 0; });
+    powloka.Otworz(
+        tekst, [&wynik](Powloka::Otwarcie o) { wynik = o == Powloka::Otwarcie::Otwarto ? 1 : 0; });
     if (odRazu)
         *odRazu = wynik != -1;
     (void)QTest::qWaitFor([&wynik] { return wynik != -1; }, 20000);
@@ -79,6 +89,42 @@ TEST(PowlokaQt, TheOpenersExitStatusSaysWhetherAnythingOpenedIt) {
         // The window is not held up while the opener runs: the answer comes from the event loop.
         EXPECT_FALSE(odRazu) << p.kod;
         EXPECT_EQ(otwieracz.Otwarte(), QStringLiteral("/tmp/raport.pdf")) << p.kod;
+    }
+}
+
+// The opener's statuses as the opener documents them; a failure to open that it cannot tell
+// from there being no program (without a desktop session it then tries others and ends with 3)
+// is told by whether the desktop has a program chosen for the file's type.
+TEST(PowlokaQt, AProgramThatFailedIsToldFromNoProgram) {
+    using O = Powloka::Otwarcie;
+    struct Przypadek {
+        const char* opis;
+        int kod;
+        std::optional<QByteArray> domyslny;
+        QString tekst;
+        O wynik;
+    };
+    const QString zdjecie = QStringLiteral("/tmp/{0A1B2C3D-0000-4000-8000-000000000001}.jpg");
+    const Przypadek przypadki[] = {
+        {"otwarto", 0, std::nullopt, zdjecie, O::Otwarto},
+        {"brak pliku", 2, std::nullopt, zdjecie, O::BrakPliku},
+        {"brak programu, bez zapytania o typ", 3, std::nullopt, zdjecie, O::BrakProgramu},
+        {"brak programu dla typu", 3, QByteArray(), zdjecie, O::BrakProgramu},
+        {"program typu zawiódł", 3, QByteArray("display-im6.q16.desktop"), zdjecie,
+         O::ProgramZawiodl},
+        {"program zawiódł", 4, std::nullopt, zdjecie, O::ProgramZawiodl},
+        {"brak przeglądarki", 3, QByteArray("firefox.desktop"),
+         QStringLiteral("https://example.pl/"), O::BrakProgramu},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        OtwieraczTestowy otwieracz(p.kod, true, p.domyslny);
+        PowlokaQt powloka;
+        std::optional<O> wynik;
+        powloka.Otworz(p.tekst, [&wynik](O o) { wynik = o; });
+        (void)QTest::qWaitFor([&wynik] { return wynik.has_value(); }, 20000);
+        ASSERT_TRUE(wynik.has_value());
+        EXPECT_EQ(*wynik, p.wynik);
     }
 }
 
@@ -132,10 +178,33 @@ TEST(PowlokaQt, AFailedOpenIsSaidOnce) {
     (void)QTest::qWaitFor([&] { return interakcja->komunikaty.size() == 2; }, 20000);
     UstawPowloke(nullptr);
     ASSERT_EQ(interakcja->komunikaty.size(), 2);
-    EXPECT_TRUE(interakcja->komunikaty[0].startsWith(
-        QStringLiteral("Nie można otworzyć [https://example.pl/].")));
-    EXPECT_TRUE(interakcja->komunikaty[1].endsWith(
-        QStringLiteral("Plik został zapisany: /tmp/Raporty/lista.pdf")));
+    // The two openers end in whichever order the machine lets them.
+    QStringList komunikaty = interakcja->komunikaty;
+    if (!komunikaty[0].contains(QStringLiteral("https://example.pl/")))
+        komunikaty.swapItemsAt(0, 1);
+    EXPECT_TRUE(
+        komunikaty[0].startsWith(QStringLiteral("Nie można otworzyć [https://example.pl/].")));
+    EXPECT_TRUE(
+        komunikaty[1].endsWith(QStringLiteral("Plik został zapisany: /tmp/Raporty/lista.pdf")));
+}
+
+// A program that exists but could not open the file is not called missing, and the message
+// says where the file is, for the user to open it otherwise.
+TEST(PowlokaQt, AFailedProgramIsNamedAsTheCauseWithTheFilesFolder) {
+    ZainstalowanaInterakcjaTestowa interakcja;
+    OtwieraczTestowy otwieracz(3, true, QByteArray("display-im6.q16.desktop"));
+    UstawPowloke(std::make_unique<PowlokaQt>());
+    const QString zdjecie =
+        QStringLiteral("/home/ala/Zbiory/Multimedia/{0A1B2C3D-0000-4000-8000-000000000001}.jpg");
+    OtworzLubPowiedz(zdjecie);
+    (void)QTest::qWaitFor([&] { return !interakcja->komunikaty.isEmpty(); }, 20000);
+    UstawPowloke(nullptr);
+    ASSERT_EQ(interakcja->komunikaty.size(), 1);
+    const QString tekst = interakcja->komunikaty.first();
+    EXPECT_EQ(tekst, QStringLiteral("Nie można otworzyć [%1].\n\nProgram wybrany w systemie do "
+                                    "otwierania plików tego rodzaju nie zdołał go otworzyć.\n\n"
+                                    "Plik znajduje się w folderze: /home/ala/Zbiory/Multimedia")
+                         .arg(zdjecie));
 }
 
 TEST(PowlokaQt, StartsProgramsAndReportsThoseThatCannotStart) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -23,6 +24,20 @@ QUrl AdresDoOtwarcia(const QString& plikLubAdres) {
         return adres;
     return QUrl::fromUserInput(tekst, QDir::currentPath());
 }
+// The opener's exit status, -1 when it did not start.
+Powloka::Otwarcie OtwarcieOtwieracza(int kod) {
+    switch (kod) {
+    case 0:
+        return Powloka::Otwarcie::Otwarto;
+    case 2:
+        return Powloka::Otwarcie::BrakPliku;
+    case -1:
+    case 3:
+        return Powloka::Otwarcie::BrakProgramu;
+    default:
+        return Powloka::Otwarcie::ProgramZawiodl;
+    }
+}
 } // namespace
 
 PowlokaQt::PowlokaQt() = default;
@@ -37,13 +52,13 @@ PowlokaQt::~PowlokaQt() {
 }
 
 void PowlokaQt::Otworz(const QString& plikLubAdres, WynikOtwarcia wynik) {
-    const auto powiedz = [&wynik](bool otwarto) {
+    const auto powiedz = [&wynik](Otwarcie otwarcie) {
         if (wynik)
-            wynik(otwarto);
+            wynik(otwarcie);
     };
     const QUrl adres = AdresDoOtwarcia(plikLubAdres);
     if (!adres.isValid()) {
-        powiedz(false);
+        powiedz(Otwarcie::BrakProgramu);
         return;
     }
     // QDesktopServices says only that the opener started, never whether it found a program for
@@ -51,28 +66,71 @@ void PowlokaQt::Otworz(const QString& plikLubAdres, WynikOtwarcia wynik) {
     // is the best there is.
     const QString otwieracz = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (otwieracz.isEmpty()) {
-        powiedz(QDesktopServices::openUrl(adres));
+        powiedz(QDesktopServices::openUrl(adres) ? Otwarcie::Otwarto : Otwarcie::BrakProgramu);
         return;
     }
-    auto* proces = new QProcess(&m_otwierajace);
-    proces->setProgram(otwieracz);
-    proces->setArguments(
-        {adres.isLocalFile() ? adres.toLocalFile() : adres.toString(QUrl::FullyEncoded)});
-    proces->setStandardInputFile(QProcess::nullDevice());
+    auto* proces =
+        nowyProces(otwieracz, {adres.isLocalFile() ? adres.toLocalFile()
+                                                   : adres.toString(QUrl::FullyEncoded)});
+    // The viewer it starts may live on with the same output: nothing of it is kept.
     proces->setStandardOutputFile(QProcess::nullDevice());
-    proces->setStandardErrorFile(QProcess::nullDevice());
     auto zakonczone = std::make_shared<bool>(false);
-    const auto koniec = [proces, wynik, zakonczone](bool otwarto) {
+    const auto koniec = [this, proces, wynik, zakonczone, adres](int kod) {
+        if (*zakonczone)
+            return;
+        *zakonczone = true;
+        proces->deleteLater();
+        // The opener's documented statuses: 2 the file is not there, 3 no program for it,
+        // 4 the program failed. Without a desktop session the opener tries the program chosen
+        // for the type and, when that fails, falls back on others and ends with 3: the type's
+        // chosen program tells the two apart.
+        if (kod == 3 && adres.isLocalFile())
+            ZapytajOProgram(adres.toLocalFile(), wynik);
+        else if (wynik)
+            wynik(OtwarcieOtwieracza(kod));
+    };
+    QObject::connect(proces, &QProcess::finished, proces,
+                     [koniec](int kod, QProcess::ExitStatus stan) {
+                         koniec(stan == QProcess::NormalExit ? kod : 4);
+                     });
+    QObject::connect(proces, &QProcess::errorOccurred, proces, [koniec](QProcess::ProcessError b) {
+        if (b == QProcess::FailedToStart)
+            koniec(-1);
+    });
+    proces->start();
+}
+
+QProcess* PowlokaQt::nowyProces(const QString& program, const QStringList& argumenty) {
+    auto* proces = new QProcess(&m_otwierajace);
+    proces->setProgram(program);
+    proces->setArguments(argumenty);
+    proces->setStandardInputFile(QProcess::nullDevice());
+    proces->setStandardErrorFile(QProcess::nullDevice());
+    return proces;
+}
+
+void PowlokaQt::ZapytajOProgram(const QString& plik, const WynikOtwarcia& wynik) {
+    const QString zapytanie = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (zapytanie.isEmpty()) {
+        if (wynik)
+            wynik(Otwarcie::BrakProgramu);
+        return;
+    }
+    const QString typ = QMimeDatabase().mimeTypeForFile(plik).name();
+    auto* proces = nowyProces(zapytanie, {QStringLiteral("query"), QStringLiteral("default"), typ});
+    auto zakonczone = std::make_shared<bool>(false);
+    const auto koniec = [proces, wynik, zakonczone](bool jestProgram) {
         if (*zakonczone)
             return;
         *zakonczone = true;
         proces->deleteLater();
         if (wynik)
-            wynik(otwarto);
+            wynik(jestProgram ? Otwarcie::ProgramZawiodl : Otwarcie::BrakProgramu);
     };
     QObject::connect(proces, &QProcess::finished, proces,
-                     [koniec](int kod, QProcess::ExitStatus stan) {
-                         koniec(stan == QProcess::NormalExit && kod == 0);
+                     [proces, koniec](int kod, QProcess::ExitStatus stan) {
+                         koniec(stan == QProcess::NormalExit && kod == 0 &&
+                                !proces->readAllStandardOutput().trimmed().isEmpty());
                      });
     QObject::connect(proces, &QProcess::errorOccurred, proces, [koniec](QProcess::ProcessError b) {
         if (b == QProcess::FailedToStart)

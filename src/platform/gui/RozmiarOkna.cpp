@@ -1,6 +1,7 @@
 #include "platform/gui/RozmiarOkna.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QPointer>
 #include <QScreen>
@@ -24,6 +25,26 @@ QSize MiejsceWObszarze(const QRect& obszar, QSize ramka) {
     return (obszar.size() - ramka).expandedTo(QSize(1, 1));
 }
 
+// A window never placed is put by the platform once it is mapped, after every check made on
+// showing it: over the middle of the window it belongs to, or of the screen, with no regard for
+// the screen's edges (a window centred over a tall one hangs below the screen). It is placed here
+// instead, as the platform would, so that the check that follows holds where it lands; a dialog
+// was placed over its parent by Qt already, and keeps that place.
+void UstalPolozenie(QWidget& okno) {
+    const QScreen* ekran = okno.screen();
+    if (!ekran || okno.isMaximized() || okno.isFullScreen())
+        return;
+    QPoint polozenie = okno.pos();
+    if (!qobject_cast<QDialog*>(&okno)) {
+        const QWidget* rodzic = okno.parentWidget() ? okno.parentWidget()->window() : nullptr;
+        const QRect wokol =
+            rodzic && rodzic->isVisible() ? rodzic->frameGeometry() : ekran->availableGeometry();
+        const QSize zewnetrzny = okno.size() + RamkaOkna(okno);
+        polozenie = wokol.center() - QPoint(zewnetrzny.width() / 2, zewnetrzny.height() / 2);
+    }
+    okno.move(polozenie);
+}
+
 // Watches every window of the application as it is shown.
 class StrazObszaruEkranu : public QObject {
 public:
@@ -36,8 +57,14 @@ protected:
             obiekt->isWidgetType()) {
             auto* okno = static_cast<QWidget*>(obiekt);
             const Qt::WindowType typ = okno->windowType();
-            if (okno->isWindow() && (typ == Qt::Window || typ == Qt::Dialog || typ == Qt::Tool))
+            if (okno->isWindow() && (typ == Qt::Window || typ == Qt::Dialog || typ == Qt::Tool)) {
+                const bool nieumieszczone = !okno->testAttribute(Qt::WA_Moved);
+                if (nieumieszczone)
+                    UstalPolozenie(*okno);
                 UmiescWObszarzeEkranu(*okno);
+                if (nieumieszczone)
+                    okno->setAttribute(Qt::WA_Moved, false);
+            }
         }
         return QObject::eventFilter(obiekt, zdarzenie);
     }

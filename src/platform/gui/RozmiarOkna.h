@@ -17,5 +17,6 @@ QSize DopasujDoEkranu(QWidget& okno, QSize minimum);
 void UmiescWObszarzeEkranu(QWidget& okno);
 
 // From now on every window of the program is kept inside the work area whenever it is shown
-// (UmiescWObszarzeEkranu); once per application.
+// (UmiescWObszarzeEkranu); a window never placed is first put where the platform would put it,
+// over the window it belongs to or in the middle of the screen. Once per application.
 void PilnujObszaruEkranu();
