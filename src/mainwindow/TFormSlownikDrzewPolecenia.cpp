@@ -193,7 +193,8 @@ void TFormSlownikDrzew::PrzeniescDoZbioru(int tag) {
             obiekt->KOD = cel->Code;
     lista.ZmienionoWidocznosc(); // the entries changed their type in place
     gBaza->OznaczZmiany();
-    OdswiezNaglowek();
+    // As after a delete: what the search chose stays chosen, less the entries that left.
+    OdswiezNaglowekZachowujacWybor();
     OdswiezTytul();
     OdswiezListeObiektow(numery.first(), true);
 }

@@ -134,6 +134,29 @@ TEST_P(UsuwanieWybranych, TheChoiceStaysInForceAfterADelete) {
         EXPECT_EQ(kontrolki().wezel, przed.wezel);
 }
 
+// Moving entries of the result to another type takes them out of the list the same way.
+TEST_P(UsuwanieWybranych, TheChoiceStaysInForceAfterAMove) {
+    const Wybor& w = GetParam();
+    wybierz(w);
+    ASSERT_EQ(widoczneNazwy(), w.wybrane);
+    const Kontrolki przed = kontrolki();
+    const int wszystkie = monety->LiczbaObiektow;
+    const int n = static_cast<int>(w.wybrane.size());
+
+    zaznacz({0});
+    odpowiedzTak();
+    okno->PrzeniescDoZbioru(gBaza->IndeksModulu(QStringLiteral("KS")));
+    EXPECT_EQ(widoczneNazwy(), w.wybrane.mid(1));
+    EXPECT_EQ(liczba(), QStringLiteral("Liczba wpisów: %1 z %2").arg(n - 1).arg(wszystkie - 1));
+    const Kontrolki po = kontrolki();
+    EXPECT_EQ(po.nazwa, przed.nazwa);
+    EXPECT_EQ(po.opis, przed.opis);
+    EXPECT_EQ(po.tryb, przed.tryb);
+    EXPECT_TRUE(po.zaznaczonyFiltr);
+    if (n > 1)
+        EXPECT_EQ(po.wezel, przed.wezel);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , UsuwanieWybranych,
     ::testing::Values(
