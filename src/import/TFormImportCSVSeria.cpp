@@ -98,11 +98,7 @@ void TFormImportCSV::ImportujBazeSerii() {
         LabelImportZbioryNum->setText(QString::number(gDM->DodaneZbiory));
     }
     if (ok) {
-        // Bytes replaced or an encoding guessed are no clean success either.
-        LabelImportStatus->setText(gDM->Raport.Niekompletny()
-                                       ? QStringLiteral("Dane zostały zaimportowane, ale nie w "
-                                                        "całości wiernie.")
-                                       : QStringLiteral("Dane zostały zaimportowane."));
+        LabelImportStatus->setText(QStringLiteral("Dane zostały zaimportowane."));
         BitBtnImportuj->setEnabled(false);
     } else {
         LabelImportStatus->setText(QStringLiteral("Wystąpił błąd podczas importu danych."));
