@@ -233,10 +233,10 @@ enum class OdczytNieUtf8 {
 
 // What the whole file shows for each reading.
 struct SwiadectwaKodowania {
-    qsizetype znakiUtf8 = 0;   // well-formed multi-byte characters that read naturally
+    qsizetype znakiUtf8 = 0;    // well-formed multi-byte characters that read naturally
     qsizetype literyCp1250 = 0; // other bytes that read as letters within words
-    qsizetype znakiCp1250 = 0;  // other bytes that read as the signs typists use (– „ ” … nbsp)
-    qsizetype obce = 0;         // other bytes that neither reading makes sense of
+    qsizetype znakiCp1250 = 0; // other bytes that read as the signs typists use (– „ ” … nbsp)
+    qsizetype obce = 0;        // other bytes that neither reading makes sense of
 };
 
 // A neighbour of a character in the UTF-8 reading: a character, or the edge of the file (0). A
@@ -298,21 +298,17 @@ void OcenBajtCp1250(const unsigned char* p, const unsigned char* poczatek,
     if (QChar::isLetter(char32_t(znak))) {
         // "Â", "Ă", "Ä", "Ĺ": the lead bytes of the Latin letters in UTF-8, cut off from the rest;
         // a capital after a small letter ("zĹ") is no word either.
-        const bool wyrazem = (LiteraCp1250(przed) || LiteraCp1250(po)) && (*p < 0xC2 || *p > 0xC5) &&
-                             !(QChar::isUpper(char32_t(znak)) &&
-                               QChar::isLower(char32_t(ZnakCp1250(przed))));
+        const bool wyrazem =
+            (LiteraCp1250(przed) || LiteraCp1250(po)) && (*p < 0xC2 || *p > 0xC5) &&
+            !(QChar::isUpper(char32_t(znak)) && QChar::isLower(char32_t(ZnakCp1250(przed))));
         ++(wyrazem ? s.literyCp1250 : s.obce);
         return;
     }
-    switch (znak) {
-    case 0x00A0: case 0x2013: case 0x2014: case 0x201E: case 0x201D: case 0x201C: case 0x201A:
-    case 0x2018: case 0x2019: case 0x2026: case 0x00AB: case 0x00BB: case 0x00B0: case 0x00A7:
-    case 0x20AC: case 0x00A9: case 0x00AE: case 0x00B1: case 0x00B7: case 0x2022: case 0x00D7:
-        ++s.znakiCp1250;
-        return;
-    default:
-        ++s.obce;
-    }
+    static constexpr char16_t kZnakiPisarskie[] = {
+        0x00A0, 0x2013, 0x2014, 0x201E, 0x201D, 0x201C, 0x201A, 0x2018, 0x2019, 0x2026, 0x00AB,
+        0x00BB, 0x00B0, 0x00A7, 0x20AC, 0x00A9, 0x00AE, 0x00B1, 0x00B7, 0x2022, 0x00D7};
+    ++(std::ranges::find(kZnakiPisarskie, znak) != std::end(kZnakiPisarskie) ? s.znakiCp1250
+                                                                             : s.obce);
 }
 
 SwiadectwaKodowania ZbierzSwiadectwa(const QByteArray& bajty) {
@@ -327,10 +323,9 @@ SwiadectwaKodowania ZbierzSwiadectwa(const QByteArray& bajty) {
         const int dlugoscNastepnego = nastepny < koniec ? DlugoscZnakuUtf8(nastepny, koniec) : 1;
         const SasiadUtf8 obecny{dlugosc == 0 ? char32_t(ZnakCp1250(*p)) : ZnakUtf8(p, dlugosc)};
         if (dlugosc > 1) {
-            const SasiadUtf8 po{nastepny >= koniec ? 0
-                                : dlugoscNastepnego == 0
-                                    ? char32_t(ZnakCp1250(*nastepny))
-                                    : ZnakUtf8(nastepny, dlugoscNastepnego)};
+            const SasiadUtf8 po{nastepny >= koniec       ? 0
+                                : dlugoscNastepnego == 0 ? char32_t(ZnakCp1250(*nastepny))
+                                                         : ZnakUtf8(nastepny, dlugoscNastepnego)};
             if (NaturalnyZnakUtf8(obecny.znak, przed, po)) {
                 ++s.znakiUtf8;
             } else {

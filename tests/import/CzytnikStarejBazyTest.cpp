@@ -216,7 +216,8 @@ TEST_F(CzytnikStarejBazy, Windows1250PodDeklaracjaUtf8) {
 
     ASSERT_TRUE(Czytaj(plikWzorcowy, true, 1));
     ASSERT_TRUE(Czytaj(plik, true, 1));
-    EXPECT_TRUE(gDM->OstrzezeniaImportu.isEmpty()) << gDM->OstrzezeniaImportu.join(u'\n').toStdString();
+    EXPECT_TRUE(gDM->OstrzezeniaImportu.isEmpty())
+        << gDM->OstrzezeniaImportu.join(u'\n').toStdString();
     EXPECT_TRUE(m_interakcja->komunikaty.isEmpty());
     ASSERT_EQ(Liczba(), 8);
     for (int i = 0; i < 4; ++i) {
@@ -245,7 +246,8 @@ TEST_F(CzytnikStarejBazy, Windows1250PodDeklaracjaUtf8) {
     ZapiszBajty(plikUszkodzony, uszkodzony);
     ASSERT_TRUE(Czytaj(plikUszkodzony, true, 1));
     ASSERT_EQ(gDM->OstrzezeniaImportu.size(), 1);
-    EXPECT_TRUE(DopiskOstrzezenImportu(gDM->OstrzezeniaImportu).contains(gDM->OstrzezeniaImportu[0]));
+    EXPECT_TRUE(
+        DopiskOstrzezenImportu(gDM->OstrzezeniaImportu).contains(gDM->OstrzezeniaImportu[0]));
     EXPECT_EQ(WartosciWpisu(*Obiekt(8))[1], QStringLiteral("Złoty orze\uFFFD"));
 }
 

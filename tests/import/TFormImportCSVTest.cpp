@@ -1,6 +1,6 @@
 #include "import/TFormImportCSV.h"
-#include "TestImportu.h"
 
+#include "TestImportu.h"
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/PlikiTestowe.h"
 #include "fakes/PowlokaTestowa.h"
@@ -280,8 +280,7 @@ TEST_F(DialogImportu, ImportMonetMowiOZastapionychZnakach) {
          "<Obiekt KOD=\"A\" Nazwa=\"Z\xB3oty orze\xB3\" Opis=\"nie mo\xBFna pomin\xB9\xE6\xA0\x96 "
          "rzadka\"/>",
          QStringLiteral("Złoty orzeł"), true},
-        {"UTF-8 z uszkodzonym bajtem",
-         "<Obiekt KOD=\"A\" Nazwa=\"Z\xC5\x82oty orze\x82\"/>",
+        {"UTF-8 z uszkodzonym bajtem", "<Obiekt KOD=\"A\" Nazwa=\"Z\xC5\x82oty orze\x82\"/>",
          QStringLiteral("Złoty orze\uFFFD"), false},
     };
     for (const Przypadek& p : przypadki) {
@@ -295,7 +294,8 @@ TEST_F(DialogImportu, ImportMonetMowiOZastapionychZnakach) {
         m_dialog->ImportMonet();
         ASSERT_EQ(m_interakcja->komunikaty.size(), 1);
         const QString komunikat = m_interakcja->komunikaty[0];
-        EXPECT_TRUE(komunikat.startsWith(QStringLiteral("Wstawiono do bazy pozycji: 1"))) << komunikat.toStdString();
+        EXPECT_TRUE(komunikat.startsWith(QStringLiteral("Wstawiono do bazy pozycji: 1")))
+            << komunikat.toStdString();
         EXPECT_EQ(komunikat.contains(QStringLiteral("niepoprawne bajty UTF-8")), !p.wiernie)
             << komunikat.toStdString();
         if (p.wiernie)

@@ -693,10 +693,13 @@ TEST_F(BazaXML, Windows1250AndDamagedUtf8ThroughTheLoadAndTheFirstSave) {
         Odczyt odczyt;
         bool niekompletna;
     };
-    const auto cp = [](const char* tekst) { return TekstNaCp1250(QString::fromUtf8(tekst)); };
+    const auto cp = [](const char* tekst) {
+        return TekstNaCp1250(QString::fromUtf8(tekst));
+    };
     const QString fffd(QChar(0xFFFD));
     const QList<QByteArray> polskie = {cp("Złoty orzeł"), cp("Srebrny żuraw")};
-    const QStringList polskieTekst = {QStringLiteral("Złoty orzeł"), QStringLiteral("Srebrny żuraw")};
+    const QStringList polskieTekst = {QStringLiteral("Złoty orzeł"),
+                                      QStringLiteral("Srebrny żuraw")};
     const Przypadek przypadki[] = {
         {"być\u00a0– (E6 A0 96)", polskie + QList{cp("Być albo nie być\u00a0– oto pytanie")},
          polskieTekst + QStringList{QStringLiteral("Być albo nie być\u00a0– oto pytanie")},
@@ -710,24 +713,40 @@ TEST_F(BazaXML, Windows1250AndDamagedUtf8ThroughTheLoadAndTheFirstSave) {
         {"Píšťala (ED 9A 9D)", polskie + QList{cp("Píšťala")},
          polskieTekst + QStringList{QStringLiteral("Píšťala")}, Odczyt::Cp1250, false},
         {"nasz katalog, jeden uszkodzony bajt",
-         {"S\xC5\x82owa kluczowe", "Z\xC5\x82oty orze\xC5\x82", "Srebrny \xBC" "uraw"},
-         {QStringLiteral("Słowa kluczowe"), QStringLiteral("Złoty orzeł"), "Srebrny " + fffd + "uraw"},
-         Odczyt::Utf8, true},
+         {"S\xC5\x82owa kluczowe", "Z\xC5\x82oty orze\xC5\x82",
+          "Srebrny \xBC"
+          "uraw"},
+         {QStringLiteral("Słowa kluczowe"), QStringLiteral("Złoty orzeł"),
+          "Srebrny " + fffd + "uraw"},
+         Odczyt::Utf8,
+         true},
         {"kilka liter cyrylicy i tyle samo uszkodzonych bajtów",
          {"\xD0\xA0\xD1\x83\xD0\xB1\xD0\xBB\xD1\x8C 1924", "z\xB3oto", "mo\xBFna", "b\xEA", "\xB9k",
           "gi\xEAt"},
-         {QStringLiteral("Рубль 1924"), "", "", "", "", ""}, Odczyt::Utf8, true},
+         {QStringLiteral("Рубль 1924"), "", "", "", "", ""},
+         Odczyt::Utf8,
+         true},
         {"kilka liter greckich i tyle samo uszkodzonych bajtów",
          {"\xCE\x94\xCF\x81\xCE\xB1\xCF\x87\xCE\xBC\xCE\xAE 1976", "z\xB3oto", "mo\xBFna", "b\xEA",
           "\xB9k", "gi\xEAt", "w\x9Cr"},
-         {QStringLiteral("Δραχμή 1976"), "", "", "", "", "", ""}, Odczyt::Utf8, true},
+         {QStringLiteral("Δραχμή 1976"), "", "", "", "", "", ""},
+         Odczyt::Utf8,
+         true},
         {"same znaki i tyle samo uszkodzonych bajtów",
          {"\xC2\xA7 12, \xC2\xBD \xC2\xA9", "x\xB3y", "\x96", "\xFF"},
-         {QStringLiteral("§ 12, ½ ©"), "", "", ""}, Odczyt::Utf8, true},
-        {"samo ASCII, bajt po liczbie", {"Florin 1947\xE1"}, {"Florin 1947" + fffd}, Odczyt::Utf8,
+         {QStringLiteral("§ 12, ½ ©"), "", "", ""},
+         Odczyt::Utf8,
          true},
-        {"samo ASCII, zabłąkany bajt", {"Florin\x96 1947"}, {QStringLiteral("Florin– 1947")},
-         Odczyt::Cp1250, true},
+        {"samo ASCII, bajt po liczbie",
+         {"Florin 1947\xE1"},
+         {"Florin 1947" + fffd},
+         Odczyt::Utf8,
+         true},
+        {"samo ASCII, zabłąkany bajt",
+         {"Florin\x96 1947"},
+         {QStringLiteral("Florin– 1947")},
+         Odczyt::Cp1250,
+         true},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -736,9 +755,9 @@ TEST_F(BazaXML, Windows1250AndDamagedUtf8ThroughTheLoadAndTheFirstSave) {
         int id = 100001;
         for (const QByteArray& nazwa : p.nazwy)
             wpisy += wpis(id++, "A1", " F_1=\"" + nazwa + "\"");
-        ASSERT_TRUE(wczytaj(baza("<Types>" + kTypA1 + "</Types><Objects Number=\"" +
-                                 QByteArray::number(p.nazwy.size()) + "\">" + wpisy +
-                                 "</Objects>")));
+        ASSERT_TRUE(
+            wczytaj(baza("<Types>" + kTypA1 + "</Types><Objects Number=\"" +
+                         QByteArray::number(p.nazwy.size()) + "\">" + wpisy + "</Objects>")));
         for (qsizetype i = 0; i < p.oczekiwane.size(); ++i) {
             const TObiektPX* o = gBaza->Obiekty->ZnajdzObiekt(100001 + static_cast<int>(i));
             ASSERT_NE(o, nullptr);

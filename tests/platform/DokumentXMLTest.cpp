@@ -546,7 +546,9 @@ TEST(DokumentXML, TheWholeFileDecidesBetweenWindows1250AndDamagedUtf8) {
         QStringList oczekiwane;  // as read; "" where the test does not care
         bool kompletny;
     };
-    const auto cp = [](const char* tekst) { return TekstNaCp1250(QString::fromUtf8(tekst)); };
+    const auto cp = [](const char* tekst) {
+        return TekstNaCp1250(QString::fromUtf8(tekst));
+    };
     const QString fffd = QString(QChar(0xFFFD));
     const Przypadek przypadki[] = {
         {"windows-1250: być\u00a0– (E6 A0 96)",
@@ -570,27 +572,26 @@ TEST(DokumentXML, TheWholeFileDecidesBetweenWindows1250AndDamagedUtf8) {
          {"Złoty orzeł", "Srebrny żuraw", "Píšťala"},
          true},
         {"nasz katalog w UTF-8 z jednym uszkodzonym bajtem",
-         {"S\xC5\x82owa kluczowe", "Z\xC5\x82oty orze\xC5\x82", "Srebrny \xBC" "uraw"},
+         {"S\xC5\x82owa kluczowe", "Z\xC5\x82oty orze\xC5\x82",
+          "Srebrny \xBC"
+          "uraw"},
          {"Słowa kluczowe", "Złoty orzeł", "Srebrny " + fffd + "uraw"},
          false},
         {"UTF-8: kilka liter cyrylicy i tyle samo uszkodzonych bajtów",
-         {"\xD0\xA0\xD1\x83\xD0\xB1\xD0\xBB\xD1\x8C 1924", "z\xB3oto", "mo\xBFna", "b\xEA",
-          "\xB9k", "gi\xEAt"},
+         {"\xD0\xA0\xD1\x83\xD0\xB1\xD0\xBB\xD1\x8C 1924", "z\xB3oto", "mo\xBFna", "b\xEA", "\xB9k",
+          "gi\xEAt"},
          {"Рубль 1924", "", "", "", "", ""},
          false},
         {"UTF-8: kilka liter greckich i tyle samo uszkodzonych bajtów",
-         {"\xCE\x94\xCF\x81\xCE\xB1\xCF\x87\xCE\xBC\xCE\xAE 1976", "z\xB3oto", "mo\xBFna",
-          "b\xEA", "\xB9k", "gi\xEAt", "w\x9Cr"},
+         {"\xCE\x94\xCF\x81\xCE\xB1\xCF\x87\xCE\xBC\xCE\xAE 1976", "z\xB3oto", "mo\xBFna", "b\xEA",
+          "\xB9k", "gi\xEAt", "w\x9Cr"},
          {"Δραχμή 1976", "", "", "", "", "", ""},
          false},
         {"UTF-8: same znaki i tyle samo uszkodzonych bajtów",
          {"\xC2\xA7 12, \xC2\xBD \xC2\xA9", "x\xB3y", "\x96", "\xFF"},
          {"§ 12, ½ ©", "", "", ""},
          false},
-        {"UTF-8 samym ASCII: bajt po liczbie",
-         {"Florin 1947\xE1"},
-         {"Florin 1947" + fffd},
-         false},
+        {"UTF-8 samym ASCII: bajt po liczbie", {"Florin 1947\xE1"}, {"Florin 1947" + fffd}, false},
         {"UTF-8 samym ASCII: zabłąkany bajt", {"Florin\x96 1947"}, {""}, false},
     };
     const ListaXML lista{{"Database", "Objects"}, "Item"};
@@ -618,7 +619,8 @@ TEST(DokumentXML, TheWholeFileDecidesBetweenWindows1250AndDamagedUtf8) {
             for (qsizetype i = 0; i < p.oczekiwane.size(); ++i)
                 if (!p.oczekiwane[i].isEmpty())
                     EXPECT_EQ(nazwy[i], p.oczekiwane[i]) << i;
-            EXPECT_EQ(dok.Ostrzezenia().isEmpty(), p.kompletny) << dok.Ostrzezenia().join(u'\n').toStdString();
+            EXPECT_EQ(dok.Ostrzezenia().isEmpty(), p.kompletny)
+                << dok.Ostrzezenia().join(u'\n').toStdString();
         }
     }
     UstawNajmniejszyKawalekXML(0);
