@@ -443,6 +443,7 @@ Wynik Czytaj(TDM& dm, KWBaza& baza, KWModulItem& modul, const QString& plik, con
     static const ListaXML kRekordy{{"DatabasePX", "Records"}, "Item"};
     if (!dm.XMLDocument.WczytajPlik(plik, kRekordy, kNajwiekszyEksportDomowy))
         return dm.XMLDocument.PlikOdrzucony() ? Wynik::Odrzucony : Wynik::Struktura;
+    dm.OstrzezeniaImportu = dm.XMLDocument.Ostrzezenia();
     const WezelXML korzen = Korzen(dm.XMLDocument);
     if (!korzen)
         return Wynik::Struktura;
@@ -475,6 +476,7 @@ Wynik Czytaj(TDM& dm, KWBaza& baza, KWModulItem& modul, const QString& plik, con
 bool ImportujBazeZewnetrzna(TDM& dm, KWBaza& baza, KWModulItem& modul, const QString& plik,
                             const QString& slowo, const QString& poleId) {
     dm.LiczbaDodanych = 0;
+    dm.OstrzezeniaImportu.clear();
     Wynik wynik = Wynik::Dobrze;
     QString bladOdczytu;
     {

@@ -19,6 +19,7 @@ constexpr qint64 kNajwiekszyEksportDomowy = qint64{1} << 30;
 // database's entry list; `poleId` names the record attribute that links pictures and documents
 // to their record. The dictionaries the module's root carries replace those of the type's
 // definitions. True when the file was read; false after a failure, which was shown to the user.
-// Either way `dm.LiczbaDodanych` is the number of entries appended, and the document is cleared.
+// Either way `dm.LiczbaDodanych` is the number of entries appended, `dm.OstrzezeniaImportu` what
+// the file did not give as it stands, and the document is cleared.
 bool ImportujBazeZewnetrzna(TDM& dm, KWBaza& baza, KWModulItem& modul, const QString& plik,
                             const QString& slowo, const QString& poleId);

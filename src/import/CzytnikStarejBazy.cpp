@@ -538,6 +538,16 @@ QString CenaZGroszy(const QString& tekst) {
     return BezOdstepow(FormatujLiczbe(liczba * 0.01, 2).trimmed());
 }
 
+QString DopiskOstrzezenImportu(const QStringList& ostrzezenia) {
+    if (ostrzezenia.isEmpty())
+        return {};
+    QString dopisek = QStringLiteral("\n\nUwaga: plik nie został przeczytany wiernie, sprawdź "
+                                     "zaimportowane wpisy:");
+    for (const QString& o : ostrzezenia)
+        dopisek += QStringLiteral("\n– ") + o;
+    return dopisek;
+}
+
 QString StopienRzymski(int stopien) {
     // Literals: every entry of an event takes one, and a literal's copy allocates nothing.
     static const QString kStopnie[] = {QStringLiteral("I"), QStringLiteral("II"),
@@ -552,6 +562,7 @@ bool ImportujStaraBaze(TDM& dm, KWBaza& baza, const KWModulItem& modul, const QS
                        const QString& slowo, bool monety, int opcja) {
     TWaitCursor klepsydra;
     dm.LiczbaDodanych = 0;
+    dm.OstrzezeniaImportu.clear();
     struct Sprzatanie {
         DokumentXML& d;
         ~Sprzatanie() { d.Wyczysc(); }
@@ -562,8 +573,10 @@ bool ImportujStaraBaze(TDM& dm, KWBaza& baza, const KWModulItem& modul, const QS
     const QString nazwaKorzenia = QStringLiteral("Baza") + slowo;
     const ListaXML rekordy{{nazwaKorzenia.toUtf8(), "Obiekty"}, "Obiekt"};
     WezelXML korzen;
-    if (dm.XMLDocument.WczytajPlik(plik, rekordy, kNajwiekszyPlikStarejBazy))
+    if (dm.XMLDocument.WczytajPlik(plik, rekordy, kNajwiekszyPlikStarejBazy)) {
         korzen = Korzen(dm.XMLDocument, nazwaKorzenia);
+        dm.OstrzezeniaImportu = dm.XMLDocument.Ostrzezenia();
+    }
     if (!korzen) {
         // A FIFO, a device or a file far too large is not blamed on its structure.
         interakcja().PokazKomunikat(dm.XMLDocument.PlikOdrzucony() ? dm.XMLDocument.Blad()

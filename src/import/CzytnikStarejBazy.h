@@ -3,6 +3,7 @@
 #include "platform/PlikZwykly.h"
 
 #include <QString>
+#include <QStringList>
 
 class KWBaza;
 class KWModulItem;
@@ -18,6 +19,10 @@ QString CenaZGroszy(const QString& tekst);
 // The condition grade 0..4 as "I".."V"; "" for any other number.
 QString StopienRzymski(int stopien);
 
+// The words an import's result ends with when its file was not read as it stands (an import
+// reader's `dm.OstrzezeniaImportu`): "" when it was.
+QString DopiskOstrzezenImportu(const QStringList& ostrzezenia);
+
 // The largest file taken: those programs' databases of many thousand records hold a few tens of
 // megabytes.
 constexpr qint64 kNajwiekszyPlikStarejBazy = kNajwiekszyPlikImportu;
@@ -26,6 +31,7 @@ constexpr qint64 kNajwiekszyPlikStarejBazy = kNajwiekszyPlikImportu;
 // option is 0..3 for coins (a coin without events: skipped, quantity 0, 1, 1 with the issue price
 // and date as the purchase) and 0..1 for books (quantity 1 always, or only when "nastanie" is
 // there). True when the file was read; false after a failure, which was shown to the user. Either
-// way `dm.LiczbaDodanych` is the number of entries appended, and the document is cleared.
+// way `dm.LiczbaDodanych` is the number of entries appended, `dm.OstrzezeniaImportu` what the file
+// did not give as it stands, and the document is cleared.
 bool ImportujStaraBaze(TDM& dm, KWBaza& baza, const KWModulItem& modul, const QString& plik,
                        const QString& slowo, bool monety, int opcja);

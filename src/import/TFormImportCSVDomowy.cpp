@@ -2,6 +2,7 @@
 // from its export file into a new collection type built from the module's template.
 
 #include "import/CzytnikEksportuDomowego.h"
+#include "import/CzytnikStarejBazy.h"
 #include "import/SzablonyProgramuDomowego.h"
 #include "import/TFormImportCSV.h"
 #include "model/Baza.h"
@@ -157,5 +158,6 @@ void TFormImportCSV::importujModul(const ModulProgramuDomowego& m) {
     if (ok)
         interakcja().PokazKomunikat(QStringLiteral("Wstawiono do bazy dane z modułu [") + nazwa +
                                     QStringLiteral("].\n\nLiczba dodanych wpisów: ") +
-                                    QString::number(dodane));
+                                    QString::number(dodane) +
+                                    DopiskOstrzezenImportu(gDM->OstrzezeniaImportu));
 }

@@ -127,12 +127,13 @@ void TFormImportCSV::importujProgram(const SzablonImportu& szablon, const QStrin
     if (ok) {
         LiczbaZaimportowanych += dodane;
         interakcja().PokazKomunikat(QStringLiteral("Wstawiono do bazy pozycji: ") +
-                                    QString::number(dodane));
+                                    QString::number(dodane) +
+                                    DopiskOstrzezenImportu(gDM->OstrzezeniaImportu));
     } else if (dodane > 0) {
         // What came before the failure is in the database: it must be shown and saved.
         LiczbaZaimportowanych += dodane;
         interakcja().PokazKomunikat(
             QStringLiteral("Przed wystąpieniem błędu wstawiono do bazy pozycji: ") +
-            QString::number(dodane));
+            QString::number(dodane) + DopiskOstrzezenImportu(gDM->OstrzezeniaImportu));
     }
 }

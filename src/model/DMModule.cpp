@@ -1195,10 +1195,22 @@ int TDM::ImportujSzablonZbioru(const QString& sciezka, QString& kod, QString& na
     Blad.clear();
     if (!SprawdzPlikZwykly(sciezka, &Blad))
         return -3;
+    OstrzezeniaImportu.clear();
     if (!XMLDocument.WczytajPlik(sciezka, kNajwiekszySzablon)) {
         Blad = XMLDocument.Blad();
         return -4;
     }
+    OstrzezeniaImportu = XMLDocument.Ostrzezenia();
+    // A type whose texts lost characters, or were read in a guessed encoding, is added, but never
+    // as if nothing had happened.
+    const auto dodany = [&] {
+        if (!OstrzezeniaImportu.isEmpty())
+            interakcja().PokazKomunikat(
+                QStringLiteral("Szablon [%1] nie został przeczytany wiernie, sprawdź dodany "
+                               "zbiór:\n– %2")
+                    .arg(sciezka, OstrzezeniaImportu.join(QStringLiteral("\n– "))));
+        return 1;
+    };
     const WezelXML szablon = elementGlowny(XMLDocument, "Template");
     if (!szablon) {
         interakcja().PokazKomunikat(QStringLiteral("Błędna struktura pliku XML [%1]").arg(sciezka));
@@ -1236,12 +1248,12 @@ int TDM::ImportujSzablonZbioru(const QString& sciezka, QString& kod, QString& na
             kod = modul->Code;
             nazwa = modul->Name;
             gBaza->DodajModul(std::move(modul));
-            return 1;
+            return dodany();
         }
         return 5;
     }
     gBaza->DodajModul(std::move(modul));
-    return 1;
+    return dodany();
 }
 
 bool TDM::ZapiszSzablonZbioru(const QString& folder, const QString& kod) {

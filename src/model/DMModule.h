@@ -69,6 +69,9 @@ public:
     int DodaneObiekty = 0;           // entries read by the last merge
     int DodaneZbiory = 0;            // collection types added by the last load or merge
     int LiczbaDodanych = 0;          // entries added by the last import reader
+    // What the last import reader's file did not give as it stands (characters replaced, an
+    // encoding guessed): one Polish line each; empty when it was read faithfully.
+    QStringList OstrzezeniaImportu;
     RaportWczytania Raport;          // of the last load or merge
     QString Blad;                    // why the last write or import failed
 

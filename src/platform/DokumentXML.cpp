@@ -221,31 +221,136 @@ std::optional<StronaKodowa> StronaONazwie(const QByteArray& n) {
 }
 
 // Bytes that declare UTF-8 (or nothing) and are not UTF-8 throughout are either an older
-// program's windows-1250 or UTF-8 damaged in places. Polish text in windows-1250 forms a
-// well-formed multi-byte character only by accident, an upper-case letter before one of the bytes
-// 80-BF ("ÓŁ"), and then among many more bytes that begin none. UTF-8 holds the Polish letters
-// themselves (lead bytes C3-C5: in windows-1250 "Ă", "Ä", "Ĺ", foreign to Polish) or characters
-// of three and four bytes. Either of those, or more well-formed characters than bad bytes, makes
-// the file UTF-8.
-bool UszkodzoneUtf8(const QByteArray& bajty) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bajty.constData());
-    const auto* const koniec = p + bajty.size();
-    qsizetype wielobajtowe = 0;
-    qsizetype zle = 0;
-    while (p < koniec) {
-        const int dlugosc = DlugoscZnakuUtf8(p, koniec);
-        if (dlugosc == 0) {
-            ++zle;
-            ++p;
-            continue;
-        }
-        if (dlugosc > 2 || (dlugosc == 2 && *p >= 0xC3 && *p <= 0xC5))
-            return true;
-        if (dlugosc == 2)
-            ++wielobajtowe;
-        p += dlugosc;
+// program's windows-1250 or UTF-8 damaged in places. One sequence never decides: windows-1250
+// text makes well-formed characters by accident ("być\u00a0–" is E6 A0 96, a CJK ideograph), and
+// a few damaged bytes fall among few real multi-byte characters. The whole file is weighed: how
+// many characters read naturally as UTF-8 against how many bytes read naturally as windows-1250.
+enum class OdczytNieUtf8 {
+    Utf8,           // UTF-8 with damaged bytes
+    Cp1250,         // windows-1250 beyond reasonable doubt
+    Cp1250Niepewne, // windows-1250 as the likelier reading, but the evidence is thin or mixed
+};
+
+// What the whole file shows for each reading.
+struct SwiadectwaKodowania {
+    qsizetype znakiUtf8 = 0;    // well-formed multi-byte characters that read naturally
+    qsizetype literyCp1250 = 0; // other bytes that read as letters within words
+    qsizetype znakiCp1250 = 0; // other bytes that read as the signs typists use (– „ ” … nbsp)
+    qsizetype obce = 0;        // other bytes that neither reading makes sense of
+};
+
+// A neighbour of a character in the UTF-8 reading: a character, or the edge of the file (0). A
+// byte that begins no character stands for what it is in windows-1250, the other reading.
+struct SasiadUtf8 {
+    char32_t znak = 0;
+};
+
+char32_t ZnakUtf8(const unsigned char* p, int dlugosc) {
+    if (dlugosc == 1)
+        return *p;
+    char32_t c = *p & (0xFF >> (dlugosc + 1));
+    for (int i = 1; i < dlugosc; ++i)
+        c = (c << 6) | (p[i] & 0x3F);
+    return c;
+}
+
+bool LiteraPisma(char32_t c, QChar::Script& pismo) {
+    if (!QChar::isLetter(c) && QChar::category(c) != QChar::Mark_NonSpacing)
+        return false;
+    pismo = QChar::script(c);
+    return pismo != QChar::Script_Common && pismo != QChar::Script_Inherited;
+}
+
+// A character made by accident stands next to letters of another script ("by栖", "P\uD69Dala",
+// "ŻÓŁW" as "\uFFFDӣW", "pominąć\u00a0–" as "pomin\uFFFD栖"); one that was written is a letter
+// among letters of its own script, a sign, a letter between blanks or signs.
+bool NaturalnyZnakUtf8(char32_t c, SasiadUtf8 przed, SasiadUtf8 po) {
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_NotAssigned:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_Surrogate:
+        return false;
+    default:
+        break;
     }
-    return wielobajtowe > zle;
+    QChar::Script pismo{};
+    if (!LiteraPisma(c, pismo))
+        return true;
+    for (const SasiadUtf8 s : {przed, po}) {
+        QChar::Script pismoSasiada{};
+        if (LiteraPisma(s.znak, pismoSasiada) && pismoSasiada != pismo)
+            return false;
+    }
+    return true;
+}
+
+bool LiteraCp1250(unsigned char b) {
+    return QChar::isLetter(char32_t(ZnakCp1250(b)));
+}
+
+// A byte outside the natural UTF-8 characters, read as windows-1250 among its neighbours.
+void OcenBajtCp1250(const unsigned char* p, const unsigned char* poczatek,
+                    const unsigned char* koniec, SwiadectwaKodowania& s) {
+    const char16_t znak = ZnakCp1250(*p);
+    const unsigned char przed = p > poczatek ? p[-1] : ' ';
+    const unsigned char po = p + 1 < koniec ? p[1] : ' ';
+    if (QChar::isLetter(char32_t(znak))) {
+        // "Â", "Ă", "Ä", "Ĺ": the lead bytes of the Latin letters in UTF-8, cut off from the rest;
+        // a capital after a small letter ("zĹ") is no word either.
+        const bool wyrazem =
+            (LiteraCp1250(przed) || LiteraCp1250(po)) && (*p < 0xC2 || *p > 0xC5) &&
+            !(QChar::isUpper(char32_t(znak)) && QChar::isLower(char32_t(ZnakCp1250(przed))));
+        ++(wyrazem ? s.literyCp1250 : s.obce);
+        return;
+    }
+    static constexpr char16_t kZnakiPisarskie[] = {
+        0x00A0, 0x2013, 0x2014, 0x201E, 0x201D, 0x201C, 0x201A, 0x2018, 0x2019, 0x2026, 0x00AB,
+        0x00BB, 0x00B0, 0x00A7, 0x20AC, 0x00A9, 0x00AE, 0x00B1, 0x00B7, 0x2022, 0x00D7};
+    ++(std::ranges::find(kZnakiPisarskie, znak) != std::end(kZnakiPisarskie) ? s.znakiCp1250
+                                                                             : s.obce);
+}
+
+SwiadectwaKodowania ZbierzSwiadectwa(const QByteArray& bajty) {
+    SwiadectwaKodowania s;
+    const auto* const poczatek = reinterpret_cast<const unsigned char*>(bajty.constData());
+    const auto* const koniec = poczatek + bajty.size();
+    SasiadUtf8 przed;
+    const unsigned char* p = poczatek;
+    int dlugosc = p < koniec ? DlugoscZnakuUtf8(p, koniec) : 0;
+    while (p < koniec) {
+        const unsigned char* const nastepny = p + std::max(dlugosc, 1);
+        const int dlugoscNastepnego = nastepny < koniec ? DlugoscZnakuUtf8(nastepny, koniec) : 1;
+        const SasiadUtf8 obecny{dlugosc == 0 ? char32_t(ZnakCp1250(*p)) : ZnakUtf8(p, dlugosc)};
+        if (dlugosc > 1) {
+            const SasiadUtf8 po{nastepny >= koniec       ? 0
+                                : dlugoscNastepnego == 0 ? char32_t(ZnakCp1250(*nastepny))
+                                                         : ZnakUtf8(nastepny, dlugoscNastepnego)};
+            if (NaturalnyZnakUtf8(obecny.znak, przed, po)) {
+                ++s.znakiUtf8;
+            } else {
+                for (const unsigned char* b = p; b < nastepny; ++b)
+                    OcenBajtCp1250(b, poczatek, koniec, s);
+            }
+        } else if (dlugosc == 0) {
+            OcenBajtCp1250(p, poczatek, koniec, s);
+        }
+        przed = obecny;
+        p = nastepny;
+        dlugosc = dlugoscNastepnego;
+    }
+    return s;
+}
+
+// UTF-8 when its natural characters are at least as many as what windows-1250 makes sense of;
+// windows-1250 beyond doubt only with letters in words and next to nothing against it.
+OdczytNieUtf8 RozstrzygnijNieUtf8(const QByteArray& bajty) {
+    const SwiadectwaKodowania s = ZbierzSwiadectwa(bajty);
+    if (s.znakiUtf8 >= s.literyCp1250 + s.znakiCp1250)
+        return OdczytNieUtf8::Utf8;
+    if (s.literyCp1250 > 0 && 10 * (s.znakiUtf8 + s.obce) <= s.literyCp1250)
+        return OdczytNieUtf8::Cp1250;
+    return OdczytNieUtf8::Cp1250Niepewne;
 }
 
 // Damaged UTF-8 read as UTF-8: each run of bytes that begin no character becomes one U+FFFD, and
@@ -290,6 +395,10 @@ QByteArray NaprawioneUtf8(const QByteArray& bajty, QStringList* ostrzezenia) {
     return wynik;
 }
 
+const QString kOdczytNiepewny = QStringLiteral(
+    "plik deklaruje kodowanie UTF-8, a nie jest poprawnym UTF-8; przeczytano go jako "
+    "windows-1250, ale nie da się tego rozstrzygnąć pewnie: część liter może być błędna");
+
 // The file's text as UTF-8 without a byte order mark: what the parser is given. The parser is
 // told the text is UTF-8 and does not look at the declaration, so a declared encoding that we
 // transcoded from needs no rewriting. The places of damaged UTF-8 go to `ostrzezenia`.
@@ -326,8 +435,16 @@ std::optional<QByteArray> TekstDoParsowania(QByteArray bajty, QString& blad,
         }
         if (znaneUtf8 ? *znaneUtf8 : CzyPoprawneUtf8(bajty))
             return bajty;
-        if (UszkodzoneUtf8(bajty))
+        switch (RozstrzygnijNieUtf8(bajty)) {
+        case OdczytNieUtf8::Utf8:
             return NaprawioneUtf8(bajty, ostrzezenia);
+        case OdczytNieUtf8::Cp1250Niepewne:
+            if (ostrzezenia)
+                ostrzezenia->append(kOdczytNiepewny);
+            break;
+        case OdczytNieUtf8::Cp1250:
+            break;
+        }
         return JednobajtoweNaUtf8(bajty, StronaKodowa::Cp1250);
     }
     const std::optional<StronaKodowa> strona = StronaONazwie(n);

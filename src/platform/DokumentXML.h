@@ -166,10 +166,11 @@ public:
     //
     // The encoding: a byte order mark (UTF-8, UTF-16 LE or BE) decides; without one, the
     // declaration's encoding: UTF-8 (also when none is declared), windows-1250, ISO-8859-2 or
-    // ISO-8859-1. A file taken as UTF-8 whose bytes are not UTF-8 is read as windows-1250, as
-    // the older programs wrote it, unless its bytes already hold UTF-8 characters: it is then
-    // UTF-8 with damaged bytes, each run of them read as U+FFFD and its place in Ostrzezenia().
-    // The document then holds less than the file did.
+    // ISO-8859-1. A file taken as UTF-8 whose bytes are not UTF-8 is either windows-1250, as
+    // the older programs wrote it, or UTF-8 with damaged bytes: the whole file is weighed, never
+    // one sequence. Read as damaged UTF-8, each run of bad bytes is U+FFFD and its place is in
+    // Ostrzezenia(); read as windows-1250 on thin or mixed evidence, Ostrzezenia() says so. Either
+    // way the document may hold less than the file did.
     //
     // Only a regular file is read (a link is followed): a FIFO, a device or a folder fails at
     // once, and so does a file larger than `najwiekszyRozmiar`, before any of it is read; then

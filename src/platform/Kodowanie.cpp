@@ -213,6 +213,10 @@ bool SprawdzanieUtf8::Koniec(const char* dane, qsizetype rozmiar) {
     return m_poprawne;
 }
 
+char16_t ZnakCp1250(unsigned char bajt) {
+    return bajt < 0x80 ? char16_t(bajt) : kTablicaCp1250[bajt - 0x80];
+}
+
 QString Cp1250NaTekst(const QByteArray& bajty) {
     return ZTablicy(bajty, kTablicaCp1250);
 }

@@ -47,6 +47,8 @@ private:
 // Code page 1250. The five bytes the code page leaves undefined map to the C1 controls of the
 // same value, as Windows maps them, so that decoding and encoding again gives the same bytes.
 QString Cp1250NaTekst(const QByteArray& bajty);
+// The character of one byte of the code page.
+char16_t ZnakCp1250(unsigned char bajt);
 // Characters that the code page cannot hold become `zastepczy`.
 QByteArray TekstNaCp1250(const QString& tekst, char zastepczy = '?');
 // True when every character of the text has a place in the code page.

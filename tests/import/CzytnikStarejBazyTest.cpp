@@ -13,9 +13,11 @@
 #include "model/Obiekt.h"
 #include "model/Obiekty.h"
 #include "model/Zmienneglobalne.h"
+#include "platform/Kodowanie.h"
 #include "platform/Skroty.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -190,6 +192,63 @@ TEST_F(CzytnikStarejBazy, KodowaniaDajaTeSameTeksty) {
         EXPECT_EQ(Obiekt(i)->KOD_I, Obiekt(i + 4)->KOD_I);
     }
     EXPECT_EQ(WartosciWpisu(*Obiekt(4))[33], QStringLiteral("Giełda"));
+}
+
+// The coin program's windows-1250 file under a UTF-8 declaration, whose description makes a
+// well-formed UTF-8 character by accident ("ć\u00a0–" is E6 A0 96), reads as the same file
+// rightly declared: every letter right, nothing replaced, nothing to warn of. The same file as
+// UTF-8 with one damaged byte says so in the import's result.
+TEST_F(CzytnikStarejBazy, Windows1250PodDeklaracjaUtf8) {
+    QFile wzor(kFolder + QStringLiteral("monety_cp1250.cz"));
+    ASSERT_TRUE(wzor.open(QIODevice::ReadOnly));
+    const QByteArray bajty = wzor.readAll();
+    const QString opis = QStringLiteral("Pierwsza moneta, której nie można pominąć\u00a0– rzadka");
+    QByteArray zadeklarowany = bajty;
+    zadeklarowany.replace("Opis=\"Pierwsza moneta\"", "Opis=\"" + TekstNaCp1250(opis) + '"');
+    ASSERT_NE(zadeklarowany, bajty);
+    QByteArray podUtf8 = zadeklarowany;
+    podUtf8.replace("encoding=\"windows-1250\"", "encoding=\"UTF-8\"");
+    ASSERT_NE(podUtf8, zadeklarowany);
+    const QString plikWzorcowy = m_root.filePath(QStringLiteral("zadeklarowany.cz"));
+    const QString plik = m_root.filePath(QStringLiteral("pod_utf8.cz"));
+    ZapiszBajty(plikWzorcowy, zadeklarowany);
+    ZapiszBajty(plik, podUtf8);
+
+    ASSERT_TRUE(Czytaj(plikWzorcowy, true, 1));
+    ASSERT_TRUE(Czytaj(plik, true, 1));
+    EXPECT_TRUE(gDM->OstrzezeniaImportu.isEmpty())
+        << gDM->OstrzezeniaImportu.join(u'\n').toStdString();
+    EXPECT_TRUE(m_interakcja->komunikaty.isEmpty());
+    ASSERT_EQ(Liczba(), 8);
+    for (int i = 0; i < 4; ++i) {
+        auto a = WartosciWpisu(*Obiekt(i));
+        auto b = WartosciWpisu(*Obiekt(i + 4));
+        if (i > 1) {
+            a.erase(2);
+            b.erase(2);
+        }
+        EXPECT_EQ(a, b) << i;
+    }
+    auto w = WartosciWpisu(*Obiekt(4));
+    EXPECT_EQ(w[1], QStringLiteral("Złoty orzeł"));
+    EXPECT_EQ(w[3], opis);
+    EXPECT_EQ(w[1056], QStringLiteral("żółć"));
+    EXPECT_EQ(DopiskOstrzezenImportu(gDM->OstrzezeniaImportu), QString());
+
+    // The UTF-8 file with one byte of "ł" lost.
+    QFile utf8(kFolder + QStringLiteral("monety_utf8.cz"));
+    ASSERT_TRUE(utf8.open(QIODevice::ReadOnly));
+    QByteArray uszkodzony = utf8.readAll();
+    const qsizetype orzel = uszkodzony.indexOf("orze\xC5\x82");
+    ASSERT_GE(orzel, 0);
+    uszkodzony.remove(orzel + 4, 1);
+    const QString plikUszkodzony = m_root.filePath(QStringLiteral("uszkodzony_utf8.cz"));
+    ZapiszBajty(plikUszkodzony, uszkodzony);
+    ASSERT_TRUE(Czytaj(plikUszkodzony, true, 1));
+    ASSERT_EQ(gDM->OstrzezeniaImportu.size(), 1);
+    EXPECT_TRUE(
+        DopiskOstrzezenImportu(gDM->OstrzezeniaImportu).contains(gDM->OstrzezeniaImportu[0]));
+    EXPECT_EQ(WartosciWpisu(*Obiekt(8))[1], QStringLiteral("Złoty orze\uFFFD"));
 }
 
 struct PrzypadekRekordu {

@@ -1,6 +1,6 @@
 #include "import/TFormImportCSV.h"
-#include "TestImportu.h"
 
+#include "TestImportu.h"
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/PlikiTestowe.h"
 #include "fakes/PowlokaTestowa.h"
@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -261,4 +262,46 @@ TEST_F(DialogImportu, Zrzuty) {
     m_dialog->hide();
     Otworz(20, true);
     EXPECT_TRUE(m_dialog->grab().save(folder + QStringLiteral("/import_serii.png")));
+}
+
+// The coin program's import tells of what its file did not give as it stands: characters
+// replaced are never a clean success.
+TEST_F(DialogImportu, ImportMonetMowiOZastapionychZnakach) {
+    const QByteArray poczatek = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BazaMonety><Obiekty>";
+    const QByteArray koniec = "</Obiekty></BazaMonety>\n";
+    struct Przypadek {
+        const char* opis;
+        QByteArray rekordy;
+        QString nazwa;
+        bool wiernie;
+    };
+    const Przypadek przypadki[] = {
+        {"windows-1250 pod deklaracją UTF-8",
+         "<Obiekt KOD=\"A\" Nazwa=\"Z\xB3oty orze\xB3\" Opis=\"nie mo\xBFna pomin\xB9\xE6\xA0\x96 "
+         "rzadka\"/>",
+         QStringLiteral("Złoty orzeł"), true},
+        {"UTF-8 z uszkodzonym bajtem", "<Obiekt KOD=\"A\" Nazwa=\"Z\xC5\x82oty orze\x82\"/>",
+         QStringLiteral("Złoty orze\uFFFD"), false},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Otworz(2, true);
+        m_interakcja->komunikaty.clear();
+        const qsizetype przed = gBaza->Obiekty->Liczba(false);
+        m_dialog->AdvFileNameEditMonety->UstawTekst(
+            Plik(QStringLiteral("monety.cz"), poczatek + p.rekordy + koniec));
+        m_dialog->RadioButtonImportujISetJeden->setChecked(true);
+        m_dialog->ImportMonet();
+        ASSERT_EQ(m_interakcja->komunikaty.size(), 1);
+        const QString komunikat = m_interakcja->komunikaty[0];
+        EXPECT_TRUE(komunikat.startsWith(QStringLiteral("Wstawiono do bazy pozycji: 1")))
+            << komunikat.toStdString();
+        EXPECT_EQ(komunikat.contains(QStringLiteral("niepoprawne bajty UTF-8")), !p.wiernie)
+            << komunikat.toStdString();
+        if (p.wiernie)
+            EXPECT_EQ(komunikat, QStringLiteral("Wstawiono do bazy pozycji: 1"));
+        ASSERT_EQ(gBaza->Obiekty->Liczba(false), przed + 1);
+        const TObiektPX* moneta = gBaza->Obiekty->Obiekt(static_cast<int>(przed), false);
+        EXPECT_EQ(moneta->WartoscSurowa(1), p.nazwa);
+    }
 }

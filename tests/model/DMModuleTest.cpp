@@ -9,6 +9,7 @@
 #include "fakes/SrodowiskoTestowe.h"
 #include "fakes/Straznik.h"
 #include "model/Multimedia.h"
+#include "platform/Kodowanie.h"
 #include "platform/Skroty.h"
 
 #include <QDir>
@@ -674,6 +675,103 @@ TEST_F(BazaXML, ACompleteLoadEndsTheIncompleteStateAndTheCopyIsOfTheFileRead) {
     EXPECT_TRUE(kopie.at(0).startsWith(QStringLiteral("dziesiec niekompletna ")));
     EXPECT_TRUE(kopie.at(1).startsWith(QStringLiteral("niepelna niekompletna ")));
     EXPECT_EQ(CzytajBajty(gFolderArchiwum + kopie.at(1)), niepelny);
+}
+
+// A catalogue that declares UTF-8 and is not UTF-8 throughout, through the load and the first
+// save: an older program's windows-1250 reads right and complete (no copy kept), even where its
+// bytes make a well-formed UTF-8 character by accident; UTF-8 with damaged bytes reads as UTF-8
+// where it holds enough UTF-8 to tell, and is never complete: the first save keeps a copy of the
+// file first.
+TEST_F(BazaXML, Windows1250AndDamagedUtf8ThroughTheLoadAndTheFirstSave) {
+    ZainstalowaneSrodowiskoTestowe srodowisko;
+    gFolderArchiwum = sciezka(QStringLiteral("Archiwum/"));
+    enum class Odczyt { Cp1250, Utf8 };
+    struct Przypadek {
+        const char* opis;
+        QList<QByteArray> nazwy; // as the file holds them
+        QStringList oczekiwane;  // as read; "" where any reading will do
+        Odczyt odczyt;
+        bool niekompletna;
+    };
+    const auto cp = [](const char* tekst) {
+        return TekstNaCp1250(QString::fromUtf8(tekst));
+    };
+    const QString fffd(QChar(0xFFFD));
+    const QList<QByteArray> polskie = {cp("Złoty orzeł"), cp("Srebrny żuraw")};
+    const QStringList polskieTekst = {QStringLiteral("Złoty orzeł"),
+                                      QStringLiteral("Srebrny żuraw")};
+    const Przypadek przypadki[] = {
+        {"być\u00a0– (E6 A0 96)", polskie + QList{cp("Być albo nie być\u00a0– oto pytanie")},
+         polskieTekst + QStringList{QStringLiteral("Być albo nie być\u00a0– oto pytanie")},
+         Odczyt::Cp1250, false},
+        {"się…” (EA 85 94)", polskie + QList{cp("„Co się…”")},
+         polskieTekst + QStringList{QStringLiteral("„Co się…”")}, Odczyt::Cp1250, false},
+        {"Café…” (E9 85 94)", polskie + QList{cp("„Café…”")},
+         polskieTekst + QStringList{QStringLiteral("„Café…”")}, Odczyt::Cp1250, false},
+        {"Café\u00a0– (E9 A0 96)", polskie + QList{cp("Café\u00a0– bar")},
+         polskieTekst + QStringList{QStringLiteral("Café\u00a0– bar")}, Odczyt::Cp1250, false},
+        {"Píšťala (ED 9A 9D)", polskie + QList{cp("Píšťala")},
+         polskieTekst + QStringList{QStringLiteral("Píšťala")}, Odczyt::Cp1250, false},
+        {"nasz katalog, jeden uszkodzony bajt",
+         {"S\xC5\x82owa kluczowe", "Z\xC5\x82oty orze\xC5\x82",
+          "Srebrny \xBC"
+          "uraw"},
+         {QStringLiteral("Słowa kluczowe"), QStringLiteral("Złoty orzeł"),
+          "Srebrny " + fffd + "uraw"},
+         Odczyt::Utf8,
+         true},
+        {"kilka liter cyrylicy i tyle samo uszkodzonych bajtów",
+         {"\xD0\xA0\xD1\x83\xD0\xB1\xD0\xBB\xD1\x8C 1924", "z\xB3oto", "mo\xBFna", "b\xEA", "\xB9k",
+          "gi\xEAt"},
+         {QStringLiteral("Рубль 1924"), "", "", "", "", ""},
+         Odczyt::Utf8,
+         true},
+        {"kilka liter greckich i tyle samo uszkodzonych bajtów",
+         {"\xCE\x94\xCF\x81\xCE\xB1\xCF\x87\xCE\xBC\xCE\xAE 1976", "z\xB3oto", "mo\xBFna", "b\xEA",
+          "\xB9k", "gi\xEAt", "w\x9Cr"},
+         {QStringLiteral("Δραχμή 1976"), "", "", "", "", "", ""},
+         Odczyt::Utf8,
+         true},
+        {"same znaki i tyle samo uszkodzonych bajtów",
+         {"\xC2\xA7 12, \xC2\xBD \xC2\xA9", "x\xB3y", "\x96", "\xFF"},
+         {QStringLiteral("§ 12, ½ ©"), "", "", ""},
+         Odczyt::Utf8,
+         true},
+        {"samo ASCII, bajt po liczbie",
+         {"Florin 1947\xE1"},
+         {"Florin 1947" + fffd},
+         Odczyt::Utf8,
+         true},
+        {"samo ASCII, zabłąkany bajt",
+         {"Florin\x96 1947"},
+         {QStringLiteral("Florin– 1947")},
+         Odczyt::Cp1250,
+         true},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        QDir(gFolderArchiwum).removeRecursively();
+        QByteArray wpisy;
+        int id = 100001;
+        for (const QByteArray& nazwa : p.nazwy)
+            wpisy += wpis(id++, "A1", " F_1=\"" + nazwa + "\"");
+        ASSERT_TRUE(
+            wczytaj(baza("<Types>" + kTypA1 + "</Types><Objects Number=\"" +
+                         QByteArray::number(p.nazwy.size()) + "\">" + wpisy + "</Objects>")));
+        for (qsizetype i = 0; i < p.oczekiwane.size(); ++i) {
+            const TObiektPX* o = gBaza->Obiekty->ZnajdzObiekt(100001 + static_cast<int>(i));
+            ASSERT_NE(o, nullptr);
+            if (!p.oczekiwane[i].isEmpty())
+                EXPECT_EQ(o->WartoscSurowa(1), p.oczekiwane[i]) << i;
+        }
+        const QString raport = gBaza->RaportNiekompletnej().Tekst();
+        EXPECT_EQ(gBaza->WczytanaNiekompletnie(), p.niekompletna) << raport.toStdString();
+        EXPECT_EQ(raport.contains(QStringLiteral("niepoprawne bajty UTF-8")),
+                  p.odczyt == Odczyt::Utf8)
+            << raport.toStdString();
+        ASSERT_TRUE(gBaza->Zapisz());
+        EXPECT_EQ(QDir(gFolderArchiwum).entryList(QDir::Files).size(), p.niekompletna ? 1 : 0);
+    }
 }
 
 TEST_F(BazaXML, EntryNumbersStopBeforeTheyCouldOverflow) {

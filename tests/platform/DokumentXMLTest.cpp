@@ -1,6 +1,7 @@
 #include "platform/DokumentXML.h"
 
 #include "fakes/PlikiTestowe.h"
+#include "platform/Kodowanie.h"
 
 #include <QDir>
 #include <QFile>
@@ -532,4 +533,95 @@ TEST(DokumentXML, RawAttributesAreTheParsedAndChangedOnesInOrder) {
         EXPECT_EQ(pary, p.oczekiwane);
         EXPECT_EQ(pary, zApi);
     }
+}
+
+// A file that declares UTF-8 and is not UTF-8 throughout is weighed whole, never on one sequence:
+// windows-1250 whose bytes make a well-formed character by accident reads right and complete;
+// UTF-8 with damaged bytes among a few multi-byte characters, or with none, is never read as
+// complete and silent. Both loads, whole and in pieces, give the same.
+TEST(DokumentXML, TheWholeFileDecidesBetweenWindows1250AndDamagedUtf8) {
+    struct Przypadek {
+        const char* opis;
+        QList<QByteArray> nazwy; // as the file holds them
+        QStringList oczekiwane;  // as read; "" where the test does not care
+        bool kompletny;
+    };
+    const auto cp = [](const char* tekst) {
+        return TekstNaCp1250(QString::fromUtf8(tekst));
+    };
+    const QString fffd = QString(QChar(0xFFFD));
+    const Przypadek przypadki[] = {
+        {"windows-1250: być\u00a0– (E6 A0 96)",
+         {cp("Złoty orzeł"), cp("Srebrny żuraw"), cp("Być albo nie być\u00a0– oto pytanie")},
+         {"Złoty orzeł", "Srebrny żuraw", "Być albo nie być\u00a0– oto pytanie"},
+         true},
+        {"windows-1250: się…” (EA 85 94)",
+         {cp("Złoty orzeł"), cp("Srebrny żuraw"), cp("„Co się…”")},
+         {"Złoty orzeł", "Srebrny żuraw", "„Co się…”"},
+         true},
+        {"windows-1250: Café…” (E9 85 94)",
+         {cp("Złoty orzeł"), cp("Srebrny żuraw"), cp("„Café…”")},
+         {"Złoty orzeł", "Srebrny żuraw", "„Café…”"},
+         true},
+        {"windows-1250: Café\u00a0– (E9 A0 96)",
+         {cp("Złoty orzeł"), cp("Srebrny żuraw"), cp("Café\u00a0– bar")},
+         {"Złoty orzeł", "Srebrny żuraw", "Café\u00a0– bar"},
+         true},
+        {"windows-1250: Píšťala (ED 9A 9D)",
+         {cp("Złoty orzeł"), cp("Srebrny żuraw"), cp("Píšťala")},
+         {"Złoty orzeł", "Srebrny żuraw", "Píšťala"},
+         true},
+        {"nasz katalog w UTF-8 z jednym uszkodzonym bajtem",
+         {"S\xC5\x82owa kluczowe", "Z\xC5\x82oty orze\xC5\x82",
+          "Srebrny \xBC"
+          "uraw"},
+         {"Słowa kluczowe", "Złoty orzeł", "Srebrny " + fffd + "uraw"},
+         false},
+        {"UTF-8: kilka liter cyrylicy i tyle samo uszkodzonych bajtów",
+         {"\xD0\xA0\xD1\x83\xD0\xB1\xD0\xBB\xD1\x8C 1924", "z\xB3oto", "mo\xBFna", "b\xEA", "\xB9k",
+          "gi\xEAt"},
+         {"Рубль 1924", "", "", "", "", ""},
+         false},
+        {"UTF-8: kilka liter greckich i tyle samo uszkodzonych bajtów",
+         {"\xCE\x94\xCF\x81\xCE\xB1\xCF\x87\xCE\xBC\xCE\xAE 1976", "z\xB3oto", "mo\xBFna", "b\xEA",
+          "\xB9k", "gi\xEAt", "w\x9Cr"},
+         {"Δραχμή 1976", "", "", "", "", "", ""},
+         false},
+        {"UTF-8: same znaki i tyle samo uszkodzonych bajtów",
+         {"\xC2\xA7 12, \xC2\xBD \xC2\xA9", "x\xB3y", "\x96", "\xFF"},
+         {"§ 12, ½ ©", "", "", ""},
+         false},
+        {"UTF-8 samym ASCII: bajt po liczbie", {"Florin 1947\xE1"}, {"Florin 1947" + fffd}, false},
+        {"UTF-8 samym ASCII: zabłąkany bajt", {"Florin\x96 1947"}, {""}, false},
+    };
+    const ListaXML lista{{"Database", "Objects"}, "Item"};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        QByteArray bajty = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Database><Objects>\n";
+        for (const QByteArray& nazwa : p.nazwy)
+            bajty += "<Item Name=\"" + nazwa + "\"/>\n";
+        // Enough plain entries to be cut into pieces.
+        for (int i = 0; i < 40; ++i)
+            bajty += "<Item Name=\"pozycja " + QByteArray::number(i) + "\"/>\n";
+        bajty += "</Objects></Database>\n";
+        for (const bool wKawalkach : {false, true}) {
+            SCOPED_TRACE(wKawalkach ? "w kawałkach" : "w całości");
+            UstawNajmniejszyKawalekXML(wKawalkach ? 200 : 0);
+            DokumentXML dok;
+            ASSERT_TRUE(wKawalkach ? dok.WczytajBajty(bajty, lista) : dok.WczytajBajty(bajty))
+                << dok.Blad().toStdString();
+            const WezelXML obiekty = dok.Korzen().Dziecko(QStringLiteral("Objects"));
+            QStringList nazwy;
+            for (const WezelXML w : dok.Dzieci(obiekty))
+                if (w.Rodzaj() == RodzajWezlaXML::Element)
+                    nazwy << w.Atrybut(QStringLiteral("Name"));
+            ASSERT_EQ(nazwy.size(), p.nazwy.size() + 40);
+            for (qsizetype i = 0; i < p.oczekiwane.size(); ++i)
+                if (!p.oczekiwane[i].isEmpty())
+                    EXPECT_EQ(nazwy[i], p.oczekiwane[i]) << i;
+            EXPECT_EQ(dok.Ostrzezenia().isEmpty(), p.kompletny)
+                << dok.Ostrzezenia().join(u'\n').toStdString();
+        }
+    }
+    UstawNajmniejszyKawalekXML(0);
 }
