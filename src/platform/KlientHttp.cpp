@@ -380,16 +380,15 @@ qint64 Wywolanie::Oczekujace() const {
 // Waits up to `ms` for the current connection to move, without the event loop: a run of calls
 // that each end in a fraction of a millisecond would otherwise repaint the window for every one
 // of them, which costs more than the calls. False when nothing moved in that time or the
-// connection failed (its handlers have run). A name still to be looked up is left to the event
-// loop: the lookup would block past any limit.
+// connection failed (its handlers have run). A name still to be looked up, and a connection
+// still being made, are left to the event loop: the lookup would block past any limit, and a
+// wait for the connection that runs out gives the connection up.
 bool Wywolanie::Czekaj(int ms) {
     QTcpSocket* g = m_gniazdo;
     if (!g || ms <= 0)
         return false;
     auto* tls = qobject_cast<QSslSocket*>(g);
     switch (g->state()) {
-    case QAbstractSocket::ConnectingState:
-        return g->waitForConnected(ms);
     case QAbstractSocket::ConnectedState:
         if (tls && !tls->isEncrypted())
             return tls->waitForEncrypted(ms);
