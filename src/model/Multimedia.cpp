@@ -160,8 +160,10 @@ bool DodajPlikDoMultimediow(TPlikM& plik, const QString& zrodlo, bool wMultimedi
 
 bool PobierzPlikURL(const QString& adres, const QString& plik) {
     UTILfunTWaitCursor klepsydra;
-    // An attached document may be large, but not endless.
-    const ZakresLimitowHttp limity({.najwiekszaTresc = 1024 * LimityHttp::MB});
+    // An attached document may be large, but not endless; nothing stops this call, so it has a
+    // fixed end however the server sends.
+    const ZakresLimitowHttp limity({.najwiekszaTresc = 1024 * LimityHttp::MB,
+                                    .calkowityMs = 20 * KlientHttp::DomyslneLimity().calkowityMs});
     return klientHttp().PobierzDoPliku(adres, plik).ok;
 }
 

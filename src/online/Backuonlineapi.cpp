@@ -253,7 +253,9 @@ bool InfoKonta(const QString& email, const QString& pin, const QString& token,
     ListaPlikowSerwera stare;
     stare.swap(lista);
     KontoKopii = BackupApiAccountInfo();
-    const ZakresLimitowHttp limity({.najwiekszaTresc = NajwiekszaListaKonta});
+    // A long list on a slow line takes a while, but nothing stops this call: it has a fixed end.
+    const ZakresLimitowHttp limity({.najwiekszaTresc = NajwiekszaListaKonta,
+                                    .calkowityMs = 4 * KlientHttp::DomyslneLimity().calkowityMs});
     const OdpowiedzHttp o = klientHttp().WyslijFormularz(
         AdresKopii(), PolaKonta(QStringLiteral("account_info"), email, pin, token));
     // The list of a large account is read straight from the reply's bytes; what that reader

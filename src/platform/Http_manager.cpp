@@ -32,8 +32,9 @@ void UstawZOdpowiedzi(const QJsonValue& korzen) {
 bool PobierzPlikZSieci(const QString& url, const QString& sciezka, bool pomin) {
     if (pomin && QFileInfo::exists(sciezka))
         return true;
-    // The genealogy cache keeps pictures of persons.
-    const ZakresLimitowHttp limity({.najwiekszaTresc = 64 * LimityHttp::MB});
+    // The genealogy cache keeps pictures of persons. Nothing stops this call: it has a fixed end.
+    const ZakresLimitowHttp limity({.najwiekszaTresc = 64 * LimityHttp::MB,
+                                    .calkowityMs = 4 * KlientHttp::DomyslneLimity().calkowityMs});
     return klientHttp().PobierzDoPliku(url, sciezka).ok;
 }
 
@@ -41,8 +42,10 @@ QString WyslijFormularz(const QString& host, const QString& sciezkaUrl, const Po
                         QStringList* lista, const QString& sciezkaTablicy) {
     OstatniStatus.clear();
     OstatniKomunikat.clear();
-    // The list of a catalogue's files on the service may be long.
-    const ZakresLimitowHttp limity({.najwiekszaTresc = 48 * LimityHttp::MB});
+    // The list of a catalogue's files on the service may be long; nothing stops this call, so it
+    // has a fixed end.
+    const ZakresLimitowHttp limity({.najwiekszaTresc = 48 * LimityHttp::MB,
+                                    .calkowityMs = 4 * KlientHttp::DomyslneLimity().calkowityMs});
     const OdpowiedzHttp odpowiedz = klientHttp().WyslijCzesci(host + sciezkaUrl, CzesciZPol(pola));
     QJsonValue korzen;
     if (odpowiedz.status == 0 || !CzytajJson(odpowiedz.tresc, korzen))

@@ -203,9 +203,13 @@ public:
         std::unique_ptr<Polaczenie> p = std::move(it->second);
         m_wolne.erase(it);
         p->Przekaz(nullptr);
-        const QTcpSocket* g = p->Gniazdo();
+        QTcpSocket* g = p->Gniazdo();
         // Anything the server sent on an idle connection (its closing among others) makes it
-        // unfit for the next request.
+        // unfit for the next request. A closing that came while no event loop ran is looked for
+        // now: a request that changes data is not sent again once it went out on a connection
+        // that was already closed (see Wywolanie::Zerwane).
+        if (g->state() == QAbstractSocket::ConnectedState && g->bytesAvailable() == 0)
+            g->waitForReadyRead(0);
         if (p->Bezczynne() >= NajdluzszaBezczynnoscMs ||
             g->state() != QAbstractSocket::ConnectedState || g->bytesAvailable() > 0)
             return nullptr;
@@ -263,6 +267,7 @@ private:
 
     static constexpr qint64 Porcja = 256 * 1024;     // one write of the request
     static constexpr qint64 NaglowkiMax = 64 * 1024; // the answer's status line and headers
+    static constexpr qint64 LiniaKawalkaMax = 1024;   // one chunk's size line
     static constexpr qint64 RezerwaTresciMax = 64 * 1024 * 1024; // reserved for a body at once
     static constexpr int NajwiecejPrzekierowan = 20;
     // A call that ends within this time does not run the window's event loop (see Czekaj).
@@ -283,6 +288,8 @@ private:
     void Dolej();
     void Czytaj();
     bool Przetworz();
+    qsizetype Szukaj(QByteArrayView koniec);
+    void Zdejmij(qsizetype ile);
     bool PrzetworzNaglowki(qsizetype koniec);
     bool Przyjmij(const char* dane, qint64 ile);
     bool Policz(qint64 ile);
@@ -320,6 +327,7 @@ private:
     QTcpSocket* m_gniazdo = nullptr; // the connection's socket
     bool m_ponowne = false;          // the connection was kept from an earlier request
     bool m_ponowiono = false;        // this request was already sent again once
+    bool m_doszlo = false; // some of this request reached the connection (may reach the server)
     bool m_zakonczono = false;
 
     // The request being written.
@@ -331,6 +339,8 @@ private:
     // The answer being read.
     Etap m_etap = Etap::Naglowki;
     QByteArray m_bufor;
+    qsizetype m_szukajOd = 0; // where in the buffer the search for the current line's end goes on
+    qint64 m_ramki = 0;       // bytes of the status lines and headers, or of the trailers
     qint64 m_pozostalo = 0;
     bool m_odebranoCos = false;
     bool m_zachowaj = false;
@@ -341,7 +351,8 @@ private:
     RodzajBleduHttp m_przerwanie = RodzajBleduHttp::Brak;
     QString m_blad;
     bool m_polaczono = false;
-    qint64 m_przeslane = 0;
+    qint64 m_wyslane = 0;   // bytes of the requests that reached the connection
+    qint64 m_pobrane = 0;   // bytes of the answers' bodies
     int m_status = 0;
     QByteArray m_tresc;
     qint64 m_odebrane = 0;
@@ -369,16 +380,15 @@ qint64 Wywolanie::Oczekujace() const {
 // Waits up to `ms` for the current connection to move, without the event loop: a run of calls
 // that each end in a fraction of a millisecond would otherwise repaint the window for every one
 // of them, which costs more than the calls. False when nothing moved in that time or the
-// connection failed (its handlers have run). A name still to be looked up is left to the event
-// loop: the lookup would block past any limit.
+// connection failed (its handlers have run). A name still to be looked up, and a connection
+// still being made, are left to the event loop: the lookup would block past any limit, and a
+// wait for the connection that runs out gives the connection up.
 bool Wywolanie::Czekaj(int ms) {
     QTcpSocket* g = m_gniazdo;
     if (!g || ms <= 0)
         return false;
     auto* tls = qobject_cast<QSslSocket*>(g);
     switch (g->state()) {
-    case QAbstractSocket::ConnectingState:
-        return g->waitForConnected(ms);
     case QAbstractSocket::ConnectedState:
         if (tls && !tls->isEncrypted())
             return tls->waitForEncrypted(ms);
@@ -400,6 +410,9 @@ void Wywolanie::Polacz() {
     m_naglowekWyslany = false;
     m_kawalek = 0;
     m_wKawalku = 0;
+    m_doszlo = false;
+    m_szukajOd = 0;
+    m_ramki = 0;
     PulaPolaczen* pula = PulaPolaczen::Watku();
     m_polaczenie = pula && !m_ponowiono ? pula->Wez(m_klucz) : nullptr;
     m_ponowne = m_polaczenie != nullptr;
@@ -426,7 +439,8 @@ void Wywolanie::Gotowe() {
 }
 
 void Wywolanie::Napisano(qint64 bajty) {
-    m_przeslane += bajty;
+    m_wyslane += bajty;
+    m_doszlo = true;
     Polaczony();
     Dolej();
 }
@@ -462,8 +476,10 @@ Polaczenie::Polaczenie(bool tls, QString klucz)
     });
     if (auto* s = qobject_cast<QSslSocket*>(g)) {
         connect(s, &QSslSocket::encryptedBytesWritten, this, [this] {
-            if (m_wywolanie)
+            if (m_wywolanie) {
+                m_wywolanie->m_doszlo = true;
                 m_wywolanie->Dolej();
+            }
         });
         connect(s, &QSslSocket::encrypted, this, [this] {
             if (m_wywolanie)
@@ -609,14 +625,19 @@ bool Wywolanie::CzytajWprost() {
 bool Wywolanie::Przetworz() {
     switch (m_etap) {
     case Etap::Naglowki: {
-        const qsizetype koniec = m_bufor.indexOf("\r\n\r\n");
-        if (koniec < 0) {
-            if (m_bufor.size() > NaglowkiMax)
-                Przerwij(m_status ? RodzajBleduHttp::Urwano : RodzajBleduHttp::Polaczenie,
-                         QStringLiteral("Błąd połączenia z serwerem: nagłówki odpowiedzi są zbyt "
-                                        "długie."));
+        // Interim answers count with the real one: a server that sends them without end is
+        // stopped as one whose headers never end.
+        const qsizetype koniec = Szukaj("\r\n\r\n");
+        if (koniec < 0 ? m_ramki + m_bufor.size() > NaglowkiMax
+                       : m_ramki + koniec + 4 > NaglowkiMax) {
+            Przerwij(m_status ? RodzajBleduHttp::Urwano : RodzajBleduHttp::Polaczenie,
+                     QStringLiteral("Błąd połączenia z serwerem: nagłówki odpowiedzi są zbyt "
+                                    "długie."));
             return false;
         }
+        if (koniec < 0)
+            return false;
+        m_ramki += koniec + 4;
         return PrzetworzNaglowki(koniec);
     }
     case Etap::Dlugosc:
@@ -632,12 +653,13 @@ bool Wywolanie::Przetworz() {
         return false;
     }
     case Etap::Kawalek: {
-        const qsizetype koniec = m_bufor.indexOf("\r\n");
-        if (koniec < 0) {
-            if (m_bufor.size() > 1024)
-                Przerwij(RodzajBleduHttp::Urwano, BladOdpowiedzi());
+        const qsizetype koniec = Szukaj("\r\n");
+        if (koniec < 0 ? m_bufor.size() > LiniaKawalkaMax : koniec > LiniaKawalkaMax) {
+            Przerwij(RodzajBleduHttp::Urwano, BladOdpowiedzi());
             return false;
         }
+        if (koniec < 0)
+            return false;
         const QByteArray linia = m_bufor.left(koniec).split(';').value(0).trimmed();
         bool ok = false;
         m_pozostalo = linia.toLongLong(&ok, 16);
@@ -645,8 +667,9 @@ bool Wywolanie::Przetworz() {
             Przerwij(RodzajBleduHttp::Urwano, BladOdpowiedzi());
             return false;
         }
-        m_bufor.remove(0, koniec + 2);
+        Zdejmij(koniec + 2);
         m_etap = m_pozostalo == 0 ? Etap::Zakonczenie : Etap::KoniecKawalka;
+        m_ramki = 0;
         return true;
     }
     case Etap::KoniecKawalka: {
@@ -669,11 +692,19 @@ bool Wywolanie::Przetworz() {
         return true;
     }
     case Etap::Zakonczenie: {
-        // The trailer lines, up to the empty line.
-        const qsizetype koniec = m_bufor.indexOf("\r\n");
+        // The trailer lines, up to the empty line, bounded together as the headers are.
+        const qsizetype koniec = Szukaj("\r\n");
+        if (koniec < 0 ? m_ramki + m_bufor.size() > NaglowkiMax
+                       : m_ramki + koniec + 2 > NaglowkiMax) {
+            Przerwij(RodzajBleduHttp::Urwano,
+                     QStringLiteral("Błąd połączenia z serwerem: zakończenie odpowiedzi jest "
+                                    "zbyt długie."));
+            return false;
+        }
         if (koniec < 0)
             return false;
-        m_bufor.remove(0, koniec + 2);
+        m_ramki += koniec + 2;
+        Zdejmij(koniec + 2);
         if (koniec == 0)
             Zakoncz();
         return koniec != 0;
@@ -684,9 +715,25 @@ bool Wywolanie::Przetworz() {
     return false;
 }
 
+// Where the framing line (or header block) that `koniec` ends ends in the buffer, or -1 while it
+// has not come. Each call searches only the bytes that came since the last: a line that comes in
+// many small reads is not searched again from its start for each of them.
+qsizetype Wywolanie::Szukaj(QByteArrayView koniec) {
+    const qsizetype od = std::max<qsizetype>(0, m_szukajOd - (koniec.size() - 1));
+    const qsizetype i = QByteArrayView(m_bufor).indexOf(koniec, od);
+    m_szukajOd = i < 0 ? m_bufor.size() : 0;
+    return i;
+}
+
+// Takes a framing line off the front of the buffer: the search for the next starts anew.
+void Wywolanie::Zdejmij(qsizetype ile) {
+    m_bufor.remove(0, ile);
+    m_szukajOd = 0;
+}
+
 bool Wywolanie::PrzetworzNaglowki(qsizetype koniec) {
     const QList<QByteArray> linie = m_bufor.left(koniec).split('\n');
-    m_bufor.remove(0, koniec + 4);
+    Zdejmij(koniec + 4);
     const QList<QByteArray> pierwsza = linie.value(0).trimmed().split(' ');
     const QByteArray wersja = pierwsza.value(0);
     bool ok = false;
@@ -778,7 +825,7 @@ bool Wywolanie::Przyjmij(const char* dane, qint64 ile) {
 // they pass the ceiling, which stops the call.
 bool Wywolanie::Policz(qint64 ile) {
     m_odebrane += ile;
-    m_przeslane += ile;
+    m_pobrane += ile;
     if (m_odebrane > m_limity.najwiekszaTresc) {
         Przerwij(RodzajBleduHttp::Rozmiar);
         return false;
@@ -807,11 +854,22 @@ void Wywolanie::Zerwane() {
         return;
     }
     // A kept connection the server closed before it answered at all: the request is sent once
-    // more on a new one, as browsers do. Nothing of the answer came, so nothing is taken twice.
+    // more on a new one, as browsers do, when sending it again cannot change anything: a GET, or
+    // a request none of whose bytes went out. A form or a file that went out may have been acted
+    // on by a server that then broke the connection: sent twice, it would be stored twice.
     if (m_ponowne && !m_ponowiono && !m_odebranoCos) {
-        m_ponowiono = true;
-        Porzuc(true);
-        Polacz();
+        if (m_wysylka.metoda == "GET" || !m_doszlo) {
+            m_ponowiono = true;
+            Porzuc(true);
+            Polacz();
+            return;
+        }
+        // No HTTP reply came, as with a server that cannot be reached; the message says more.
+        Przerwij(RodzajBleduHttp::Polaczenie,
+                 QStringLiteral("Błąd połączenia z serwerem: połączenie zostało zerwane po "
+                                "wysłaniu zapytania, zanim nadeszła odpowiedź. Nie wiadomo, czy "
+                                "serwer je wykonał; nie wysłano go ponownie, aby nie zostało "
+                                "wykonane dwa razy."));
         return;
     }
     const QString powod = m_gniazdo->error() == QAbstractSocket::RemoteHostClosedError
@@ -869,7 +927,8 @@ void Wywolanie::Porzuc(bool pozniej) {
 }
 
 // Three clocks: silence (counted from every byte), the connection (until the request is out),
-// and the whole call, whose deadline grows with what has moved at the lowest rate. They run only
+// and the whole call, whose deadline grows with what has moved at the lowest rate (see
+// LimityHttp::najmniejszaPredkosc). They run only
 // with the event loop, the one place where they can fire: a call that ends in the first moments
 // makes no timer at all. They count from the call's start and the last byte moved all the same.
 void Wywolanie::UruchomZegary() {
@@ -889,8 +948,9 @@ void Wywolanie::UruchomZegary() {
         m_kontrola.emplace();
         m_kontrola->setInterval(std::clamp(m_limity.calkowityMs / 10, 10, 100));
         QObject::connect(&*m_kontrola, &QTimer::timeout, &*m_petla, [this] {
+            const qint64 zarobione = m_wyslane + (m_limity.przerwij ? m_pobrane : 0);
             const qint64 termin =
-                m_limity.calkowityMs + m_przeslane * 1000 / m_limity.najmniejszaPredkosc;
+                m_limity.calkowityMs + zarobione * 1000 / m_limity.najmniejszaPredkosc;
             if (m_odStartu.elapsed() > termin)
                 Przerwij(m_polaczono ? RodzajBleduHttp::Czas : RodzajBleduHttp::Polaczenie);
             else if (m_limity.przerwij && m_limity.przerwij())

@@ -47,10 +47,14 @@ struct LimityHttp {
     qint64 najwiekszaTresc = 0;
     // Until the request is sent: name lookup, connection, TLS (default 15 s).
     int polaczenieMs = 0;
-    // The overall deadline of a small call (default 30 s)...
+    // The overall deadline of a call (default 30 s)...
     int calkowityMs = 0;
-    // ...extended by the time each byte sent or received earns at this lowest rate, in bytes per
-    // second (default 16 KB/s): a large transfer that keeps moving is not cut off, a trickle is.
+    // ...extended by the time each byte sent earns at this lowest rate, in bytes per second
+    // (default 16 KB/s): an upload, whose size is ours, is not cut off while it moves. Bytes
+    // received earn time only in a call the user can stop (see `przerwij`): the server chooses
+    // how many it sends, and one that trickles just above the rate would otherwise push the
+    // deadline out faster than time passes, up to the size ceiling, while the window takes no
+    // input. Every other call ends by its deadline whatever the rate.
     qint64 najmniejszaPredkosc = 0;
     // Asked while the call runs; true stops it. With it set, the window's input is served during
     // the call, so that its stop button can be pressed; the window keeps itself busy meanwhile.

@@ -216,6 +216,21 @@ void SerwerHttpTestowy::Odpowiedz(QTcpSocket* gniazdo, const OdpowiedzSerweraTes
         gniazdo->abort();
         return;
     }
+    auto* tls = qobject_cast<QSslSocket*>(gniazdo);
+    if (!odpowiedz.surowyPoczatek.isEmpty()) {
+        gniazdo->write(odpowiedz.surowyPoczatek);
+        auto dolej = [gniazdo, tls] {
+            constexpr qint64 Kawalek = 64 * 1024;
+            const qint64 czeka = gniazdo->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+            if (gniazdo->state() == QAbstractSocket::ConnectedState && czeka <= 4 * Kawalek)
+                gniazdo->write(QByteArray(Kawalek, 'x'));
+        };
+        QObject::connect(gniazdo, &QTcpSocket::bytesWritten, gniazdo, dolej);
+        if (tls)
+            QObject::connect(tls, &QSslSocket::encryptedBytesWritten, gniazdo, dolej);
+        dolej();
+        return;
+    }
     QByteArray naglowki = "HTTP/1.1 " + QByteArray::number(odpowiedz.status) + ' ' +
                           OpisStatusu(odpowiedz.status) + "\r\n";
     if (odpowiedz.bezKonca || odpowiedz.generowanaDlugosc > 0) {
@@ -230,7 +245,24 @@ void SerwerHttpTestowy::Odpowiedz(QTcpSocket* gniazdo, const OdpowiedzSerweraTes
         // Refilled whenever the socket has drained, until the client hangs up.
         auto zostalo = std::make_shared<qint64>(odpowiedz.generowanaDlugosc);
         const bool bezKonca = odpowiedz.bezKonca;
-        auto* tls = qobject_cast<QSslSocket*>(gniazdo);
+        if (odpowiedz.bajtowNaSekunde > 0 && !bezKonca) {
+            constexpr int OdstepMs = 50;
+            const qint64 porcja = std::max<qint64>(1, odpowiedz.bajtowNaSekunde * OdstepMs / 1000);
+            auto* zegar = new QTimer(gniazdo);
+            QObject::connect(zegar, &QTimer::timeout, gniazdo, [gniazdo, zegar, zostalo, porcja] {
+                if (gniazdo->state() != QAbstractSocket::ConnectedState || *zostalo <= 0) {
+                    zegar->stop();
+                    return;
+                }
+                const qint64 ile = std::min(porcja, *zostalo);
+                *zostalo -= ile;
+                gniazdo->write(QByteArray(ile, 'x'));
+                if (*zostalo == 0)
+                    gniazdo->disconnectFromHost();
+            });
+            zegar->start(OdstepMs);
+            return;
+        }
         auto dolej = [gniazdo, tls, zostalo, bezKonca] {
             constexpr qint64 Kawalek = 64 * 1024;
             // A TLS socket takes the plain bytes at once and keeps the encrypted ones.

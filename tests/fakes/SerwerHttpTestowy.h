@@ -41,6 +41,12 @@ struct OdpowiedzSerweraTestowego {
     qint64 generowanaDlugosc = 0;
     // ...or a chunked body that never ends, sent as fast as the client takes it.
     bool bezKonca = false;
+    // With `generowanaDlugosc`: the body at this rate, in bytes per second (a piece every 50 ms),
+    // instead of as fast as the client takes it.
+    qint64 bajtowNaSekunde = 0;
+    // Instead of an answer: these bytes as they stand, then "x" without end, as fast as the
+    // client takes them (a framing line that never ends).
+    QByteArray surowyPoczatek{};
     // Close the connection after this answer, saying so ("Connection: close"). The answers above
     // that break off or never end close it anyway.
     bool zamknijPoOdpowiedzi = false;

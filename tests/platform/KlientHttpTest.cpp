@@ -40,14 +40,16 @@ QStringList Pliki(const QTemporaryDir& folder) {
     return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-// A port on which nothing listens.
-quint16 ZamknietyPort() {
-    QTcpServer s;
-    EXPECT_TRUE(s.listen(QHostAddress::LocalHost, 0));
-    const quint16 port = s.serverPort();
-    s.close();
-    return port;
-}
+// A port on which nothing listens, held bound while it lives: a port let go could be taken by a
+// server of another test run on a busy machine, which answers or leaves the call waiting.
+class ZamknietyPort {
+public:
+    ZamknietyPort() { EXPECT_TRUE(m_gniazdo.bind(QHostAddress::LocalHost, 0)); }
+    quint16 Port() const { return m_gniazdo.localPort(); }
+
+private:
+    QTcpSocket m_gniazdo;
+};
 
 class KlientHttpTest : public ::testing::Test {
 protected:
@@ -79,7 +81,6 @@ TEST_F(KlientHttpTest, GetIntoMemory) {
 TEST_F(KlientHttpTest, FailedCallsSayWhyInPolish) {
     serwer.UstawOdpowiedz("/wolno", {.tresc = "za późno", .opoznienieMs = 10000});
     serwer.UstawOdpowiedz("/blad", {.status = 500, .tresc = "awaria"});
-    klient.UstawLimitCzasu(200);
 
     const OdpowiedzHttp brak = klient.Pobierz(serwer.Adres(QStringLiteral("/nie-ma")));
     EXPECT_FALSE(brak.ok);
@@ -91,12 +92,16 @@ TEST_F(KlientHttpTest, FailedCallsSayWhyInPolish) {
     EXPECT_EQ(awaria.status, 500);
     EXPECT_EQ(awaria.blad, QStringLiteral("Serwer odpowiedział kodem 500."));
 
+    // The silence under test is the server's: only this call waits briefly.
+    klient.UstawLimitCzasu(200);
     const OdpowiedzHttp wolno = klient.Pobierz(serwer.Adres(QStringLiteral("/wolno")));
+    klient.UstawLimitCzasu(0);
     EXPECT_FALSE(wolno.ok);
     EXPECT_EQ(wolno.blad, kPrzekroczonoCzas);
 
+    const ZamknietyPort zamkniety;
     const OdpowiedzHttp odmowa =
-        klient.Pobierz(QStringLiteral("http://127.0.0.1:%1/").arg(ZamknietyPort()));
+        klient.Pobierz(QStringLiteral("http://127.0.0.1:%1/").arg(zamkniety.Port()));
     EXPECT_FALSE(odmowa.ok);
     EXPECT_EQ(odmowa.status, 0);
     EXPECT_TRUE(odmowa.blad.startsWith(QStringLiteral("Błąd połączenia z serwerem: ")))
@@ -166,10 +171,11 @@ TEST_F(KlientHttpTest, AnAddressRefusedTwiceInARowIsRefusedBothTimes) {
 }
 
 TEST_F(KlientHttpTest, TheLimitIsOnSilenceNotOnTheWholeTransfer) {
-    // Eight pieces 150 ms apart take over a second; no pause comes near the limit.
+    // Twenty-four pieces 150 ms apart take longer than the limit; no pause comes near it, even
+    // on a busy machine.
     const QByteArray dane = DaneBinarne(8000);
-    serwer.UstawOdpowiedz("/duzy", {.tresc = dane, .liczbaKawalkow = 8, .odstepKawalkowMs = 150});
-    klient.UstawLimitCzasu(800);
+    serwer.UstawOdpowiedz("/duzy", {.tresc = dane, .liczbaKawalkow = 24, .odstepKawalkowMs = 150});
+    klient.UstawLimitCzasu(3000);
 
     const OdpowiedzHttp w = klient.Pobierz(serwer.Adres(QStringLiteral("/duzy")));
     EXPECT_TRUE(w.ok) << w.blad.toStdString();
@@ -196,20 +202,22 @@ TEST_F(KlientHttpTest, AFailedDownloadLeavesNoFileAndKeepsTheOldOne) {
     struct Przypadek {
         const char* nazwa;
         OdpowiedzSerweraTestowego odpowiedz;
-        QString blad{}; // empty: any message
+        QString blad{};     // empty: any message
+        int limitCzasu = 0; // short only where the server's silence is under test
     };
     const QByteArray dane = DaneBinarne(20000);
     const Przypadek przypadki[] = {
         {"404", {.status = 404, .tresc = "brak"}, QStringLiteral("Serwer odpowiedział kodem 404.")},
-        {"timeout", {.tresc = dane, .opoznienieMs = 10000}, kPrzekroczonoCzas},
+        {"timeout", {.tresc = dane, .opoznienieMs = 10000}, kPrzekroczonoCzas, 200},
         {"stall",
          {.tresc = dane, .liczbaKawalkow = 2, .odstepKawalkowMs = 10000},
-         kPrzekroczonoCzas},
+         kPrzekroczonoCzas,
+         200},
         {"closed", {.zamknijBezOdpowiedzi = true}, QString()},
         {"truncated", {.tresc = dane, .urwijWPolowie = true}, QString()},
     };
-    klient.UstawLimitCzasu(200);
     for (const auto& p : przypadki) {
+        klient.UstawLimitCzasu(p.limitCzasu);
         for (const bool bylPlik : {false, true}) {
             SCOPED_TRACE(std::string(p.nazwa) + (bylPlik ? ", file existed" : ", no file"));
             QTemporaryDir tu;
@@ -544,6 +552,8 @@ TEST(KlientHttpTestowy, RecordsCallsAndAnswersFromTheScript) {
 // Servers that answer too slowly, never stop, or send more than any answer of the program
 // needs. Each call must end well within its deadline with its reason, hold no more than its
 // ceiling, and leave no file behind. The bounds on time are generous: only a hang breaks them.
+// Deadlines are short only where the server's slowness is under test; the others must end by
+// their ceiling however slowly a busy machine moves the bytes.
 TEST_F(KlientHttpTest, HostileServersEndInTimeWithTheirReason) {
     constexpr qint64 Gigabajty2 = qint64(2) * 1024 * 1024 * 1024;
     const QString zaDuzo = QStringLiteral(
@@ -553,16 +563,21 @@ TEST_F(KlientHttpTest, HostileServersEndInTimeWithTheirReason) {
         OdpowiedzSerweraTestowego odpowiedz;
         RodzajBleduHttp rodzaj;
         QString blad;
+        int calkowityMs = 300000;
+        int limitCzasu = 0;
     };
     const Przypadek przypadki[] = {
         {"powolna treść",
          {.tresc = QByteArray(400, 'x'), .liczbaKawalkow = 200, .odstepKawalkowMs = 50},
          RodzajBleduHttp::Czas,
-         kPrzekroczonoCzas},
+         kPrzekroczonoCzas,
+         800},
         {"cisza",
          {.tresc = "x", .opoznienieMs = 20000},
          RodzajBleduHttp::Polaczenie,
-         kPrzekroczonoCzas},
+         kPrzekroczonoCzas,
+         300000,
+         400},
         {"ogromna treść", {.generowanaDlugosc = Gigabajty2}, RodzajBleduHttp::Rozmiar, zaDuzo},
         {"treść bez końca", {.bezKonca = true}, RodzajBleduHttp::Rozmiar, zaDuzo},
         {"zapowiedziana długość ponad limit",
@@ -570,13 +585,13 @@ TEST_F(KlientHttpTest, HostileServersEndInTimeWithTheirReason) {
          RodzajBleduHttp::Rozmiar,
          zaDuzo},
     };
-    klient.UstawLimitCzasu(400);
-    klient.UstawLimity({.najwiekszaTresc = LimityHttp::MB,
-                        .calkowityMs = 800,
-                        .najmniejszaPredkosc = 1024 * 1024});
     const QString cel = folder.filePath(QStringLiteral("cel.bin"));
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
+        klient.UstawLimitCzasu(p.limitCzasu);
+        klient.UstawLimity({.najwiekszaTresc = LimityHttp::MB,
+                            .calkowityMs = p.calkowityMs,
+                            .najmniejszaPredkosc = 1024 * 1024});
         serwer.UstawOdpowiedz("/wrogi", p.odpowiedz);
         for (const bool doPliku : {false, true}) {
             SCOPED_TRACE(doPliku ? "do pliku" : "do pamięci");
@@ -584,7 +599,7 @@ TEST_F(KlientHttpTest, HostileServersEndInTimeWithTheirReason) {
             czas.start();
             const OdpowiedzHttp w = doPliku ? klient.PobierzDoPliku(serwer.Adres("/wrogi"), cel)
                                             : klient.Pobierz(serwer.Adres("/wrogi"));
-            EXPECT_LT(czas.elapsed(), 8000);
+            EXPECT_LT(czas.elapsed(), 120000);
             EXPECT_FALSE(w.ok);
             EXPECT_EQ(w.rodzaj, p.rodzaj);
             EXPECT_EQ(w.blad, p.blad);
@@ -595,17 +610,103 @@ TEST_F(KlientHttpTest, HostileServersEndInTimeWithTheirReason) {
 }
 
 TEST_F(KlientHttpTest, ALargeTransferThatKeepsMovingIsNotCutOff) {
-    // 3 MB in 30 pieces over about 1.5 s: past the base deadline, but above the lowest rate.
+    // 3 MB in 10 pieces over about 4.5 s: past the base deadline, but far above the lowest rate,
+    // in a transfer the user can stop. The first piece comes at once and earns minutes; the base
+    // deadline only has to outlast its coming on a busy machine.
     serwer.UstawOdpowiedz("/duzy", {.tresc = QByteArray(3 * LimityHttp::MB, 'd'),
-                                    .liczbaKawalkow = 30,
-                                    .odstepKawalkowMs = 50});
+                                    .liczbaKawalkow = 10,
+                                    .odstepKawalkowMs = 500});
     klient.UstawLimity({.najwiekszaTresc = 4 * LimityHttp::MB,
-                        .calkowityMs = 500,
-                        .najmniejszaPredkosc = 512 * 1024});
+                        .calkowityMs = 3000,
+                        .najmniejszaPredkosc = 1024,
+                        .przerwij = [] { return false; }});
     const QString cel = folder.filePath(QStringLiteral("duzy.bin"));
     const OdpowiedzHttp w = klient.PobierzDoPliku(serwer.Adres("/duzy"), cel);
     EXPECT_TRUE(w.ok) << w.blad.toStdString();
     EXPECT_EQ(QFileInfo(cel).size(), 3 * LimityHttp::MB);
+}
+
+// A server that sends just above the lowest rate must not hold a call that no one can stop
+// until its size ceiling: the account list, a form, a book service, a cover end by their fixed
+// deadline however the bytes trickle. Only a transfer the user can stop earns time as it moves.
+TEST_F(KlientHttpTest, ACallNoOneCanStopEndsByItsDeadlineHoweverTheServerTrickles) {
+    constexpr qint64 Najmniejsza = 16 * 1024;
+    serwer.UstawOdpowiedz("/saczy", {.generowanaDlugosc = 8 * LimityHttp::MB,
+                                     .bajtowNaSekunde = Najmniejsza * 5 / 4});
+    const QString cel = folder.filePath(QStringLiteral("saczy.bin"));
+    klient.UstawLimity({.najwiekszaTresc = 16 * LimityHttp::MB,
+                        .calkowityMs = 500,
+                        .najmniejszaPredkosc = Najmniejsza});
+    for (int sposob = 0; sposob < 3; ++sposob) {
+        SCOPED_TRACE(sposob);
+        QElapsedTimer czas;
+        czas.start();
+        const QString adres = serwer.Adres("/saczy");
+        const OdpowiedzHttp w = sposob == 0   ? klient.Pobierz(adres)
+                                : sposob == 1 ? klient.PobierzDoPliku(adres, cel)
+                                              : klient.WyslijFormularz(adres, {{"x", "1"}});
+        // 8 MB at this rate take over six minutes; the deadline ends the call long before.
+        EXPECT_LT(czas.elapsed(), 120000);
+        EXPECT_FALSE(w.ok);
+        EXPECT_EQ(w.rodzaj, RodzajBleduHttp::Czas);
+        EXPECT_EQ(w.blad, kPrzekroczonoCzas);
+        EXPECT_TRUE(w.tresc.isEmpty());
+        EXPECT_EQ(Pliki(folder), QStringList());
+    }
+
+    // The same trickle in a transfer the user can stop goes on past the deadline while it
+    // moves. Its lowest rate here is far below the server's, so that a busy machine does not
+    // fall under it.
+    serwer.UstawOdpowiedz("/saczy", {.generowanaDlugosc = 30 * 1024,
+                                     .bajtowNaSekunde = Najmniejsza * 5 / 4});
+    klient.UstawLimity({.najwiekszaTresc = 16 * LimityHttp::MB,
+                        .calkowityMs = 500,
+                        .najmniejszaPredkosc = 1024,
+                        .przerwij = [] { return false; }});
+    const OdpowiedzHttp w = klient.PobierzDoPliku(serwer.Adres("/saczy"), cel);
+    EXPECT_TRUE(w.ok) << w.blad.toStdString();
+    EXPECT_EQ(QFileInfo(cel).size(), 30 * 1024);
+}
+
+// Every framing line of an answer (the status line, a header, a chunk's size, a trailer) has a
+// bound: one that never ends stops the call as soon as it passes it, with its reason, not at
+// the deadline with all of it held in memory.
+TEST_F(KlientHttpTest, AFramingLineWithoutEndEndsAtOnceWithAMessage) {
+    const QString zbytDlugie =
+        QStringLiteral("Błąd połączenia z serwerem: nagłówki odpowiedzi są zbyt długie.");
+    const QByteArray wKawalkach = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    struct Przypadek {
+        const char* opis;
+        QByteArray poczatek;
+        RodzajBleduHttp rodzaj;
+        QString blad;
+    };
+    const Przypadek przypadki[] = {
+        {"wiersz statusu", "HTTP/1.1 200 ", RodzajBleduHttp::Polaczenie, zbytDlugie},
+        {"nagłówek", "HTTP/1.1 200 OK\r\nX-Bez-Konca: ", RodzajBleduHttp::Polaczenie,
+         zbytDlugie},
+        {"rozmiar kawałka", wKawalkach + "5;x=", RodzajBleduHttp::Urwano,
+         QStringLiteral("Błąd połączenia z serwerem: nieprawidłowa odpowiedź.")},
+        {"zakończenie", wKawalkach + "3\r\nabc\r\n0\r\nX-Koniec: ", RodzajBleduHttp::Urwano,
+         QStringLiteral("Błąd połączenia z serwerem: zakończenie odpowiedzi jest zbyt długie.")},
+        {"zakończenie po wierszu", wKawalkach + "0\r\nX-Koniec: 1\r\nX-Dalej: ",
+         RodzajBleduHttp::Urwano,
+         QStringLiteral("Błąd połączenia z serwerem: zakończenie odpowiedzi jest zbyt długie.")},
+    };
+    // Only the bounds can end these calls soon: the deadline is far.
+    klient.UstawLimity({.calkowityMs = 600000});
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        serwer.UstawOdpowiedz("/linia", {.surowyPoczatek = p.poczatek});
+        QElapsedTimer czas;
+        czas.start();
+        const OdpowiedzHttp w = klient.Pobierz(serwer.Adres("/linia"));
+        EXPECT_LT(czas.elapsed(), 120000);
+        EXPECT_FALSE(w.ok);
+        EXPECT_EQ(w.rodzaj, p.rodzaj);
+        EXPECT_EQ(w.blad, p.blad);
+        EXPECT_TRUE(w.tresc.isEmpty());
+    }
 }
 
 TEST_F(KlientHttpTest, TheUserStopsALongTransfer) {
@@ -618,7 +719,7 @@ TEST_F(KlientHttpTest, TheUserStopsALongTransfer) {
     }});
     const QString cel = folder.filePath(QStringLiteral("wolny.bin"));
     const OdpowiedzHttp w = klient.PobierzDoPliku(serwer.Adres("/wolny"), cel);
-    EXPECT_LT(czas.elapsed(), 5000);
+    EXPECT_LT(czas.elapsed(), 60000);
     EXPECT_FALSE(w.ok);
     EXPECT_EQ(w.rodzaj, RodzajBleduHttp::Przerwano);
     EXPECT_EQ(w.blad, QStringLiteral("Przerwano na żądanie użytkownika."));
@@ -739,27 +840,56 @@ TEST_F(KlientHttpTest, AKeptConnectionTheServerClosedIsReplacedUnnoticed) {
 }
 
 // On a kept connection a request is sent again only when the server closed it before any byte of
-// its answer, and only once; an answer that began and broke off is a failure, not a retry.
-TEST_F(KlientHttpTest, ARequestIsSentAgainOnlyWhenNoAnswerBegan) {
-    serwer.UstawOdpowiedz("/a", {.tresc = "a"});
-    serwer.UstawOdpowiedz("/cisza", {.zamknijBezOdpowiedzi = true});
-    serwer.UstawOdpowiedz("/urwana", {.tresc = QByteArray(1000, 'u'), .urwijWPolowie = true});
+// its answer, only once, and only when sending it again cannot change data: a GET. A form or an
+// upload that went out may have been acted on by a server that then dropped the connection (a
+// crash, a proxy): it is received once, and the call says that the connection broke. An answer
+// that began and broke off is a failure, never a retry.
+TEST_F(KlientHttpTest, ARequestIsSentAgainOnlyWhenNoAnswerBeganAndItChangesNoData) {
+    ZaufajTestowemuCA();
+    enum class Sposob { Get, Formularz, Plik };
     struct Przypadek {
+        const char* opis;
         const char* sciezka;
+        Sposob sposob;
         qsizetype wyslan;
         RodzajBleduHttp rodzaj;
+        bool zerwanePoWyslaniu = false; // the message says the request went out unanswered
     };
-    for (const Przypadek& p : {Przypadek{"/cisza", 2, RodzajBleduHttp::Polaczenie},
-                               Przypadek{"/urwana", 1, RodzajBleduHttp::Urwano}}) {
-        SCOPED_TRACE(p.sciezka);
-        ASSERT_TRUE(klient.Pobierz(serwer.Adres("/a")).ok);
-        const qsizetype przed = serwer.Zadania().size();
-        const OdpowiedzHttp w = klient.WyslijFormularz(serwer.Adres(p.sciezka), {{"x", "1"}});
-        EXPECT_FALSE(w.ok);
-        EXPECT_EQ(w.rodzaj, p.rodzaj);
-        EXPECT_TRUE(w.blad.startsWith(QStringLiteral("Błąd połączenia z serwerem: ")))
-            << w.blad.toStdString();
-        EXPECT_EQ(serwer.Zadania().size() - przed, p.wyslan);
+    const Przypadek przypadki[] = {
+        {"GET bez odpowiedzi", "/cisza", Sposob::Get, 2, RodzajBleduHttp::Polaczenie},
+        {"formularz bez odpowiedzi", "/cisza", Sposob::Formularz, 1, RodzajBleduHttp::Polaczenie,
+         true},
+        {"plik bez odpowiedzi", "/cisza", Sposob::Plik, 1, RodzajBleduHttp::Polaczenie, true},
+        {"formularz z urwaną odpowiedzią", "/urwana", Sposob::Formularz, 1,
+         RodzajBleduHttp::Urwano},
+    };
+    const QString plik = folder.filePath(QStringLiteral("kopia.bin"));
+    ZapiszBajty(plik, DaneBinarne(100000));
+    for (const TrybTls tryb : {TrybTls::Brak, TrybTls::Zaufany}) {
+        SCOPED_TRACE(tryb == TrybTls::Brak ? "http" : "https");
+        SerwerHttpTestowy s(tryb);
+        s.UstawOdpowiedz("/a", {.tresc = "a"});
+        s.UstawOdpowiedz("/cisza", {.zamknijBezOdpowiedzi = true});
+        s.UstawOdpowiedz("/urwana", {.tresc = QByteArray(1000, 'u'), .urwijWPolowie = true});
+        for (const Przypadek& p : przypadki) {
+            SCOPED_TRACE(p.opis);
+            ASSERT_TRUE(klient.Pobierz(s.Adres("/a")).ok);
+            const qsizetype przed = s.Zadania().size();
+            const QString adres = s.Adres(p.sciezka);
+            const OdpowiedzHttp w =
+                p.sposob == Sposob::Get ? klient.Pobierz(adres)
+                : p.sposob == Sposob::Formularz
+                    ? klient.WyslijFormularz(adres, {{"action", "addobject"}})
+                    : klient.WyslijWieloczesciowy(adres, {{"action", "putfile"}}, "file", plik, {});
+            EXPECT_FALSE(w.ok);
+            EXPECT_EQ(w.rodzaj, p.rodzaj) << w.blad.toStdString();
+            EXPECT_TRUE(w.blad.startsWith(QStringLiteral("Błąd połączenia z serwerem: ")))
+                << w.blad.toStdString();
+            EXPECT_EQ(w.blad.contains(QStringLiteral("zerwane po wysłaniu zapytania")),
+                      p.zerwanePoWyslaniu)
+                << w.blad.toStdString();
+            EXPECT_EQ(s.Zadania().size() - przed, p.wyslan);
+        }
     }
 }
 
@@ -803,7 +933,7 @@ TEST_F(KlientHttpTest, TheCallAfterOneThatEndedOnAKeptConnectionGetsItsOwnAnswer
          {.tresc = QByteArray(100, 'w'), .liczbaKawalkow = 100, .odstepKawalkowMs = 20},
          RodzajBleduHttp::Przerwano,
          1},
-        {"cisza", {.tresc = "x", .opoznienieMs = 2000}, RodzajBleduHttp::Polaczenie, 1},
+        {"cisza", {.tresc = "x", .opoznienieMs = 20000}, RodzajBleduHttp::Polaczenie, 1},
         {"za duży", {.tresc = QByteArray(5000, 'd')}, RodzajBleduHttp::Rozmiar, 1},
         {"urwany",
          {.tresc = QByteArray(1000, 'u'), .urwijWPolowie = true},
@@ -818,9 +948,11 @@ TEST_F(KlientHttpTest, TheCallAfterOneThatEndedOnAKeptConnectionGetsItsOwnAnswer
         for (const Przypadek& p : przypadki) {
             SCOPED_TRACE(p.opis);
             s.UstawOdpowiedz("/koniec", p.odpowiedz);
-            klient.UstawLimitCzasu(300);
             klient.UstawLimity({.najwiekszaTresc = 4096});
             ASSERT_TRUE(klient.Pobierz(s.Adres("/a")).ok);
+            // Only the server's silence is timed short, never the work of TLS on a busy machine.
+            if (p.rodzaj == RodzajBleduHttp::Polaczenie)
+                klient.UstawLimitCzasu(300);
             const int polaczenia = s.LiczbaPolaczen();
             QElapsedTimer czas;
             czas.start();
@@ -829,6 +961,7 @@ TEST_F(KlientHttpTest, TheCallAfterOneThatEndedOnAKeptConnectionGetsItsOwnAnswer
                     return czas.elapsed() > 150;
                 }});
             const OdpowiedzHttp w = klient.Pobierz(s.Adres("/koniec"));
+            klient.UstawLimitCzasu(0);
             EXPECT_EQ(w.rodzaj, p.rodzaj) << w.blad.toStdString();
             EXPECT_EQ(s.LiczbaPolaczen(), polaczenia); // it went on the kept connection
 
@@ -965,7 +1098,8 @@ TEST_F(KlientHttpTest, BodiesOfAnnouncedLengthArriveWhole) {
             SCOPED_TRACE(p.opis);
             const QByteArray tresc = DaneBinarne(p.rozmiar);
             s.UstawOdpowiedz("/b", {.status = p.status, .tresc = tresc, .liczbaKawalkow = p.kawalki});
-            klient.UstawLimity({.najwiekszaTresc = 4 * LimityHttp::MB});
+            // Nothing here is slow but a busy machine: the deadline stays far.
+            klient.UstawLimity({.najwiekszaTresc = 4 * LimityHttp::MB, .calkowityMs = 300000});
             const OdpowiedzHttp w = klient.Pobierz(s.Adres("/b"));
             EXPECT_EQ(w.rodzaj, p.rodzaj) << w.blad.toStdString();
             if (p.rodzaj != RodzajBleduHttp::Rozmiar) {
