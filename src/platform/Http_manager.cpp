@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 
 QString OstatniStatus;
 QString OstatniKomunikat;
@@ -22,9 +23,30 @@ bool CzytajJson(const QByteArray& tresc, QJsonValue& korzen) {
     return true;
 }
 
-void UstawZOdpowiedzi(const QJsonValue& korzen) {
+void UstawZOdpowiedzi(const QJsonValue& korzen, int status) {
     OstatniStatus = TekstJson(korzen, QStringLiteral("status"));
     OstatniKomunikat = TekstJson(korzen, QStringLiteral("msg"));
+    if (status != 200 && OstatniKomunikat.isEmpty()) {
+        OstatniStatus = QStringLiteral("ERROR");
+        OstatniKomunikat = QStringLiteral("Serwer odpowiedział kodem %1.").arg(status);
+    }
+}
+
+// A reply that never came, or one that is not the service's JSON (a proxy's page, a cut-off
+// body): the status is an error and the message says why, so the caller never shows an empty
+// reason or blames the connection for a page that did come.
+void UstawBladOdpowiedzi(const OdpowiedzHttp& odpowiedz, const QString& adres) {
+    OstatniStatus = QStringLiteral("ERROR");
+    if (odpowiedz.status == 0) {
+        OstatniKomunikat = odpowiedz.blad.isEmpty()
+                               ? QStringLiteral("Błąd połączenia z serwerem!")
+                               : odpowiedz.blad;
+        return;
+    }
+    OstatniKomunikat = QStringLiteral("Nie można odczytać odpowiedzi serwisu [%1]: to nie jest "
+                                      "odpowiedź tego serwisu (kod HTTP %2).")
+                           .arg(QUrl(adres).host())
+                           .arg(odpowiedz.status);
 }
 
 } // namespace
@@ -48,9 +70,11 @@ QString WyslijFormularz(const QString& host, const QString& sciezkaUrl, const Po
                                     .calkowityMs = 4 * KlientHttp::DomyslneLimity().calkowityMs});
     const OdpowiedzHttp odpowiedz = klientHttp().WyslijCzesci(host + sciezkaUrl, CzesciZPol(pola));
     QJsonValue korzen;
-    if (odpowiedz.status == 0 || !CzytajJson(odpowiedz.tresc, korzen))
+    if (odpowiedz.status == 0 || !CzytajJson(odpowiedz.tresc, korzen)) {
+        UstawBladOdpowiedzi(odpowiedz, host);
         return QString();
-    UstawZOdpowiedzi(korzen);
+    }
+    UstawZOdpowiedzi(korzen, odpowiedz.status);
     if (odpowiedz.status != 200)
         return QString();
     if (lista) {
@@ -89,13 +113,11 @@ QString WyslijFormularzZPlikiem(const QString& host, const QString& sciezkaUrl,
         odpowiedz = klientHttp().WyslijWieloczesciowy(
             host + sciezkaUrl, wszystkie, QStringLiteral("file"), sciezkaPliku, QString());
     }
-    if (odpowiedz.status == 0) {
-        OstatniStatus = QStringLiteral("ERROR");
-        OstatniKomunikat = QStringLiteral("Błąd połączenia z serwerem!");
+    QJsonValue korzen;
+    if (odpowiedz.status == 0 || !CzytajJson(odpowiedz.tresc, korzen)) {
+        UstawBladOdpowiedzi(odpowiedz, host);
         return QString();
     }
-    QJsonValue korzen;
-    if (CzytajJson(odpowiedz.tresc, korzen))
-        UstawZOdpowiedzi(korzen);
+    UstawZOdpowiedzi(korzen, odpowiedz.status);
     return QString();
 }

@@ -487,14 +487,18 @@ TEST_P(LogowanieNieudane, EndsTheExportBeforeAnyOtherRequest) {
         EXPECT_FALSE(serwis.akcje.isEmpty());
     }
     EXPECT_EQ(serwis.akcje.count(QStringLiteral("login")), serwis.akcje.size());
-    EXPECT_EQ(interakcja->komunikaty, QStringList{GetParam().komunikat});
+    EXPECT_EQ(interakcja->komunikaty, QStringList{GetParam().komunikat})
+        << interakcja->komunikaty.join(u'|').toStdString();
     EXPECT_EQ(Log(), QStringList{QStringLiteral("Logowanie: ") + GetParam().komunikat});
     EXPECT_EQ(dialog->TokenSerwisu, QString());
     EXPECT_FALSE(dialog->TrwaEksport);
     EXPECT_FALSE(PostepWidoczny());
 }
 
-const QString kBladPolaczenia = QStringLiteral("Błąd połączenia z serwerem!");
+// A page that came but is not the service's JSON is not blamed on the connection.
+const QString kNieTenSerwis = QStringLiteral(
+    "Nie można odczytać odpowiedzi serwisu [127.0.0.1]: to nie jest odpowiedź tego serwisu (kod "
+    "HTTP 200).");
 
 INSTANTIATE_TEST_SUITE_P(
     Awarie, LogowanieNieudane,
@@ -517,21 +521,40 @@ INSTANTIATE_TEST_SUITE_P(
                                                  o.tresc = "{\"status\":\"OK\",\"token\":";
                                              };
                                          },
-                                         kBladPolaczenia},
+                                         kNieTenSerwis},
+                      PrzypadekLogowania{"StronaHtml",
+                                         [](SerwisKataloguTestowy& s) {
+                                             s.awarie["login"] = [](OdpowiedzSerweraTestowego& o) {
+                                                 o.tresc = "<html><body>Zaloguj się do sieci "
+                                                           "hotelowej</body></html>";
+                                             };
+                                         },
+                                         kNieTenSerwis},
+                      PrzypadekLogowania{"Blad502BezKomunikatu",
+                                         [](SerwisKataloguTestowy& s) {
+                                             s.awarie["login"] = [](OdpowiedzSerweraTestowego& o) {
+                                                 o = OdpowiedzKatalogu({{"status", "ERROR"}}, 502);
+                                             };
+                                         },
+                                         QStringLiteral("Serwer odpowiedział kodem 502.")},
                       PrzypadekLogowania{"BezOdpowiedzi",
                                          [](SerwisKataloguTestowy& s) {
                                              s.awarie["login"] = [](OdpowiedzSerweraTestowego& o) {
                                                  o.zamknijBezOdpowiedzi = true;
                                              };
                                          },
-                                         kBladPolaczenia},
+                                         QStringLiteral(
+                                             "Błąd połączenia z serwerem: serwer zamknął "
+                                             "połączenie.")},
                       PrzypadekLogowania{"Cisza",
                                          [](SerwisKataloguTestowy& s) {
                                              s.awarie["login"] = [](OdpowiedzSerweraTestowego& o) {
                                                  o.opoznienieMs = 4000;
                                              };
                                          },
-                                         kBladPolaczenia, 1000}),
+                                         QStringLiteral("Przekroczono czas oczekiwania na "
+                                                        "odpowiedź serwera."),
+                                         1000}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST_F(EksportKatalogu, StoppingMidRunSendsNothingMoreAndHoldsTheDialogUntilTheLoopReturns) {
