@@ -85,6 +85,19 @@ protected:
                 w ? w->text(0).section(u' ', 0, 0) : QString()};
     }
     QString liczba() const { return okno->LabelLiczba->text(); }
+    // The first entry of the result has left the list: the rest of the result stays, chosen as
+    // it was.
+    void pierwszyOdszedl(const Wybor& w, const Kontrolki& przed, int wszystkie) const {
+        const auto n = w.wybrane.size();
+        EXPECT_EQ(widoczneNazwy(), w.wybrane.mid(1));
+        EXPECT_EQ(liczba(),
+                  QStringLiteral("Liczba wpisów: %1 z %2").arg(n - 1).arg(wszystkie - 1));
+        const Kontrolki po = kontrolki();
+        EXPECT_EQ(po.nazwa, przed.nazwa);
+        EXPECT_EQ(po.opis, przed.opis);
+        EXPECT_EQ(po.tryb, przed.tryb);
+        EXPECT_TRUE(po.zaznaczonyFiltr);
+    }
 };
 
 } // namespace
@@ -102,13 +115,8 @@ TEST_P(UsuwanieWybranych, TheChoiceStaysInForceAfterADelete) {
     zaznacz({0});
     odpowiedzTak();
     okno->BitBtnUsunOsobeClick();
-    EXPECT_EQ(widoczneNazwy(), w.wybrane.mid(1));
-    EXPECT_EQ(liczba(), QStringLiteral("Liczba wpisów: %1 z %2").arg(n - 1).arg(wszystkie - 1));
+    pierwszyOdszedl(w, przed, wszystkie);
     const Kontrolki po = kontrolki();
-    EXPECT_EQ(po.nazwa, przed.nazwa);
-    EXPECT_EQ(po.opis, przed.opis);
-    EXPECT_EQ(po.tryb, przed.tryb);
-    EXPECT_TRUE(po.zaznaczonyFiltr);
     EXPECT_EQ(po.wezel, przed.wezel);
     EXPECT_EQ(okno->ZaznaczoneNumery().size(), n > 1 ? 1 : 0);
 
@@ -146,13 +154,8 @@ TEST_P(UsuwanieWybranych, TheChoiceStaysInForceAfterAMove) {
     zaznacz({0});
     odpowiedzTak();
     okno->PrzeniescDoZbioru(gBaza->IndeksModulu(QStringLiteral("KS")));
-    EXPECT_EQ(widoczneNazwy(), w.wybrane.mid(1));
-    EXPECT_EQ(liczba(), QStringLiteral("Liczba wpisów: %1 z %2").arg(n - 1).arg(wszystkie - 1));
+    pierwszyOdszedl(w, przed, wszystkie);
     const Kontrolki po = kontrolki();
-    EXPECT_EQ(po.nazwa, przed.nazwa);
-    EXPECT_EQ(po.opis, przed.opis);
-    EXPECT_EQ(po.tryb, przed.tryb);
-    EXPECT_TRUE(po.zaznaczonyFiltr);
     if (n > 1)
         EXPECT_EQ(po.wezel, przed.wezel);
 }
