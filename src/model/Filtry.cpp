@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 
 KWFiltry gFiltry;
@@ -171,15 +171,21 @@ bool KWFiltry::Zapisz() const {
     m_zapisaneAktualne = false;
     // Names equal but for case share one section, in the first one's place and spelling, with
     // the values of the last: what writing the filters one by one into the file gave. One
-    // look-up per name, made while the name is at hand, finds both; the table of first
-    // spellings is open (a slot per name and as many free), so a look-up allocates nothing.
+    // look-up per name, made while the name is at hand, finds both.
     // A name not changed since the last save keeps its section name and hash.
     const auto liczba = m_filtry.size();
     std::vector<int> wartosciZ(liczba); // the filter whose values the section holds, -1: none
     bool wspolne = false;               // some section holds another filter's values
     {
-        const size_t maska = std::bit_ceil(2 * liczba + 1) - 1;
-        std::vector<int> pierwsze(maska + 1, -1);
+        const auto skrot = [this](size_t i) { return m_filtry[i].zapis.hash; };
+        const auto rowne = [this](size_t a, size_t b) {
+            const ZapisSekcji& x = m_filtry[a].zapis;
+            const ZapisSekcji& y = m_filtry[b].zapis;
+            return x.hash == y.hash && RowneBezWielkosci(x.sekcja, y.sekcja);
+        };
+        // The first filter of each section name.
+        std::unordered_set<size_t, decltype(skrot), decltype(rowne)> pierwsze(liczba, skrot,
+                                                                              rowne);
         for (size_t i = 0; i < liczba; ++i) {
             ZapisSekcji& zapis = m_filtry[i].zapis;
             const QString& nazwa = m_filtry[i].filtr->Nazwa;
@@ -189,21 +195,12 @@ bool KWFiltry::Zapisz() const {
                 zapis.hash = HashBezWielkosci(zapis.sekcja);
                 m_miejsca[i].dlugosc = -1;
             }
-            const size_t hash = zapis.hash;
             wartosciZ[i] = int(i);
-            for (size_t k = hash & maska;; k = (k + 1) & maska) {
-                const int j = pierwsze[k];
-                if (j < 0) {
-                    pierwsze[k] = int(i);
-                    break;
-                }
-                const ZapisSekcji& inny = m_filtry[size_t(j)].zapis;
-                if (inny.hash == hash && RowneBezWielkosci(inny.sekcja, zapis.sekcja)) {
-                    wartosciZ[size_t(j)] = int(i);
-                    wartosciZ[i] = -1;
-                    wspolne = true;
-                    break;
-                }
+            const auto [pierwszy, nowy] = pierwsze.insert(i);
+            if (!nowy) {
+                wartosciZ[*pierwszy] = int(i);
+                wartosciZ[i] = -1;
+                wspolne = true;
             }
         }
     }

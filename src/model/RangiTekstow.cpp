@@ -1,5 +1,6 @@
 #include "model/RangiTekstow.h"
 
+#include "model/NumeracjaKluczy.h"
 #include "platform/Lokalizacja.h"
 #include "platform/Rownolegle.h"
 
@@ -7,7 +8,6 @@
 #include <QCollatorSortKey>
 #include <QHash>
 #include <algorithm>
-#include <bit>
 #include <mutex>
 #include <numeric>
 #include <optional>
@@ -24,7 +24,7 @@ struct RozneTeksty {
 
 // Display texts repeat a lot (a country, a metal): each distinct text is collated once. The
 // texts are told apart on threads, each thread taking the texts of its share of the hashes into
-// a table of its own (open-addressed, without a node or a copy per text).
+// a table of its own (NumeracjaKluczy: no node or copy per text).
 RozneTeksty rozne(const std::vector<QString>& teksty) {
     const size_t n = teksty.size();
     const size_t ziarno = QHashSeed::globalSeed();
@@ -44,36 +44,21 @@ RozneTeksty rozne(const std::vector<QString>& teksty) {
     // at scattered places would fight over its cache lines.
     std::vector<std::vector<size_t>> pierwszeUdzialu(udzialy);
     std::vector<std::vector<size_t>> numeryUdzialu(udzialy);
+    const auto rowne = [&teksty](size_t a, size_t b) {
+        return teksty[a] == teksty[b];
+    };
     RownolegleOdcinki(static_cast<qsizetype>(udzialy), 1, [&](qsizetype od, qsizetype doKonca) {
-        struct Miejsce {
-            size_t skrot;
-            size_t numer; // kPuste: free
-        };
-        constexpr size_t kPuste = static_cast<size_t>(-1);
         for (auto u = static_cast<size_t>(od); u < static_cast<size_t>(doKonca); ++u) {
-            const size_t pojemnosc = std::bit_ceil(std::max<size_t>(16, 2 * n / udzialy));
-            const size_t maska = pojemnosc - 1;
-            std::vector<Miejsce> tablica(pojemnosc, Miejsce{0, kPuste});
-            std::vector<size_t>& pierwsze = pierwszeUdzialu[u];
+            NumeracjaKluczy<size_t, decltype(rowne)> tablica(rowne);
+            tablica.Zarezerwuj(n / udzialy);
             std::vector<size_t>& numery = numeryUdzialu[u];
             numery.reserve(n / udzialy + n / 16);
             for (size_t i = 0; i < n; ++i) {
                 const size_t skrot = skroty[i];
-                if (udzial(skrot) != u)
-                    continue;
-                size_t miejsce = skrot & maska;
-                for (;; miejsce = (miejsce + 1) & maska) {
-                    Miejsce& m = tablica[miejsce];
-                    if (m.numer == kPuste) {
-                        m = {skrot, pierwsze.size()};
-                        pierwsze.push_back(i);
-                        break;
-                    }
-                    if (m.skrot == skrot && teksty[pierwsze[m.numer]] == teksty[i])
-                        break;
-                }
-                numery.push_back(tablica[miejsce].numer);
+                if (udzial(skrot) == u)
+                    numery.push_back(tablica.Numer(skrot, i).numer);
             }
+            pierwszeUdzialu[u] = tablica.ZabierzKlucze();
         }
     });
     // The shares' distinct texts one after another: a share's numbers move by those before it.

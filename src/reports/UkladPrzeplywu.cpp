@@ -1,5 +1,6 @@
 #include "reports/UkladPrzeplywu.h"
 
+#include "model/NumeracjaKluczy.h"
 #include "reports/DokumentRaportu.h"
 #include "reports/KrawedzieTabeliUkladu.h"
 #include "reports/StyleRaportu.h"
@@ -115,11 +116,6 @@ struct Stan {
 // (drawn by the document's layout for its own block) or without text has no pattern. The
 // paragraphs are compared where they stand: a key of its own for each of a long report's
 // paragraphs cost an allocation and a copy of its text apiece.
-struct KluczWzorca {
-    const AkapitRaportu* akapit;
-    size_t skrot;
-};
-
 // The hash of the paragraph's key, or nothing where it has none.
 std::optional<size_t> SkrotAkapitu(const AkapitRaportu& akapit) {
     qsizetype dlugosc = 0;
@@ -136,15 +132,15 @@ std::optional<size_t> SkrotAkapitu(const AkapitRaportu& akapit) {
     return skrot;
 }
 
-struct RownoscKluczy {
-    bool operator()(const KluczWzorca& a, const KluczWzorca& b) const {
-        if (a.skrot != b.skrot || a.akapit->styl != b.akapit->styl ||
-            a.akapit->nowaStrona != b.akapit->nowaStrona ||
-            a.akapit->tresc.size() != b.akapit->tresc.size())
+// Paragraphs of equal hashes compared where they stand.
+struct RownoscTresci {
+    bool operator()(const AkapitRaportu* a, const AkapitRaportu* b) const {
+        if (a->styl != b->styl || a->nowaStrona != b->nowaStrona ||
+            a->tresc.size() != b->tresc.size())
             return false;
-        for (size_t i = 0; i < a.akapit->tresc.size(); ++i) {
-            const auto& x = std::get<FragmentRaportu>(a.akapit->tresc[i]);
-            const auto& y = std::get<FragmentRaportu>(b.akapit->tresc[i]);
+        for (size_t i = 0; i < a->tresc.size(); ++i) {
+            const auto& x = std::get<FragmentRaportu>(a->tresc[i]);
+            const auto& y = std::get<FragmentRaportu>(b->tresc[i]);
             if (x.styl != y.styl || x.polpunkty != y.polpunkty || x.tekst != y.tekst)
                 return false;
         }
@@ -153,9 +149,9 @@ struct RownoscKluczy {
 };
 
 // The patterns of a report's paragraphs, numbered in the order they first come, and how many
-// paragraphs each has. The keys lie in one table of open addressing: a long report has some
-// hundred thousand patterns, and a node of its own for each cost an allocation apiece and a miss
-// of the cache at every step, so that the paging grew faster than the report.
+// paragraphs each has. A long report has some hundred thousand patterns: a node of its own for
+// each cost an allocation apiece and a miss of the cache at every step, so that the paging grew
+// faster than the report (NumeracjaKluczy holds none).
 struct Wzorce {
     std::vector<int> ile;
 
@@ -163,47 +159,16 @@ struct Wzorce {
         const std::optional<size_t> skrot = SkrotAkapitu(akapit);
         if (!skrot)
             return -1;
-        if (ile.size() * 2 >= szczeliny.size())
-            powieksz();
-        const KluczWzorca klucz{&akapit, *skrot};
-        Szczelina& s = szczeliny[szczelina(klucz)];
-        if (s.numer >= 0) {
-            ++ile[size_t(s.numer)];
-            return s.numer;
-        }
-        s = {klucz, int(ile.size())};
-        ile.push_back(1);
-        return s.numer;
+        const auto [numer, nowy] = m_numeracja.Numer(*skrot, &akapit);
+        if (nowy)
+            ile.push_back(1);
+        else
+            ++ile[numer];
+        return int(numer);
     }
 
 private:
-    struct Szczelina {
-        KluczWzorca klucz{nullptr, 0};
-        int numer = -1; // -1: empty
-    };
-
-    // The slot holding the key, or the empty one where it would go. The size is a power of two,
-    // and the hash is mixed before its low bits choose the first slot.
-    size_t szczelina(const KluczWzorca& klucz) const {
-        const size_t maska = szczeliny.size() - 1;
-        const size_t x = klucz.skrot * 0x9E3779B97F4A7C15ull;
-        for (size_t i = (x ^ (x >> 29)) & maska;; i = (i + 1) & maska) {
-            const Szczelina& s = szczeliny[i];
-            if (s.numer < 0 || RownoscKluczy{}(s.klucz, klucz))
-                return i;
-        }
-    }
-
-    void powieksz() {
-        const size_t rozmiar = std::max<size_t>(64, szczeliny.size() * 2);
-        const std::vector<Szczelina> stare =
-            std::exchange(szczeliny, std::vector<Szczelina>(rozmiar));
-        for (const Szczelina& s : stare)
-            if (s.numer >= 0)
-                szczeliny[szczelina(s.klucz)] = s;
-    }
-
-    std::vector<Szczelina> szczeliny;
+    NumeracjaKluczy<const AkapitRaportu*, RownoscTresci> m_numeracja;
 };
 
 } // namespace
