@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 
 namespace {
 
@@ -447,7 +448,10 @@ TEST_F(SzablonyEdytoraTest, ImportZSzablonowZKomunikatami) {
     EXPECT_TRUE(komunikaty.at(1).startsWith(blad + zepsuty)) << komunikaty.at(1).toStdString();
     EXPECT_TRUE(komunikaty.contains(QStringLiteral("Błędna struktura pliku XML [%1]").arg(obcy)));
     EXPECT_TRUE(komunikaty.contains(blad + obcy));
-    EXPECT_TRUE(komunikaty.contains(blad + brak));
+    // A file that is not there is said to be missing, not merely unreadable.
+    EXPECT_TRUE(std::any_of(komunikaty.begin(), komunikaty.end(), [&](const QString& k) {
+        return k.startsWith(blad + brak) && k.contains(QStringLiteral("nie ma takiego pliku"));
+    })) << komunikaty.join(u'|').toStdString();
     EXPECT_EQ(komunikaty.last(), u"Dodano do bazy danych zbiór {Monety 2}");
     ASSERT_NE(gBaza->ZnajdzModul(QStringLiteral("monety")), nullptr);
     ASSERT_NE(gBaza->ZnajdzModul(QStringLiteral("monety_2")), nullptr);

@@ -18,6 +18,16 @@ OdpowiedzSerweraTestowego Json(const QByteArray& tresc, int status = 200) {
 
 // The helpers over HTTPS, through the real client, to a server on 127.0.0.1 with a certificate of
 // the test CA.
+const QString kNieTenSerwis =
+    QStringLiteral("Nie można odczytać odpowiedzi serwisu [127.0.0.1]: to nie jest odpowiedź tego "
+                   "serwisu (kod HTTP 200).");
+// The test server keeps its connection: the post went out on it, so it is not sent again.
+const QString kZerwane = QStringLiteral(
+    "Błąd połączenia z serwerem: połączenie zostało zerwane po wysłaniu zapytania, zanim nadeszła "
+    "odpowiedź. Nie wiadomo, czy serwer je wykonał; nie wysłano go ponownie, aby nie zostało "
+    "wykonane dwa razy.");
+const QString kNiePolaczono = QStringLiteral("Błąd połączenia z serwerem: ");
+
 class Http_managerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ZaufajTestowemuCA(); }
@@ -44,8 +54,12 @@ TEST_F(Http_managerTest, WyslijFormularzCzytaOdpowiedz) {
          "Zalogowano"},
         {"bez tokenu", Json(R"({"status":"OK","msg":"Tak"})"), "", "OK", "Tak"},
         {"500 z JSON", Json(R"({"status":"ERROR","msg":"Awaria"})", 500), "", "ERROR", "Awaria"},
-        {"nie JSON", {.tresc = "<html>"}, "", "", ""},
-        {"zerwane", {.zamknijBezOdpowiedzi = true}, "", "", ""},
+        // A page that is not the service's and a reply that never came are errors with their
+        // reason, never an empty status the caller must guess about.
+        {"nie JSON", {.tresc = "<html>"}, "", "ERROR", kNieTenSerwis},
+        {"500 bez komunikatu", Json(R"({"status":"ERROR"})", 500), "", "ERROR",
+         "Serwer odpowiedział kodem 500."},
+        {"zerwane", {.zamknijBezOdpowiedzi = true}, "", "ERROR", kZerwane},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -53,7 +67,7 @@ TEST_F(Http_managerTest, WyslijFormularzCzytaOdpowiedz) {
         OstatniStatus = OstatniKomunikat = QStringLiteral("stary");
         EXPECT_EQ(WyslijFormularz(Host(), QStringLiteral("/api/login"), pola), p.token);
         EXPECT_EQ(OstatniStatus, p.status);
-        EXPECT_EQ(OstatniKomunikat, p.komunikat);
+        EXPECT_EQ(OstatniKomunikat, p.komunikat) << OstatniKomunikat.toStdString();
     }
     // The fields as multipart parts, in their order, values intact.
     const QList<CzescOdebrana> czesci = CzesciWieloczesciowe(serwer.Zadania()[0]);
@@ -74,18 +88,18 @@ TEST_F(Http_managerTest, WyslijFormularzDopisujeElementyTablicy) {
     EXPECT_EQ(lista, QStringList({"było", "a", "2", "true", "d"}));
 }
 
-TEST_F(Http_managerTest, NiedostepnyPortToPustaOdpowiedz) {
+TEST_F(Http_managerTest, NiedostepnyPortToBladPolaczenia) {
     QTcpServer wolny;
     ASSERT_TRUE(wolny.listen(QHostAddress::LocalHost, 0));
     const QString host = QStringLiteral("https://127.0.0.1:%1").arg(wolny.serverPort());
     wolny.close();
     EXPECT_EQ(WyslijFormularz(host, QStringLiteral("/x"), pola), QString());
-    EXPECT_EQ(OstatniStatus, QString());
-    EXPECT_EQ(OstatniKomunikat, QString());
+    EXPECT_EQ(OstatniStatus, QStringLiteral("ERROR"));
+    EXPECT_TRUE(OstatniKomunikat.startsWith(kNiePolaczono)) << OstatniKomunikat.toStdString();
     ZapiszBajty(folder.filePath("a.txt"), "a");
     WyslijFormularzZPlikiem(host, QStringLiteral("/x"), pola, folder.filePath("a.txt"), "zdalny");
     EXPECT_EQ(OstatniStatus, QStringLiteral("ERROR"));
-    EXPECT_EQ(OstatniKomunikat, QStringLiteral("Błąd połączenia z serwerem!"));
+    EXPECT_TRUE(OstatniKomunikat.startsWith(kNiePolaczono)) << OstatniKomunikat.toStdString();
 }
 
 TEST_F(Http_managerTest, WyslijFormularzZPlikiem) {
@@ -113,7 +127,14 @@ TEST_F(Http_managerTest, WyslijFormularzZPlikiem) {
     serwer.UstawOdpowiedz("/api/plik", {.zamknijBezOdpowiedzi = true});
     WyslijFormularzZPlikiem(Host(), QStringLiteral("/api/plik"), pola,
                             folder.filePath("okładka.jpg"), QString());
-    EXPECT_EQ(OstatniKomunikat, QStringLiteral("Błąd połączenia z serwerem!"));
+    EXPECT_EQ(OstatniStatus, QStringLiteral("ERROR"));
+    EXPECT_EQ(OstatniKomunikat, kZerwane) << OstatniKomunikat.toStdString();
+
+    serwer.UstawOdpowiedz("/api/plik", {.tresc = "<html>Bramka</html>"});
+    WyslijFormularzZPlikiem(Host(), QStringLiteral("/api/plik"), pola,
+                            folder.filePath("okładka.jpg"), QString());
+    EXPECT_EQ(OstatniStatus, QStringLiteral("ERROR"));
+    EXPECT_EQ(OstatniKomunikat, kNieTenSerwis) << OstatniKomunikat.toStdString();
 
     const qsizetype wyslane = serwer.Zadania().size();
     WyslijFormularzZPlikiem(Host(), QStringLiteral("/api/plik"), pola, folder.filePath("brak.jpg"),
