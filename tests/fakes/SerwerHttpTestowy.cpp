@@ -304,7 +304,7 @@ void SerwerHttpTestowy::Odpowiedz(QTcpSocket* gniazdo, const OdpowiedzSerweraTes
         tresc.truncate(tresc.size() / 2);
     const int liczba = std::max(1, odpowiedz.liczbaKawalkow);
     const qsizetype rozmiar = (tresc.size() + liczba - 1) / liczba;
-    QPointer<QTcpSocket> wskaznik(gniazdo);
+    auto kawalki = std::make_shared<QList<QByteArray>>();
     for (int i = 0; i < liczba; ++i) {
         QByteArray kawalek = tresc.mid(i * rozmiar, rozmiar);
         if (wKawalkach && !kawalek.isEmpty())
@@ -313,21 +313,34 @@ void SerwerHttpTestowy::Odpowiedz(QTcpSocket* gniazdo, const OdpowiedzSerweraTes
             kawalek += "0\r\n\r\n";
         if (i == 0)
             kawalek.prepend(naglowki); // one write, as a server that answers at once does
-        const bool ostatni = i == liczba - 1;
-        auto wyslij = [this, wskaznik, kawalek, ostatni, zamknij] {
-            if (!wskaznik)
-                return;
-            wskaznik->write(kawalek);
-            if (!ostatni)
-                return;
-            if (zamknij)
-                wskaznik->disconnectFromHost();
-            else
-                Gotowe(wskaznik);
-        };
-        if (i == 0 || odpowiedz.odstepKawalkowMs <= 0)
-            wyslij();
-        else
-            QTimer::singleShot(i * odpowiedz.odstepKawalkowMs, gniazdo, wyslij);
+        kawalki->append(kawalek);
     }
+    // Each piece is sent after the one before it: timers set all at once may fire out of order
+    // on a busy machine (a coarse timer may move by a twentieth of its interval), and the body
+    // would arrive shuffled.
+    QPointer<QTcpSocket> wskaznik(gniazdo);
+    const int odstep = odpowiedz.odstepKawalkowMs;
+    auto wyslij = std::make_shared<std::function<void(int)>>();
+    *wyslij = [this, wskaznik, kawalki, zamknij, odstep, slaby = std::weak_ptr(wyslij)](int i) {
+        if (!wskaznik)
+            return;
+        wskaznik->write(kawalki->at(i));
+        if (i + 1 < kawalki->size()) {
+            if (odstep <= 0) {
+                if (const auto dalej = slaby.lock())
+                    (*dalej)(i + 1);
+            } else {
+                QTimer::singleShot(odstep, wskaznik, [dalej = slaby.lock(), i] {
+                    if (dalej)
+                        (*dalej)(i + 1);
+                });
+            }
+            return;
+        }
+        if (zamknij)
+            wskaznik->disconnectFromHost();
+        else
+            Gotowe(wskaznik);
+    };
+    (*wyslij)(0);
 }
