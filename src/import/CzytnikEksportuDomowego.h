@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlikZwykly.h"
+
 #include <QString>
 
 class KWBaza;
@@ -8,7 +10,7 @@ class TDM;
 
 // The largest export file taken: the household program's exports of many thousand records hold a
 // few tens of megabytes.
-constexpr qint64 kNajwiekszyEksportDomowy = qint64{1} << 30;
+constexpr qint64 kNajwiekszyEksportDomowy = kNajwiekszyPlikImportu;
 
 // The reader of the household program's export files: XML with the root "DatabasePX" (whose ID,
 // when given, is the module word), the records as "Item" elements under "Records", their pictures

@@ -155,6 +155,11 @@ public:
     void OdswiezGrupowania(QTreeWidgetItem* wezelZbioru, bool wstrzymajRysowanie);
     void DodajWartosciGrupowania(QTreeWidgetItem* rodzic, const KWModulItem& modul, int atrybut,
                                  int drugiAtrybut, int atrybutFiltra, const QString& wartoscFiltra);
+    // A grouping's node with its values under it, made when first opened.
+    void RozwinGrupowanie(QTreeWidgetItem* wezel);
+    // The tree's commands for the chosen node: a new grouping under a type, refreshing and
+    // removing a grouping.
+    void UstawPoleceniaDrzewa(const QTreeWidgetItem* wezel);
     void DodajGrupowanie();
     void UsunGrupe();
     void Odwie2Click();

@@ -38,6 +38,7 @@ struct GroupFilterItem {
     QString Wartosc1;
     int Atr2 = -1;
     QString Wartosc2;
+    bool operator==(const GroupFilterItem&) const = default;
 };
 
 QIcon ikona(const char* nazwa) {
@@ -182,17 +183,8 @@ void TFormSlownikDrzew::OdswiezNaglowekZachowujacWybor() {
             nowyGrupy = wezelZbioru->child(i);
     QTreeWidgetItem* wybrany = nowyGrupy;
     if (nowyGrupy && filtr) {
-        if (const KWModulItem* modul = modulWezla(wezelZbioru))
-            DodajWartosciGrupowania(nowyGrupy, *modul, grupowanie->Atr_1, grupowanie->Atr_2, -1,
-                                    QString());
-        nowyGrupy->setExpanded(true);
-        nowyGrupy->setIcon(0, ikona("drzewo_grupa_pelna"));
-        const auto tenSam = [&filtr](const QTreeWidgetItem* w) {
-            const GroupFilterItem f = filtrWezla(w);
-            return f.Modul == filtr->Modul && f.Atr1 == filtr->Atr1 &&
-                   f.Wartosc1 == filtr->Wartosc1 && f.Atr2 == filtr->Atr2 &&
-                   f.Wartosc2 == filtr->Wartosc2;
-        };
+        RozwinGrupowanie(nowyGrupy);
+        const auto tenSam = [&filtr](const QTreeWidgetItem* w) { return filtrWezla(w) == *filtr; };
         // A value none of whose entries is left has no node: the grouping's stands for it over
         // the empty list.
         for (int i = 0; i < nowyGrupy->childCount(); ++i) {
@@ -209,12 +201,26 @@ void TFormSlownikDrzew::OdswiezNaglowekZachowujacWybor() {
     if (wybrany)
         TreeViewStruktura->setCurrentItem(wybrany);
     BudowaDrzewa = budowa;
-    // The tree's commands as choosing the node would set them.
-    if (const QTreeWidgetItem* wezel = TreeViewStruktura->currentItem()) {
-        Dodajnowagrupe1->setEnabled(rodzaj(wezel) == RodzajZbioru);
-        Usungrupe1->setEnabled(rodzaj(wezel) == RodzajGrupowania);
-        Odswiezgrupe1->setEnabled(rodzaj(wezel) == RodzajGrupowania);
+    if (const QTreeWidgetItem* wezel = TreeViewStruktura->currentItem())
+        UstawPoleceniaDrzewa(wezel);
+}
+
+void TFormSlownikDrzew::RozwinGrupowanie(QTreeWidgetItem* wezel) {
+    if (wezel->childCount() == 0) {
+        const GroupItem* grupowanie = grupowanieWezla(wezel);
+        if (const KWModulItem* modul = modulWezla(wezel->parent()))
+            DodajWartosciGrupowania(wezel, *modul, grupowanie->Atr_1, grupowanie->Atr_2, -1,
+                                    QString());
+        wezel->setExpanded(true);
+        wezel->setIcon(0, ikona("drzewo_grupa_pelna"));
     }
+}
+
+void TFormSlownikDrzew::UstawPoleceniaDrzewa(const QTreeWidgetItem* wezel) {
+    const RodzajWezla r = rodzaj(wezel);
+    Dodajnowagrupe1->setEnabled(r == RodzajZbioru);
+    Usungrupe1->setEnabled(r == RodzajGrupowania);
+    Odswiezgrupe1->setEnabled(r == RodzajGrupowania);
 }
 
 void TFormSlownikDrzew::WypelnijDrzewo() {
@@ -278,11 +284,9 @@ void TFormSlownikDrzew::TreeViewStrukturaChange() {
     if (!wezel)
         return;
     TWaitCursor klepsydra;
-    for (QAction* a : {Dodajnowagrupe1, Usungrupe1, Odswiezgrupe1})
-        a->setEnabled(false);
+    UstawPoleceniaDrzewa(wezel);
     switch (rodzaj(wezel)) {
     case RodzajZbioru: {
-        Dodajnowagrupe1->setEnabled(true);
         const KWModulItem* modul = modulWezla(wezel);
         if (modul->Code != gBaza->KodZbioru)
             ZmienModul(modul->Code);
@@ -290,19 +294,9 @@ void TFormSlownikDrzew::TreeViewStrukturaChange() {
         ZaznaczObiekt(-1);
         break;
     }
-    case RodzajGrupowania: {
-        Usungrupe1->setEnabled(true);
-        Odswiezgrupe1->setEnabled(true);
-        if (wezel->childCount() == 0) {
-            const GroupItem* grupowanie = grupowanieWezla(wezel);
-            if (const KWModulItem* modul = modulWezla(wezel->parent()))
-                DodajWartosciGrupowania(wezel, *modul, grupowanie->Atr_1, grupowanie->Atr_2, -1,
-                                        QString());
-            wezel->setExpanded(true);
-            wezel->setIcon(0, ikona("drzewo_grupa_pelna"));
-        }
+    case RodzajGrupowania:
+        RozwinGrupowanie(wezel);
         break;
-    }
     case RodzajWartosci: {
         const GroupFilterItem filtr = filtrWezla(wezel);
         if (filtr.Modul != gBaza->KodZbioru)

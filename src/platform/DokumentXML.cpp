@@ -239,13 +239,14 @@ struct SwiadectwaKodowania {
     qsizetype obce = 0;        // other bytes that neither reading makes sense of
 };
 
-// A neighbour of a character in the UTF-8 reading: a character, or the edge of the file (0). A
-// byte that begins no character stands for what it is in windows-1250, the other reading.
-struct SasiadUtf8 {
-    char32_t znak = 0;
-};
-
-char32_t ZnakUtf8(const unsigned char* p, int dlugosc) {
+// What a place of the file stands for in the UTF-8 reading: the character of `dlugosc` bytes
+// that begins there; for a byte that begins none (`dlugosc` 0), what it is in windows-1250, the
+// other reading; 0 past the end.
+char32_t ZnakPod(const unsigned char* p, const unsigned char* koniec, int dlugosc) {
+    if (p >= koniec)
+        return 0;
+    if (dlugosc == 0)
+        return ZnakCp1250(*p);
     if (dlugosc == 1)
         return *p;
     char32_t c = *p & (0xFF >> (dlugosc + 1));
@@ -264,7 +265,7 @@ bool LiteraPisma(char32_t c, QChar::Script& pismo) {
 // A character made by accident stands next to letters of another script ("by栖", "P\uD69Dala",
 // "ŻÓŁW" as "\uFFFDӣW", "pominąć\u00a0–" as "pomin\uFFFD栖"); one that was written is a letter
 // among letters of its own script, a sign, a letter between blanks or signs.
-bool NaturalnyZnakUtf8(char32_t c, SasiadUtf8 przed, SasiadUtf8 po) {
+bool NaturalnyZnakUtf8(char32_t c, char32_t przed, char32_t po) {
     switch (QChar::category(c)) {
     case QChar::Other_Control:
     case QChar::Other_NotAssigned:
@@ -277,9 +278,9 @@ bool NaturalnyZnakUtf8(char32_t c, SasiadUtf8 przed, SasiadUtf8 po) {
     QChar::Script pismo{};
     if (!LiteraPisma(c, pismo))
         return true;
-    for (const SasiadUtf8 s : {przed, po}) {
+    for (const char32_t sasiad : {przed, po}) {
         QChar::Script pismoSasiada{};
-        if (LiteraPisma(s.znak, pismoSasiada) && pismoSasiada != pismo)
+        if (LiteraPisma(sasiad, pismoSasiada) && pismoSasiada != pismo)
             return false;
     }
     return true;
@@ -315,27 +316,21 @@ SwiadectwaKodowania ZbierzSwiadectwa(const QByteArray& bajty) {
     SwiadectwaKodowania s;
     const auto* const poczatek = reinterpret_cast<const unsigned char*>(bajty.constData());
     const auto* const koniec = poczatek + bajty.size();
-    SasiadUtf8 przed;
+    char32_t przed = 0;
     const unsigned char* p = poczatek;
     int dlugosc = p < koniec ? DlugoscZnakuUtf8(p, koniec) : 0;
     while (p < koniec) {
         const unsigned char* const nastepny = p + std::max(dlugosc, 1);
-        const int dlugoscNastepnego = nastepny < koniec ? DlugoscZnakuUtf8(nastepny, koniec) : 1;
-        const SasiadUtf8 obecny{dlugosc == 0 ? char32_t(ZnakCp1250(*p)) : ZnakUtf8(p, dlugosc)};
-        if (dlugosc > 1) {
-            const SasiadUtf8 po{nastepny >= koniec       ? 0
-                                : dlugoscNastepnego == 0 ? char32_t(ZnakCp1250(*nastepny))
-                                                         : ZnakUtf8(nastepny, dlugoscNastepnego)};
-            if (NaturalnyZnakUtf8(obecny.znak, przed, po)) {
-                ++s.znakiUtf8;
-            } else {
-                for (const unsigned char* b = p; b < nastepny; ++b)
-                    OcenBajtCp1250(b, poczatek, koniec, s);
-            }
-        } else if (dlugosc == 0) {
-            OcenBajtCp1250(p, poczatek, koniec, s);
+        const int dlugoscNastepnego = nastepny < koniec ? DlugoscZnakuUtf8(nastepny, koniec) : 0;
+        const char32_t znak = ZnakPod(p, koniec, dlugosc);
+        if (dlugosc > 1 &&
+            NaturalnyZnakUtf8(znak, przed, ZnakPod(nastepny, koniec, dlugoscNastepnego))) {
+            ++s.znakiUtf8;
+        } else if (dlugosc != 1) {
+            for (const unsigned char* b = p; b < nastepny; ++b)
+                OcenBajtCp1250(b, poczatek, koniec, s);
         }
-        przed = obecny;
+        przed = znak;
         p = nastepny;
         dlugosc = dlugoscNastepnego;
     }

@@ -16,6 +16,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -156,10 +157,7 @@ int Potrzebna(const NajszerszeWKolumnie& kolumna, int zmniejszenie) {
 }
 
 int Suma(const std::vector<int>& szerokosci) {
-    int suma = 0;
-    for (int s : szerokosci)
-        suma += s;
-    return suma;
+    return std::accumulate(szerokosci.begin(), szerokosci.end(), 0);
 }
 
 } // namespace

@@ -76,6 +76,22 @@ protected:
     TObiektPX* Obiekt(int indeks) const { return gBaza->Obiekty->Obiekt(indeks, false); }
     int Liczba() const { return gBaza->Obiekty->Liczba(false); }
 
+    // The four entries of the coin fixture read twice, in two forms, hold the same values
+    // (attribute 2 is the entry number where the record has no "UID").
+    void PolowyTakieSame() const {
+        ASSERT_EQ(Liczba(), 8);
+        for (int i = 0; i < 4; ++i) {
+            auto a = WartosciWpisu(*Obiekt(i));
+            auto b = WartosciWpisu(*Obiekt(i + 4));
+            if (i > 1) {
+                a.erase(2);
+                b.erase(2);
+            }
+            EXPECT_EQ(a, b) << i;
+            EXPECT_EQ(Obiekt(i)->KOD_I, Obiekt(i + 4)->KOD_I);
+        }
+    }
+
     ZainstalowaneSrodowiskoTestowe m_srodowisko;
     ZainstalowanaInterakcjaTestowa m_interakcja;
     int m_licznik = 0;
@@ -179,18 +195,7 @@ TEST_F(CzytnikStarejBazy, CenyZCyfrJakPrzezLiczbe) {
 TEST_F(CzytnikStarejBazy, KodowaniaDajaTeSameTeksty) {
     ASSERT_TRUE(Czytaj(kFolder + QStringLiteral("monety_utf8.cz"), true, 1));
     ASSERT_TRUE(Czytaj(kFolder + QStringLiteral("monety_cp1250.cz"), true, 1));
-    ASSERT_EQ(Liczba(), 8);
-    for (int i = 0; i < 4; ++i) {
-        // Attribute 2 is the entry number where the record has no "UID".
-        auto a = WartosciWpisu(*Obiekt(i));
-        auto b = WartosciWpisu(*Obiekt(i + 4));
-        if (i > 1) {
-            a.erase(2);
-            b.erase(2);
-        }
-        EXPECT_EQ(a, b) << i;
-        EXPECT_EQ(Obiekt(i)->KOD_I, Obiekt(i + 4)->KOD_I);
-    }
+    PolowyTakieSame();
     EXPECT_EQ(WartosciWpisu(*Obiekt(4))[33], QStringLiteral("Giełda"));
 }
 
@@ -219,16 +224,7 @@ TEST_F(CzytnikStarejBazy, Windows1250PodDeklaracjaUtf8) {
     EXPECT_TRUE(gDM->OstrzezeniaImportu.isEmpty())
         << gDM->OstrzezeniaImportu.join(u'\n').toStdString();
     EXPECT_TRUE(m_interakcja->komunikaty.isEmpty());
-    ASSERT_EQ(Liczba(), 8);
-    for (int i = 0; i < 4; ++i) {
-        auto a = WartosciWpisu(*Obiekt(i));
-        auto b = WartosciWpisu(*Obiekt(i + 4));
-        if (i > 1) {
-            a.erase(2);
-            b.erase(2);
-        }
-        EXPECT_EQ(a, b) << i;
-    }
+    PolowyTakieSame();
     auto w = WartosciWpisu(*Obiekt(4));
     EXPECT_EQ(w[1], QStringLiteral("Złoty orzeł"));
     EXPECT_EQ(w[3], opis);

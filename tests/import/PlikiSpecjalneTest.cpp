@@ -24,6 +24,14 @@
 
 namespace {
 
+// A sparse file of that many bytes in the folder: no room taken on the disk.
+QString PlikRzadki(const QTemporaryDir& katalog, const QString& nazwa, qint64 rozmiar) {
+    const QString sciezka = katalog.filePath(nazwa);
+    QFile plik(sciezka);
+    EXPECT_TRUE(plik.open(QIODevice::WriteOnly) && plik.resize(rozmiar)) << sciezka.toStdString();
+    return sciezka;
+}
+
 class PlikiSpecjalneImportu : public TestImportu {
 protected:
     ZainstalowaneSrodowiskoTestowe m_srodowisko;
@@ -148,12 +156,8 @@ TEST_F(PlikiSpecjalneImportu, TheMergeAndTheTemplateImportSayWhatTheNameHolds) {
 // reading it would take a gigabyte of memory).
 TEST_F(PlikiSpecjalneImportu, AMergedDatabaseOverTheImportCeilingIsRefusedBeforeItIsRead) {
     QTemporaryDir katalog;
-    const QString sciezka = katalog.filePath(QStringLiteral("duza.xml"));
-    {
-        QFile plik(sciezka);
-        ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(plik.resize(kNajwiekszyPlikImportu + 1));
-    }
+    const QString sciezka =
+        PlikRzadki(katalog, QStringLiteral("duza.xml"), kNajwiekszyPlikImportu + 1);
     const int przed = gBaza->Obiekty->Liczba(false);
     Straznik straznik(60);
     EXPECT_FALSE(gBaza->Wczytaj(sciezka, true));
@@ -167,13 +171,8 @@ TEST_F(PlikiSpecjalneImportu, AMergedDatabaseOverTheImportCeilingIsRefusedBefore
 // A file larger than its format's ceiling is refused before it is read, with the reason.
 TEST_F(PlikiSpecjalneImportu, AFileOverItsCeilingIsRefusedWithItsSize) {
     QTemporaryDir katalog;
-    const QString sciezka = katalog.filePath(QStringLiteral("duzy.cz"));
-    {
-        QFile plik(sciezka);
-        ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
-        // Sparse: no room taken on the disk.
-        ASSERT_TRUE(plik.resize(kNajwiekszyPlikStarejBazy + 1));
-    }
+    const QString sciezka =
+        PlikRzadki(katalog, QStringLiteral("duzy.cz"), kNajwiekszyPlikStarejBazy + 1);
     bool dodano = false;
     KWModulItem* modul = ZbiorImportu(*gBaza, SzablonMonet(), dodano);
     Straznik straznik(60);

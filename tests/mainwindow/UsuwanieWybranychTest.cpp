@@ -156,8 +156,9 @@ TEST_P(UsuwanieWybranych, TheChoiceStaysInForceAfterAMove) {
     okno->PrzeniescDoZbioru(gBaza->IndeksModulu(QStringLiteral("KS")));
     pierwszyOdszedl(w, przed, wszystkie);
     const Kontrolki po = kontrolki();
-    if (n > 1)
+    if (n > 1) {
         EXPECT_EQ(po.wezel, przed.wezel);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
