@@ -87,20 +87,46 @@ void KWFiltry::Wczytaj() {
         for (const QString& nazwa : std::as_const(nazwy)) {
             KWFiltr filtr;
             filtr.Nazwa = nazwa;
-            filtr.Modul = plik.CzytajTekst(nazwa, QStringLiteral("Modul"));
+            // An operator or attribute missing from the file is -1, not Resetuj's 0 (">"): a
+            // condition without one has no effect.
+            const auto lista = filtr.Warunki();
+            for (auto& w : lista) {
+                w.kolumna = -1;
+                w.operacja = -1;
+                w.wartosc = QString();
+            }
+            filtr.Zdjecia = filtr.Dokumenty = filtr.Transakcje = 0;
+            // The section read once, each key as the file's first of that name gives it.
+            for (const auto& [klucz, wartosc] : plik.WartosciSekcji(nazwa)) {
+                const auto jest = [&klucz](QLatin1StringView nazwaKlucza) {
+                    return klucz.compare(nazwaKlucza, Qt::CaseInsensitive) == 0;
+                };
+                const auto liczba = [&wartosc](qint32& pole) {
+                    pole = PlikIni::Liczba(wartosc, pole);
+                };
+                if (jest(QLatin1StringView("Modul")))
+                    filtr.Modul = wartosc;
+                else if (jest(QLatin1StringView("Zdjecia")))
+                    liczba(filtr.Zdjecia);
+                else if (jest(QLatin1StringView("Dokumenty")))
+                    liczba(filtr.Dokumenty);
+                else if (jest(QLatin1StringView("Transakcje")))
+                    liczba(filtr.Transakcje);
+                else
+                    for (int i = 0; i < 4; ++i) {
+                        if (jest(kKol[i]))
+                            liczba(lista[i].kolumna);
+                        else if (jest(kOper[i]))
+                            liczba(lista[i].operacja);
+                        else if (jest(kWar[i]))
+                            lista[i].wartosc = wartosc;
+                        else
+                            continue;
+                        break;
+                    }
+            }
             if (filtr.Modul.isEmpty())
                 filtr.Modul = QStringLiteral("ALL");
-            // An operator missing from the file is -1, not Resetuj's 0 (">"): a condition
-            // without one has no effect.
-            const auto lista = filtr.Warunki();
-            for (int i = 0; i < 4; ++i) {
-                lista[i].kolumna = plik.CzytajLiczbe(nazwa, kKol[i], -1);
-                lista[i].operacja = plik.CzytajLiczbe(nazwa, kOper[i], -1);
-                lista[i].wartosc = plik.CzytajTekst(nazwa, kWar[i]);
-            }
-            filtr.Zdjecia = plik.CzytajLiczbe(nazwa, QStringLiteral("Zdjecia"), 0);
-            filtr.Dokumenty = plik.CzytajLiczbe(nazwa, QStringLiteral("Dokumenty"), 0);
-            filtr.Transakcje = plik.CzytajLiczbe(nazwa, QStringLiteral("Transakcje"), 0);
             Dodaj(filtr);
         }
     }
@@ -111,6 +137,14 @@ void KWFiltry::Wczytaj() {
         Dodaj(domyslny(QStringLiteral("Dokumenty - Nie"), 0, 2));
     }
     Zmieniony = false;
+    // What a save of the list as loaded writes, section by section, made while the filters are
+    // at hand: the first save after start-up then encodes only the filters changed since, as
+    // later saves do. Nothing is written here.
+    PlikIni::Pisarz pisarz(Plik);
+    Zakodowane zakodowane;
+    Zakoduj(pisarz, zakodowane);
+    if (!pisarz.Odmowiono())
+        Zapamietaj(pisarz.ZabierzBajty(), std::move(zakodowane));
 }
 
 namespace {
@@ -166,17 +200,38 @@ bool KWFiltry::Zapisz() const {
         pisarz.DopiszGotowe(m_zapisane, 0, m_zapisane.size());
         return pisarz.Zapisz();
     }
+    PlikIni::Pisarz pisarz(Plik);
+    Zakodowane zakodowane;
+    Zakoduj(pisarz, zakodowane);
+    if (!pisarz.Zapisz())
+        return false;
+    // Only what was written is remembered: a refused name leaves the last save's bytes.
+    Zapamietaj(pisarz.ZabierzBajty(), std::move(zakodowane));
+    return true;
+}
+
+void KWFiltry::Zakoduj(PlikIni::Pisarz& pisarz, Zakodowane& wynik) const {
+    // No filter added or removed since the sections were last made, each of its own name, and
+    // none of those handed out renamed: the names are still each a section of their own, and
+    // only the filters handed out can have changed.
+    const bool nazwyJakBylo =
+        m_zapisaneAktualne && std::all_of(m_filtry.begin(), m_filtry.end(), [](const Pozycja& p) {
+            return !p.wydany || p.filtr->Nazwa == p.zapis.stan.Nazwa;
+        });
     // From here on the records change as the list is gone through; they match the bytes again
     // only when the write succeeds.
     m_zapisaneAktualne = false;
-    // Names equal but for case share one section, in the first one's place and spelling, with
-    // the values of the last: what writing the filters one by one into the file gave. One
-    // look-up per name, made while the name is at hand, finds both.
-    // A name not changed since the last save keeps its section name and hash.
     const auto liczba = m_filtry.size();
     std::vector<int> wartosciZ(liczba); // the filter whose values the section holds, -1: none
     bool wspolne = false;               // some section holds another filter's values
-    {
+    if (nazwyJakBylo) {
+        for (size_t i = 0; i < liczba; ++i)
+            wartosciZ[i] = int(i);
+    } else {
+        // Names equal but for case share one section, in the first one's place and spelling,
+        // with the values of the last: what writing the filters one by one into the file gave.
+        // One look-up per name, made while the name is at hand, finds both.
+        // A name not changed since the last save keeps its section name and hash.
         const auto skrot = [this](size_t i) { return m_filtry[i].zapis.hash; };
         const auto rowne = [this](size_t a, size_t b) {
             const ZapisSekcji& x = m_filtry[a].zapis;
@@ -207,10 +262,9 @@ bool KWFiltry::Zapisz() const {
 
     // The whole list in one pass and one write: thousands of filters must not cost a search of
     // the file per key. A filter unchanged since the last save copies the bytes of its section.
-    PlikIni::Pisarz pisarz(Plik);
-    pisarz.Zarezerwuj(m_zapisane.size());
-    std::vector<Miejsce> miejsca(liczba);
-    std::vector<size_t> odnowione; // filters encoded now, from the filter as it is
+    std::vector<Miejsce>& miejsca = wynik.miejsca;
+    miejsca.resize(liczba);
+    std::vector<size_t>& odnowione = wynik.odnowione;
     // Unchanged sections that follow each other in the last save's bytes are copied at once,
     // and a list saved again as it was hands the writer those bytes whole.
     qsizetype gotoweOd = 0, gotoweDo = 0;
@@ -226,7 +280,9 @@ bool KWFiltry::Zapisz() const {
         const bool wlasny = wartosciZ[i] == int(i);
         const qsizetype od = pisarz.Dlugosc() + (gotoweDo - gotoweOd);
         const Miejsce bylo = m_miejsca[i];
-        const bool gotowy = wlasny && bylo.dlugosc >= 0 && TenSamFiltr(filtr, zapis.stan);
+        // A filter never handed out is as it was when its section was made.
+        const bool gotowy =
+            wlasny && bylo.dlugosc >= 0 && (!m_filtry[i].wydany || TenSamFiltr(filtr, zapis.stan));
         if (gotowy) {
             if (bylo.od != gotoweDo)
                 dopiszGotowe();
@@ -254,16 +310,15 @@ bool KWFiltry::Zapisz() const {
         }
     }
     dopiszGotowe();
-    if (!pisarz.Zapisz())
-        return false;
+    wynik.wspolne = wspolne;
+}
 
-    // Only what was written is remembered: a refused name leaves the last save's bytes.
-    m_zapisane = pisarz.ZabierzBajty();
-    m_miejsca = std::move(miejsca);
-    for (const size_t i : odnowione)
+void KWFiltry::Zapamietaj(QByteArray bajty, Zakodowane&& zakodowane) const {
+    m_zapisane = std::move(bajty);
+    m_miejsca = std::move(zakodowane.miejsca);
+    for (const size_t i : zakodowane.odnowione)
         m_filtry[i].zapis.stan = *m_filtry[i].filtr;
-    m_zapisaneAktualne = !wspolne;
-    return true;
+    m_zapisaneAktualne = !zakodowane.wspolne;
 }
 
 KWFiltr* ZnajdzFiltr(const KWFiltry& lista, const QString& nazwa) {

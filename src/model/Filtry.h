@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Filtr.h"
+#include "platform/PlikIni.h"
 
 #include <QByteArray>
 #include <QString>
@@ -36,7 +37,8 @@ public:
 
     // Loads `Plik`: the sections sorted by name without regard to case (of names equal but for
     // case, the first in the file), or the four default filters when that gives none (no file,
-    // an unreadable file, no sections). Writes nothing; clears `Zmieniony`.
+    // an unreadable file, no sections). Writes nothing; clears `Zmieniony`. The list is encoded
+    // as a save would write it, so that the first save encodes only what changed.
     void Wczytaj();
     // Replaces every section of `Plik` by the list, in list order, in one atomic write: when
     // the write fails the file stays as it was. A name is made safe as a section name first
@@ -48,10 +50,11 @@ public:
     bool Zmieniony = false; // a filter added or removed since the last load
 
 private:
-    // What the last save wrote for a filter: the filter as it was then (its texts shared with
-    // it, not copied), the name and hash of its section, and (in m_miejsca) where the section's
-    // bytes lie in m_zapisane. A save encodes again only the filters changed since: the same
-    // texts are found by their shared blocks, without reading them.
+    // What the last save wrote for a filter, or the load made ready to write: the filter as it
+    // was then (its texts shared with it, not copied), the name and hash of its section, and (in
+    // m_miejsca) where the section's bytes lie in m_zapisane. A save encodes again only the
+    // filters changed since: the same texts are found by their shared blocks, without reading
+    // them.
     struct ZapisSekcji {
         KWFiltr stan;
         QString sekcja;  // BezpiecznaNazwaSekcji(stan.Nazwa); null: nothing remembered
@@ -71,12 +74,24 @@ private:
         qsizetype dlugosc = -1; // -1: the filter's own section was not written last time
     };
 
+    // What encoding the list gave besides the bytes, kept once those bytes are.
+    struct Zakodowane {
+        std::vector<Miejsce> miejsca;
+        std::vector<size_t> odnowione; // filters encoded from the filter as it is now
+        bool wspolne = false;          // some section holds another filter's values
+    };
+    // The list's sections into the writer, taking those of unchanged filters from m_zapisane.
+    void Zakoduj(PlikIni::Pisarz& pisarz, Zakodowane& wynik) const;
+    // Those bytes now stand for the list.
+    void Zapamietaj(QByteArray bajty, Zakodowane&& zakodowane) const;
+
     std::vector<Pozycja> m_filtry;
     mutable std::vector<Miejsce> m_miejsca; // one for each filter, in the list's order
-    mutable QByteArray m_zapisane; // the sections of the last save, as written
-    // The last save succeeded, gave every filter a section of its own (no names equal but for
-    // case), and the list has gained and lost no filter since: m_zapisane is what a save
-    // writes now unless a filter handed out differs from its remembered state.
+    mutable QByteArray m_zapisane; // the sections of the last save or load, as a save writes them
+    // The last save succeeded (or the load encoded the list), gave every filter a section of its
+    // own (no names equal but for case), and the list has gained and lost no filter since:
+    // m_zapisane is what a save writes now unless a filter handed out differs from its
+    // remembered state.
     mutable bool m_zapisaneAktualne = false;
 
     friend KWFiltr* ZnajdzFiltr(const KWFiltry& lista, const QString& nazwa);

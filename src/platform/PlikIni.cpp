@@ -224,8 +224,12 @@ QString PlikIni::CzytajTekst(const QString& sekcja, const QString& klucz,
 
 int PlikIni::CzytajLiczbe(const QString& sekcja, const QString& klucz, int domyslna) const {
     const Wiersz* w = ZnajdzKlucz(sekcja, klucz);
+    return w ? Liczba(BezCudzyslowow(w->wartosc), domyslna) : domyslna;
+}
+
+int PlikIni::Liczba(const QString& wartosc, int domyslna) {
     int liczba = 0;
-    return w && CzytajCalkowita(BezCudzyslowow(w->wartosc), liczba) ? liczba : domyslna;
+    return CzytajCalkowita(wartosc, liczba) ? liczba : domyslna;
 }
 
 bool PlikIni::CzytajLogiczna(const QString& sekcja, const QString& klucz, bool domyslna) const {
@@ -422,30 +426,53 @@ void PlikIni::Pisarz::Rosnij(qsizetype ile) {
     m_bajty.resize(std::max(m_bajty.size() * 2, m_dlugosc + ile + 4096));
 }
 
-void PlikIni::Pisarz::Zarezerwuj(qsizetype bajtow) {
-    if (m_bajty.size() - m_dlugosc < bajtow)
-        m_bajty.resize(m_dlugosc + bajtow);
+void PlikIni::Pisarz::ZamknijWlasne() {
+    if (m_dlugosc > m_wlasneOd)
+        m_kawalki.push_back({QByteArray(), m_wlasneOd, m_dlugosc - m_wlasneOd});
+    m_wlasneOd = m_dlugosc;
 }
 
 void PlikIni::Pisarz::DopiszGotowe(const QByteArray& bajty, qsizetype od, qsizetype dlugosc) {
     if (dlugosc <= 0)
         return;
     m_wSekcji = true;
-    if (m_dlugosc == 0 && od == 0 && dlugosc == bajty.size()) {
-        m_bajty = bajty; // what is written next detaches it
-        m_dlugosc = dlugosc;
-        return;
+    ZamknijWlasne();
+    m_kawalki.push_back({bajty, od, dlugosc});
+    m_gotowe += dlugosc;
+}
+
+void PlikIni::Pisarz::Scal() {
+    ZamknijWlasne();
+    if (m_kawalki.empty() || (m_kawalki.size() == 1 && m_kawalki.front().zrodlo.isNull()))
+        return; // m_bajty holds them already, from its start
+    QByteArray calosc(Dlugosc(), Qt::Uninitialized);
+    char* p = calosc.data();
+    for (const Kawalek& k : m_kawalki) {
+        const char* z = (k.zrodlo.isNull() ? m_bajty : k.zrodlo).constData() + k.od;
+        p = std::copy(z, z + k.dlugosc, p);
     }
-    const QByteArrayView sekcje = QByteArrayView(bajty).sliced(od, dlugosc);
-    char* p = Miejsce(sekcje.size());
-    Dopisano(std::copy(sekcje.begin(), sekcje.end(), p));
+    m_bajty = std::move(calosc);
+    m_dlugosc = m_wlasneOd = m_bajty.size();
+    m_gotowe = 0;
+    m_kawalki = {{QByteArray(), 0, m_dlugosc}};
 }
 
 QByteArray PlikIni::Pisarz::ZabierzBajty() {
-    m_bajty.truncate(m_dlugosc);
-    m_dlugosc = 0;
+    ZamknijWlasne();
+    QByteArray wynik;
+    if (m_kawalki.size() == 1 && m_kawalki.front().od == 0 &&
+        m_kawalki.front().dlugosc == m_kawalki.front().zrodlo.size()) {
+        wynik = m_kawalki.front().zrodlo; // all of an earlier writer's bytes, shared
+    } else {
+        Scal();
+        m_bajty.truncate(m_dlugosc);
+        wynik = std::move(m_bajty);
+    }
+    m_bajty = QByteArray();
+    m_kawalki.clear();
+    m_dlugosc = m_wlasneOd = m_gotowe = 0;
     m_wSekcji = false;
-    return std::exchange(m_bajty, QByteArray());
+    return wynik;
 }
 
 void PlikIni::Pisarz::DopiszAscii(QLatin1StringView tekst) {
@@ -604,10 +631,18 @@ bool PlikIni::Pisarz::Zapisz(QString* blad) {
         poczatek = koniec + 1;
     }
     stary.close();
-    // Two writes into one file rather than one more copy of all the sections.
     PlikAtomowy plik(m_sciezka);
-    if (plik.Otworz() && plik.Zapisz(wynik) && plik.Zapisz(m_bajty.constData(), m_dlugosc) &&
-        plik.Zatwierdz())
+    // A few pieces go to the file one after another, from the bytes as they stand; many small
+    // ones (most filters changed) are copied together first rather than cost a call each.
+    constexpr size_t kNajwiecejKawalkow = 64;
+    ZamknijWlasne();
+    if (m_kawalki.size() > kNajwiecejKawalkow)
+        Scal();
+    bool dobrze = plik.Otworz() && plik.Zapisz(wynik);
+    for (const Kawalek& k : m_kawalki)
+        dobrze = dobrze && plik.Zapisz((k.zrodlo.isNull() ? m_bajty : k.zrodlo).constData() + k.od,
+                                       k.dlugosc);
+    if (dobrze && plik.Zatwierdz())
         return true;
     m_blad = QStringLiteral("Nie można zapisać pliku „%1”: %2").arg(m_sciezka, plik.Blad());
     return niepowodzenie();

@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // A settings file in the Windows INI format (config.ini, saved filters, column and attribute
 // sets), read and written the way the Windows profile functions do it, so that files written by
@@ -52,6 +53,8 @@ public:
                         const QString& domyslny = QString()) const;
     // A decimal integer with an optional sign that fits an int; the default otherwise.
     int CzytajLiczbe(const QString& sekcja, const QString& klucz, int domyslna) const;
+    // A value as CzytajLiczbe reads it: the default when it is not such an integer.
+    static int Liczba(const QString& wartosc, int domyslna);
     // Any integer but 0 is true; the default when missing or not an integer.
     bool CzytajLogiczna(const QString& sekcja, const QString& klucz, bool domyslna) const;
 
@@ -157,17 +160,17 @@ public:
     bool Klucz(QLatin1StringView klucz, int wartosc);
     bool Klucz(const QString& klucz, const QString& wartosc);
 
-    // Room for this many bytes of sections at once (the size of the last such file), so that a
-    // large file is not copied while it grows.
-    void Zarezerwuj(qsizetype bajtow);
     // The bytes of sections written so far; a caller notes where each of its sections begins.
-    qsizetype Dlugosc() const { return m_dlugosc; }
+    qsizetype Dlugosc() const { return m_gotowe + m_dlugosc; }
     // Whole sections as an earlier writer wrote them (`dlugosc` bytes from `od` of what its
-    // ZabierzBajty gave), copied as they are: a section that has not changed is not encoded
-    // again. All of them, as the first thing written, are shared rather than copied.
+    // ZabierzBajty gave), taken as they are: a section that has not changed is not encoded
+    // again, nor copied before the write (the array is shared, not changed).
     void DopiszGotowe(const QByteArray& bajty, qsizetype od, qsizetype dlugosc);
-    // The bytes of the sections written, taken out of the writer (it is empty afterwards).
+    // The bytes of the sections written, taken out of the writer (it is empty afterwards): one
+    // array, made after the write, so that the file is written from the bytes as they stand.
     QByteArray ZabierzBajty();
+    // A name was refused: Zapisz will write nothing.
+    bool Odmowiono() const { return !m_blad.isEmpty(); }
 
     // False, with the Polish reason in `blad` and the file as it was, when a name was refused,
     // the file exists but cannot be read, or the write fails.
@@ -184,6 +187,17 @@ private:
     }
     void Rosnij(qsizetype ile);
     void Dopisano(char* koniec) { m_dlugosc = koniec - m_bajty.data(); }
+    // The sections in order: runs of an earlier writer's bytes, between them the bytes encoded
+    // here (m_bajty from `od`, `zrodlo` null).
+    struct Kawalek {
+        QByteArray zrodlo;
+        qsizetype od = 0;
+        qsizetype dlugosc = 0;
+    };
+    // The bytes encoded since the last piece become one.
+    void ZamknijWlasne();
+    // The pieces copied into m_bajty, one piece of its own.
+    void Scal();
     void DopiszAscii(QLatin1StringView tekst);
     // The text in UTF-8, each line break made a blank: a value never spans lines.
     void DopiszWJednejLinii(QStringView tekst);
@@ -193,6 +207,9 @@ private:
     // make a string per line, nor convert the whole text once more at the end.
     QByteArray m_bajty;
     qsizetype m_dlugosc = 0; // of m_bajty, the rest is room
+    std::vector<Kawalek> m_kawalki;
+    qsizetype m_wlasneOd = 0; // in m_bajty, the first byte not yet in a piece
+    qsizetype m_gotowe = 0;   // bytes in the pieces of earlier writers
     QString m_blad;
     bool m_wSekcji = false;
 };

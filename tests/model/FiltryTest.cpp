@@ -453,6 +453,53 @@ TEST_F(Filtry, AFilterChangedThroughAnAddressKeptAcrossSavesIsSaved) {
     }
 }
 
+// The first save after a load writes the list as a list made afresh of the same filters would,
+// however the file was written: by hand, by an older program, in another order or letter case,
+// with keys doubled, quoted or unknown, with names no section may hold as they are. Each case is
+// loaded anew, changed once through an address (or not at all), and saved.
+TEST_F(Filtry, TheFirstSaveAfterALoadWritesWhatAFreshListWould) {
+    const QByteArray plik =
+        "; notatki\n"
+        "[b]\nModul=MON\nKol1=5\nOper1=2\nWar1=\"  w cudzysłowie \"\n"
+        "[A]\nwar1=mała\nKOL1=7\nkol1=8\nNieznany=1\nZdjecia=1\n"
+        "[c]\nDokumenty=2\r\nTransakcje=x\r\n"
+        "[B]\nModul=KS\n"
+        "[a]b]\nModul=ZNA\n"
+        "[a_b]\nModul=PLY\n"
+        "[\xa3\xf3" "d\xbc]\nWar2=\xbf\xf3\xb3w\n" // "Łódź", "żółw" in code page 1250
+        "[Pusty]\n";
+    const auto filtr = [](int i) { return gFiltry.FiltrNaPozycji(i); };
+    const struct {
+        const char* opis;
+        std::function<void()> zmiana;
+    } zmiany[] = {
+        {"nothing", [] {}},
+        {"a value", [&] { filtr(1)->War1 = QStringLiteral("inna"); }},
+        {"a number", [&] { filtr(0)->Kol1 = 3; }},
+        {"the type of the last", [&] { filtr(gFiltry.Liczba() - 1)->Modul = "MON"; }},
+        {"a name", [&] { filtr(2)->Nazwa = QStringLiteral("Nowa"); }},
+        {"a name made equal but for case to another",
+         [&] { filtr(2)->Nazwa = filtr(0)->Nazwa.toUpper(); }},
+        {"a filter removed", [&] { gFiltry.Usun(filtr(1)); }},
+        {"a filter added",
+         [&] {
+             KWFiltr f = gFiltry.Filtr(0);
+             f.Nazwa = QStringLiteral("Dodany");
+             gFiltry.Dodaj(f);
+         }},
+    };
+    for (const auto& z : zmiany) {
+        ZapiszPlik(plik);
+        gFiltry.Wczytaj();
+        ASSERT_EQ(gFiltry.Liczba(), 7) << z.opis;
+        z.zmiana();
+        ASSERT_TRUE(gFiltry.Zapisz()) << z.opis;
+        const QByteArray zapisany = CzytajPlik();
+        EXPECT_TRUE(zapisany.startsWith("; notatki\n[")) << z.opis;
+        EXPECT_EQ(zapisany.mid(zapisany.indexOf('[')), ZapisanyOdNowa()) << z.opis;
+    }
+}
+
 // Lines someone put before the first section since the last save stay, also when no filter
 // changed.
 TEST_F(Filtry, AnUnchangedListKeepsWhatWasWrittenBeforeItsSections) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <array>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -364,6 +365,32 @@ TEST_F(PlikIniTest, ManySectionsReuseTheBytesOfAnEarlierWriter) {
     ASSERT_TRUE(trzeci.Klucz(QLatin1StringView("x"), QStringLiteral("y")));
     ASSERT_TRUE(trzeci.Zapisz());
     EXPECT_EQ(CzytajBajty(Sciezka()), QByteArray("; notatki\n[N]\n[C]\nk=C\n[A]\nk=A\nx=y\n"));
+    EXPECT_EQ(trzeci.ZabierzBajty(), QByteArray("[N]\n[C]\nk=C\n[A]\nk=A\nx=y\n"));
+
+    // Few pieces and very many, between new sections or not: the file and the bytes taken out
+    // afterwards are the pieces in order, and the earlier bytes stay as they were.
+    for (const int sekcji : {1, 2, 3, 40, 500}) {
+        for (const bool noweMiedzy : {false, true}) {
+            PlikIni::Pisarz czwarty(Sciezka());
+            QByteArray oczekiwane;
+            for (int i = 0; i < sekcji; ++i) {
+                // [A], [Bż], [C] in turn
+                const qsizetype od = std::array<qsizetype, 3>{0, 8, 20}[i % 3];
+                const qsizetype dlugosc = i % 3 == 1 ? 12 : 8;
+                czwarty.DopiszGotowe(bajty, od, dlugosc);
+                oczekiwane += bajty.mid(od, dlugosc);
+                if (noweMiedzy && i % 2 == 0) {
+                    ASSERT_TRUE(czwarty.Sekcja(QStringLiteral("N%1").arg(i)));
+                    oczekiwane += "[N" + QByteArray::number(i) + "]\n";
+                }
+            }
+            ASSERT_EQ(czwarty.Dlugosc(), oczekiwane.size());
+            ASSERT_TRUE(czwarty.Zapisz());
+            EXPECT_EQ(CzytajBajty(Sciezka()), "; notatki\n" + oczekiwane) << sekcji << noweMiedzy;
+            EXPECT_EQ(czwarty.ZabierzBajty(), oczekiwane) << sekcji << noweMiedzy;
+        }
+    }
+    EXPECT_EQ(bajty, QByteArray("[A]\nk=A\n[Bż]\nk=Bż\n[C]\nk=C\n"));
 }
 
 TEST_F(PlikIniTest, ManySectionsKeepALongStartAndNothingOfALongFileAfterIt) {
