@@ -87,15 +87,11 @@ void KWFiltry::Wczytaj() {
         for (const QString& nazwa : std::as_const(nazwy)) {
             KWFiltr filtr;
             filtr.Nazwa = nazwa;
-            // An operator or attribute missing from the file is -1, not Resetuj's 0 (">"): a
-            // condition without one has no effect.
+            // An operator missing from the file is -1, not Resetuj's 0 (">"): a condition
+            // without one has no effect. The rest of a new filter is what a missing key gives.
             const auto lista = filtr.Warunki();
-            for (auto& w : lista) {
-                w.kolumna = -1;
+            for (const auto& w : lista)
                 w.operacja = -1;
-                w.wartosc = QString();
-            }
-            filtr.Zdjecia = filtr.Dokumenty = filtr.Transakcje = 0;
             // The section read once, each key as the file's first of that name gives it.
             for (const auto& [klucz, wartosc] : plik.WartosciSekcji(nazwa)) {
                 const auto jest = [&klucz](QLatin1StringView nazwaKlucza) {
@@ -219,7 +215,7 @@ void KWFiltry::Zakoduj(PlikIni::Pisarz& pisarz, Zakodowane& wynik) const {
             return !p.wydany || p.filtr->Nazwa == p.zapis.stan.Nazwa;
         });
     // From here on the records change as the list is gone through; they match the bytes again
-    // only when the write succeeds.
+    // only once the bytes are kept (Zapamietaj).
     m_zapisaneAktualne = false;
     const auto liczba = m_filtry.size();
     std::vector<int> wartosciZ(liczba); // the filter whose values the section holds, -1: none
