@@ -1,7 +1,12 @@
 // The reader of the household program's export files on a large seeded books export (100 000
 // records of about 30 attributes and 100 000 pictures given by web addresses, a tenth of them
 // for unknown records), read into a database that already holds the generator's catalogue,
-// against a bare pugixml parse of the same bytes on one thread:
+// against a bare pugixml parse of the same bytes on one thread. Ours makes the catalogue once for
+// all its repetitions (it is let go before the baseline runs, which runs without it as ever) and
+// deletes the imported entries after each import, untimed: every import meets the same database
+// on a heap laid out alike. A catalogue made anew for each import moved the file's buffer onto
+// memory never touched in one import out of two, up to 100 ms more on these machines.
+// The figures:
 // - "import_eksportu": ours on every core, as the user's import runs;
 // - "import_eksportu_1_watek": ours on one thread, as many as the baseline's.
 // The process keeps the memory it frees (PamiecProcesu.h).
@@ -76,7 +81,16 @@ void przygotuj() {
     f.write(t);
 }
 
+// The type the import fills, in the catalogue made for ours; nullptr while there is none.
+KWModulItem* gModul = nullptr;
+int gNumerPrzed = 0;
+
 void bazowy(benchmark::State& stan) {
+    // The baseline runs without the catalogue, as it always has.
+    if (gModul) {
+        ResetujZmienneGlobalne();
+        gModul = nullptr;
+    }
     ZachowujZwolnionaPamiec();
     ParsujPugixml(stan, plikEksportu());
 }
@@ -85,21 +99,24 @@ void nasz(benchmark::State& stan, int watki) {
     UstawLiczbeWatkow(watki);
     ZachowujZwolnionaPamiec();
     const ModulProgramuDomowego& m = *ModulProgramuDomowegoSlowa(QStringLiteral("ksiazki"));
-    for (auto _ : stan) {
-        stan.PauseTiming();
+    if (!gModul) {
         GenerujKatalog();
         gFolderMultimedia = katalog().filePath(QStringLiteral("Multimedia/"));
-        KWModulItem* modul = gBaza->DodajModul(ZbudujZbiorZSzablonu(m.Szablon));
-        stan.ResumeTiming();
+        gModul = gBaza->DodajModul(ZbudujZbiorZSzablonu(m.Szablon));
+        gNumerPrzed = gBaza->Obiekty->OstatniNumer;
+    }
+    for (auto _ : stan) {
         const bool ok =
-            ImportujBazeZewnetrzna(*gDM, *gBaza, *modul, plikEksportu(), QStringLiteral("ksiazki"),
+            ImportujBazeZewnetrzna(*gDM, *gBaza, *gModul, plikEksportu(), QStringLiteral("ksiazki"),
                                    QString::fromLatin1(m.PoleId));
         if (!ok || gDM->LiczbaDodanych != kRekordy)
             stan.SkipWithError("nie wszystkie rekordy wczytano");
         stan.PauseTiming();
+        // The database as the import found it: the catalogue and the new type, empty.
+        gBaza->Obiekty->UsunZbior(gModul->Code);
+        gBaza->Obiekty->OstatniNumer = gNumerPrzed;
         // The reader sets the allocator's thresholds of its own on its first run.
         ZachowujZwolnionaPamiec();
-        ResetujZmienneGlobalne();
         stan.ResumeTiming();
     }
     UstawLiczbeWatkow(0);
