@@ -5,6 +5,7 @@
 #include "platform/KlientHttp.h"
 #include "platform/SciezkaJson.h"
 #include "platform/Skroty.h"
+#include "platform/Sterta.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -279,6 +280,11 @@ bool WyslijPlik(const QString& email, const QString& pin, const QString& token,
                 const QString& haslo, const QString& sciezka, const ListaPlikowSerwera& naSerwerze,
                 int typPliku, const QString& nazwaZdalna) {
     StatusKopii = QStringLiteral("Ok");
+    // The file passes through megabyte pieces made on a worker and freed here. With glibc's own
+    // thresholds the workers' heaps handed each freed piece back to the system, and every piece
+    // was faulted in anew: in a process that had loaded no catalogue yet, the upload took twice
+    // as long.
+    const DuzeKrokiSterty duzeKroki;
     // Encrypted while it is sent: no encrypted copy of a large file goes to the disk first. The
     // hash must be known before the request starts; meanwhile a worker encrypts the file's first
     // bytes, work the upload would otherwise do beside TLS. A file found on the service stops it.
