@@ -110,15 +110,18 @@ void KWFiltry::Wczytaj() {
                     liczba(filtr.Transakcje);
                 else
                     for (int i = 0; i < 4; ++i) {
-                        if (jest(kKol[i]))
+                        if (jest(kKol[i])) {
                             liczba(lista[i].kolumna);
-                        else if (jest(kOper[i]))
+                            break;
+                        }
+                        if (jest(kOper[i])) {
                             liczba(lista[i].operacja);
-                        else if (jest(kWar[i]))
+                            break;
+                        }
+                        if (jest(kWar[i])) {
                             lista[i].wartosc = wartosc;
-                        else
-                            continue;
-                        break;
+                            break;
+                        }
                     }
             }
             if (filtr.Modul.isEmpty())

@@ -50,6 +50,12 @@ protected:
         QFile f(swiezy.Plik);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // A copy of the first filter, named "Dodany", at the end of the list.
+    static void DodajKopiePierwszego() {
+        KWFiltr f = gFiltry.Filtr(0);
+        f.Nazwa = QStringLiteral("Dodany");
+        gFiltry.Dodaj(f);
+    }
     static QStringList Nazwy() {
         QStringList nazwy;
         for (int i = 0; i < gFiltry.Liczba(); ++i)
@@ -338,12 +344,7 @@ TEST_F(Filtry, ASavedAgainListWritesEveryChangeOfItsFilters) {
          }},
         {"a filter copied over another", [&] { *filtr(4) = gFiltry.Filtr(1); }},
         {"a filter removed from the middle", [&] { gFiltry.Usun(filtr(2)); }},
-        {"a filter added",
-         [&] {
-             KWFiltr f = gFiltry.Filtr(0);
-             f.Nazwa = QStringLiteral("Dodany");
-             gFiltry.Dodaj(f);
-         }},
+        {"a filter added", [] { DodajKopiePierwszego(); }},
         {"a name made equal but for case to an earlier one",
          [&] { filtr(3)->Nazwa = filtr(0)->Nazwa.toUpper(); }},
         {"the later one's values changed", [&] { stara = std::exchange(filtr(3)->Kol1, 42); }},
@@ -481,12 +482,7 @@ TEST_F(Filtry, TheFirstSaveAfterALoadWritesWhatAFreshListWould) {
         {"a name made equal but for case to another",
          [&] { filtr(2)->Nazwa = filtr(0)->Nazwa.toUpper(); }},
         {"a filter removed", [&] { gFiltry.Usun(filtr(1)); }},
-        {"a filter added",
-         [&] {
-             KWFiltr f = gFiltry.Filtr(0);
-             f.Nazwa = QStringLiteral("Dodany");
-             gFiltry.Dodaj(f);
-         }},
+        {"a filter added", [] { DodajKopiePierwszego(); }},
     };
     for (const auto& z : zmiany) {
         ZapiszPlik(plik);
