@@ -218,7 +218,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nie można zapisać zdjęć\n");
         return 1;
     }
-    Para("eksport_katalogu", nasz_eksport, bazowy_eksport, 1);
+    ParaNaprzemian("eksport_katalogu", nasz_eksport, bazowy_eksport, 1);
     Para("logowanie_20000_plikow", nasz_logowanie, bazowy_logowanie, 5);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -9,6 +9,7 @@
 #include "genealogy/FiltrOsob.h"
 #include "genealogy/KWBaza.h"
 #include "genealogy/ListaOsob.h"
+#include "genealogy/ZwalnianieWTle.h"
 #include "platform/DokumentXML.h"
 #include "platform/Lokalizacja.h"
 #include "platform/Wzorzec.h"
@@ -79,6 +80,9 @@ void nasz_wczytanie_kw8(benchmark::State& stan) {
             stan.SkipWithError("nie wczytano");
         benchmark::DoNotOptimize(baza.Osoby.size());
     }
+    // The last tree is still being freed on the freeing thread: the baseline, run next, must
+    // not share the machine with it.
+    CzekajNaZwolnienie();
 }
 
 void bazowy_wczytanie_kw8(benchmark::State& stan) {
@@ -172,7 +176,7 @@ int main(int argc, char** argv) {
     const auto aplikacja = StartBenchmarku(argc, argv);
     if (!aplikacja)
         return 1;
-    Para("wczytanie_kw8", nasz_wczytanie_kw8, bazowy_wczytanie_kw8, 3);
+    ParaNaprzemian("wczytanie_kw8", nasz_wczytanie_kw8, bazowy_wczytanie_kw8, 3);
     Para("filtr_osob", nasz_filtr_osob, bazowy_filtr_osob, 5);
     Para("sortowanie_osob", nasz_sortowanie_osob, bazowy_sortowanie_osob, 3);
     benchmark::RunSpecifiedBenchmarks();

@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 200; ++i)
         gZdjecia << zdjecia.at(i % zdjecia.size());
 
-    Para("raport_pdf_10000", PdfNasz, PdfBazowy, 1);
+    ParaNaprzemian("raport_pdf_10000", PdfNasz, PdfBazowy, 1);
     Para(
         "raport_10000_na_10x1000", [](benchmark::State& s) { Stronicowanie(s, 1, 10000); },
         [](benchmark::State& s) { Stronicowanie(s, 10, 1000); }, 1);

@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Para("zestawienie_100000", GrupowanieNasze, GrupowanieBazowe);
-    Para("zestawienie_pdf_5000", PdfNasz, PdfBazowy, 1);
+    ParaNaprzemian("zestawienie_pdf_5000", PdfNasz, PdfBazowy, 1);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
