@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Para(
+    ParaNaprzemian(
         "raport_szczegolowy_pdf_10000", [&](benchmark::State& s) { Nasz(s, host); },
         [&](benchmark::State& s) { Bazowy(s, teksty); }, 1);
 
