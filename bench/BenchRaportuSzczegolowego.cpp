@@ -1,7 +1,9 @@
 // The detail report of 10 000 generated entries without pictures (every attribute of each entry,
 // its documents listed): "raport_szczegolowy_pdf_10000" builds the report document and writes it
-// as a PDF, against bare QPdfWriter drawing of the same texts line by line.
+// as a PDF, against bare QPdfWriter drawing of the same texts line by line. Both sides keep the
+// memory they free, as the other figures of large outputs do (PamiecProcesu.h).
 #include "GeneratorKatalogu.h"
+#include "PamiecProcesu.h"
 #include "Para.h"
 #include "RysunekBazowy.h"
 #include "model/Baza.h"
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    ZachowujZwolnionaPamiec();
     QTemporaryDir folder;
     gFolder = folder.path();
 
