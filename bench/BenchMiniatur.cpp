@@ -41,6 +41,8 @@ void MiniaturyNasze(benchmark::State& stan) {
             benchmark::DoNotOptimize(miniatura.constData());
         }
     }
+    // The written thumbnails do not stay for the baseline's turn (their writing back to the disk).
+    QDir(gFolderMiniatur).removeRecursively();
     stan.SetItemsProcessed(stan.iterations() * gZdjecia.size());
 }
 
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
     gFolderMiniatur = folder.path() + QStringLiteral("/Miniatury/");
     benchmark::AddCustomContext("miniatury_zdjecia", std::to_string(gZdjecia.size()));
 
-    Para("miniatury_1000", MiniaturyNasze, MiniaturyBazowe);
+    ParaNaprzemian("miniatury_1000", MiniaturyNasze, MiniaturyBazowe, 1);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
