@@ -43,8 +43,11 @@ const QString kHasloSerwisu = QStringLiteral("kawenu");
 // A file up to this size is held in memory between its hash and its upload; a larger one is read
 // from the disk twice rather than held whole.
 constexpr qint64 kPlikWPamieci = 16 * 1024 * 1024;
-// The entries, the one being sent among them, whose files are made ready ahead.
-constexpr size_t kWpisowZawczasu = 8;
+// The entries, the one being sent among them, whose files are made ready ahead (the bytes held
+// stay under PlikiZawczasu's ceiling all the same). The thread is woken once for half of them:
+// every waking of a thread gone idle slowed the quick requests beside it, and with 8 the export
+// to a service answering at once took 1.45 times the bare requests, with 64 about 1.1.
+constexpr size_t kWpisowZawczasu = 64;
 // How often the window paints and reads its events while the export runs.
 constexpr qint64 kMalowanieCoMs = 100;
 
@@ -605,10 +608,9 @@ void TFormImportCSV::Button3Click() {
                 ++od;
             return od;
         };
-        // The entries to send, in order, from the one being sent on; the files of a few go ahead
-        // of it: the thread then works in runs instead of waking for every entry, and the
-        // sending seldom waits for it. Refilled by halves, so that the thread is woken once for
-        // a few entries.
+        // The entries to send, in order, from the one being sent on; the files of the next go
+        // ahead of it: the thread then works in runs instead of waking for every entry, and the
+        // sending seldom waits for it. Refilled by halves.
         std::deque<int> kolejne;
         int doKolejki = nastepny(0);
         const auto dolej = [&] {

@@ -317,6 +317,36 @@ TEST_F(EksportKatalogu, TheSameNewFileGoesOncePerEntry) {
     EXPECT_EQ(serwis.obiekty.size(), 2);
 }
 
+// More entries than the files made ready ahead, among entries of a type not exported: each entry
+// goes once, in order, naming its own picture.
+TEST_F(EksportKatalogu, ALongRunAmongOtherEntriesSendsEachEntryWithItsOwnFile) {
+    DodajZbior(QStringLiteral("MO"), QStringLiteral("Monety"));
+    constexpr int kWpisow = 100;
+    QStringList skroty;
+    for (int i = 0; i < kWpisow; ++i) {
+        const QString nazwa = QStringLiteral("Pozycja %1").arg(i);
+        const QByteArray bajty = QStringLiteral("zdjęcie %1").arg(i).toUtf8();
+        DodajObiekt(QStringLiteral("KS"), nazwa)
+            ->Zdjecia.push_back(PlikMultimediow(QStringLiteral("%1.jpg").arg(i), bajty));
+        skroty << Sha(bajty);
+        if (i % 3 == 0)
+            DodajObiekt(QStringLiteral("MO"), nazwa)
+                ->Zdjecia.push_back(PlikMultimediow(QStringLiteral("m%1.jpg").arg(i), "moneta"));
+    }
+    Eksportuj({0});
+
+    EXPECT_EQ(Log().last(), kKoniec);
+    EXPECT_EQ(serwis.wyslanePliki, std::set<QString>(skroty.begin(), skroty.end()));
+    ASSERT_EQ(serwis.obiekty.size(), kWpisow);
+    for (int i = 0; i < kWpisow; ++i) {
+        EXPECT_EQ(serwis.obiekty[i].at("Name"), QStringLiteral("Pozycja %1").arg(i));
+        EXPECT_EQ(serwis.obiekty[i].at("Pictures"),
+                  QStringLiteral("[{\"File\":\"%1\",\"Name\":\"%2.jpg\"}]")
+                      .arg(skroty[i])
+                      .arg(i));
+    }
+}
+
 // The log of the books "Lalka" and "Potop" exported when a file of the first fails as `blad`
 // says: the first is not sent, the second is.
 namespace {
