@@ -45,8 +45,7 @@ const QString kHasloSerwisu = QStringLiteral("kawenu");
 constexpr qint64 kPlikWPamieci = 16 * 1024 * 1024;
 // The entries, the one being sent among them, whose files are made ready ahead (the bytes held
 // stay under PlikiZawczasu's ceiling all the same). The thread is woken once for half of them:
-// every waking of a thread gone idle slowed the quick requests beside it, and with 8 the export
-// to a service answering at once took 1.45 times the bare requests, with 64 about 1.1.
+// every waking of a thread gone idle slows the quick requests beside it (docs/decisions.md).
 constexpr size_t kWpisowZawczasu = 64;
 // How often the window paints and reads its events while the export runs.
 constexpr qint64 kMalowanieCoMs = 100;
