@@ -366,8 +366,9 @@ TEST_F(OknoGlowne, ADatabaseThatFailsToLoadGetsNoTemplateAndIsKept) {
     EXPECT_EQ(o->KodZbioru, QStringLiteral("ALL"));
     EXPECT_FALSE(o->Zakoncz);
     EXPECT_EQ(CzytajBajty(plikBazy()), zepsuty);
-    // The first save keeps the file whole in the archive first.
-    gMakeBackupBeforeSave = false;
+    // The first save keeps the file whole in the archive first: one copy, also where every save
+    // keeps one.
+    gMakeBackupBeforeSave = true;
     ASSERT_TRUE(o->ZapiszDaneZPytaniem(false, true));
     const QStringList kopie = QDir(gFolderArchiwum).entryList(QDir::Files);
     ASSERT_EQ(kopie.size(), 1);
