@@ -944,12 +944,12 @@ bool TDM::WczytajXML(const QString& sciezka, const ListaXML* lista, qint64 najwi
                        "jak go przeczytać.\n\n%2:\n– jako %3: „%4”\n– jako %5: „%6”\n\n"
                        "Który odczyt jest właściwy? Plik pozostanie taki, jaki jest, do "
                        "pierwszego zapisu danych.")
-            .arg(sciezka, miejsce, NazwaOdczytu(r.odczyt), roznica->wartosc,
-                 NazwaOdczytu(r.inny), roznica->inna);
-    const int wybor = interakcja().PytanieZPrzyciskami(
-        QStringLiteral("Kodowanie pliku"), tekst,
-        {QStringLiteral("Jako %1").arg(NazwaOdczytu(r.odczyt)),
-         QStringLiteral("Jako %1").arg(NazwaOdczytu(r.inny))});
+            .arg(sciezka, miejsce, NazwaOdczytu(r.odczyt), roznica->wartosc, NazwaOdczytu(r.inny),
+                 roznica->inna);
+    const int wybor =
+        interakcja().PytanieZPrzyciskami(QStringLiteral("Kodowanie pliku"), tekst,
+                                         {QStringLiteral("Jako %1").arg(NazwaOdczytu(r.odczyt)),
+                                          QStringLiteral("Jako %1").arg(NazwaOdczytu(r.inny))});
     OdczytKodowania wybrany = r.odczyt;
     if (wybor == 1) {
         inny.Wyczysc();
@@ -1030,7 +1030,9 @@ bool TDM::WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scala
     const qint64 najwiecej = scalanie ? kNajwiekszyPlikImportu : kBezLimituPliku;
     // The entries, the bulk of a large file, are parsed on several threads.
     static const ListaXML kObiekty{{"Database", "Objects"}, "Item"};
-    const auto opis = [this](const MiejsceXML& m) { return OpisMiejscaBazy(XMLDocument, m); };
+    const auto opis = [this](const MiejsceXML& m) {
+        return OpisMiejscaBazy(XMLDocument, m);
+    };
     if (!WczytajXML(sciezka, &kObiekty, najwiecej, opis)) {
         Raport.Przerwanie = XMLDocument.Blad();
         return false;

@@ -9,9 +9,9 @@
 #include <QFile>
 #include <QVarLengthArray>
 #include <algorithm>
-#include <functional>
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <pugixml.hpp>
@@ -261,8 +261,7 @@ std::optional<QByteArray> TekstDoParsowania(QByteArray bajty, QString& blad,
         // Older programs, ours among them, declared UTF-8 or nothing and wrote windows-1250; a
         // UTF-8 file may have damaged bytes, or windows-1250 pasted into it. The whole file is
         // weighed (RozstrzyganieKodowania), unless the caller says how to read it.
-        const std::optional<OdczytKodowania> wymuszony =
-            odczyt ? odczyt->wymuszony : std::nullopt;
+        const std::optional<OdczytKodowania> wymuszony = odczyt ? odczyt->wymuszony : std::nullopt;
         if (nieSprawdzone && !znaneUtf8 && !wymuszony && !MozliweCp1250(bajty)) {
             *nieSprawdzone = true;
             return bajty;
@@ -570,7 +569,9 @@ void ZnajdzMiejscaZastapien(DaneDokumentuXML& d) {
     std::vector<Poczatek> poczatki;
     const char* const od = d.tekst.constData();
     const char* const doKonca = od + d.tekst.size();
-    const auto w = [&](const char* p) { return p >= od && p < doKonca; };
+    const auto w = [&](const char* p) {
+        return p >= od && p < doKonca;
+    };
     struct Zbieracz : pugi::xml_tree_walker {
         std::vector<Poczatek>* poczatki;
         std::function<bool(const char*)> wTekscie;
@@ -664,10 +665,9 @@ bool Wczytaj(DaneDokumentuXML& d, QByteArray bajty, Pierwotne pierwotne,
     // moved), so the line of the error is counted in a fresh copy read the same way.
     QString pominiety;
     OdczytWczytania takSamo{d.odczyt.wymuszony, {}, {}};
-    const QByteArray czysty =
-        TekstDoParsowania(pierwotne(pominiety).value_or(QByteArray()), pominiety, std::nullopt,
-                          &takSamo)
-            .value_or(QByteArray());
+    const QByteArray czysty = TekstDoParsowania(pierwotne(pominiety).value_or(QByteArray()),
+                                                pominiety, std::nullopt, &takSamo)
+                                  .value_or(QByteArray());
     d.odczyt = {d.odczyt.wymuszony, {}, {}};
     d.blad = OpisBledu(czysty, wynik.offset, wynik.status);
     return false;
@@ -1206,7 +1206,7 @@ QString DokumentXML::OpisMiejsca(const MiejsceXML& miejsce) const {
     for (const char* nazwa : {"ID", "KOD", "Name", "Nazwa"})
         if (e.MaAtrybut(QString::fromLatin1(nazwa)))
             cechy << QStringLiteral("%1 „%2”").arg(QString::fromLatin1(nazwa),
-                                                  e.Atrybut(QString::fromLatin1(nazwa)));
+                                                   e.Atrybut(QString::fromLatin1(nazwa)));
     if (!cechy.isEmpty())
         opis += QStringLiteral(" (%1)").arg(cechy.join(QStringLiteral(", ")));
     opis += miejsce.atrybut.isEmpty() ? QStringLiteral(", tekst")
@@ -1266,7 +1266,8 @@ std::optional<RoznicaXML> DokumentXML::PierwszaRoznica(const DokumentXML& a, con
                 const char* inna = i < ay.size() ? ay[i].wartosc : "";
                 if (std::strcmp(ax[i].wartosc, inna) != 0)
                     return RoznicaXML{{x, QString::fromUtf8(ax[i].nazwa)},
-                                      QString::fromUtf8(ax[i].wartosc), QString::fromUtf8(inna)};
+                                      QString::fromUtf8(ax[i].wartosc),
+                                      QString::fromUtf8(inna)};
             }
         }
         if (x.Rodzaj() == RodzajWezlaXML::Tekst && x.Wartosc() != y.Wartosc())

@@ -55,7 +55,8 @@ bool ObcyKatalogowi(char32_t c) {
         {0xAB30, 0xAB6F}, // Latin Extended-E
         {0xFE20, 0xFE2F}, // combining half marks
     };
-    return std::ranges::any_of(kBloki, [c](const auto& b) { return c >= b.first && c <= b.second; });
+    return std::ranges::any_of(kBloki,
+                               [c](const auto& b) { return c >= b.first && c <= b.second; });
 }
 
 bool LiteraCp1250(unsigned char b) {
@@ -89,8 +90,8 @@ void OcenBajtCp1250(const unsigned char* p, const unsigned char* poczatek,
 // holds glued to a Latin letter ("SZCZʌCIE") whose bytes read as windows-1250 letters in a word;
 // one that was written is a letter among letters of its own script, a sign, a letter between
 // blanks or signs.
-bool NaturalnyZnakUtf8(char32_t c, char32_t przed, char32_t po, const unsigned char* p,
-                       int dlugosc, const unsigned char* poczatek, const unsigned char* koniec) {
+bool NaturalnyZnakUtf8(char32_t c, char32_t przed, char32_t po, const unsigned char* p, int dlugosc,
+                       const unsigned char* poczatek, const unsigned char* koniec) {
     // Latin-1 and Latin Extended-A letters among Latin letters, blanks and signs: the bulk of
     // Polish, German and Czech text, told without asking the tables.
     if (c >= 0xA0 && c <= 0x17F && przed < 0x250 && po < 0x250)
@@ -285,8 +286,7 @@ QByteArray TekstWOdczycie(const QByteArray& bajty, OdczytKodowania odczyt,
         QByteArray wynik;
         wynik.reserve(bajty.size() + bajty.size() / 8);
         for (qsizetype i = 0; i < bajty.size(); i += kKawalek)
-            wynik.append(
-                Cp1250NaUtf8(bajty.constData() + i, std::min(kKawalek, bajty.size() - i)));
+            wynik.append(Cp1250NaUtf8(bajty.constData() + i, std::min(kKawalek, bajty.size() - i)));
         return wynik;
     }
     case OdczytKodowania::Mieszany: {

@@ -24,8 +24,8 @@ QString NazwaOdczytu(OdczytKodowania odczyt);
 struct SwiadectwaKodowania {
     qsizetype znakiUtf8 = 0;    // well-formed multi-byte characters that read naturally
     qsizetype literyCp1250 = 0; // other bytes that read as letters within words
-    qsizetype znakiCp1250 = 0;  // other bytes that read as the signs typists use (– „ ” … nbsp)
-    qsizetype obce = 0;         // other bytes that neither reading makes sense of
+    qsizetype znakiCp1250 = 0; // other bytes that read as the signs typists use (– „ ” … nbsp)
+    qsizetype obce = 0;        // other bytes that neither reading makes sense of
 };
 
 struct RozstrzygniecieKodowania {

@@ -13,10 +13,10 @@
 // the catalogue, which reads the same values as the entries' names.
 struct PrzypadekKodowania {
     const char* opis;
-    QList<QByteArray> nazwy;   // the values as the file holds them
-    QStringList oczekiwane;    // as read in the program's reading
-    OdczytKodowania odczyt;    // the program's reading
-    bool niepewny;             // not beyond doubt: asked
+    QList<QByteArray> nazwy; // the values as the file holds them
+    QStringList oczekiwane;  // as read in the program's reading
+    OdczytKodowania odczyt;  // the program's reading
+    bool niepewny;           // not beyond doubt: asked
 };
 
 inline QByteArray Cp(const char* utf8) {
@@ -75,7 +75,11 @@ inline std::vector<PrzypadekKodowania> PrzypadkiKodowania() {
          true},
         // What must stay as it was.
         {"UTF-8 poprawny: polski, niemiecki, czeski, chiński, cyrylica, grecki",
-         {"Z\xC5\x82oty orze\xC5\x82", "Stra\xC3\x9F" "e", "P\xC3\xAD\xC5\xA1\xC5\xA5" "ala",
+         {"Z\xC5\x82oty orze\xC5\x82",
+          "Stra\xC3\x9F"
+          "e",
+          "P\xC3\xAD\xC5\xA1\xC5\xA5"
+          "ala",
           "\xE9\x87\x91\xE5\xB8\x81", "\xD0\xA0\xD1\x83\xD0\xB1\xD0\xBB\xD1\x8C",
           "\xCE\x94\xCF\x81\xCE\xB1\xCF\x87\xCE\xBC\xCE\xAE", "Hawai\xCA\xBBi"},
          {"Złoty orzeł", "Straße", "Píšťala", "金币", "Рубль", "Δραχμή", "Hawaiʻi"},

@@ -1,8 +1,8 @@
-#include "common/PrzypadkiKodowania.h"
 #include "import/CzytnikStarejBazy.h"
-#include "TestImportu.h"
 
+#include "TestImportu.h"
 #include "WpisyImportu.h"
+#include "common/PrzypadkiKodowania.h"
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/PlikiTestowe.h"
 #include "fakes/SrodowiskoTestowe.h"

@@ -1,8 +1,8 @@
-#include "common/PrzypadkiKodowania.h"
 #include "model/DMModule.h"
 
 #include "OpisKatalogu.h"
 #include "TestModelu.h"
+#include "common/PrzypadkiKodowania.h"
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/LimitRozmiaruPliku.h"
 #include "fakes/PlikiTestowe.h"
@@ -692,9 +692,9 @@ TEST_F(BazaXML, EachFileOfTheEncodingTableReadsRightOrIsAskedAbout) {
         int id = 100001;
         for (const QByteArray& nazwa : p.nazwy)
             wpisy += wpis(id++, "A1", " F_1=\"" + nazwa + "\"");
-        const QByteArray plik = baza("<Types>" + kTypA1 + "</Types><Objects Number=\"" +
-                                     QByteArray::number(p.nazwy.size()) + "\">" + wpisy +
-                                     "</Objects>");
+        const QByteArray plik =
+            baza("<Types>" + kTypA1 + "</Types><Objects Number=\"" +
+                 QByteArray::number(p.nazwy.size()) + "\">" + wpisy + "</Objects>");
         interakcja->pytania.clear();
         if (p.niepewny)
             interakcja->wyboryPrzyciskow << 0;
@@ -728,10 +728,9 @@ TEST_F(BazaXML, EachFileOfTheEncodingTableReadsRightOrIsAskedAbout) {
 TEST_F(BazaXML, TheUsersReadingOfAnUncertainFileIsTheOneLoaded) {
     ZainstalowaneSrodowiskoTestowe srodowisko;
     gFolderArchiwum = sciezka(QStringLiteral("Archiwum/"));
-    const QByteArray plik =
-        baza("<Types>" + kTypA1 + "</Types><Objects Number=\"2\">" +
-             wpis(100001, "A1", " F_1=\"Kr\xB3l 1924\"") + wpis(100002, "A1", " F_1=\"Denar\"") +
-             "</Objects>");
+    const QByteArray plik = baza("<Types>" + kTypA1 + "</Types><Objects Number=\"2\">" +
+                                 wpis(100001, "A1", " F_1=\"Kr\xB3l 1924\"") +
+                                 wpis(100002, "A1", " F_1=\"Denar\"") + "</Objects>");
     struct Przypadek {
         int przycisk;
         QString nazwa;
@@ -759,7 +758,8 @@ TEST_F(BazaXML, TheUsersReadingOfAnUncertainFileIsTheOneLoaded) {
         EXPECT_FALSE(raport.contains(QStringLiteral("Pominięto"))) << raport.toStdString();
         gBaza->UstawPlik(sciezka(QStringLiteral("zapisana.xml")));
         ASSERT_TRUE(gBaza->Zapisz());
-        EXPECT_TRUE(CzytajBajty(sciezka(QStringLiteral("zapisana.xml"))).contains(p.nazwa.toUtf8()));
+        EXPECT_TRUE(
+            CzytajBajty(sciezka(QStringLiteral("zapisana.xml"))).contains(p.nazwa.toUtf8()));
     }
 }
 

@@ -497,7 +497,8 @@ TEST(DokumentXML, ManyDamagedPlacesAreCounted) {
     ASSERT_TRUE(dok.WczytajBajty(bajty));
     const QStringList ostrzezenia = dok.Ostrzezenia();
     ASSERT_EQ(ostrzezenia.size(), 21);
-    EXPECT_EQ(ostrzezenia.last(), QStringLiteral("niepoprawne bajty UTF-8 zastąpione w 5 dalszych miejscach"));
+    EXPECT_EQ(ostrzezenia.last(),
+              QStringLiteral("niepoprawne bajty UTF-8 zastąpione w 5 dalszych miejscach"));
 }
 
 // The raw attributes, taken from the parser's records, are what the converting reading gives:

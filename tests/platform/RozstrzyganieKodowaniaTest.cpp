@@ -1,6 +1,7 @@
+#include "platform/RozstrzyganieKodowania.h"
+
 #include "common/PrzypadkiKodowania.h"
 #include "platform/DokumentXML.h"
-#include "platform/RozstrzyganieKodowania.h"
 
 #include <gtest/gtest.h>
 
@@ -81,9 +82,11 @@ TEST(RozstrzyganieKodowania, TheThreeReadingsOfOneFile) {
 
 // Only characters that windows-1250 can make by accident send well-formed bytes to the weighing.
 TEST(RozstrzyganieKodowania, OnlyPossibleAccidentsAreWeighed) {
-    EXPECT_FALSE(MozliweCp1250("Z\xC5\x82oty orze\xC5\x82 \xE2\x80\x93 Stra\xC3\x9F" "e 5 \xE2\x82\xAC"));
+    EXPECT_FALSE(MozliweCp1250("Z\xC5\x82oty orze\xC5\x82 \xE2\x80\x93 Stra\xC3\x9F"
+                               "e 5 \xE2\x82\xAC"));
     EXPECT_FALSE(MozliweCp1250("ASCII"));
-    EXPECT_TRUE(MozliweCp1250("SZCZ\xCA\x8C" "CIE"));
+    EXPECT_TRUE(MozliweCp1250("SZCZ\xCA\x8C"
+                              "CIE"));
     EXPECT_TRUE(MozliweCp1250("\xE9\x87\x91"));
     // Large: on several threads, the one accident at the very end.
     QByteArray duzy(3 << 20, 'a');
@@ -98,7 +101,8 @@ TEST(RozstrzyganieKodowania, OnlyPossibleAccidentsAreWeighed) {
 TEST(RozstrzyganieKodowania, ReplacedBytesAreToldByTheirElement) {
     DokumentXML dok;
     ASSERT_TRUE(dok.WczytajBajty("<Database><Objects><Item ID=\"7\" Name=\"Z\xC5\x82oty\"/>"
-                                 "<Item ID=\"8\" Name=\"\xC5\x82\xC3\xB3" "d\xC5\xBA\" Opis=\"a\xFF"
+                                 "<Item ID=\"8\" Name=\"\xC5\x82\xC3\xB3"
+                                 "d\xC5\xBA\" Opis=\"a\xFF"
                                  "b\"/></Objects></Database>"));
     EXPECT_FALSE(dok.OdczytNiepewny());
     EXPECT_EQ(dok.Ostrzezenia(),
@@ -108,7 +112,8 @@ TEST(RozstrzyganieKodowania, ReplacedBytesAreToldByTheirElement) {
     const QList<MiejsceXML> miejsca = dok.MiejscaZastapien();
     ASSERT_EQ(miejsca.size(), 1);
     EXPECT_EQ(dok.Ostrzezenia([](const MiejsceXML& m) {
-                  return m.element.Atrybut(QStringLiteral("ID")) + u'/' + m.atrybut;
-              }).first(),
+                     return m.element.Atrybut(QStringLiteral("ID")) + u'/' + m.atrybut;
+                 })
+                  .first(),
               QStringLiteral("niepoprawne bajty UTF-8 zastąpione znakiem „\uFFFD”: 8/Opis"));
 }
