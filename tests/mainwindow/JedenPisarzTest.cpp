@@ -99,9 +99,12 @@ TEST_F(JedenPisarz, AFileChangedBehindTheWindowIsWrittenOverOnlyWhenTheUserSaysS
         for (bool zapisz : {true, false}) {
             SCOPED_TRACE(testing::Message()
                          << "zamkniecie " << przyZamknieciu << " zapisz " << zapisz);
+            auto o = std::make_unique<TFormSlownikDrzew>();
+            // The folders are known once the window has been made; an empty path would name the
+            // working folder.
+            ASSERT_TRUE(gFolderArchiwum.endsWith(QStringLiteral("/BazaDanych/Archiwum/")));
             QDir(gFolderArchiwum).removeRecursively();
             QFile::remove(plikBazy());
-            auto o = std::make_unique<TFormSlownikDrzew>();
             o->FormActivate();
             // The other version is kept even when the user keeps no archive copies.
             gMakeBackupBeforeSave = false;
