@@ -89,7 +89,12 @@ int main(int argc, char** argv) {
     std::unique_ptr<TFormSlownikDrzew> oknoGlowne;
     OknaStartowe okna;
     try {
+        TFormSlownikDrzew::BlokujFolderDanych = true;
         oknoGlowne = std::make_unique<TFormSlownikDrzew>();
+        // Another window has this catalogue open, and has been asked to come forward: this
+        // start opens nothing that could write over its work.
+        if (oknoGlowne->FolderUzywany)
+            return 0;
         okna.podglad = std::make_unique<TfrmPreview>();
         okna.wydruk = std::make_unique<TFormCreateWydruk>(*okna.podglad);
         // Modal over the main window, never above everything: the preview and the dialogs it

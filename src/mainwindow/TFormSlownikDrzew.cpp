@@ -11,6 +11,7 @@
 #include "model/Kolumny.h"
 #include "model/Multimedia.h"
 #include "model/Zmienneglobalne.h"
+#include "platform/BlokadaFolderu.h"
 #include "platform/Interakcja.h"
 #include "platform/PlikAtomowy.h"
 #include "platform/Powloka.h"
@@ -80,6 +81,12 @@ TFormSlownikDrzew::TFormSlownikDrzew(OknaProgramu okna, QWidget* rodzic)
     WczytajUstawienia(OstatnieFoldery);
     if (gFolderDanych.isEmpty())
         gFolderDanych = folderDokumentow + gPodfolderProgramu + u'/';
+    // Before anything in the folder is made or tidied: the leftovers of saves that the tidying
+    // removes may be another program's save under way.
+    if (BlokujFolderDanych && !zajmijFolderDanych()) {
+        FolderUzywany = true;
+        return;
+    }
     UtworzFolderyDanych(gFolderDanych);
     gMiniatury.FolderMiniatur = FolderMiniatur();
     DodajFolder(OstatnieFoldery, gFolderDanych);
@@ -90,6 +97,45 @@ TFormSlownikDrzew::TFormSlownikDrzew(OknaProgramu okna, QWidget* rodzic)
 }
 
 TFormSlownikDrzew::~TFormSlownikDrzew() = default;
+
+bool TFormSlownikDrzew::zajmijFolderDanych() {
+    const QString folder = ZUkosnikiem(gFolderDanych);
+    QDir().mkpath(folder);
+    m_blokada = std::make_unique<BlokadaFolderu>(folder);
+    switch (m_blokada->Zajmij(kCzekanieNaFolder)) {
+    case BlokadaFolderu::Wynik::Zajeta:
+        m_blokada->PoProsbieOPokazanie([this] {
+            setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+            show();
+            raise();
+            activateWindow();
+        });
+        return true;
+    case BlokadaFolderu::Wynik::BezBlokady:
+        // A folder where not even the lock can be made takes no save either, and says so then.
+        m_blokada.reset();
+        return true;
+    case BlokadaFolderu::Wynik::UzywanaGdzieIndziej:
+        break;
+    }
+    const QString komputer = m_blokada->KomputerWlasciciela();
+    if (komputer.isEmpty())
+        interakcja().PokazKomunikat(
+            QStringLiteral("Dane z folderu [%1] są już otwarte w innym oknie programu.\n\n"
+                           "Przejdź do tamtego okna. Jeden folder danych może być otwarty tylko w "
+                           "jednym oknie, aby zmiany zapisane w jednym oknie nie zostały "
+                           "zastąpione zmianami z drugiego.")
+                .arg(folder));
+    else
+        interakcja().PokazKomunikat(
+            QStringLiteral("Dane z folderu [%1] są już otwarte w programie na komputerze [%2].\n\n"
+                           "Jeżeli program na tamtym komputerze już nie działa, usuń plik [%3] i "
+                           "uruchom program ponownie.")
+                .arg(folder, komputer, m_blokada->PlikBlokady()));
+    m_blokada->PrzywolajWlasciciela();
+    m_blokada.reset();
+    return false;
+}
 
 bool TFormSlownikDrzew::ZapiszUstawienia() {
     QString blad;
@@ -276,6 +322,9 @@ bool TFormSlownikDrzew::FormClose() {
         QStringList argumenty;
         if (RestartZKontrolaMediow)
             argumenty << QStringLiteral("checkmultimediafiles");
+        // Everything is written: the next program may have the folder.
+        if (m_blokada)
+            m_blokada->Zwolnij();
         powloka().Uruchom(srodowisko().SciezkaExe(), argumenty);
         powloka().Sygnal(600, 100);
     }
@@ -303,6 +352,14 @@ void TFormSlownikDrzew::ZmienFolderDanych(const QString& nowyFolder) {
     if (!formPytanie().PytanieTakNie(
             QStringLiteral("Wybrano nowy folder na dane.\n\nCzy na pewno chcesz zmienić folder?")))
         return;
+    // The restart would find it held and end with no window at all.
+    if (BlokadaFolderu::CzyUzywany(ZUkosnikiem(nowyFolder))) {
+        interakcja().PokazKomunikat(
+            QStringLiteral("Dane z folderu [%1] są już otwarte w innym oknie programu.\n\n"
+                           "Folder danych nie został zmieniony.")
+                .arg(nowyFolder));
+        return;
+    }
     // The unsaved data is settled before the new folder is recorded: a cancelled question must
     // leave everything as it was, the old folder included.
     if (!ZapiszDaneZPytaniem(true, false))

@@ -5,13 +5,16 @@
 #include "model/KsiazkaZSieci.h"
 #include "model/UTILStrStrList.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QSize>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class BlokadaFolderu;
 class GroupItem;
 class KWBaza;
 class KWModulItem;
@@ -128,6 +131,14 @@ public:
     void Statystyka1Click();
     // A command that needs the program to start again closes the window with these set.
     void ZamknijZRestartem(bool zKontrolaMediow);
+    // The program holds its data folder for the whole run (the windows of tests need not). Set
+    // before the window is made.
+    static inline bool BlokujFolderDanych = false;
+    // How long a start waits for a program that is letting the folder go (a restart).
+    static constexpr int kCzekanieNaFolder = 5000;
+    // Another program holds the data folder: the window has said so, made and read nothing, and
+    // the program ends without showing it.
+    bool FolderUzywany = false;
 
     // --- settings and data folder ---
     // False when the file could not be written; the reason has been shown.
@@ -501,6 +512,20 @@ private:
     // A copy of the database file in the archive folder before it is written over; false when
     // the file exists and could not be copied.
     bool kopiaArchiwalna();
+    // The data folder taken for this run; false when another program holds it (said already).
+    bool zajmijFolderDanych();
+    // The database file as this window last read or wrote it: a file that differs from it now
+    // was written by someone else.
+    struct StanPliku {
+        bool istnieje = false;
+        qint64 rozmiar = -1;
+        QDateTime zmieniony;
+        bool operator==(const StanPliku&) const = default;
+    };
+    static StanPliku stanPliku(const QString& sciezka);
+    // True when the file may be written: it is as this window left it, or the user chose to
+    // write over the other version (kept in the archive folder first).
+    bool zgodaNaZapis(const QString& plik);
     // What the user must know after the database was read: that it was not, or not whole.
     void pokazRaportWczytania(bool wczytano);
     // The details panel gets the stored width, when the pane it shares is wide enough.
@@ -515,6 +540,10 @@ private:
     GroupFilterItem m_wartoscWMocy;
 
     OknaProgramu m_okna;
+    std::unique_ptr<BlokadaFolderu> m_blokada;
+    StanPliku m_znanyPlik;
+    // The last save was not made because the user chose not to write over another version.
+    bool m_zapisWstrzymany = false;
     bool m_bladUstawienPokazany = false;
     // The save question was answered already by the command that closes the window.
     bool m_pytanieOZapisZadane = false;

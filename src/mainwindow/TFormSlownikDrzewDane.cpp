@@ -22,18 +22,46 @@ bool TFormSlownikDrzew::WczytajZapiszDane(bool wczytaj, bool scalanie) {
     const QString plik = gFolderBazyDanych + NazwaPlikuBazy();
     gBaza->UstawPlik(plik);
     if (!wczytaj) {
-        // A file read in part is kept by the save itself, once.
-        if (gMakeBackupBeforeSave && !gBaza->ZachowaPrzedZapisem(plik))
-            kopiaArchiwalna();
-        return gBaza->Zapisz();
+        m_zapisWstrzymany = false;
+        const bool nadpisanie = stanPliku(plik) != m_znanyPlik;
+        if (nadpisanie && !zgodaNaZapis(plik))
+            return false;
+        // A file read in part is kept by the save itself, once, and its failure stops the save.
+        if (!gBaza->ZachowaPrzedZapisem(plik)) {
+            if (nadpisanie) {
+                // The other version is kept whatever the archive option says: it is someone's
+                // work.
+                if (!kopiaArchiwalna()) {
+                    interakcja().PokazKomunikat(
+                        QStringLiteral("Nie można zachować zmienionego pliku danych [%1] w folderze "
+                                       "[%2]. Dane nie zostały zapisane.")
+                            .arg(plik, gFolderArchiwum));
+                    m_zapisWstrzymany = true;
+                    return false;
+                }
+            } else if (gMakeBackupBeforeSave) {
+                kopiaArchiwalna();
+            }
+        }
+        if (!gBaza->Zapisz())
+            return false;
+        m_znanyPlik = stanPliku(plik);
+        return true;
     }
     if (!QFileInfo(plik).isFile()) {
-        if (gNazwaExe != u"TessaroGE" && gNazwaExe != u"TessaroFU")
+        if (gNazwaExe != u"TessaroGE" && gNazwaExe != u"TessaroFU") {
+            m_znanyPlik = stanPliku(plik);
             return true; // a first start: an empty catalogue
+        }
         KopiujDaneDemo(QStringLiteral("demo"));
-        if (!QFileInfo(plik).isFile())
+        if (!QFileInfo(plik).isFile()) {
+            m_znanyPlik = stanPliku(plik);
             return true;
+        }
     }
+    // Taken before the reading: a file changed while it is read differs at the next save.
+    if (!scalanie)
+        m_znanyPlik = stanPliku(plik);
     if (!gBaza->Wczytaj(plik, scalanie))
         return false;
     if (gDM->NoweIdentyfikatory)
@@ -58,6 +86,32 @@ bool TFormSlownikDrzew::kopiaArchiwalna() {
     return QFile::copy(gBaza->Plik, kopia);
 }
 
+TFormSlownikDrzew::StanPliku TFormSlownikDrzew::stanPliku(const QString& sciezka) {
+    const QFileInfo plik(sciezka);
+    if (!plik.isFile())
+        return {};
+    return {true, plik.size(), plik.lastModified()};
+}
+
+bool TFormSlownikDrzew::zgodaNaZapis(const QString& plik) {
+    // A file that went away holds no one's work; writing it anew loses nothing.
+    if (!stanPliku(plik).istnieje)
+        return true;
+    const int wybor = interakcja().PytanieZPrzyciskami(
+        QStringLiteral("Uwaga"),
+        QStringLiteral("Plik danych [%1] został zmieniony przez inny program (lub inne okno "
+                       "programu) po tym, jak to okno go wczytało lub zapisało.\n\n"
+                       "Zapisanie danych z tego okna zastąpi tamte zmiany; tamta wersja pliku "
+                       "zostanie najpierw zachowana w folderze Archiwum.\n\n"
+                       "Czy zapisać dane z tego okna?")
+            .arg(plik),
+        {QStringLiteral("Zapisz mimo to"), QStringLiteral("Nie zapisuj")});
+    if (wybor == 0)
+        return true;
+    m_zapisWstrzymany = true;
+    return false;
+}
+
 bool TFormSlownikDrzew::ZapiszDaneZPytaniem(bool pytaj, bool wymus) {
     if (!gBaza->CzyZmodyfikowana() && !wymus) {
         OdswiezTytul();
@@ -77,6 +131,11 @@ bool TFormSlownikDrzew::ZapiszDaneZPytaniem(bool pytaj, bool wymus) {
         }
     }
     if (!WczytajZapiszDane(false, false)) {
+        // Not written on purpose: the changes stay, with their "*", and nothing was wrong.
+        if (m_zapisWstrzymany) {
+            OdswiezTytul();
+            return false;
+        }
         interakcja().PokazKomunikat(
             QStringLiteral("Wystąpił problem z zapisaniem danych do pliku [%1]").arg(gBaza->Plik));
         return false;

@@ -186,6 +186,8 @@ void TFormSlownikDrzew::plikdanychzpenejkopiidanych1Click() {
     QFile::remove(pobrany);
     if (!ok)
         return;
+    // The new file is this program's own: nothing to ask about should anything still save.
+    m_znanyPlik = stanPliku(plikBazy);
     // The catalogue in memory is the old one: nothing of it may be saved over the new file.
     gBaza->Obiekty->UstawZmodyfikowany(false);
     interakcja().PokazKomunikat(
