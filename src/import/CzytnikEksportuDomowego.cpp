@@ -441,9 +441,9 @@ Wynik Czytaj(TDM& dm, KWBaza& baza, KWModulItem& modul, const QString& plik, con
     TWaitCursor klepsydra;
     // The records, the bulk of a large file, are parsed on several threads.
     static const ListaXML kRekordy{{"DatabasePX", "Records"}, "Item"};
-    if (!dm.XMLDocument.WczytajPlik(plik, kRekordy, kNajwiekszyEksportDomowy))
+    if (!dm.WczytajXML(plik, &kRekordy, kNajwiekszyEksportDomowy))
         return dm.XMLDocument.PlikOdrzucony() ? Wynik::Odrzucony : Wynik::Struktura;
-    dm.OstrzezeniaImportu = dm.XMLDocument.Ostrzezenia();
+    dm.OstrzezeniaImportu = dm.OstrzezeniaOdczytu;
     const WezelXML korzen = Korzen(dm.XMLDocument);
     if (!korzen)
         return Wynik::Struktura;

@@ -573,9 +573,9 @@ bool ImportujStaraBaze(TDM& dm, KWBaza& baza, const KWModulItem& modul, const QS
     const QString nazwaKorzenia = QStringLiteral("Baza") + slowo;
     const ListaXML rekordy{{nazwaKorzenia.toUtf8(), "Obiekty"}, "Obiekt"};
     WezelXML korzen;
-    if (dm.XMLDocument.WczytajPlik(plik, rekordy, kNajwiekszyPlikStarejBazy)) {
+    if (dm.WczytajXML(plik, &rekordy, kNajwiekszyPlikStarejBazy)) {
         korzen = Korzen(dm.XMLDocument, nazwaKorzenia);
-        dm.OstrzezeniaImportu = dm.XMLDocument.Ostrzezenia();
+        dm.OstrzezeniaImportu = dm.OstrzezeniaOdczytu;
     }
     if (!korzen) {
         // A FIFO, a device or a file far too large is not blamed on its structure.

@@ -47,6 +47,8 @@ QWidget* TFormImportCSV::zbudujStroneSerii() {
     LabelImportZbioryNum = wartosc("LabelImportZbioryNum");
     LabelImportObiektowNum = wartosc("LabelImportObiektowNum");
     LabelImportZdjecia = wartosc("LabelImportZdjecia");
+    // It may name what a chosen path holds, path and all.
+    LabelImportStatus->setWordWrap(true);
     formularz->addRow(QStringLiteral("Status importu:"), LabelImportStatus);
     formularz->addRow(QStringLiteral("Liczba zaimportowanych zbiorów:"), LabelImportZbioryNum);
     formularz->addRow(QStringLiteral("Liczba zaimportowanych obiektów:"), LabelImportObiektowNum);
@@ -66,6 +68,11 @@ void TFormImportCSV::AdvFileNameEditBazaXMLChange() {
     for (QLabel* etykieta :
          {LabelImportStatus, LabelImportZbioryNum, LabelImportObiektowNum, LabelImportZdjecia})
         etykieta->clear();
+    // A name that holds something other than a file (a folder, a FIFO, a device) says so where
+    // the button stays off; a name being typed that holds nothing yet is left unremarked.
+    QString powod;
+    if (!nazwa.isEmpty() && QFileInfo::exists(nazwa) && !SprawdzPlikZwykly(nazwa, &powod))
+        LabelImportStatus->setText(powod);
 }
 
 void TFormImportCSV::ImportujBazeSerii() {
@@ -73,13 +80,18 @@ void TFormImportCSV::ImportujBazeSerii() {
     for (QLabel* etykieta : {LabelImportZbioryNum, LabelImportObiektowNum, LabelImportZdjecia})
         etykieta->setText(QStringLiteral("0"));
     const QString nazwa = AdvFileNameEditBazaXML->Tekst();
+    // A refusal before the merge ends the status too: nothing was imported.
+    const auto odmowa = [this](const QString& komunikat) {
+        interakcja().PokazKomunikat(komunikat);
+        LabelImportStatus->setText(QStringLiteral("Nie zaimportowano danych."));
+    };
     if (nazwa.isEmpty()) {
-        interakcja().PokazKomunikat(QStringLiteral("Wskaż plik z danymi!"));
+        odmowa(QStringLiteral("Wskaż plik z danymi!"));
         return;
     }
     // What the name holds instead of a file is said: a folder, a FIFO, a device.
     if (QString powod; !SprawdzPlikZwykly(nazwa, &powod)) {
-        interakcja().PokazKomunikat(powod);
+        odmowa(powod);
         return;
     }
     const int przed = gBaza->Obiekty->Liczba(false);

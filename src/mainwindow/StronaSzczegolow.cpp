@@ -36,14 +36,26 @@ QString Atrybut(const QString& tekst) {
     return tekst.toHtmlEscaped();
 }
 
+// One row of the attribute table; StronaZWartosciamiPodNazwami reads the rows back by it.
+const QString kWiersz =
+    QStringLiteral("<tr class=\"%1\"><td class=\"AttributeName\" width=\"150\">%2:"
+                   "</td><td class=\"AttributeValue\">%3</td></tr>");
+
+// A number with its thousands, its currency or its unit is one word: "99 999", "12,50 PLN",
+// "5 zł", "3 233,33 %" and "PLN 12,50" must never be read as two lines.
+QString NierozdzielneLiczby(QString tekst) {
+    static const QRegularExpression spacje(QStringLiteral(
+        "(?<=\\d) (?=\\d)|(?<=\\d) (?=[^\\s\\d]{1,4}(?:\\s|$))|(?<=\\b\\p{Lu}{3}) (?=\\d)"));
+    tekst.replace(spacje, QString(QChar(0x00A0)));
+    return tekst;
+}
+
 class Wiersze {
 public:
     void Dodaj(const QString& nazwa, const QString& wartoscHtml) {
         m_html +=
-            QStringLiteral("<tr class=\"%1\"><td class=\"AttributeName\" width=\"150\">%2:"
-                           "</td><td class=\"AttributeValue\">%3</td></tr>")
-                .arg(m_liczba % 2 == 0 ? QStringLiteral("row_odd") : QStringLiteral("row_even"),
-                     TekstNaHTML(nazwa), wartoscHtml);
+            kWiersz.arg(m_liczba % 2 == 0 ? QStringLiteral("row_odd") : QStringLiteral("row_even"),
+                        TekstNaHTML(nazwa), wartoscHtml);
         ++m_liczba;
     }
     const QString& Html() const { return m_html; }
@@ -103,6 +115,17 @@ QString StronaBezObiektu(QString strona, const DaneStronySzczegolow& dane) {
 }
 
 } // namespace
+
+QString StronaZWartosciamiPodNazwami(const QString& strona) {
+    // The rows as kWiersz writes them; the name column gives up its width to the values.
+    static const QRegularExpression wiersz(QStringLiteral(
+        "<tr class=\"(row_odd|row_even)\"><td class=\"AttributeName\" width=\"150\">(.*?):"
+        "</td><td class=\"AttributeValue\">"));
+    QString wynik = strona;
+    wynik.replace(wiersz, QStringLiteral("<tr class=\"\\1\"><td class=\"AttributeName\">\\2:</td>"
+                                         "</tr><tr class=\"\\1\"><td class=\"AttributeValue\">"));
+    return wynik;
+}
 
 QString LinkSzczegolow(const QString& przedrostek, const QString& sciezka) {
     return przedrostek + QString::fromLatin1(QUrl::toPercentEncoding(sciezka));
@@ -168,7 +191,7 @@ QString StronaSzczegolow(const DaneStronySzczegolow& dane) {
         if (!opis || numer == kNazwa || (numer == kOcena && !dane.modul->CzyOceniany()))
             continue;
         const QString wartosc = obiekt.WartoscWyswietlana(numer, opis).trimmed();
-        const QString html = TekstNaHTML(wartosc);
+        const QString html = TekstNaHTML(NierozdzielneLiczby(wartosc));
         if (opis->CzyPodtytul() && !wartosc.isEmpty())
             podtytul += (podtytul.isEmpty() ? QString() : QStringLiteral(" | ")) + html;
         if (!wartosc.isEmpty() && wartosc != u"0" && wartosc != u"0,00")

@@ -25,6 +25,10 @@ struct DaneStronySzczegolow {
 // escaped, so that "<" shows as written and never reads as a marker.
 QString StronaSzczegolow(const DaneStronySzczegolow& dane);
 
+// The same page with each value in a row of its own under its name, for a pane too narrow to
+// hold a value beside the name's column.
+QString StronaZWartosciamiPodNazwami(const QString& strona);
+
 // The template of the page: the user's own "detail_user.html" when there is one, else
 // "detail.html"; "empty.html" without an entry.
 QString SzablonStronySzczegolow(const QString& folderProgramu, bool zObiektem);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/OknoGlowneEdytora.h"
+#include "model/Filtr.h"
 #include "model/KsiazkaZSieci.h"
 #include "model/UTILStrStrList.h"
 
@@ -66,6 +67,18 @@ int SzerokoscDaty(const QTableView& lista);
 QString TekstGrupowania(const KWBaza& baza, const GroupItem& grupowanie);
 // The name of the collection type with that code, "" when there is none.
 QString NazwaZbioru(const KWBaza& baza, const QString& kod);
+
+// What a value node of the collection tree stands for: the entries of a type whose display value of
+// the first attribute equals the first value and, on the second level, whose value of the second
+// attribute (the parent node's) equals the second value.
+struct GroupFilterItem {
+    QString Modul;
+    int Atr1 = -1;
+    QString Wartosc1;
+    int Atr2 = -1;
+    QString Wartosc2;
+    bool operator==(const GroupFilterItem&) const = default;
+};
 
 // The windows of other parts the main window hands work to; any may be missing in tests.
 struct OknaProgramu {
@@ -144,10 +157,24 @@ public:
     void PokazModul(const QString& kod);
     // The home label, the tree's header and the tree, the entries of every type counted anew.
     void OdswiezNaglowek();
-    // The same after entries went from the list under the user's eyes: the entries the list
-    // shows (a search, a filter, a value of a grouping) stay chosen as they were, and the tree
-    // keeps the node that chose them.
-    void OdswiezNaglowekZachowujacWybor();
+    // What a command did to the entries, for the refresh that ends it.
+    enum class Zmiana {
+        // Entries only went (a delete, a move): the rest stay chosen as they were.
+        Ubyly,
+        // Entries came or their values changed: what chose the list is applied to them anew.
+        Zmienione,
+        // The entry to select was just made and the user must see it: when what chose the
+        // list does not choose it, the whole type is shown and the search bar is emptied.
+        NowyWpis,
+    };
+    // Every command that changed entries or types ends here. The tree is built anew with the
+    // entries counted (the groupings of the type `kodGrupowan` with all their values) and keeps
+    // the node that chose the list; the search, the saved filter or the grouping value that
+    // chose the list's entries stays in force over the entries as they are now, so that the
+    // search bar, the "Usuń filtr (F10)" mark, the tree and the list never disagree and a
+    // "select all" takes only what that choice shows. The entry `numer` is selected (-1: the
+    // first row); one that the list no longer shows gives way to the row that stood before it.
+    void OdswiezPoZmianie(Zmiana zmiana, int numer = -1, const QString& kodGrupowan = QString());
     void WypelnijDrzewo();
     // Widens the tree pane so that the types' names are not cut (up to a third of the window).
     void DopasujSzerokoscDrzewa();
@@ -456,6 +483,18 @@ private:
     void zastosujFiltrListy();
     // Empties the search fields without starting a search; a pending one is dropped.
     void wyczyscPolaSzukania();
+    // The quick search of the fields as they read, without refilling the list.
+    void szukajWedlugPol();
+    // The whole type shown: the search bar emptied, every entry visible, the type's node
+    // chosen. The list is refilled by the caller.
+    void pokazCalyZbior();
+    // The type's node chosen without the tree's own handling.
+    void zaznaczWezelZbioru();
+    // The tree rebuilt by `przebuduj` with its handler held back, and the node that chose the
+    // list (a grouping, a value of it) chosen again when the new tree has it.
+    void przebudujDrzewo(const std::function<void()>& przebuduj);
+    // What chose the entries the list shows, applied again to the entries as they are now.
+    void zastosujZawezenie();
     // The panes' own widgets, made inside their places by the parts that own them.
     void zbudujDrzewo();
     void zbudujListe();
@@ -466,6 +505,14 @@ private:
     void pokazRaportWczytania(bool wczytano);
     // The details panel gets the stored width, when the pane it shares is wide enough.
     void ustawSzerokoscSzczegolow();
+
+    // What chose the entries the list shows: the search bar (every entry when both fields are
+    // empty), a saved filter or a value of a grouping, with the filter and the value kept as
+    // they were applied.
+    enum class Zawezenie { PasekSzukania, Filtr, WartoscGrupowania };
+    Zawezenie m_zawezenie = Zawezenie::PasekSzukania;
+    KWFiltr m_filtrWMocy;
+    GroupFilterItem m_wartoscWMocy;
 
     OknaProgramu m_okna;
     bool m_bladUstawienPokazany = false;

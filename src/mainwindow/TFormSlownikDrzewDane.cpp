@@ -22,7 +22,8 @@ bool TFormSlownikDrzew::WczytajZapiszDane(bool wczytaj, bool scalanie) {
     const QString plik = gFolderBazyDanych + NazwaPlikuBazy();
     gBaza->UstawPlik(plik);
     if (!wczytaj) {
-        if (gMakeBackupBeforeSave)
+        // A file read in part is kept by the save itself, once.
+        if (gMakeBackupBeforeSave && !gBaza->ZachowaPrzedZapisem(plik))
             kopiaArchiwalna();
         return gBaza->Zapisz();
     }

@@ -31,16 +31,6 @@ enum RodzajWezla { RodzajZbioru = 1, RodzajGrupowania, RodzajWartosci };
 constexpr int kRolaRodzaju = Qt::UserRole;
 constexpr int kRolaDanych = Qt::UserRole + 1;
 
-// The data of a value node, owned by the node.
-struct GroupFilterItem {
-    QString Modul;
-    int Atr1 = -1;
-    QString Wartosc1;
-    int Atr2 = -1;
-    QString Wartosc2;
-    bool operator==(const GroupFilterItem&) const = default;
-};
-
 QIcon ikona(const char* nazwa) {
     return QIcon(gFolderProgramu + QStringLiteral("IMG/") + QLatin1String(nazwa) +
                  QStringLiteral(".png"));
@@ -159,7 +149,7 @@ void TFormSlownikDrzew::OdswiezNaglowek() {
     WypelnijDrzewo();
 }
 
-void TFormSlownikDrzew::OdswiezNaglowekZachowujacWybor() {
+void TFormSlownikDrzew::przebudujDrzewo(const std::function<void()>& przebuduj) {
     // Choosing the type's node again would show all its entries: the next "select all" and
     // delete would then take entries that never matched what the user chose.
     const QTreeWidgetItem* biezacy = TreeViewStruktura->currentItem();
@@ -169,13 +159,14 @@ void TFormSlownikDrzew::OdswiezNaglowekZachowujacWybor() {
         wezelGrupy = wezelGrupy->parent();
     if (wezelGrupy && rodzaj(wezelGrupy) != RodzajGrupowania)
         wezelGrupy = nullptr;
+    // Only compared: a grouping the rebuild drops is never read.
     const GroupItem* grupowanie = wezelGrupy ? grupowanieWezla(wezelGrupy) : nullptr;
     const std::optional<GroupFilterItem> filtr =
         rodzajBiezacego == RodzajWartosci ? std::optional(filtrWezla(biezacy)) : std::nullopt;
 
     const bool budowa = BudowaDrzewa;
     BudowaDrzewa = true;
-    OdswiezNaglowek();
+    przebuduj();
     QTreeWidgetItem* wezelZbioru = WezelZbioru(KodZbioru);
     QTreeWidgetItem* nowyGrupy = nullptr;
     for (int i = 0; grupowanie && wezelZbioru && i < wezelZbioru->childCount(); ++i)
@@ -184,7 +175,9 @@ void TFormSlownikDrzew::OdswiezNaglowekZachowujacWybor() {
     QTreeWidgetItem* wybrany = nowyGrupy;
     if (nowyGrupy && filtr) {
         RozwinGrupowanie(nowyGrupy);
-        const auto tenSam = [&filtr](const QTreeWidgetItem* w) { return filtrWezla(w) == *filtr; };
+        const auto tenSam = [&filtr](const QTreeWidgetItem* w) {
+            return filtrWezla(w) == *filtr;
+        };
         // A value none of whose entries is left has no node: the grouping's stands for it over
         // the empty list.
         for (int i = 0; i < nowyGrupy->childCount(); ++i) {
@@ -203,6 +196,65 @@ void TFormSlownikDrzew::OdswiezNaglowekZachowujacWybor() {
     BudowaDrzewa = budowa;
     if (const QTreeWidgetItem* wezel = TreeViewStruktura->currentItem())
         UstawPoleceniaDrzewa(wezel);
+}
+
+void TFormSlownikDrzew::OdswiezPoZmianie(Zmiana zmiana, int numer, const QString& kodGrupowan) {
+    przebudujDrzewo([this, &kodGrupowan] {
+        OdswiezNaglowek();
+        if (!kodGrupowan.isEmpty())
+            OdswiezGrupowania(WezelZbioru(kodGrupowan), true);
+    });
+    TObiektyPX& lista = *gBaza->Obiekty;
+    const TObiektPX* wpis = numer < 0 ? nullptr : lista.ZnajdzObiekt(numer);
+    const int poprzedni = wpis ? lista.PoprzedniWidoczny(wpis) : -1;
+    if (zmiana != Zmiana::Ubyly)
+        zastosujZawezenie();
+    if (numer >= 0 && lista.WierszWidocznego(numer) < 0) {
+        // A new entry that the search does not choose (or one of another type) would be added
+        // out of the user's sight: the type is shown whole, as the empty search bar then says.
+        if (zmiana == Zmiana::NowyWpis)
+            pokazCalyZbior();
+        else
+            numer = poprzedni;
+    }
+    OdswiezListeObiektow(numer, true);
+}
+
+void TFormSlownikDrzew::zastosujZawezenie() {
+    TObiektyPX& lista = *gBaza->Obiekty;
+    switch (m_zawezenie) {
+    case Zawezenie::PasekSzukania:
+        szukajWedlugPol();
+        break;
+    case Zawezenie::Filtr:
+        // The search dialog may have left another, inactive filter in the list since.
+        lista.Filtr = m_filtrWMocy;
+        lista.ZastosujFiltr();
+        break;
+    case Zawezenie::WartoscGrupowania:
+        lista.PokazWartosc(m_wartoscWMocy.Atr1, m_wartoscWMocy.Wartosc1, true);
+        if (m_wartoscWMocy.Atr2 != -1)
+            lista.PokazWartosc(m_wartoscWMocy.Atr2, m_wartoscWMocy.Wartosc2, false);
+        break;
+    }
+}
+
+void TFormSlownikDrzew::pokazCalyZbior() {
+    wyczyscPolaSzukania();
+    m_zawezenie = Zawezenie::PasekSzukania;
+    gBaza->Obiekty->Szukaj(-1, QString(), true, false, 0);
+    zaznaczWezelZbioru();
+}
+
+void TFormSlownikDrzew::zaznaczWezelZbioru() {
+    QTreeWidgetItem* wezel = WezelZbioru(KodZbioru);
+    if (!wezel)
+        return;
+    const bool budowa = BudowaDrzewa;
+    BudowaDrzewa = true;
+    TreeViewStruktura->setCurrentItem(wezel);
+    BudowaDrzewa = budowa;
+    UstawPoleceniaDrzewa(wezel);
 }
 
 void TFormSlownikDrzew::RozwinGrupowanie(QTreeWidgetItem* wezel) {
@@ -285,11 +337,15 @@ void TFormSlownikDrzew::TreeViewStrukturaChange() {
         return;
     TWaitCursor klepsydra;
     UstawPoleceniaDrzewa(wezel);
+    // A node that chooses entries replaces what the search bar chose: the bar is emptied, so
+    // that it never reads a search the list does not show.
     switch (rodzaj(wezel)) {
     case RodzajZbioru: {
         const KWModulItem* modul = modulWezla(wezel);
         if (modul->Code != gBaza->KodZbioru)
             ZmienModul(modul->Code);
+        wyczyscPolaSzukania();
+        m_zawezenie = Zawezenie::PasekSzukania;
         gBaza->Obiekty->Szukaj(-1, QString(), true, false, 0);
         ZaznaczObiekt(-1);
         break;
@@ -301,9 +357,10 @@ void TFormSlownikDrzew::TreeViewStrukturaChange() {
         const GroupFilterItem filtr = filtrWezla(wezel);
         if (filtr.Modul != gBaza->KodZbioru)
             ZmienModul(filtr.Modul);
-        gBaza->Obiekty->PokazWartosc(filtr.Atr1, filtr.Wartosc1, true);
-        if (filtr.Atr2 != -1)
-            gBaza->Obiekty->PokazWartosc(filtr.Atr2, filtr.Wartosc2, false);
+        wyczyscPolaSzukania();
+        m_zawezenie = Zawezenie::WartoscGrupowania;
+        m_wartoscWMocy = filtr;
+        zastosujZawezenie();
         ZaznaczObiekt(-1);
         break;
     }
@@ -404,8 +461,11 @@ void TFormSlownikDrzew::OdswiezGrupowania(QTreeWidgetItem* wezelZbioru, bool wst
 
 void TFormSlownikDrzew::Odwiewszystkiegrupy1Click() {
     TreeViewStruktura->setUpdatesEnabled(false);
-    for (int i = 0; i < TreeViewStruktura->topLevelItemCount(); ++i)
-        OdswiezGrupowania(TreeViewStruktura->topLevelItem(i), false);
+    // The value that chose the list keeps its node, now with its count of today.
+    przebudujDrzewo([this] {
+        for (int i = 0; i < TreeViewStruktura->topLevelItemCount(); ++i)
+            OdswiezGrupowania(TreeViewStruktura->topLevelItem(i), false);
+    });
     TreeViewStruktura->setUpdatesEnabled(true);
 }
 
@@ -489,6 +549,7 @@ void TFormSlownikDrzew::PokazModul(const QString& kod) {
     gBaza->Obiekty->WczytajSortowanie(KodZbioru);
     OdswiezFiltry(true, true, true);
     wyczyscPolaSzukania();
+    m_zawezenie = Zawezenie::PasekSzukania;
     ustawSzerokoscSzczegolow();
     UstawWidokListy(); // also checks the button of the view
     ZastosujUkladKolumn(KodZbioru, gKolumny.NazwaZestawu(KodZbioru), false);

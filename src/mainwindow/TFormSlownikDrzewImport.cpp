@@ -89,10 +89,10 @@ void TFormSlownikDrzew::Wczytajmonetykolekcjonerskieod19951Click() {
             DodajMonetyZListy(*gBaza, MemoBazaMonet, DodawanieMonet()->WybraneMonety, brakNumeru);
     }
     if (dodane > 0) {
-        gBaza->PrzeliczObiektyZbiorow();
         gBaza->OznaczZmiany();
         OdswiezTytul();
-        OdswiezListeObiektow(-1, false);
+        // New entries are visible until the search in force has weighed them.
+        OdswiezPoZmianie(Zmiana::Zmienione);
         interakcja().PokazKomunikat(QStringLiteral("Dodano do bazy nowe monety : ") +
                                     QString::number(dodane));
     }
@@ -118,8 +118,8 @@ void TFormSlownikDrzew::ImportDanych(int tag) {
     if (dialog->LiczbaZaimportowanych < 1 && !dialog->DodanoZbior)
         return;
     gBaza->OznaczZmiany();
-    gBaza->PrzeliczObiektyZbiorow();
     OdswiezTytul();
-    OdswiezNaglowek();
-    OdswiezListeObiektow(-1, false);
+    // The imported entries join the list only where the search, filter or value in force
+    // chooses them.
+    OdswiezPoZmianie(Zmiana::Zmienione);
 }

@@ -30,16 +30,15 @@ void TFormSlownikDrzew::SpeedButtonISBNClick() {
         return;
     }
     const int numer = wynik.obiekt->ID;
+    // The book found, new or the one that had its ISBN already, is selected in sight: a search
+    // that does not choose it gives way to the whole type.
     if (wynik.duplikat) {
         interakcja().PokazKomunikat(
             QStringLiteral("W wybranym module jest już pozycja o podanym numerze ISBN!"));
+        OdswiezPoZmianie(Zmiana::NowyWpis, numer);
     } else {
-        const QString kod = modul->Code;
         gBaza->OznaczZmiany();
-        gBaza->PrzeliczObiektyZbiorow();
-        OdswiezNaglowek();
-        OdswiezGrupowania(WezelZbioru(kod), true);
+        OdswiezPoZmianie(Zmiana::NowyWpis, numer, modul->Code);
         OdswiezTytul();
     }
-    OdswiezListeObiektow(numer, false);
 }

@@ -19,7 +19,6 @@
 #include <QTableView>
 #include <QTreeWidget>
 
-
 // The commands that change entries act only while the main window is the one the user works in:
 // a key pressed in another window of the program must not act on the list.
 bool TFormSlownikDrzew::CzyAktywne() const {
@@ -60,9 +59,7 @@ void TFormSlownikDrzew::BitBtnNowaOsobaClick(int tag) {
         const int numer = obiekt->ID;
         lista.Dodaj(std::move(obiekt));
         gBaza->OznaczZmiany();
-        OdswiezNaglowek();
-        OdswiezListeObiektow(numer, true);
-        OdswiezGrupowania(WezelZbioru(modul->Code), true);
+        OdswiezPoZmianie(Zmiana::NowyWpis, numer, modul->Code);
     } else {
         // Cancelled: the number goes back to be handed out again. The editor keeps no pointer
         // to the entry that is gone.
@@ -109,12 +106,14 @@ void TFormSlownikDrzew::ZmienModulMenu(int tag) {
     if (tag < 0 || tag >= gBaza->LiczbaModulow())
         return;
     const QString kod = gBaza->Modul(tag)->Code;
-    const bool zmieniono = ZmienModul(kod);
-    const bool budowa = BudowaDrzewa;
-    BudowaDrzewa = zmieniono;
-    if (QTreeWidgetItem* wezel = WezelZbioru(kod))
+    if (ZmienModul(kod)) {
+        // A filter of the type shown before may have hidden this type's entries too: the type
+        // comes whole, as its empty search bar says.
+        pokazCalyZbior();
+        OdswiezListeObiektow(-1, false);
+    } else if (QTreeWidgetItem* wezel = WezelZbioru(kod)) {
         TreeViewStruktura->setCurrentItem(wezel);
-    BudowaDrzewa = budowa;
+    }
 }
 
 void TFormSlownikDrzew::BitBtnEdytujDaneOsobyClick() {
@@ -126,8 +125,8 @@ void TFormSlownikDrzew::BitBtnEdytujDaneOsobyClick() {
         WykonajDialog(edytor);
         if (edytor.Zapisano) {
             ListViewOsobySelectItem();
-            OdswiezListeObiektow(NumerWybranego, true);
-            OdswiezGrupowania(WezelZbioru(obiekt->KOD), true);
+            // An entry whose new values the search no longer chooses leaves the list.
+            OdswiezPoZmianie(Zmiana::Zmienione, NumerWybranego, obiekt->KOD);
         }
     }
     OdswiezTytul();
@@ -147,9 +146,8 @@ void TFormSlownikDrzew::BitBtnUsunOsobeClick() {
     gBaza->OznaczZmiany();
     // The list shows what is left of the search or filter that chose the entries, empty when
     // nothing is: never the whole type in their place.
-    OdswiezNaglowekZachowujacWybor();
+    OdswiezPoZmianie(Zmiana::Ubyly, poprzedni);
     OdswiezTytul();
-    OdswiezListeObiektow(poprzedni, true);
 }
 
 void TFormSlownikDrzew::Wstawjakonowy1Click() {
@@ -171,8 +169,8 @@ void TFormSlownikDrzew::Wstawjakonowy1Click() {
     gBaza->Obiekty->Dodaj(std::move(kopia));
     gBaza->OznaczZmiany();
     OdswiezTytul();
-    OdswiezNaglowek();
-    OdswiezListeObiektow(numerKopii, true);
+    // The copy holds the values that chose its original, so the search keeps it in sight.
+    OdswiezPoZmianie(Zmiana::NowyWpis, numerKopii);
     BitBtnEdytujDaneOsobyClick();
 }
 
@@ -194,9 +192,8 @@ void TFormSlownikDrzew::PrzeniescDoZbioru(int tag) {
     lista.ZmienionoWidocznosc(); // the entries changed their type in place
     gBaza->OznaczZmiany();
     // As after a delete: what the search chose stays chosen, less the entries that left.
-    OdswiezNaglowekZachowujacWybor();
+    OdswiezPoZmianie(Zmiana::Ubyly, numery.first());
     OdswiezTytul();
-    OdswiezListeObiektow(numery.first(), true);
 }
 
 void TFormSlownikDrzew::Wybrany1Click() {

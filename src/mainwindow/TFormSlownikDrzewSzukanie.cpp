@@ -126,8 +126,19 @@ void TFormSlownikDrzew::UstawOkna(const OknaProgramu& okna) {
 
 void TFormSlownikDrzew::WyszukajOsoby() {
     TimerStartFiltr.stop();
+    gDomyslnyTypWyszukiwania = ComboBoxWyszukajSposob->currentIndex();
+    m_zawezenie = Zawezenie::PasekSzukania;
+    szukajWedlugPol();
+    // The search replaces what a value of a grouping chose: the value's node no longer stands
+    // for the list.
+    if (const QTreeWidgetItem* wezel = TreeViewStruktura->currentItem();
+        wezel && wezel->parent() && wezel->parent()->parent())
+        zaznaczWezelZbioru();
+    OdswiezListeObiektow(-1, false);
+}
+
+void TFormSlownikDrzew::szukajWedlugPol() {
     const int tryb = ComboBoxWyszukajSposob->currentIndex();
-    gDomyslnyTypWyszukiwania = tryb;
     TObiektyPX& obiekty = *gBaza->Obiekty;
     bool pierwsze = true;
     const QString nazwa = ButtonedEditFiltrNazwa->text();
@@ -144,7 +155,6 @@ void TFormSlownikDrzew::WyszukajOsoby() {
         }
     if (pierwsze)
         obiekty.Szukaj(2, QStringLiteral("*"), true, false, tryb);
-    OdswiezListeObiektow(-1, false);
 }
 
 void TFormSlownikDrzew::WyszukajZDeley() {
@@ -167,15 +177,8 @@ void TFormSlownikDrzew::wyczyscPolaSzukania() {
 }
 
 void TFormSlownikDrzew::WyczyscFiltrOsob() {
-    wyczyscPolaSzukania();
-    gBaza->Obiekty->Szukaj(-1, QString(), true, false, 0);
+    pokazCalyZbior();
     OdswiezListeObiektow(-1, false);
-    if (QTreeWidgetItem* wezel = WezelZbioru(KodZbioru)) {
-        const bool budowa = BudowaDrzewa;
-        BudowaDrzewa = true;
-        TreeViewStruktura->setCurrentItem(wezel);
-        BudowaDrzewa = budowa;
-    }
 }
 
 void TFormSlownikDrzew::OdswiezFiltry(bool wypelnijMenu, bool panel, bool wczytaj) {
@@ -231,9 +234,15 @@ void TFormSlownikDrzew::zastosujFiltrListy() {
     // Themed editions have no "Wszystkie": a filter of every type filters the type shown.
     if (innyZbior && filtr.Modul == QStringLiteral("ALL") && !gBaza->ZnajdzModul(filtr.Modul))
         innyZbior = false;
+    // The filter replaces what the search bar or a grouping's value chose: neither the bar nor
+    // the tree may still say that it chooses the list.
+    wyczyscPolaSzukania();
     if (innyZbior)
         PokazModul(filtr.Modul);
-    else
+    m_zawezenie = Zawezenie::Filtr;
+    m_filtrWMocy = filtr;
+    zaznaczWezelZbioru();
+    if (!innyZbior)
         OdswiezListeObiektow(-1, false);
 }
 

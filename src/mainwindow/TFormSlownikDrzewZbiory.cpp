@@ -18,14 +18,20 @@ void TFormSlownikDrzew::Edytujtypyobiektw1Click() {
         return;
     if (m_okna.edytor)
         m_okna.edytor->KluczUkladu.clear();
-    // The tree's nodes point at the types: they go before anything reads them.
-    OdswiezNaglowek();
     gBaza->OznaczZmiany();
     OdswiezTytul();
     if (!gBaza->BiezacyModul()) {
+        // The tree's nodes point at the types: they go before anything reads them.
+        OdswiezNaglowek();
         // The type shown was deleted with its column-set file, which must not be written anew.
         KodZbioru.clear();
         ZmienModul(QStringLiteral("ALL"));
+        pokazCalyZbior();
+        OdswiezListeObiektow(-1, false);
+    } else {
+        // The tree is built anew before anything reads its nodes; an attribute gone from a
+        // type may change what the search or filter in force chooses.
+        OdswiezPoZmianie(Zmiana::Zmienione, NumerWybranego);
     }
     ZastosujUkladKolumn(KodZbioru, gKolumny.NazwaZestawu(KodZbioru), true);
 }

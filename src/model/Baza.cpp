@@ -156,6 +156,10 @@ bool KWBaza::Zapisz() {
     return true;
 }
 
+bool KWBaza::ZachowaPrzedZapisem(const QString& plik) const {
+    return m_niekompletna && m_plikiNiekompletne.contains(QFileInfo(plik).absoluteFilePath());
+}
+
 // The file the incomplete catalogue came from is kept whole in the archive folder, under a name
 // no other copy has, before anything is written over it.
 bool KWBaza::zachowajPelnyPlik(const QString& sciezka) {

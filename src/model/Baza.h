@@ -38,6 +38,9 @@ public:
     // first copied, complete, into the archive folder, and nothing is written when a copy fails.
     bool Zapisz();
     bool WczytanaNiekompletnie() const { return m_niekompletna; }
+    // The next save keeps this file whole in the archive first, being read only in part: another
+    // copy of it beside that one would be the same bytes.
+    bool ZachowaPrzedZapisem(const QString& plik) const;
     const RaportWczytania& RaportNiekompletnej() const { return m_raport; }
     // Why the last save failed.
     const QString& BladZapisu() const { return m_bladZapisu; }

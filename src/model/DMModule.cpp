@@ -33,6 +33,11 @@ QString RaportWczytania::Tekst() const {
     QStringList linie;
     if (!Przerwanie.isEmpty())
         linie << QStringLiteral("Wczytywanie zostało przerwane: %1").arg(Przerwanie);
+    if (!Odczyt.isEmpty()) {
+        linie << QStringLiteral("Plik nie został przeczytany wiernie:");
+        for (const QString& o : Odczyt)
+            linie << QStringLiteral("– ") + o;
+    }
     if (!Pominiete.isEmpty()) {
         linie << QStringLiteral("Pominięto:");
         for (const QString& p : Pominiete)
@@ -907,6 +912,98 @@ void czytajObiekty(CzytnikObiektow& czytnik, DokumentXML& dokument, WezelXML lis
 
 } // namespace
 
+bool TDM::WczytajXML(const QString& sciezka, const ListaXML* lista, qint64 najwiecej,
+                     const OpisMiejscaXML& opis) {
+    OstrzezeniaOdczytu.clear();
+    const auto wczytaj = [&](std::optional<OdczytKodowania> odczyt) {
+        XMLDocument.UstawOdczyt(odczyt);
+        const bool wczytany = lista ? XMLDocument.WczytajPlik(sciezka, *lista, najwiecej)
+                                    : XMLDocument.WczytajPlik(sciezka, najwiecej);
+        XMLDocument.UstawOdczyt(std::nullopt);
+        return wczytany;
+    };
+    if (!wczytaj(std::nullopt))
+        return false;
+    OstrzezeniaOdczytu = XMLDocument.Ostrzezenia(opis);
+    if (!XMLDocument.OdczytNiepewny())
+        return true;
+    // The other reading, whole, beside the first: where they first differ is what the user
+    // judges by. Where it is no XML or reads the same, there is nothing to choose.
+    const RozstrzygniecieKodowania r = *XMLDocument.Odczyt();
+    DokumentXML inny;
+    inny.UstawOdczyt(r.inny);
+    if (!inny.WczytajPlik(sciezka, najwiecej))
+        return true;
+    const std::optional<RoznicaXML> roznica = DokumentXML::PierwszaRoznica(XMLDocument, inny);
+    if (!roznica)
+        return true;
+    const QString miejsce =
+        opis ? opis(roznica->miejsce) : XMLDocument.OpisMiejsca(roznica->miejsce);
+    const QString tekst =
+        QStringLiteral("Plik [%1] deklaruje kodowanie UTF-8, ale nie da się pewnie rozstrzygnąć, "
+                       "jak go przeczytać.\n\n%2:\n– jako %3: „%4”\n– jako %5: „%6”\n\n"
+                       "Który odczyt jest właściwy? Plik pozostanie taki, jaki jest, do "
+                       "pierwszego zapisu danych.")
+            .arg(sciezka, miejsce, NazwaOdczytu(r.odczyt), roznica->wartosc, NazwaOdczytu(r.inny),
+                 roznica->inna);
+    const int wybor =
+        interakcja().PytanieZPrzyciskami(QStringLiteral("Kodowanie pliku"), tekst,
+                                         {QStringLiteral("Jako %1").arg(NazwaOdczytu(r.odczyt)),
+                                          QStringLiteral("Jako %1").arg(NazwaOdczytu(r.inny))});
+    OdczytKodowania wybrany = r.odczyt;
+    if (wybor == 1) {
+        inny.Wyczysc();
+        if (!wczytaj(r.inny))
+            return false;
+        wybrany = r.inny;
+    }
+    OstrzezeniaOdczytu = XMLDocument.Ostrzezenia(opis);
+    if (wybor != 1 && !OstrzezeniaOdczytu.isEmpty())
+        OstrzezeniaOdczytu.removeLast(); // the line of the reading not beyond doubt
+    OstrzezeniaOdczytu << QStringLiteral("plik deklaruje kodowanie UTF-8, a nie da się pewnie "
+                                         "rozstrzygnąć, jak go przeczytać; przeczytano go jako "
+                                         "%1, jak wybrano")
+                              .arg(NazwaOdczytu(wybrany));
+    return true;
+}
+
+namespace {
+// A place of the database file as the user knows it: the entry by its number and name, the
+// attribute by its caption in the file's type (or the built-in attributes).
+QString OpisMiejscaBazy(const DokumentXML& dokument, const MiejsceXML& miejsce) {
+    const WezelXML e = miejsce.element;
+    if (!e || e.Nazwa() != u"Item" || e.Rodzic().Nazwa() != u"Objects")
+        return dokument.OpisMiejsca(miejsce);
+    QString opis = QStringLiteral("obiekt nr %1").arg(e.Atrybut(QStringLiteral("ID")));
+    if (const QString nazwa = e.Atrybut(QStringLiteral("F_1")); !nazwa.isEmpty())
+        opis += QStringLiteral(" „%1”").arg(nazwa);
+    if (miejsce.atrybut.isEmpty())
+        return opis;
+    QString nazwa = miejsce.atrybut;
+    bool liczba = false;
+    const int numer = miejsce.atrybut.startsWith(u"F_")
+                          ? QStringView(miejsce.atrybut).sliced(2).toInt(&liczba)
+                          : 0;
+    if (liczba) {
+        const QString kod = e.Atrybut(QStringLiteral("KOD"));
+        const WezelXML typy = elementGlowny(dokument, "Database").Dziecko(QStringLiteral("Types"));
+        for (WezelXML t = typy.PierwszyElement(); t; t = t.NastepnyElement())
+            if (t.Atrybut(QStringLiteral("Code")) == kod)
+                for (WezelXML a = t.Dziecko(QStringLiteral("Attributes")).PierwszyElement(); a;
+                     a = a.NastepnyElement())
+                    if (a.Atrybut(QStringLiteral("ID")).toInt() == numer)
+                        nazwa = a.Atrybut(QStringLiteral("Name"));
+        if (nazwa == miejsce.atrybut) {
+            KWModulItem wbudowane;
+            wbudowane.DodajAtrybutySystemowe(true);
+            if (const TOpisAtr* atrybut = wbudowane.ZnajdzAtrybut(numer))
+                nazwa = atrybut->Name;
+        }
+    }
+    return opis + QStringLiteral(", atrybut „%1”").arg(nazwa);
+}
+} // namespace
+
 bool TDM::WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scalanie) {
     NoweIdentyfikatory = false;
     DodanePliki = DodaneObiekty = DodaneZbiory = 0;
@@ -933,12 +1030,16 @@ bool TDM::WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scala
     const qint64 najwiecej = scalanie ? kNajwiekszyPlikImportu : kBezLimituPliku;
     // The entries, the bulk of a large file, are parsed on several threads.
     static const ListaXML kObiekty{{"Database", "Objects"}, "Item"};
-    if (!XMLDocument.WczytajPlik(sciezka, kObiekty, najwiecej)) {
+    const auto opis = [this](const MiejsceXML& m) {
+        return OpisMiejscaBazy(XMLDocument, m);
+    };
+    if (!WczytajXML(sciezka, &kObiekty, najwiecej, opis)) {
         Raport.Przerwanie = XMLDocument.Blad();
         return false;
     }
-    // Damaged bytes were read past: the catalogue lacks what they held.
-    Raport.Pominiete << XMLDocument.Ostrzezenia();
+    // Damaged bytes were replaced, or the reading was chosen on thin evidence: the file is kept
+    // as it was before the first save.
+    Raport.Odczyt = OstrzezeniaOdczytu;
     // Nothing reads the document once the load is over, whichever way it ends: the memory of a
     // large file is given back at once rather than held until the next XML file.
     struct Zamkniecie {
@@ -1196,11 +1297,11 @@ int TDM::ImportujSzablonZbioru(const QString& sciezka, QString& kod, QString& na
     if (!SprawdzPlikZwykly(sciezka, &Blad))
         return -3;
     OstrzezeniaImportu.clear();
-    if (!XMLDocument.WczytajPlik(sciezka, kNajwiekszySzablon)) {
+    if (!WczytajXML(sciezka, nullptr, kNajwiekszySzablon)) {
         Blad = XMLDocument.Blad();
         return -4;
     }
-    OstrzezeniaImportu = XMLDocument.Ostrzezenia();
+    OstrzezeniaImportu = OstrzezeniaOdczytu;
     // A type whose texts lost characters, or were read in a guessed encoding, is added, but never
     // as if nothing had happened.
     const auto dodany = [&] {

@@ -14,12 +14,17 @@ class KWModulItem;
 // over its complete file without the user knowing: the database keeps this report and saves a
 // copy of the complete file first (KWBaza::Zapisz).
 struct RaportWczytania {
+    // What the file's bytes did not give as they stand, one Polish line each: damaged bytes
+    // replaced, a reading of the encoding that was not beyond doubt.
+    QStringList Odczyt;
     // One Polish line per element left out: a collection type, a group of entries, a grouping.
     QStringList Pominiete;
     // Why the reading ended before the end of the file; "" when it was read to its end.
     QString Przerwanie;
 
-    bool Niekompletny() const { return !Przerwanie.isEmpty() || !Pominiete.isEmpty(); }
+    bool Niekompletny() const {
+        return !Przerwanie.isEmpty() || !Pominiete.isEmpty() || !Odczyt.isEmpty();
+    }
     // The whole report as the user reads it.
     QString Tekst() const;
 };
@@ -41,6 +46,15 @@ public:
     // Writes gBaza and `obiekty` to the file, replacing it whole or not at all. False for an
     // empty path or a failed write (the reason in Blad).
     bool ZapiszBazeXML(const QString& sciezka, TObiektyPX* obiekty);
+
+    // Loads an XML file into XMLDocument (in pieces by `lista` when given). When its bytes
+    // declare UTF-8 and their reading is not beyond doubt, the first place that reads otherwise
+    // the other way is shown (named by `opis`) and the user chooses the reading, the program's
+    // own as the default. False when the file cannot be loaded. What the bytes did not give as
+    // they stand is in OstrzezeniaOdczytu.
+    bool WczytajXML(const QString& sciezka, const ListaXML* lista, qint64 najwiecej,
+                    const OpisMiejscaXML& opis = {});
+    QStringList OstrzezeniaOdczytu;
 
     // One collection type element ("Type" of the database, "Template" of a template file):
     // 1 when read, -10 when a required attribute is missing or does not convert.

@@ -114,6 +114,25 @@ void CzytajStatus(const QJsonValue& json) {
     KomunikatKopii = TekstJson(json, QStringLiteral("msg"));
 }
 
+// What an HTTP status other than 200 and 400 means to the user: only a 5xx is the server's
+// own failure; a missing address or a refusal is not.
+QString OpisStatusu(int status) {
+    if (status >= 500)
+        return QStringLiteral("Wewnętrzny błąd serwera!");
+    if (status == 404 || status == 410)
+        return QStringLiteral("Serwer nie zna adresu usługi kopii online %1: nie znaleziono "
+                              "(kod HTTP %2).")
+            .arg(AdresKopii())
+            .arg(status);
+    if (status >= 400)
+        return QStringLiteral("Serwer kopii online [%1] odrzucił zapytanie (kod HTTP %2).")
+            .arg(HostKopii())
+            .arg(status);
+    return QStringLiteral("Serwer kopii online [%1] odpowiedział nieoczekiwanym kodem HTTP %2.")
+        .arg(HostKopii())
+        .arg(status);
+}
+
 // Whether the call succeeded, given the reply's HTTP status and, read already, its "status".
 bool OcenStatus(int status) {
     if (status == 400)
@@ -121,8 +140,20 @@ bool OcenStatus(int status) {
     if (status == 200)
         return StatusKopii == u"OK";
     StatusKopii = QStringLiteral("ERROR");
-    KomunikatKopii = QStringLiteral("Wewnętrzny błąd serwera!");
+    KomunikatKopii = OpisStatusu(status);
     return false;
+}
+
+// A failure the service gave no words for ("{}", or an error without "msg"): the user is told
+// that, not shown an empty message.
+QString KomunikatBezTresci() {
+    if (StatusKopii.isEmpty())
+        return QStringLiteral("Odpowiedź serwisu kopii online [%1] nie zawiera ani wyniku "
+                              "(„status”), ani komunikatu („msg”).")
+            .arg(HostKopii());
+    return QStringLiteral("Serwis kopii online [%1] zgłosił niepowodzenie (status „%2”) bez "
+                          "komunikatu.")
+        .arg(HostKopii(), StatusKopii);
 }
 
 // The reply handling shared by the actions that answer with JSON. `czytaj` reads the body and
@@ -133,8 +164,14 @@ bool OcenOdpowiedz(const OdpowiedzHttp& o, const QString& bladPolaczenia, Czytaj
     if (!o.ok && BladKlienta(o, bladPolaczenia))
         return false;
     if (!czytaj(o.tresc) && (o.status == 200 || o.status == 400))
-        return NieczytelnaOdpowiedz(QStringLiteral("to nie jest odpowiedź tego serwisu."));
-    return OcenStatus(o.status);
+        // An answer that broke off is no other service's answer: the break is the reason.
+        return NieczytelnaOdpowiedz(o.rodzaj == RodzajBleduHttp::Urwano && !o.blad.isEmpty()
+                                        ? o.blad
+                                        : QStringLiteral("to nie jest odpowiedź tego serwisu."));
+    const bool ok = OcenStatus(o.status);
+    if (!ok && KomunikatKopii.isEmpty())
+        KomunikatKopii = KomunikatBezTresci();
+    return ok;
 }
 
 bool OcenOdpowiedz(const OdpowiedzHttp& o, const QString& bladPolaczenia) {
@@ -324,7 +361,15 @@ bool WyslijPlik(const QString& email, const QString& pin, const QString& token,
                        .tresc = TekstListyPlikow(),
                        .nazwaPliku = QStringLiteral("file_info.txt"),
                        .typTresci = "text/plain; charset=UTF-8"});
-    return OcenOdpowiedz(klientHttp().WyslijCzesci(AdresKopii(), czesci), kBladPolaczeniaPonow);
+    const OdpowiedzHttp o = klientHttp().WyslijCzesci(AdresKopii(), czesci);
+    const bool ok = OcenOdpowiedz(o, kBladPolaczeniaPonow);
+    // The file went out and no answer came: the service may have stored it, and the client
+    // does not send it twice. "Try again" alone would hide that.
+    if (!ok && BrakPolaczeniaKopii && o.zapytanieWyslane)
+        KomunikatKopii = QStringLiteral("Po wysłaniu pliku nie nadeszła odpowiedź serwera. Plik "
+                                        "mógł zostać zapisany na serwerze; nie wysłano go "
+                                        "ponownie.");
+    return ok;
 }
 
 bool UsunNieuzywanePlikiZSerwera(const QString& email, const QString& pin, const QString& token) {

@@ -68,6 +68,13 @@ QString Rozmiar(double wartosc) {
     return FormatujOgolnie(std::round(wartosc * 100.0) / 100.0);
 }
 
+// A size the service sends ("0.00", "500") shown as the window's own sizes beside it; a text
+// that is no number stays as it came.
+QString RozmiarKonta(const QString& tekst) {
+    double wartosc = 0;
+    return TekstNaLiczbe(tekst, wartosc, false) ? Rozmiar(wartosc) : tekst;
+}
+
 // An e-mail or a token is one line of config.ini: a line break (a token pasted from a wrapped
 // message) and the blanks around it are not part of it.
 QString BezOdstepow(QString tekst) {
@@ -536,8 +543,14 @@ QString TBackupOnlineForm::OdswiezKonto(bool wyczyscLog) {
     TWaitCursor klepsydra;
     KontoOdczytane = false;
     for (QLabel* l : {LabelPojemnosc, LabelPojemnoscMax, LabelPlikiLiczba, LabelPlikiLiczbaMax,
-                      LabelLiczbaPlikowData, LabelOstatniaKopia})
+                      LabelLiczbaPlikowData})
         l->setText(QStringLiteral("-"));
+    // The last copy's time is this computer's record, not the account's: it stays true while
+    // the account is read and while a failure to read it is shown.
+    LabelOstatniaKopia->setText(
+        CzyDaneKontaKompletne()
+            ? OpisWiekuKopii(CzasOstatniejKopii(false, KluczOstatniejKopii, m_plikKonfiguracji))
+            : QStringLiteral("-"));
     const auto separatory =
         findChildren<QLabel*>(QRegularExpression(QStringLiteral("^LabelSeparator")));
     for (QWidget* w :
@@ -556,8 +569,8 @@ QString TBackupOnlineForm::OdswiezKonto(bool wyczyscLog) {
         if (InfoKonta(Email, Pin, Token, ElementyNaSerwerze)) {
             LabelPlikiLiczba->setText(KontoKopii.count);
             LabelPlikiLiczbaMax->setText(KontoKopii.account_filelimit);
-            LabelPojemnosc->setText(KontoKopii.size);
-            LabelPojemnoscMax->setText(KontoKopii.account_maxsize);
+            LabelPojemnosc->setText(RozmiarKonta(KontoKopii.size));
+            LabelPojemnoscMax->setText(RozmiarKonta(KontoKopii.account_maxsize));
             LabelLiczbaPlikowData->setText(QString::number(liczbaPlikowDanych()));
             for (QWidget* w : {static_cast<QWidget*>(LabelPojemnosc),
                                static_cast<QWidget*>(LabelPojemnoscMaxJednostka),
@@ -576,8 +589,6 @@ QString TBackupOnlineForm::OdswiezKonto(bool wyczyscLog) {
             powiedziano = KomunikatKopii + QStringLiteral("\n\n") + TekstyKopii::SprawdzUstawienia;
             interakcja().PokazKomunikat(powiedziano);
         }
-        LabelOstatniaKopia->setText(
-            OpisWiekuKopii(CzasOstatniejKopii(false, KluczOstatniejKopii, m_plikKonfiguracji)));
     }
     if (m_tryb == TrybKopia)
         OdswiezPodsumowanieKopii();
@@ -613,7 +624,7 @@ void TBackupOnlineForm::OdswiezPodsumowanieKopii() {
     LabelRozmiarPlikowMultimedialnych->setText(Rozmiar(RozmiarMultimediow) + QStringLiteral(" MB"));
     LabelLiczbaPlikowDowyslania->setText(QString::number(PlikowDoWyslania));
     LabelRozmiarPlikowDoWyslania->setText(PlikowDoWyslania > 0 && std::round(doWyslania * 100.0) < 1
-                                              ? QStringLiteral("< 0.01 MB")
+                                              ? QStringLiteral("< 0,01 MB")
                                               : Rozmiar(doWyslania) + QStringLiteral(" MB"));
     LabelLiczbaBrakujacychPlikow->setText(QString::number(BrakujacePliki.size()));
 }

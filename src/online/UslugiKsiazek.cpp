@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -37,10 +38,18 @@ QString WIsbnZapytaniu(const QString& isbn) {
     return QString::fromLatin1(QUrl::toPercentEncoding(isbn));
 }
 
-// The services of the last lookup that gave no answer to read: out of reach, too slow, an
-// error status or a reply over the ceiling. "No result" is said only of those that answered.
+// The services of the last lookup that could not be reached. "No result" is said only of those
+// that answered.
 QList<UslugaSieciowa>& NieodpowiedzialySerwisy() {
     static QList<UslugaSieciowa> uslugi;
+    return uslugi;
+}
+
+// The services of the last lookup that answered, but whose answer gave nothing to read (an
+// error status, a reply over a bound, one that broke off), each with its reason: a server that
+// answered must not be called one that could not be reached.
+QList<std::pair<UslugaSieciowa, QString>>& OdrzuconeOdpowiedzi() {
+    static QList<std::pair<UslugaSieciowa, QString>> uslugi;
     return uslugi;
 }
 
@@ -59,13 +68,16 @@ std::optional<QByteArray> Zapytaj(UslugaSieciowa usluga, const QString& isbn,
          .calkowityMs = std::min(NajdluzszeZapytanieMs, KlientHttp::DomyslneLimity().calkowityMs)});
     OdpowiedzHttp odp = klientHttp().Pobierz(AdresUslugi(usluga) + sciezka);
     if (!odp.ok) {
-        DaneKsiazkiIsbn().TekstBledu =
-            odp.rodzaj == RodzajBleduHttp::Polaczenie ||
-                    (odp.rodzaj == RodzajBleduHttp::Brak && odp.status == 0)
-                ? QStringLiteral("Nie można połączyć się z serwerem [") + Host(usluga) + u']'
-                : QStringLiteral("Nie można pobrać danych z serwera [") + Host(usluga) +
-                      QStringLiteral("]: ") + odp.blad;
-        NieodpowiedzialySerwisy().append(usluga);
+        QString& blad = DaneKsiazkiIsbn().TekstBledu;
+        if (odp.rodzaj == RodzajBleduHttp::Polaczenie ||
+            (odp.rodzaj == RodzajBleduHttp::Brak && odp.status == 0)) {
+            blad = QStringLiteral("Nie można połączyć się z serwerem [") + Host(usluga) + u']';
+            NieodpowiedzialySerwisy().append(usluga);
+        } else {
+            blad = QStringLiteral("Nie można pobrać danych z serwera [") + Host(usluga) +
+                   QStringLiteral("]: ") + odp.blad;
+            OdrzuconeOdpowiedzi().append({usluga, blad});
+        }
         return std::nullopt;
     }
     return std::move(odp.tresc);
@@ -295,6 +307,7 @@ bool WyszukajKsiazkeWSerwisach(const QString& isbn, bool imiePierwsze) {
     isbnFields& dane = DaneKsiazkiIsbn();
     dane.Wyczysc();
     NieodpowiedzialySerwisy().clear();
+    OdrzuconeOdpowiedzi().clear();
     const bool eisbn = PobierzDaneEIsbn(isbn, imiePierwsze, false);
     const bool openLibrary = PobierzDaneOpenLibrary(isbn, imiePierwsze, eisbn);
     if (eisbn || openLibrary)
@@ -309,14 +322,28 @@ QString HostySerwisowKsiazek() {
 }
 
 QString KomunikatBrakuWyniku(const QString& isbn) {
-    QStringList odpowiedzialy, nieodpowiedzialy;
+    QStringList odpowiedzialy, nieodpowiedzialy, odrzucone;
     for (const UslugaSieciowa u :
-         {UslugaSieciowa::Eisbn, UslugaSieciowa::OpenLibrary, UslugaSieciowa::BibliotekaNarodowa})
-        (NieodpowiedzialySerwisy().contains(u) ? nieodpowiedzialy : odpowiedzialy) << Host(u);
+         {UslugaSieciowa::Eisbn, UslugaSieciowa::OpenLibrary, UslugaSieciowa::BibliotekaNarodowa}) {
+        const auto odrzucona =
+            std::find_if(OdrzuconeOdpowiedzi().cbegin(), OdrzuconeOdpowiedzi().cend(),
+                         [u](const auto& o) { return o.first == u; });
+        if (NieodpowiedzialySerwisy().contains(u))
+            nieodpowiedzialy << Host(u);
+        else if (odrzucona != OdrzuconeOdpowiedzi().cend())
+            odrzucone << odrzucona->second;
+        else
+            odpowiedzialy << Host(u);
+    }
     QString tekst;
     if (!odpowiedzialy.isEmpty())
         tekst = QStringLiteral("Brak wyniku w bazach [") + WyliczHosty(odpowiedzialy) +
                 QStringLiteral("] dla ISBN: ") + isbn;
+    for (const QString& powod : std::as_const(odrzucone)) {
+        if (!tekst.isEmpty())
+            tekst += QStringLiteral("\n\n");
+        tekst += powod;
+    }
     if (!nieodpowiedzialy.isEmpty()) {
         if (!tekst.isEmpty())
             tekst += QStringLiteral("\n\n");

@@ -23,6 +23,6 @@ bool WyszukajKsiazkeWSerwisach(const QString& isbn, bool imiePierwsze);
 QString HostySerwisowKsiazek();
 
 // What to tell the user when the last WyszukajKsiazkeWSerwisach found nothing: "no result" only
-// from the services that answered, and the services that could not be reached or read named
-// as such.
+// from the services that answered, the reason of each whose answer could not be taken (an error
+// status, a reply over a bound), and the services that could not be reached named as such.
 QString KomunikatBrakuWyniku(const QString& isbn);

@@ -4,12 +4,14 @@
 #include "platform/PlikAtomowy.h"
 #include "platform/PlikZwykly.h"
 #include "platform/Rownolegle.h"
+#include "platform/RozstrzyganieKodowania.h"
 
 #include <QFile>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <pugixml.hpp>
@@ -34,6 +36,14 @@ struct KawalkiXML {
     pugi::xml_node szew;
 };
 
+// How the bytes of a load that declare UTF-8 (or nothing) were read: asked for by the caller
+// (`wymuszony`), weighed, and where bytes were replaced.
+struct OdczytWczytania {
+    std::optional<OdczytKodowania> wymuszony;
+    std::optional<RozstrzygniecieKodowania> rozstrzygniecie;
+    std::vector<qsizetype> zastapione; // places of U+FFFD put for damaged bytes, in the text
+};
+
 struct DaneDokumentuXML {
     pugi::xml_document dokument;
     // The text the document was parsed from. Parsing happens in place and the document's
@@ -41,8 +51,9 @@ struct DaneDokumentuXML {
     // a load in pieces it is a copy of the file's head and tail, the file less the run's middle.
     QByteArray tekst;
     QString blad;
-    // What the last load read past: the places of damaged UTF-8.
-    QStringList ostrzezenia;
+    // How the last load read bytes declared UTF-8, and where it replaced damaged ones.
+    OdczytWczytania odczyt;
+    std::vector<std::pair<pugi::xml_node_struct*, QString>> miejscaZastapien;
     // The last load refused the file before reading it: no regular file, or over its ceiling.
     bool odrzucony = false;
     KawalkiXML kawalki;
@@ -220,189 +231,16 @@ std::optional<StronaKodowa> StronaONazwie(const QByteArray& n) {
     return std::nullopt;
 }
 
-// Bytes that declare UTF-8 (or nothing) and are not UTF-8 throughout are either an older
-// program's windows-1250 or UTF-8 damaged in places. One sequence never decides: windows-1250
-// text makes well-formed characters by accident ("być\u00a0–" is E6 A0 96, a CJK ideograph), and
-// a few damaged bytes fall among few real multi-byte characters. The whole file is weighed: how
-// many characters read naturally as UTF-8 against how many bytes read naturally as windows-1250.
-enum class OdczytNieUtf8 {
-    Utf8,           // UTF-8 with damaged bytes
-    Cp1250,         // windows-1250 beyond reasonable doubt
-    Cp1250Niepewne, // windows-1250 as the likelier reading, but the evidence is thin or mixed
-};
-
-// What the whole file shows for each reading.
-struct SwiadectwaKodowania {
-    qsizetype znakiUtf8 = 0;    // well-formed multi-byte characters that read naturally
-    qsizetype literyCp1250 = 0; // other bytes that read as letters within words
-    qsizetype znakiCp1250 = 0; // other bytes that read as the signs typists use (– „ ” … nbsp)
-    qsizetype obce = 0;        // other bytes that neither reading makes sense of
-};
-
-// What a place of the file stands for in the UTF-8 reading: the character of `dlugosc` bytes
-// that begins there; for a byte that begins none (`dlugosc` 0), what it is in windows-1250, the
-// other reading; 0 past the end.
-char32_t ZnakPod(const unsigned char* p, const unsigned char* koniec, int dlugosc) {
-    if (p >= koniec)
-        return 0;
-    if (dlugosc == 0)
-        return ZnakCp1250(*p);
-    if (dlugosc == 1)
-        return *p;
-    char32_t c = *p & (0xFF >> (dlugosc + 1));
-    for (int i = 1; i < dlugosc; ++i)
-        c = (c << 6) | (p[i] & 0x3F);
-    return c;
-}
-
-bool LiteraPisma(char32_t c, QChar::Script& pismo) {
-    if (!QChar::isLetter(c) && QChar::category(c) != QChar::Mark_NonSpacing)
-        return false;
-    pismo = QChar::script(c);
-    return pismo != QChar::Script_Common && pismo != QChar::Script_Inherited;
-}
-
-// A character made by accident stands next to letters of another script ("by栖", "P\uD69Dala",
-// "ŻÓŁW" as "\uFFFDӣW", "pominąć\u00a0–" as "pomin\uFFFD栖"); one that was written is a letter
-// among letters of its own script, a sign, a letter between blanks or signs.
-bool NaturalnyZnakUtf8(char32_t c, char32_t przed, char32_t po) {
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Other_NotAssigned:
-    case QChar::Other_PrivateUse:
-    case QChar::Other_Surrogate:
-        return false;
-    default:
-        break;
-    }
-    QChar::Script pismo{};
-    if (!LiteraPisma(c, pismo))
-        return true;
-    for (const char32_t sasiad : {przed, po}) {
-        QChar::Script pismoSasiada{};
-        if (LiteraPisma(sasiad, pismoSasiada) && pismoSasiada != pismo)
-            return false;
-    }
-    return true;
-}
-
-bool LiteraCp1250(unsigned char b) {
-    return QChar::isLetter(char32_t(ZnakCp1250(b)));
-}
-
-// A byte outside the natural UTF-8 characters, read as windows-1250 among its neighbours.
-void OcenBajtCp1250(const unsigned char* p, const unsigned char* poczatek,
-                    const unsigned char* koniec, SwiadectwaKodowania& s) {
-    const char16_t znak = ZnakCp1250(*p);
-    const unsigned char przed = p > poczatek ? p[-1] : ' ';
-    const unsigned char po = p + 1 < koniec ? p[1] : ' ';
-    if (QChar::isLetter(char32_t(znak))) {
-        // "Â", "Ă", "Ä", "Ĺ": the lead bytes of the Latin letters in UTF-8, cut off from the rest;
-        // a capital after a small letter ("zĹ") is no word either.
-        const bool wyrazem =
-            (LiteraCp1250(przed) || LiteraCp1250(po)) && (*p < 0xC2 || *p > 0xC5) &&
-            !(QChar::isUpper(char32_t(znak)) && QChar::isLower(char32_t(ZnakCp1250(przed))));
-        ++(wyrazem ? s.literyCp1250 : s.obce);
-        return;
-    }
-    static constexpr char16_t kZnakiPisarskie[] = {
-        0x00A0, 0x2013, 0x2014, 0x201E, 0x201D, 0x201C, 0x201A, 0x2018, 0x2019, 0x2026, 0x00AB,
-        0x00BB, 0x00B0, 0x00A7, 0x20AC, 0x00A9, 0x00AE, 0x00B1, 0x00B7, 0x2022, 0x00D7};
-    ++(std::ranges::find(kZnakiPisarskie, znak) != std::end(kZnakiPisarskie) ? s.znakiCp1250
-                                                                             : s.obce);
-}
-
-SwiadectwaKodowania ZbierzSwiadectwa(const QByteArray& bajty) {
-    SwiadectwaKodowania s;
-    const auto* const poczatek = reinterpret_cast<const unsigned char*>(bajty.constData());
-    const auto* const koniec = poczatek + bajty.size();
-    char32_t przed = 0;
-    const unsigned char* p = poczatek;
-    int dlugosc = p < koniec ? DlugoscZnakuUtf8(p, koniec) : 0;
-    while (p < koniec) {
-        const unsigned char* const nastepny = p + std::max(dlugosc, 1);
-        const int dlugoscNastepnego = nastepny < koniec ? DlugoscZnakuUtf8(nastepny, koniec) : 0;
-        const char32_t znak = ZnakPod(p, koniec, dlugosc);
-        if (dlugosc > 1 &&
-            NaturalnyZnakUtf8(znak, przed, ZnakPod(nastepny, koniec, dlugoscNastepnego))) {
-            ++s.znakiUtf8;
-        } else if (dlugosc != 1) {
-            for (const unsigned char* b = p; b < nastepny; ++b)
-                OcenBajtCp1250(b, poczatek, koniec, s);
-        }
-        przed = znak;
-        p = nastepny;
-        dlugosc = dlugoscNastepnego;
-    }
-    return s;
-}
-
-// UTF-8 when its natural characters are at least as many as what windows-1250 makes sense of;
-// windows-1250 beyond doubt only with letters in words and next to nothing against it.
-OdczytNieUtf8 RozstrzygnijNieUtf8(const QByteArray& bajty) {
-    const SwiadectwaKodowania s = ZbierzSwiadectwa(bajty);
-    if (s.znakiUtf8 >= s.literyCp1250 + s.znakiCp1250)
-        return OdczytNieUtf8::Utf8;
-    if (s.literyCp1250 > 0 && 10 * (s.znakiUtf8 + s.obce) <= s.literyCp1250)
-        return OdczytNieUtf8::Cp1250;
-    return OdczytNieUtf8::Cp1250Niepewne;
-}
-
-// Damaged UTF-8 read as UTF-8: each run of bytes that begin no character becomes one U+FFFD, and
-// its place (line by line feeds, column in characters, both from 1) is told in `ostrzezenia`.
-QByteArray NaprawioneUtf8(const QByteArray& bajty, QStringList* ostrzezenia) {
-    constexpr qsizetype kNajwiecejMiejsc = 20;
-    const auto* const poczatek = reinterpret_cast<const unsigned char*>(bajty.constData());
-    const auto* const koniec = poczatek + bajty.size();
-    QByteArray wynik;
-    wynik.reserve(bajty.size() + 64);
-    qsizetype wiersz = 1;
-    qsizetype kolumna = 1;
-    qsizetype miejsca = 0;
-    for (const unsigned char* p = poczatek; p < koniec;) {
-        const int dlugosc = DlugoscZnakuUtf8(p, koniec);
-        if (dlugosc > 0) {
-            wynik.append(reinterpret_cast<const char*>(p), dlugosc);
-            if (*p == '\n') {
-                ++wiersz;
-                kolumna = 1;
-            } else {
-                ++kolumna;
-            }
-            p += dlugosc;
-            continue;
-        }
-        while (p < koniec && DlugoscZnakuUtf8(p, koniec) == 0)
-            ++p;
-        wynik.append("\xEF\xBF\xBD");
-        if (ostrzezenia && miejsca < kNajwiecejMiejsc)
-            ostrzezenia->append(
-                QStringLiteral("niepoprawne bajty UTF-8 w wierszu %1, kolumnie %2 (zastąpione "
-                               "znakiem „\uFFFD”)")
-                    .arg(wiersz)
-                    .arg(kolumna));
-        ++miejsca;
-        ++kolumna;
-    }
-    if (ostrzezenia && miejsca > kNajwiecejMiejsc)
-        ostrzezenia->append(QStringLiteral("niepoprawne bajty UTF-8 w %1 dalszych miejscach")
-                                .arg(miejsca - kNajwiecejMiejsc));
-    return wynik;
-}
-
-const QString kOdczytNiepewny = QStringLiteral(
-    "plik deklaruje kodowanie UTF-8, a nie jest poprawnym UTF-8; przeczytano go jako "
-    "windows-1250, ale nie da się tego rozstrzygnąć pewnie: część liter może być błędna");
-
 // The file's text as UTF-8 without a byte order mark: what the parser is given. The parser is
 // told the text is UTF-8 and does not look at the declaration, so a declared encoding that we
-// transcoded from needs no rewriting. The places of damaged UTF-8 go to `ostrzezenia`.
-// With `nieSprawdzone` given, bytes that declare UTF-8 (or nothing) and were not checked yet are
-// given back as they are, and it is set: the caller checks them piece by piece as it parses, and
-// asks again, without it, when they are not UTF-8 throughout.
+// transcoded from needs no rewriting. How bytes declared UTF-8 were read goes to `odczyt`.
+// With `nieSprawdzone` given, bytes that declare UTF-8 (or nothing), were not checked yet and
+// hold nothing windows-1250 could have made are given back as they are, and it is set: the
+// caller checks them piece by piece as it parses, and asks again, without it, when they are not
+// UTF-8 throughout.
 std::optional<QByteArray> TekstDoParsowania(QByteArray bajty, QString& blad,
                                             std::optional<bool> znaneUtf8 = std::nullopt,
-                                            QStringList* ostrzezenia = nullptr,
+                                            OdczytWczytania* odczyt = nullptr,
                                             bool* nieSprawdzone = nullptr) {
     switch (WykryjBOM(bajty)) {
     case RodzajBOM::Utf8:
@@ -420,27 +258,26 @@ std::optional<QByteArray> TekstDoParsowania(QByteArray bajty, QString& blad,
     const QByteArray nazwa = ZadeklarowaneKodowanie(bajty);
     const QByteArray n = nazwa.trimmed().toLower(); // ASCII only: no locale involved
     if (OznaczaUtf8(n)) {
-        // Older programs, ours among them, declared UTF-8 or nothing and wrote windows-1250.
-        // Such bytes are never valid UTF-8 once they hold a Polish letter; but a UTF-8 file with
-        // a few damaged bytes is not one of them, and read as windows-1250 it would load with
-        // every letter garbled and look sound.
-        if (nieSprawdzone && !znaneUtf8) {
+        // Older programs, ours among them, declared UTF-8 or nothing and wrote windows-1250; a
+        // UTF-8 file may have damaged bytes, or windows-1250 pasted into it. The whole file is
+        // weighed (RozstrzyganieKodowania), unless the caller says how to read it.
+        const std::optional<OdczytKodowania> wymuszony = odczyt ? odczyt->wymuszony : std::nullopt;
+        if (nieSprawdzone && !znaneUtf8 && !wymuszony && !MozliweCp1250(bajty)) {
             *nieSprawdzone = true;
             return bajty;
         }
-        if (znaneUtf8 ? *znaneUtf8 : CzyPoprawneUtf8(bajty))
-            return bajty;
-        switch (RozstrzygnijNieUtf8(bajty)) {
-        case OdczytNieUtf8::Utf8:
-            return NaprawioneUtf8(bajty, ostrzezenia);
-        case OdczytNieUtf8::Cp1250Niepewne:
-            if (ostrzezenia)
-                ostrzezenia->append(kOdczytNiepewny);
-            break;
-        case OdczytNieUtf8::Cp1250:
-            break;
+        RozstrzygniecieKodowania r = RozstrzygnijKodowanie(bajty, znaneUtf8);
+        if (wymuszony) {
+            r.odczyt = *wymuszony;
+            r.pewne = true;
         }
-        return JednobajtoweNaUtf8(bajty, StronaKodowa::Cp1250);
+        if (odczyt) {
+            odczyt->rozstrzygniecie = r;
+            odczyt->zastapione.clear();
+        }
+        if (r.odczyt == OdczytKodowania::Utf8 && r.poprawneUtf8)
+            return bajty;
+        return TekstWOdczycie(bajty, r.odczyt, odczyt ? &odczyt->zastapione : nullptr);
     }
     const std::optional<StronaKodowa> strona = StronaONazwie(n);
     if (!strona) {
@@ -718,6 +555,55 @@ Kawalkami WczytajWKawalkach(DaneDokumentuXML& d, QByteArray& tekst, const ListaX
     return Kawalkami::Wczytany;
 }
 
+// The places of the replaced bytes, in the parsed document: the attribute or text whose value
+// begins last before each. Parsing in place leaves each value where it began in the text.
+void ZnajdzMiejscaZastapien(DaneDokumentuXML& d) {
+    d.miejscaZastapien.clear();
+    if (d.odczyt.zastapione.empty())
+        return;
+    struct Poczatek {
+        const char* wartosc;
+        pugi::xml_node element;
+        const char* atrybut; // nullptr: the element's text
+    };
+    std::vector<Poczatek> poczatki;
+    const char* const od = d.tekst.constData();
+    const char* const doKonca = od + d.tekst.size();
+    const auto w = [&](const char* p) {
+        return p >= od && p < doKonca;
+    };
+    struct Zbieracz : pugi::xml_tree_walker {
+        std::vector<Poczatek>* poczatki;
+        std::function<bool(const char*)> wTekscie;
+        bool for_each(pugi::xml_node& wezel) override {
+            if (wezel.type() == pugi::node_element) {
+                for (pugi::xml_attribute a : wezel.attributes())
+                    if (wTekscie(a.value()))
+                        poczatki->push_back({a.value(), wezel, a.name()});
+            } else if ((wezel.type() == pugi::node_pcdata || wezel.type() == pugi::node_cdata) &&
+                       wTekscie(wezel.value())) {
+                poczatki->push_back({wezel.value(), wezel.parent(), nullptr});
+            }
+            return true;
+        }
+    } zbieracz;
+    zbieracz.poczatki = &poczatki;
+    zbieracz.wTekscie = w;
+    d.dokument.traverse(zbieracz);
+    std::ranges::sort(poczatki, {}, &Poczatek::wartosc);
+    for (const qsizetype miejsce : d.odczyt.zastapione) {
+        const char* const p = od + miejsce;
+        auto it = std::ranges::upper_bound(poczatki, p, {}, &Poczatek::wartosc);
+        if (it == poczatki.begin()) {
+            d.miejscaZastapien.emplace_back(nullptr, QString());
+            continue;
+        }
+        --it;
+        d.miejscaZastapien.emplace_back(it->element.internal_object(),
+                                        it->atrybut ? QString::fromUtf8(it->atrybut) : QString());
+    }
+}
+
 // `pierwotne(blad)` gives the same bytes again, or nothing having said why in `blad`; it is asked
 // only when parsing fails, or when pieces did not parse as the whole file does.
 template <typename Pierwotne>
@@ -727,17 +613,18 @@ bool Wczytaj(DaneDokumentuXML& d, QByteArray bajty, Pierwotne pierwotne,
     // has checked it already.
     bool nieSprawdzone = false;
     std::optional<QByteArray> tekst = TekstDoParsowania(
-        std::move(bajty), d.blad, znaneUtf8, &d.ostrzezenia, lista ? &nieSprawdzone : nullptr);
+        std::move(bajty), d.blad, znaneUtf8, &d.odczyt, lista ? &nieSprawdzone : nullptr);
     if (!tekst)
         return false;
-    if (lista) {
+    // Replaced bytes are told by the element that held them, found in a document parsed whole:
+    // such files are rare.
+    if (lista && d.odczyt.zastapione.empty()) {
         // The bytes had again, after parsing in place has rewritten them, checked as ever.
         const auto znowu = [&]() -> std::optional<QByteArray> {
             std::optional<QByteArray> bajty = pierwotne(d.blad);
             if (!bajty)
                 return std::nullopt;
-            d.ostrzezenia.clear();
-            return TekstDoParsowania(std::move(*bajty), d.blad, std::nullopt, &d.ostrzezenia);
+            return TekstDoParsowania(std::move(*bajty), d.blad, std::nullopt, &d.odczyt);
         };
         Kawalkami kawalkami = WczytajWKawalkach(d, *tekst, *lista, nieSprawdzone);
         if (kawalkami == Kawalkami::NieUtf8 ||
@@ -745,11 +632,11 @@ bool Wczytaj(DaneDokumentuXML& d, QByteArray bajty, Pierwotne pierwotne,
             // Not UTF-8 throughout, or not cut: the text is checked and read as it always was.
             tekst = kawalkami == Kawalkami::NieUtf8
                         ? znowu()
-                        : TekstDoParsowania(std::move(*tekst), d.blad, std::nullopt,
-                                            &d.ostrzezenia);
+                        : TekstDoParsowania(std::move(*tekst), d.blad, std::nullopt, &d.odczyt);
             if (!tekst)
                 return false;
-            kawalkami = WczytajWKawalkach(d, *tekst, *lista);
+            kawalkami = d.odczyt.zastapione.empty() ? WczytajWKawalkach(d, *tekst, *lista)
+                                                    : Kawalkami::NieDzielony;
         }
         switch (kawalkami) {
         case Kawalkami::Wczytany:
@@ -768,17 +655,20 @@ bool Wczytaj(DaneDokumentuXML& d, QByteArray bajty, Pierwotne pierwotne,
     const pugi::xml_parse_result wynik = d.dokument.load_buffer_inplace(
         d.tekst.isEmpty() ? nullptr : d.tekst.data(), static_cast<size_t>(d.tekst.size()),
         kOpcjeParsowania, pugi::encoding_utf8);
-    if (wynik)
+    if (wynik) {
+        ZnajdzMiejscaZastapien(d);
         return true;
+    }
     d.dokument.reset();
     d.tekst = QByteArray();
-    d.ostrzezenia.clear();
     // Parsing in place has rewritten the text before the error (references decoded, strings
-    // moved), so the line of the error is counted in a fresh copy.
+    // moved), so the line of the error is counted in a fresh copy read the same way.
     QString pominiety;
-    const QByteArray czysty =
-        TekstDoParsowania(pierwotne(pominiety).value_or(QByteArray()), pominiety)
-            .value_or(QByteArray());
+    OdczytWczytania takSamo{d.odczyt.wymuszony, {}, {}};
+    const QByteArray czysty = TekstDoParsowania(pierwotne(pominiety).value_or(QByteArray()),
+                                                pominiety, std::nullopt, &takSamo)
+                                  .value_or(QByteArray());
+    d.odczyt = {d.odczyt.wymuszony, {}, {}};
     d.blad = OpisBledu(czysty, wynik.offset, wynik.status);
     return false;
 }
@@ -1273,7 +1163,8 @@ void DokumentXML::Wyczysc() {
     d_->tekst = QByteArray();
     d_->kawalki = {};
     d_->blad.clear();
-    d_->ostrzezenia.clear();
+    d_->odczyt = {d_->odczyt.wymuszony, {}, {}};
+    d_->miejscaZastapien.clear();
     d_->odrzucony = false;
 }
 
@@ -1298,6 +1189,93 @@ bool DokumentXML::PlikOdrzucony() const {
     return d_->odrzucony;
 }
 
-QStringList DokumentXML::Ostrzezenia() const {
-    return d_->ostrzezenia;
+QString DokumentXML::OpisMiejsca(const MiejsceXML& miejsce) const {
+    const WezelXML e = miejsce.element;
+    if (!e)
+        return QStringLiteral("początek pliku");
+    // Which of its kind the element is among its siblings: the entry's number in the file.
+    qsizetype numer = 0;
+    for (const WezelXML brat : Dzieci(e.Rodzic())) {
+        if (brat.Rodzaj() == RodzajWezlaXML::Element && brat.Nazwa() == e.Nazwa())
+            ++numer;
+        if (brat == e)
+            break;
+    }
+    QString opis = QStringLiteral("element „%1” nr %2").arg(e.Nazwa()).arg(numer);
+    QStringList cechy;
+    for (const char* nazwa : {"ID", "KOD", "Name", "Nazwa"})
+        if (e.MaAtrybut(QString::fromLatin1(nazwa)))
+            cechy << QStringLiteral("%1 „%2”").arg(QString::fromLatin1(nazwa),
+                                                   e.Atrybut(QString::fromLatin1(nazwa)));
+    if (!cechy.isEmpty())
+        opis += QStringLiteral(" (%1)").arg(cechy.join(QStringLiteral(", ")));
+    opis += miejsce.atrybut.isEmpty() ? QStringLiteral(", tekst")
+                                      : QStringLiteral(", atrybut „%1”").arg(miejsce.atrybut);
+    return opis;
+}
+
+QStringList DokumentXML::Ostrzezenia(const OpisMiejscaXML& opis) const {
+    constexpr qsizetype kNajwiecejMiejsc = 20;
+    QStringList ostrzezenia;
+    const QList<MiejsceXML> miejsca = MiejscaZastapien();
+    for (qsizetype i = 0; i < std::min(kNajwiecejMiejsc, miejsca.size()); ++i)
+        ostrzezenia << QStringLiteral("niepoprawne bajty UTF-8 zastąpione znakiem „\uFFFD”: %1")
+                           .arg(opis ? opis(miejsca[i]) : OpisMiejsca(miejsca[i]));
+    if (miejsca.size() > kNajwiecejMiejsc)
+        ostrzezenia << QStringLiteral("niepoprawne bajty UTF-8 zastąpione w %1 dalszych miejscach")
+                           .arg(miejsca.size() - kNajwiecejMiejsc);
+    if (OdczytNiepewny())
+        ostrzezenia << QStringLiteral(
+                           "plik deklaruje kodowanie UTF-8, a nie da się pewnie rozstrzygnąć, jak "
+                           "go przeczytać; przeczytano go jako %1: część liter może być błędna")
+                           .arg(NazwaOdczytu(d_->odczyt.rozstrzygniecie->odczyt));
+    return ostrzezenia;
+}
+
+void DokumentXML::UstawOdczyt(std::optional<OdczytKodowania> odczyt) {
+    d_->odczyt.wymuszony = odczyt;
+}
+
+std::optional<RozstrzygniecieKodowania> DokumentXML::Odczyt() const {
+    return d_->odczyt.rozstrzygniecie;
+}
+
+bool DokumentXML::OdczytNiepewny() const {
+    return d_->odczyt.rozstrzygniecie && !d_->odczyt.rozstrzygniecie->pewne;
+}
+
+QList<MiejsceXML> DokumentXML::MiejscaZastapien() const {
+    QList<MiejsceXML> miejsca;
+    for (const auto& [element, atrybut] : d_->miejscaZastapien)
+        miejsca.append({WezelXML(element), atrybut});
+    return miejsca;
+}
+
+std::optional<RoznicaXML> DokumentXML::PierwszaRoznica(const DokumentXML& a, const DokumentXML& b) {
+    // Both documents side by side, depth first, each through Dzieci() (either may have been read
+    // in pieces).
+    std::vector<std::pair<WezelXML, WezelXML>> stos{{a.WezelDokumentu(), b.WezelDokumentu()}};
+    while (!stos.empty()) {
+        const auto [x, y] = stos.back();
+        stos.pop_back();
+        if (x.Rodzaj() == RodzajWezlaXML::Element) {
+            AtrybutySuroweXML ax, ay;
+            x.AtrybutySurowe(ax);
+            y.AtrybutySurowe(ay);
+            for (qsizetype i = 0; i < ax.size(); ++i) {
+                const char* inna = i < ay.size() ? ay[i].wartosc : "";
+                if (std::strcmp(ax[i].wartosc, inna) != 0)
+                    return RoznicaXML{{x, QString::fromUtf8(ax[i].nazwa)},
+                                      QString::fromUtf8(ax[i].wartosc),
+                                      QString::fromUtf8(inna)};
+            }
+        }
+        if (x.Rodzaj() == RodzajWezlaXML::Tekst && x.Wartosc() != y.Wartosc())
+            return RoznicaXML{{x.Rodzic(), QString()}, x.Wartosc(), y.Wartosc()};
+        const std::vector<WezelXML> dx = a.Dzieci(x);
+        const std::vector<WezelXML> dy = b.Dzieci(y);
+        for (size_t i = dx.size(); i-- > 0;)
+            stos.emplace_back(dx[i], i < dy.size() ? dy[i] : WezelXML());
+    }
+    return std::nullopt;
 }

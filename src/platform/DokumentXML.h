@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PlikZwykly.h"
+#include "platform/RozstrzyganieKodowania.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -8,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVarLengthArray>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Every XML file of the catalogue goes through this layer: the database, the collection
@@ -148,6 +151,21 @@ struct ListaXML {
     QByteArray element;
 };
 
+// A place of a document: an element and one of its attributes ("" for the element's text).
+struct MiejsceXML {
+    WezelXML element;
+    QString atrybut;
+};
+// How a caller names a place to the user ("obiekt nr 100003 „Złoty”, atrybut „Nazwa”").
+using OpisMiejscaXML = std::function<QString(const MiejsceXML&)>;
+
+// Where two readings of one file first differ: the place in the first and the value in each.
+struct RoznicaXML {
+    MiejsceXML miejsce;
+    QString wartosc;
+    QString inna;
+};
+
 // The least of a run's bytes worth a thread of its own (1 MiB, a millisecond or so of parsing):
 // a smaller run is parsed on one.
 // A test that reads small files in pieces sets it low; 0 gives the default back.
@@ -166,11 +184,11 @@ public:
     //
     // The encoding: a byte order mark (UTF-8, UTF-16 LE or BE) decides; without one, the
     // declaration's encoding: UTF-8 (also when none is declared), windows-1250, ISO-8859-2 or
-    // ISO-8859-1. A file taken as UTF-8 whose bytes are not UTF-8 is either windows-1250, as
-    // the older programs wrote it, or UTF-8 with damaged bytes: the whole file is weighed, never
-    // one sequence. Read as damaged UTF-8, each run of bad bytes is U+FFFD and its place is in
-    // Ostrzezenia(); read as windows-1250 on thin or mixed evidence, Ostrzezenia() says so. Either
-    // way the document may hold less than the file did.
+    // ISO-8859-1. Bytes taken as UTF-8 are weighed whole (RozstrzyganieKodowania): they may be
+    // an older program's windows-1250, damaged UTF-8 (each run of bad bytes is U+FFFD, its place
+    // told in Ostrzezenia()) or UTF-8 with windows-1250 pasted in. Where the weighing cannot tell
+    // for sure, OdczytNiepewny() is true and Ostrzezenia() says so; the caller may load the file
+    // again another way (UstawOdczyt) and ask the user which is right.
     //
     // Only a regular file is read (a link is followed): a FIFO, a device or a folder fails at
     // once, and so does a file larger than `najwiekszyRozmiar`, before any of it is read; then
@@ -223,9 +241,26 @@ public:
     // but no regular file (a FIFO, a device, a folder), or a file over the ceiling asked for. A
     // file that is not there or cannot be opened is no refusal.
     bool PlikOdrzucony() const;
-    // What the last successful load read past, one Polish line per place ("niepoprawne bajty
-    // UTF-8 w wierszu 3, kolumnie 17 ..."); empty when the file was read as it stands.
-    QStringList Ostrzezenia() const;
+    // What the last successful load did not read as it stands, one Polish line each: the places
+    // of replaced bytes, named by `opis` (by default the element's name with its "ID" and "Name"
+    // and the attribute), twenty and then a count; a reading not beyond doubt. Empty when the file
+    // was read as it stands.
+    QStringList Ostrzezenia(const OpisMiejscaXML& opis = {}) const;
+    QString OpisMiejsca(const MiejsceXML& miejsce) const;
+
+    // How the next loads read bytes declared UTF-8: as weighed (nullopt), or as the user chose.
+    void UstawOdczyt(std::optional<OdczytKodowania> odczyt);
+    // How the last load read bytes declared UTF-8; nullopt when it had none to weigh (a byte
+    // order mark, another declared encoding) or read them unchecked as plain UTF-8.
+    std::optional<RozstrzygniecieKodowania> Odczyt() const;
+    // The last load's reading is not beyond doubt: the user is to be asked.
+    bool OdczytNiepewny() const;
+    // Where the last load replaced damaged bytes, one place for each run.
+    QList<MiejsceXML> MiejscaZastapien() const;
+
+    // The first element, in file order, of `a` whose attributes or text differ from those of the
+    // element in the same place of `b` (both loads of one file): the attribute and both values.
+    static std::optional<RoznicaXML> PierwszaRoznica(const DokumentXML& a, const DokumentXML& b);
 
 private:
     std::unique_ptr<DaneDokumentuXML> d_;

@@ -32,9 +32,10 @@ void UstawZOdpowiedzi(const QJsonValue& korzen, int status) {
     }
 }
 
-// A reply that never came, or one that is not the service's JSON (a proxy's page, a cut-off
-// body): the status is an error and the message says why, so the caller never shows an empty
-// reason or blames the connection for a page that did come.
+// A reply that never came, one the client stopped (its deadline, its size ceiling, a break),
+// or one that is not the service's JSON (a proxy's page): the status is an error and the
+// message says why, so the caller never shows an empty reason, blames the connection for a page
+// that did come, or blames the page for what the client cut off.
 void UstawBladOdpowiedzi(const OdpowiedzHttp& odpowiedz, const QString& adres) {
     OstatniStatus = QStringLiteral("ERROR");
     if (odpowiedz.status == 0) {
@@ -43,9 +44,18 @@ void UstawBladOdpowiedzi(const OdpowiedzHttp& odpowiedz, const QString& adres) {
                                : odpowiedz.blad;
         return;
     }
+    const QString host = QUrl(adres).host();
+    const bool przezKlienta = odpowiedz.rodzaj != RodzajBleduHttp::Brak &&
+                              odpowiedz.rodzaj != RodzajBleduHttp::Status &&
+                              !odpowiedz.blad.isEmpty();
+    if (przezKlienta) {
+        OstatniKomunikat = QStringLiteral("Nie można odczytać odpowiedzi serwisu [%1]: %2")
+                               .arg(host, odpowiedz.blad);
+        return;
+    }
     OstatniKomunikat = QStringLiteral("Nie można odczytać odpowiedzi serwisu [%1]: to nie jest "
                                       "odpowiedź tego serwisu (kod HTTP %2).")
-                           .arg(QUrl(adres).host())
+                           .arg(host)
                            .arg(odpowiedz.status);
 }
 

@@ -630,9 +630,11 @@ bool Wywolanie::Przetworz() {
         const qsizetype koniec = Szukaj("\r\n\r\n");
         if (koniec < 0 ? m_ramki + m_bufor.size() > NaglowkiMax
                        : m_ramki + koniec + 4 > NaglowkiMax) {
-            Przerwij(m_status ? RodzajBleduHttp::Urwano : RodzajBleduHttp::Polaczenie,
-                     QStringLiteral("Błąd połączenia z serwerem: nagłówki odpowiedzi są zbyt "
-                                    "długie."));
+            // The server answered: this is no failure to connect, but an answer refused.
+            Przerwij(RodzajBleduHttp::Rozmiar,
+                     QStringLiteral("Odpowiedź serwera odrzucono: jej nagłówki są dłuższe niż "
+                                    "dopuszczalne %1.")
+                         .arg(OpisRozmiaru(NaglowkiMax)));
             return false;
         }
         if (koniec < 0)
@@ -1019,6 +1021,7 @@ OdpowiedzHttp Wywolanie::Wykonaj(QUrl adres, Wysylka wysylka, bool zTrescia) {
     w.status = m_status;
     w.typTresci = m_typ;
     w.rodzaj = m_przerwanie;
+    w.zapytanieWyslane = m_doszlo && WszystkoOddane();
     if (!m_blad.isEmpty()) {
         w.blad = m_blad;
     } else {

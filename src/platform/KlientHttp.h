@@ -33,6 +33,9 @@ struct OdpowiedzHttp {
     QString blad;
     QByteArray typTresci; // the answer's Content-Type as sent, parameters included
     RodzajBleduHttp rodzaj = RodzajBleduHttp::Brak;
+    // The whole request went out on the connection. A call that then fails without an answer
+    // may have been carried out by the server all the same: a file may be stored.
+    bool zapytanieWyslane = false;
 };
 
 // The bounds of a call besides the silence limit. A hostile or broken server must not hold the

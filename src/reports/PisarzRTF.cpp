@@ -56,7 +56,8 @@ private:
 
 class Pisarz {
 public:
-    QByteArray Dokument(const DokumentRaportu& dokument) {
+    QByteArray Dokument(const DokumentRaportu& dokument,
+                        const std::optional<GeometriaStrony>& strona) {
         m_czcionki.clear();
         m_kolory = {QColor(Qt::black)};
         for (const StylTekstuRaportu& s : StyleTekstuRaportu()) {
@@ -79,6 +80,8 @@ public:
             rtf += "\\red" + QByteArray::number(k.red()) + "\\green" +
                    QByteArray::number(k.green()) + "\\blue" + QByteArray::number(k.blue()) + ";";
         rtf += "}\n\\viewkind4\n";
+        if (strona && !strona->strona.isEmpty())
+            rtf += Strona(*strona);
         Wyjscie wyjscie(std::move(rtf));
         Tresc(wyjscie, dokument, 1);
         wyjscie += "}\n";
@@ -86,6 +89,27 @@ public:
     }
 
 private:
+    // The page, for the document and again for its one section (readers take either).
+    static QByteArray Strona(const GeometriaStrony& g) {
+        const auto twipy = [](int piksele) {
+            return QByteArray::number(std::max(0, piksele) * kTwipyNaPiksel);
+        };
+        const bool pozioma = g.strona.width() > g.strona.height();
+        const QMargins& m = g.marginesy;
+        QByteArray w = "\\paperw" + twipy(g.strona.width()) + "\\paperh" +
+                       twipy(g.strona.height()) + "\\margl" + twipy(m.left()) + "\\margr" +
+                       twipy(m.right()) + "\\margt" + twipy(m.top()) + "\\margb" +
+                       twipy(m.bottom());
+        if (pozioma)
+            w += "\\landscape";
+        w += "\n\\sectd\\pgwsxn" + twipy(g.strona.width()) + "\\pghsxn" + twipy(g.strona.height()) +
+             "\\marglsxn" + twipy(m.left()) + "\\margrsxn" + twipy(m.right()) + "\\margtsxn" +
+             twipy(m.top()) + "\\margbsxn" + twipy(m.bottom());
+        if (pozioma)
+            w += "\\lndscpsxn";
+        return w + "\n";
+    }
+
     // Text as RTF: a value can never open a group or become a control word.
     QByteArray Tekst(const QString& tekst) {
         Wyjscie wynik{QByteArray()};
@@ -363,6 +387,7 @@ private:
 
 } // namespace
 
-QByteArray ZapiszRTF(const DokumentRaportu& dokument) {
-    return Pisarz().Dokument(dokument);
+QByteArray ZapiszRTF(const DokumentRaportu& dokument,
+                     const std::optional<GeometriaStrony>& strona) {
+    return Pisarz().Dokument(dokument, strona);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "reports/GeometriaStrony.h"
+
 #include <QByteArray>
+#include <optional>
 
 class DokumentRaportu;
 
@@ -9,5 +12,8 @@ class DokumentRaportu;
 // paragraph alignment and spacing, page breaks, tables with fixed widths and per-cell borders,
 // tables nested in cells, and the pictures as JPEG. The bytes are pure ASCII. A text never
 // becomes a control word: "\", "{" and "}" are escaped. Footers are not part of it: they belong
-// to printed pages.
-QByteArray ZapiszRTF(const DokumentRaportu& dokument);
+// to printed pages. With `strona`, the sheet the document was laid out for: its size, its
+// orientation and its margins, so that a word processor lays the tables out on the same page
+// (without it, the reader's own page, which a table made for narrow margins may run off).
+QByteArray ZapiszRTF(const DokumentRaportu& dokument,
+                     const std::optional<GeometriaStrony>& strona = std::nullopt);

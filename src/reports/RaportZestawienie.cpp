@@ -91,9 +91,11 @@ QString TekstStopyZysku(double sprzedaz, double wartosc, double zakup) {
 namespace {
 
 // The table's text sizes step down by half a point of the normal text, the others alike, to no
-// less than 4 points: a spreadsheet's "fit to page".
+// less than 6 points, still easy to read: a spreadsheet's "fit to page". Only a page too narrow
+// for one column beside the name goes lower, to 4 points.
 constexpr int kPolpunktyNormalne = 20;
-constexpr int kNajmniejPolpunktow = 8;
+constexpr int kNajwiecejZmniejszenia = 8;
+constexpr int kOstatecznieNajmniejPolpunktow = 8;
 
 int PolpunktyStylu(int styl, int zmniejszenie) {
     if (zmniejszenie <= 0)
@@ -160,11 +162,19 @@ int Suma(const std::vector<int>& szerokosci) {
     return std::accumulate(szerokosci.begin(), szerokosci.end(), 0);
 }
 
+// The border and the frame around it on either side, as the report layout draws a table of
+// border 1: the table is that much wider than its columns.
+constexpr int kRamka = 2 * kKrawedz + 2 * 1;
+
 } // namespace
 
-SzerokosciTabeliZestawienia SzerokosciZestawienia(const RaportStatystyka& opis,
-                                                  const std::vector<std::vector<QString>>& teksty,
-                                                  int szerokoscStrony) {
+int SzerokoscRamkiZestawienia() {
+    return kRamka;
+}
+
+UkladZestawienia UkladKolumnZestawienia(const RaportStatystyka& opis,
+                                        const std::vector<std::vector<QString>>& teksty,
+                                        int szerokoscStrony) {
     const int kolumn = opis.LiczbaKolumnZestawienia();
     Miary miary;
     std::vector<NajszerszeWKolumnie> najszersze(static_cast<size_t>(kolumn));
@@ -210,56 +220,144 @@ SzerokosciTabeliZestawienia SzerokosciZestawienia(const RaportStatystyka& opis,
 
     // The widths of the codes, a column widened to its texts, the name taking what the others
     // leave of 600 (at least 100) and at least its longest word.
-    SzerokosciTabeliZestawienia wynik;
-    wynik.szerokosci.resize(size_t(kolumn));
+    UkladZestawienia wynik;
+    CzescZestawienia calosc;
+    calosc.kolumny.resize(size_t(kolumn));
+    std::iota(calosc.kolumny.begin(), calosc.kolumny.end(), 0);
+    std::vector<int>& szerokosci = calosc.szerokosci;
+    szerokosci.resize(size_t(kolumn));
     int inne = 0;
     for (int k = 0; k < kolumn; ++k)
         if (k != nazwa) {
-            wynik.szerokosci[size_t(k)] =
+            szerokosci[size_t(k)] =
                 std::max(SzerokoscKolumnyZestawienia(opis.KodKolumny(k)), bezZmian[size_t(k)]);
-            inne += wynik.szerokosci[size_t(k)];
+            inne += szerokosci[size_t(k)];
         }
     if (nazwa >= 0)
-        wynik.szerokosci[size_t(nazwa)] =
+        szerokosci[size_t(nazwa)] =
             std::max({kMinSzerokoscNazwy, kSzerokoscTabeli - inne, bezZmian[size_t(nazwa)]});
-    if (szerokoscStrony <= 0 || Suma(wynik.szerokosci) <= szerokoscStrony)
+    const int dostepne = std::max(1, szerokoscStrony - kRamka);
+    const auto jednaCzesc = [&] {
+        wynik.czesci.push_back(std::move(calosc));
         return wynik;
+    };
+    if (szerokoscStrony <= 0 || Suma(szerokosci) <= dostepne)
+        return jednaCzesc();
 
     // Too wide for the page: no text may break inside a word or an amount. The name gives way
     // first, down to its longest word; then the others, down to their texts; the rest of the
     // page goes to the name.
-    const auto doStrony = [&](std::vector<int> szerokosci) {
+    const auto doStrony = [&](std::vector<int> w) {
         if (nazwa >= 0)
-            szerokosci[size_t(nazwa)] += szerokoscStrony - Suma(szerokosci);
-        return szerokosci;
+            w[size_t(nazwa)] += dostepne - Suma(w);
+        return w;
     };
     if (nazwa >= 0) {
-        const int nadmiar = Suma(wynik.szerokosci) - szerokoscStrony;
-        int& n = wynik.szerokosci[size_t(nazwa)];
+        const int nadmiar = Suma(szerokosci) - dostepne;
+        int& n = szerokosci[size_t(nazwa)];
         n = std::max(bezZmian[size_t(nazwa)], n - nadmiar);
-        if (Suma(wynik.szerokosci) <= szerokoscStrony)
-            return wynik;
+        if (Suma(szerokosci) <= dostepne)
+            return jednaCzesc();
     }
-    if (Suma(bezZmian) <= szerokoscStrony) {
-        wynik.szerokosci = doStrony(bezZmian);
-        return wynik;
+    if (Suma(bezZmian) <= dostepne) {
+        szerokosci = doStrony(bezZmian);
+        return jednaCzesc();
     }
-    // Then the table's text gets smaller until it fits.
-    for (int zmniejszenie = 1; kPolpunktyNormalne - zmniejszenie >= kNajmniejPolpunktow;
-         ++zmniejszenie) {
-        std::vector<int> szerokosci = potrzebne(zmniejszenie);
-        wynik.zmniejszenie = zmniejszenie;
-        if (Suma(szerokosci) <= szerokoscStrony) {
-            wynik.szerokosci = doStrony(std::move(szerokosci));
-            return wynik;
+    // Then the table's text gets smaller, while it stays easy to read.
+    for (int zmniejszenie = 1; zmniejszenie <= kNajwiecejZmniejszenia; ++zmniejszenie) {
+        std::vector<int> w = potrzebne(zmniejszenie);
+        if (Suma(w) <= dostepne) {
+            szerokosci = doStrony(std::move(w));
+            wynik.zmniejszenie = zmniejszenie;
+            return jednaCzesc();
         }
-        wynik.szerokosci = std::move(szerokosci);
     }
-    // Columns that even the smallest text does not fit shrink alike: cut words are still better
-    // than columns cut off at the page's edge.
-    const int razem = Suma(wynik.szerokosci);
-    for (int& szerokosc : wynik.szerokosci)
-        szerokosc = std::max(1, int(qint64(szerokosc) * szerokoscStrony / razem));
+
+    // Past that the columns go on over more parts, "LP" and the name in each: in the order
+    // they were chosen, each part taking as many as fit beside them.
+    std::vector<int> stale, ruchome;
+    for (int k = 0; k < kolumn; ++k)
+        (k == nazwa || opis.KodKolumny(k) == KodLP ? stale : ruchome).push_back(k);
+    const auto podziel = [&](int zmniejszenie) {
+        const std::vector<int> w = potrzebne(zmniejszenie);
+        int naStale = 0;
+        for (int k : stale)
+            naStale += w[size_t(k)];
+        std::vector<CzescZestawienia> czesci;
+        int zajete = 0;
+        for (int k : ruchome) {
+            if (czesci.empty() ||
+                (czesci.back().kolumny.size() > stale.size() && zajete + w[size_t(k)] > dostepne)) {
+                czesci.emplace_back();
+                for (int s : stale) {
+                    czesci.back().kolumny.push_back(s);
+                    czesci.back().szerokosci.push_back(w[size_t(s)]);
+                }
+                zajete = naStale;
+            }
+            czesci.back().kolumny.push_back(k);
+            czesci.back().szerokosci.push_back(w[size_t(k)]);
+            zajete += w[size_t(k)];
+        }
+        if (czesci.empty()) {
+            czesci.emplace_back();
+            for (int s : stale) {
+                czesci.back().kolumny.push_back(s);
+                czesci.back().szerokosci.push_back(w[size_t(s)]);
+            }
+        }
+        return czesci;
+    };
+    const auto miesciSie = [&](const std::vector<CzescZestawienia>& czesci) {
+        for (const CzescZestawienia& c : czesci)
+            if (Suma(c.szerokosci) > dostepne)
+                return false;
+        return true;
+    };
+    std::vector<CzescZestawienia> czesci = podziel(kNajwiecejZmniejszenia);
+    wynik.zmniejszenie = kNajwiecejZmniejszenia;
+    if (miesciSie(czesci)) {
+        // The fewest parts, in the largest text that needs no more of them.
+        for (int zmniejszenie = 0; zmniejszenie < kNajwiecejZmniejszenia; ++zmniejszenie) {
+            std::vector<CzescZestawienia> c = podziel(zmniejszenie);
+            if (c.size() <= czesci.size() && miesciSie(c)) {
+                czesci = std::move(c);
+                wynik.zmniejszenie = zmniejszenie;
+                break;
+            }
+        }
+    } else {
+        // A page too narrow for even one column beside "LP" and the name at 6 points (margins
+        // that leave a few centimetres): smaller text, and at the very last the columns shrink
+        // alike, cut words being better than columns cut off at the page's edge.
+        for (int zmniejszenie = kNajwiecejZmniejszenia + 1;
+             kPolpunktyNormalne - zmniejszenie >= kOstatecznieNajmniejPolpunktow; ++zmniejszenie) {
+            czesci = podziel(zmniejszenie);
+            wynik.zmniejszenie = zmniejszenie;
+            if (miesciSie(czesci))
+                break;
+        }
+        for (CzescZestawienia& c : czesci) {
+            const int razem = Suma(c.szerokosci);
+            if (razem > dostepne)
+                for (int& s : c.szerokosci)
+                    s = std::max(1, int(qint64(s) * dostepne / razem));
+        }
+    }
+
+    // The name is as wide in every part, the most the fullest part leaves it, so that a row
+    // keeps its height and its page in each part.
+    const auto it = std::find(stale.begin(), stale.end(), nazwa);
+    if (it != stale.end() && miesciSie(czesci)) {
+        const size_t i = size_t(it - stale.begin());
+        int szerokoscNazwy = dostepne;
+        for (const CzescZestawienia& c : czesci)
+            szerokoscNazwy =
+                std::min(szerokoscNazwy, dostepne - Suma(c.szerokosci) + c.szerokosci[i]);
+        for (CzescZestawienia& c : czesci)
+            c.szerokosci[i] = std::max(c.szerokosci[i], szerokoscNazwy);
+    }
+    wynik.czesci = std::move(czesci);
     return wynik;
 }
 
@@ -301,49 +399,55 @@ void ZbudujZestawienie(DokumentRaportu& dokument, const RaportStatystyka& opis,
         TekstKomorki(opis.KodKolumny(k), sumy.liczba, sumy.ilosc, sumy.kwoty,
                      wierszRazem[size_t(k)]);
 
-    const SzerokosciTabeliZestawienia uklad = SzerokosciZestawienia(opis, teksty, szerokoscStrony);
-    TabelaRaportu& tabela = dokument.DodajTabele(uklad.szerokosci, wierszy);
-    tabela.dopelnienie = kDopelnienie;
-    tabela.krawedz = kKrawedz;
-    tabela.kolorKrawedzi = Qt::black;
-    const auto Komorka = [&](int wiersz, int kolumna, const QString& tekst, int stylTekstu,
-                             int stylAkapitu) {
-        TrescRaportu& tresc = tabela.Komorka(wiersz, kolumna).tresc;
-        tresc.DodajAkapit(tekst, stylTekstu, stylAkapitu);
-        if (uklad.zmniejszenie > 0)
-            tresc.UstawPolpunkty(PolpunktyStylu(stylTekstu, uklad.zmniejszenie));
-    };
-
-    for (int k = 0; k < kolumn; ++k)
-        Komorka(0, k, opis.NaglowekKolumny(k), StylNormalBold, AkapitCentered);
-    for (size_t g = 0; g < grupy.size(); ++g)
-        for (int k = 0; k < kolumn; ++k) {
-            const QString& tekst = teksty[g][size_t(k)];
-            if (!tekst.isNull())
-                Komorka(int(g) + 1, k, tekst, StylNormalny,
-                        opis.KodKolumny(k) == KodNazwa ? AkapitLeft : AkapitRight);
+    const UkladZestawienia uklad = UkladKolumnZestawienia(opis, teksty, szerokoscStrony);
+    for (size_t c = 0; c < uklad.czesci.size(); ++c) {
+        const CzescZestawienia& czesc = uklad.czesci[c];
+        if (c > 0) {
+            dokument.DodajAkapit(opis.Tytul, StylNazwa, AkapitLeft, true);
+            dokument.DodajAkapit(QString(), StylNaglowek, AkapitLeft);
         }
+        TabelaRaportu& tabela = dokument.DodajTabele(czesc.szerokosci, wierszy);
+        tabela.dopelnienie = kDopelnienie;
+        tabela.krawedz = kKrawedz;
+        tabela.kolorKrawedzi = Qt::black;
+        const auto Komorka = [&](int wiersz, int kolumna, const QString& tekst, int stylTekstu,
+                                 int stylAkapitu) {
+            TrescRaportu& tresc = tabela.Komorka(wiersz, kolumna).tresc;
+            tresc.DodajAkapit(tekst, stylTekstu, stylAkapitu);
+            if (uklad.zmniejszenie > 0)
+                tresc.UstawPolpunkty(PolpunktyStylu(stylTekstu, uklad.zmniejszenie));
+        };
 
-    const int razem = wierszy - 1;
-    for (int k = 0; k < kolumn; ++k) {
-        if (k == 1)
-            Komorka(razem, k, kRazem, StylNaglowekBold, AkapitRight);
-        else if (!wierszRazem[size_t(k)].isNull())
-            Komorka(razem, k, wierszRazem[size_t(k)], StylNormalny, AkapitRight);
-        if (k < 2)
-            tabela.Komorka(razem, k).krawedzie = KrawedzieKomorki{false, false, false, false};
+        const int razem = wierszy - 1;
+        for (int i = 0; i < int(czesc.kolumny.size()); ++i) {
+            const int k = czesc.kolumny[size_t(i)];
+            const bool jestNazwa = opis.KodKolumny(k) == KodNazwa;
+            Komorka(0, i, opis.NaglowekKolumny(k), StylNormalBold, AkapitCentered);
+            for (size_t g = 0; g < grupy.size(); ++g) {
+                const QString& tekst = teksty[g][size_t(k)];
+                if (!tekst.isNull())
+                    Komorka(int(g) + 1, i, tekst, StylNormalny,
+                            jestNazwa ? AkapitLeft : AkapitRight);
+            }
+            if (k == 1)
+                Komorka(razem, i, kRazem, StylNaglowekBold, AkapitRight);
+            else if (!wierszRazem[size_t(k)].isNull())
+                Komorka(razem, i, wierszRazem[size_t(k)], StylNormalny, AkapitRight);
+            if (k < 2)
+                tabela.Komorka(razem, i).krawedzie = KrawedzieKomorki{false, false, false, false};
+        }
     }
 }
 
 void TFormCreateWydruk::RaportZestawienie(const RaportStatystyka& opis,
                                           const std::vector<GrupaZestawienia>& grupy) {
-    Drukarka().setPageOrientation(QPageLayout::Portrait);
     Dokument.Wyczysc();
     UstawMarginesy();
     // The same document goes to the printer and to the preview's PDF export, whose page is A4
-    // (portrait, as here): the table fits the narrower of the two.
+    // in the printer's orientation: the table fits the narrower of the two.
     const MarginesyMm marginesy = MarginesyZUstawien();
     const int naDrukarce = GeometriaDrukarki(Drukarka(), marginesy).ObszarDruku().width();
-    const int wPdf = GeometriaEksportuPdf(marginesy, 0, false).piksele.ObszarDruku().width();
+    const bool pozioma = Drukarka().pageLayout().orientation() == QPageLayout::Landscape;
+    const int wPdf = GeometriaEksportuPdf(marginesy, 0, pozioma).piksele.ObszarDruku().width();
     ZbudujZestawienie(Dokument, opis, grupy, std::min(naDrukarce, wPdf));
 }

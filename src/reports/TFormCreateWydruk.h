@@ -61,8 +61,9 @@ public:
     // preview would for this printer, without showing the preview; `pasek` follows the pages.
     // Opened when asked and written; false, the reason shown, when nothing was written.
     bool RaportDoPDF(const QString& plik, bool otworz, QProgressBar* pasek = nullptr);
-    // The statistics table of the sorted groups into Dokument, the printer turned to portrait
-    // (RaportZestawienie.cpp).
+    // The statistics table of the sorted groups into Dokument, for the printer's page as it is
+    // set now (RaportZestawienie.cpp; the statistics dialog turns it to portrait once, before
+    // the first build, so that a landscape chosen in the preview stays for the next).
     void RaportZestawienie(const RaportStatystyka& opis,
                            const std::vector<GrupaZestawienia>& grupy);
     // The printable width of the printer's page inside the print margins, in screen pixels.

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -251,6 +253,9 @@ void TFormRaportStatystykaMonety::BitBtn2Click() {
             AdvComboBoxNazwa->currentIndex() >= 0 ? AdvComboBoxNazwa->currentData().toInt() : 0;
         SortujZestawienie(grupy, kod, AdvComboBoxKierunek->currentIndex());
     }
+    // Portrait to begin with; an orientation chosen in the preview's printer set-up holds for
+    // the builds that follow it.
+    m_wydruk->Drukarka().setPageOrientation(QPageLayout::Portrait);
     if (!m_wydruk->SprawdzMarginesy())
         return;
     m_wydruk->TytulWydruku = Raport.Tytul;

@@ -249,7 +249,14 @@ void TfrmPreview::Button7Click() {
     const QString rozszerzenie = QLatin1Char('.') + QFileInfo(plik).suffix().toUpper();
     if (rozszerzenie == QLatin1String(".RTF") || rozszerzenie == QLatin1String(".DOC")) {
         QString blad;
-        if (!ZapiszPlikAtomowo(plik, ZapiszRTF(*Dokument), &blad)) {
+        // The sheet the preview shows, which the report was laid out for: a word processor
+        // would otherwise put the tables on a page of its own choosing and cut them off.
+        std::optional<GeometriaStrony> strona;
+        if (!m_geometria.strona.isEmpty())
+            strona = m_geometria;
+        else if (m_drukarka)
+            strona = GeometriaDrukarki(*m_drukarka, MarginesyEksportu);
+        if (!ZapiszPlikAtomowo(plik, ZapiszRTF(*Dokument, strona), &blad)) {
             interakcja().PokazKomunikat(KomunikatZapisuPliku(plik, blad));
             return;
         }

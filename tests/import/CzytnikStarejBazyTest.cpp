@@ -1,7 +1,8 @@
 #include "import/CzytnikStarejBazy.h"
-#include "TestImportu.h"
 
+#include "TestImportu.h"
 #include "WpisyImportu.h"
+#include "common/PrzypadkiKodowania.h"
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/PlikiTestowe.h"
 #include "fakes/SrodowiskoTestowe.h"
@@ -245,6 +246,63 @@ TEST_F(CzytnikStarejBazy, Windows1250PodDeklaracjaUtf8) {
     EXPECT_TRUE(
         DopiskOstrzezenImportu(gDM->OstrzezeniaImportu).contains(gDM->OstrzezeniaImportu[0]));
     EXPECT_EQ(WartosciWpisu(*Obiekt(8))[1], QStringLiteral("Złoty orze\uFFFD"));
+}
+
+// An older program's file of capitals under a UTF-8 declaration ("ĘŚ" is CA 8C, "ĘŻ" CA AF,
+// both well-formed UTF-8 by accident) reads right, with nothing to ask or warn of. A file whose
+// reading one byte would decide is asked about, with the record that reads otherwise; the answer
+// is the reading imported, either way.
+TEST_F(CzytnikStarejBazy, WielkieLiteryPodDeklaracjaUtf8IPytanieONiepewny) {
+    for (const bool monety : {true, false}) {
+        SCOPED_TRACE(monety ? "monety" : "książki");
+        const QByteArray pole = monety ? "Nazwa" : "Tytul";
+        QByteArray rekordy;
+        for (const char* nazwa : {"CZĘŚĆ PIERWSZA", "KSIĘŻNA ANNA", "KSIĘŻYC"})
+            rekordy += "<Obiekt KOD=\"C1\" " + pole + "=\"" + Cp(nazwa) + "\"/>";
+        const QByteArray korzen = monety ? "BazaMonety" : "BazaKsiazki";
+        const QString plik = m_root.filePath(QStringLiteral("wielkie.cz"));
+        ZapiszBajty(plik, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><" + korzen + "><Obiekty>" +
+                              rekordy + "</Obiekty></" + korzen + ">");
+        const int przed = Liczba();
+        ASSERT_TRUE(Czytaj(plik, monety, 1));
+        ASSERT_EQ(Liczba(), przed + 3);
+        const auto ma = [&](int i, const QString& tekst) {
+            for (const auto& [numer, wartosc] : WartosciWpisu(*Obiekt(i)))
+                if (wartosc == tekst)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(ma(przed, QStringLiteral("CZĘŚĆ PIERWSZA")));
+        EXPECT_TRUE(ma(przed + 1, QStringLiteral("KSIĘŻNA ANNA")));
+        EXPECT_TRUE(ma(przed + 2, QStringLiteral("KSIĘŻYC")));
+        EXPECT_TRUE(gDM->OstrzezeniaImportu.isEmpty())
+            << gDM->OstrzezeniaImportu.join(u'\n').toStdString();
+        EXPECT_TRUE(m_interakcja->pytania.isEmpty());
+    }
+
+    const QString niepewny = m_root.filePath(QStringLiteral("niepewny.cz"));
+    ZapiszBajty(niepewny, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><BazaMonety><Obiekty>"
+                          "<Obiekt KOD=\"C1\" Nazwa=\"Denar\"/><Obiekt KOD=\"C1\" "
+                          "Nazwa=\"Kr\xB3l 1924\"/></Obiekty></BazaMonety>");
+    for (const int przycisk : {0, 1}) {
+        SCOPED_TRACE(przycisk);
+        m_interakcja->pytania.clear();
+        m_interakcja->wyboryPrzyciskow << przycisk;
+        const int przed = Liczba();
+        ASSERT_TRUE(Czytaj(niepewny, true, 1));
+        ASSERT_EQ(m_interakcja->pytania.size(), 1);
+        EXPECT_TRUE(m_interakcja->pytania.first().tekst.contains(
+            QStringLiteral("element „Obiekt” nr 2 (KOD „C1”, Nazwa „Krłl 1924”), atrybut "
+                           "„Nazwa”")))
+            << m_interakcja->pytania.first().tekst.toStdString();
+        EXPECT_EQ(WartosciWpisu(*Obiekt(przed + 1))[1],
+                  przycisk == 0 ? QStringLiteral("Krłl 1924") : QStringLiteral("Kr\uFFFDl 1924"));
+        ASSERT_FALSE(gDM->OstrzezeniaImportu.isEmpty());
+        EXPECT_TRUE(gDM->OstrzezeniaImportu.last().endsWith(
+            przycisk == 0 ? QStringLiteral("jako windows-1250, jak wybrano")
+                          : QStringLiteral("jako UTF-8, jak wybrano")))
+            << gDM->OstrzezeniaImportu.join(u'\n').toStdString();
+    }
 }
 
 struct PrzypadekRekordu {

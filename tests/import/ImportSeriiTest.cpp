@@ -1,4 +1,5 @@
 #include "fakes/InterakcjaTestowa.h"
+#include "fakes/PlikiSpecjalne.h"
 #include "fakes/PlikiTestowe.h"
 #include "fakes/SrodowiskoTestowe.h"
 #include "import/PoleNazwyPliku.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -110,5 +112,67 @@ TEST_F(ImportSerii, UszkodzonyPlik) {
               QStringLiteral("Wystąpił błąd podczas importu danych."));
     EXPECT_EQ(m_dialog->LiczbaZaimportowanych, 0);
     EXPECT_EQ(m_dialog->LabelImportObiektowNum->text(), QStringLiteral("0"));
+    EXPECT_EQ(gBaza->Obiekty->Liczba(false), 1);
+}
+
+// A name that holds something other than a file keeps "Importuj" off and says what it holds;
+// nothing is opened, so a FIFO does not hold the dialog.
+TEST_F(ImportSerii, NazwaBezPlikuMowiCoZawiera) {
+    const PlikiSpecjalne specjalne(QStringLiteral(".xml"));
+    const struct {
+        const char* opis;
+        const char* zawiera;
+    } oczekiwane[] = {{"FIFO", "potok (FIFO)"},
+                      {"/dev/zero", "urządzenie"},
+                      {"dowiązanie do /dev/zero", "urządzenie"},
+                      {"folder", "to folder, nie plik"}};
+    ASSERT_EQ(specjalne.pliki.size(), std::size(oczekiwane));
+    for (size_t i = 0; i < specjalne.pliki.size(); ++i) {
+        const auto& plik = specjalne.pliki[i];
+        SCOPED_TRACE(plik.opis);
+        ASSERT_STREQ(plik.opis, oczekiwane[i].opis);
+        m_dialog->AdvFileNameEditBazaXML->UstawTekst(plik.sciezka);
+        EXPECT_FALSE(m_dialog->BitBtnImportuj->isEnabled());
+        const QString status = m_dialog->LabelImportStatus->text();
+        EXPECT_TRUE(status.contains(plik.sciezka)) << status.toStdString();
+        EXPECT_TRUE(status.contains(QString::fromUtf8(oczekiwane[i].zawiera)))
+            << status.toStdString();
+    }
+    // A name being typed that holds nothing yet is not remarked on; a file clears the remark.
+    m_dialog->AdvFileNameEditBazaXML->UstawTekst(m_plik.chopped(2));
+    EXPECT_TRUE(m_dialog->LabelImportStatus->text().isEmpty());
+    m_dialog->AdvFileNameEditBazaXML->UstawTekst(m_plik);
+    EXPECT_TRUE(m_dialog->LabelImportStatus->text().isEmpty());
+    EXPECT_TRUE(m_dialog->BitBtnImportuj->isEnabled());
+    EXPECT_TRUE(m_interakcja->komunikaty.isEmpty());
+}
+
+// An import refused before the merge ends its status: it does not stay "in progress".
+TEST_F(ImportSerii, OdmowaKonczyStatus) {
+    const PlikiSpecjalne specjalne(QStringLiteral(".xml"));
+    const QString folder = specjalne.pliki.back().sciezka;
+    const struct {
+        const char* opis;
+        QString nazwa;
+        QString komunikat;
+    } przypadki[] = {
+        {"pusta nazwa", QString(), QStringLiteral("Wskaż plik z danymi!")},
+        {"folder", folder,
+         QStringLiteral("Nie można odczytać „") + folder +
+             QStringLiteral("”: to folder, nie plik")},
+        {"brak pliku", m_plik + QStringLiteral(".nie"),
+         QStringLiteral("Nie można odczytać „") + m_plik +
+             QStringLiteral(".nie”: nie ma takiego pliku")},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        m_interakcja->komunikaty.clear();
+        m_dialog->AdvFileNameEditBazaXML->UstawTekst(p.nazwa);
+        m_dialog->ImportujBazeSerii();
+        EXPECT_EQ(m_interakcja->komunikaty, QStringList{p.komunikat});
+        EXPECT_EQ(m_dialog->LabelImportStatus->text(), QStringLiteral("Nie zaimportowano danych."));
+        EXPECT_EQ(m_dialog->LabelImportObiektowNum->text(), QStringLiteral("0"));
+        EXPECT_EQ(m_dialog->LiczbaZaimportowanych, 0);
+    }
     EXPECT_EQ(gBaza->Obiekty->Liczba(false), 1);
 }

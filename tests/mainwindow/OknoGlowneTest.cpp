@@ -6,6 +6,7 @@
 #include "mainwindow/Edycje.h"
 #include "mainwindow/ModelListyObiektow.h"
 #include "mainwindow/PlikKonfiguracji.h"
+#include "mainwindow/PrzegladarkaSzczegolow.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "model/Baza.h"
 #include "model/Kolumny.h"
@@ -289,6 +290,21 @@ TEST_F(OknoGlowne, TheGeneralEditionStartsEmptyOnAll) {
     EXPECT_EQ(gBaza->LiczbaModulow(), 1);
 }
 
+// A width kept from a run at a scale of 2 (171) would show the names alone: the start brings it
+// back to one that shows a value beside its name, and keeps that.
+TEST_F(OknoGlowne, ADetailsWidthKeptTooNarrowIsWidenedAtTheStart) {
+    auto o = okno(QStringLiteral("Tessaro"));
+    gSzczegolySzerokosc = 171;
+    o->FormActivate();
+    // The test screen is 800 pixels wide: room for the tree, the list and the pane is made.
+    o->showNormal();
+    o->resize(1400, 800);
+    o->Timer1Timer();
+    const int szerokosc = o->PanelSzczegolow->width();
+    EXPECT_GE(szerokosc, o->Szczegoly->MinimalnaSzerokosc());
+    EXPECT_EQ(gSzczegolySzerokosc, szerokosc);
+}
+
 TEST_F(OknoGlowne, AThemedEditionImportsItsTemplateAndHidesAll) {
     auto o = okno(QStringLiteral("TessaroCZ"));
     o->FormActivate();
@@ -366,8 +382,9 @@ TEST_F(OknoGlowne, ADatabaseThatFailsToLoadGetsNoTemplateAndIsKept) {
     EXPECT_EQ(o->KodZbioru, QStringLiteral("ALL"));
     EXPECT_FALSE(o->Zakoncz);
     EXPECT_EQ(CzytajBajty(plikBazy()), zepsuty);
-    // The first save keeps the file whole in the archive first.
-    gMakeBackupBeforeSave = false;
+    // The first save keeps the file whole in the archive first: one copy, also where every save
+    // keeps one.
+    gMakeBackupBeforeSave = true;
     ASSERT_TRUE(o->ZapiszDaneZPytaniem(false, true));
     const QStringList kopie = QDir(gFolderArchiwum).entryList(QDir::Files);
     ASSERT_EQ(kopie.size(), 1);

@@ -1,6 +1,7 @@
 #include "mainwindow/StronaSzczegolow.h"
 
 #include "fakes/PlikiTestowe.h"
+#include "mainwindow/PrzegladarkaSzczegolow.h"
 #include "mainwindow/ZestawyPanelu.h"
 #include "model/Baza.h"
 #include "model/Obiekty.h"
@@ -11,8 +12,12 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextCursor>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -324,7 +329,100 @@ TEST(RozpoznajLinkTest, OtherAddressesAreSortedOut) {
         EXPECT_EQ(RozpoznajLink(p.adres, raporty), p.cel) << p.adres.toString().toStdString();
 }
 
+// Where a text of the page stands in the browser's viewport, looked for from `od` on: the cursor
+// rectangles before its first and after its last letter.
+std::pair<QRect, QRect> Polozenie(QTextBrowser& przegladarka, const QString& tekst, int od = 0) {
+    const QTextCursor znaleziony = przegladarka.document()->find(tekst, od);
+    EXPECT_FALSE(znaleziony.isNull()) << tekst.toStdString();
+    QTextCursor poczatek(przegladarka.document());
+    poczatek.setPosition(znaleziony.selectionStart());
+    QTextCursor koniec(przegladarka.document());
+    koniec.setPosition(znaleziony.selectionEnd());
+    return {przegladarka.cursorRect(poczatek), przegladarka.cursorRect(koniec)};
+}
+
 } // namespace
+
+// Laid out at every width the pane can be left at (a width kept from a run at a scale of 2 is
+// 171), each value of the entry is whole on one line and in sight, beside its name or under it:
+// a date, an amount with its currency and a number with its thousands are never cut.
+TEST_F(StronaSzczegolowTest, EveryValueStaysWholeAndInSightBesideOrUnderItsName) {
+    TOpisAtr* data = Atrybut(QStringLiteral("Data zakupu"));
+    TOpisAtr* cenaZakupu = Atrybut(QStringLiteral("Cena zakupu"));
+    TOpisAtr* naklad = Atrybut(QStringLiteral("Nakład"));
+    obiekt->UstawWartosc(data->ID, QStringLiteral("14-12-2026"), true);
+    obiekt->UstawWartosc(cenaZakupu->ID, QStringLiteral("12,50 PLN"), true);
+    obiekt->UstawWartosc(naklad->ID, QStringLiteral("87 654"), true);
+    DaneStronySzczegolow dane = Dane();
+    dane.szablon =
+        CzytajSzablon(QStringLiteral(TESSARO_FIXTURES "/../../resources/Reports/detail.html"));
+    ASSERT_FALSE(dane.szablon.isEmpty());
+    const QString strona = StronaSzczegolow(dane);
+
+    PrzegladarkaSzczegolow panel;
+    panel.resize(500, 600);
+    panel.show();
+    panel.PokazStrone(strona, m_raporty);
+    QTextBrowser& p = *panel.CppWebBrowser1;
+    // Parts of a value that must stay on one line, each after its name.
+    const QList<std::tuple<QString, QString, QString>> wartosci{
+        {QStringLiteral("Data zakupu:"), QStringLiteral("14-12-2026"),
+         QStringLiteral("14-12-2026")},
+        {QStringLiteral("Cena zakupu:"), QStringLiteral("12,50"), QStringLiteral("PLN")},
+        {QStringLiteral("Nakład:"), QStringLiteral("87"), QStringLiteral("654")},
+    };
+    const int minimum = panel.MinimalnaSzerokosc();
+    struct Przypadek {
+        int szerokosc;
+        std::optional<bool> podNazwami; // the values under their names; none: either will do
+    };
+    for (const Przypadek& przypadek :
+         {Przypadek{171, true}, Przypadek{225, true}, Przypadek{260, {}}, Przypadek{minimum, false},
+          Przypadek{500, false}, Przypadek{900, false}, Przypadek{171, true}}) {
+        SCOPED_TRACE(przypadek.szerokosc);
+        panel.resize(przypadek.szerokosc, 600);
+        if (przypadek.podNazwami)
+            EXPECT_EQ(panel.WartosciPodNazwami(), *przypadek.podNazwami);
+        EXPECT_EQ(p.horizontalScrollBar()->maximum(), 0) << "nothing is hidden to the right";
+        const int prawa = p.viewport()->width();
+        for (const auto& [nazwa, pierwsza, ostatnia] : wartosci) {
+            SCOPED_TRACE(nazwa.toStdString());
+            const QRect etykieta = Polozenie(p, nazwa).first;
+            const int zaEtykieta = p.document()->find(nazwa).selectionEnd();
+            const QRect poczatek = Polozenie(p, pierwsza, zaEtykieta).first;
+            const QRect koniec = Polozenie(p, ostatnia, zaEtykieta).second;
+            EXPECT_EQ(poczatek.center().y(), koniec.center().y()) << "the value is cut";
+            EXPECT_GE(poczatek.left(), 0);
+            EXPECT_LE(koniec.right(), prawa);
+            if (panel.WartosciPodNazwami()) {
+                EXPECT_GT(poczatek.top(), etykieta.top());
+            } else {
+                EXPECT_EQ(poczatek.center().y(), etykieta.center().y());
+                EXPECT_GT(poczatek.left(), etykieta.left());
+            }
+        }
+    }
+}
+
+TEST(SzerokoscPaneluSzczegolowTest, AKeptWidthIsBroughtBackWithinWhatShowsANameAndAValue) {
+    struct Przypadek {
+        int zapisana;
+        int razem;
+        int wynik;
+    };
+    // Minimum of the pane 320, of the list 200.
+    for (const Przypadek& p : {
+             Przypadek{171, 1000, 320},  // kept at a scale of 2 on a small screen
+             Przypadek{500, 1000, 500},  // as the user left it
+             Przypadek{1700, 1000, 800}, // kept at a scale of 1 on a wide screen
+             Przypadek{320, 1000, 320},
+             Przypadek{0, 1000, 320},
+             Przypadek{171, 450, 250}, // too little room for both: the list keeps its own
+             Przypadek{500, 150, 0},
+         })
+        EXPECT_EQ(SzerokoscPaneluSzczegolow(p.zapisana, p.razem, 320, 200), p.wynik)
+            << p.zapisana << " " << p.razem;
+}
 
 // The whole page of a markable entry from the program's own template, as "details.html" holds
 // it. The golden file has the temporary folder as "@TMP@" (and "@TMP_URL@" where percent-encoded

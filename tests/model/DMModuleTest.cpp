@@ -2,6 +2,7 @@
 
 #include "OpisKatalogu.h"
 #include "TestModelu.h"
+#include "common/PrzypadkiKodowania.h"
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes/LimitRozmiaruPliku.h"
 #include "fakes/PlikiTestowe.h"
@@ -677,75 +678,155 @@ TEST_F(BazaXML, ACompleteLoadEndsTheIncompleteStateAndTheCopyIsOfTheFileRead) {
     EXPECT_EQ(CzytajBajty(gFolderArchiwum + kopie.at(1)), niepelny);
 }
 
-// A catalogue that declares UTF-8 and is not UTF-8 throughout, through the load and the first
-// save: an older program's windows-1250 reads right and complete (no copy kept), even where its
-// bytes make a well-formed UTF-8 character by accident; UTF-8 with damaged bytes reads as UTF-8
-// where it holds enough UTF-8 to tell, and is never complete: the first save keeps a copy of the
-// file first.
+// A catalogue that declares UTF-8 and is not plainly UTF-8, through the load and the first save:
+// every file of the table reads right, or its reading is put to the user with the first entry
+// that reads otherwise (its number, name and attribute) and the program's reading as the default;
+// then the load is incomplete and the first save keeps one copy of the file's bytes.
+TEST_F(BazaXML, EachFileOfTheEncodingTableReadsRightOrIsAskedAbout) {
+    ZainstalowaneSrodowiskoTestowe srodowisko;
+    gFolderArchiwum = sciezka(QStringLiteral("Archiwum/"));
+    for (const PrzypadekKodowania& p : PrzypadkiKodowania()) {
+        SCOPED_TRACE(p.opis);
+        QDir(gFolderArchiwum).removeRecursively();
+        QByteArray wpisy;
+        int id = 100001;
+        for (const QByteArray& nazwa : p.nazwy)
+            wpisy += wpis(id++, "A1", " F_1=\"" + nazwa + "\"");
+        const QByteArray plik =
+            baza("<Types>" + kTypA1 + "</Types><Objects Number=\"" +
+                 QByteArray::number(p.nazwy.size()) + "\">" + wpisy + "</Objects>");
+        interakcja->pytania.clear();
+        if (p.niepewny)
+            interakcja->wyboryPrzyciskow << 0;
+        ASSERT_TRUE(wczytaj(plik));
+        for (qsizetype i = 0; i < p.oczekiwane.size(); ++i) {
+            const TObiektPX* o = gBaza->Obiekty->ZnajdzObiekt(100001 + static_cast<int>(i));
+            ASSERT_NE(o, nullptr);
+            EXPECT_EQ(o->WartoscSurowa(1), p.oczekiwane[i]) << i;
+        }
+        ASSERT_EQ(interakcja->pytania.size(), p.niepewny ? 1 : 0);
+        if (p.niepewny) {
+            const QString pytanie = interakcja->pytania.first().tekst;
+            EXPECT_TRUE(pytanie.contains(QRegularExpression(
+                QStringLiteral("obiekt nr 10000\\d „[^”]*”, atrybut „Nazwa”:\n– jako "))))
+                << pytanie.toStdString();
+            EXPECT_EQ(interakcja->przyciskiPytan.last().first(),
+                      QStringLiteral("Jako ") + NazwaOdczytu(p.odczyt));
+        }
+        EXPECT_EQ(gBaza->WczytanaNiekompletnie(), p.niepewny);
+        ASSERT_TRUE(gBaza->Zapisz());
+        const QStringList kopie = QDir(gFolderArchiwum).entryList(QDir::Files);
+        ASSERT_EQ(kopie.size(), p.niepewny ? 1 : 0);
+        if (p.niepewny) {
+            EXPECT_EQ(CzytajBajty(gFolderArchiwum + kopie.first()), plik);
+        }
+    }
+}
+
+// The question answered the other way: the file is read again as the user chose, and the saved
+// file holds that reading. A dialog closed without a choice keeps the program's reading.
+TEST_F(BazaXML, TheUsersReadingOfAnUncertainFileIsTheOneLoaded) {
+    ZainstalowaneSrodowiskoTestowe srodowisko;
+    gFolderArchiwum = sciezka(QStringLiteral("Archiwum/"));
+    const QByteArray plik = baza("<Types>" + kTypA1 + "</Types><Objects Number=\"2\">" +
+                                 wpis(100001, "A1", " F_1=\"Kr\xB3l 1924\"") +
+                                 wpis(100002, "A1", " F_1=\"Denar\"") + "</Objects>");
+    struct Przypadek {
+        int przycisk;
+        QString nazwa;
+        const char* raport;
+    };
+    const Przypadek przypadki[] = {
+        {1, QStringLiteral("Kr\uFFFDl 1924"), "przeczytano go jako UTF-8, jak wybrano"},
+        {0, QStringLiteral("Krłl 1924"), "przeczytano go jako windows-1250, jak wybrano"},
+        {-1, QStringLiteral("Krłl 1924"), "przeczytano go jako windows-1250, jak wybrano"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.przycisk);
+        interakcja->pytania.clear();
+        interakcja->wyboryPrzyciskow << p.przycisk;
+        ASSERT_TRUE(wczytaj(plik));
+        ASSERT_EQ(interakcja->pytania.size(), 1);
+        const QString pytanie = interakcja->pytania.first().tekst;
+        EXPECT_TRUE(pytanie.contains(QStringLiteral(
+            "obiekt nr 100001 „Krłl 1924”, atrybut „Nazwa”:\n– jako windows-1250: „Krłl "
+            "1924”\n– jako UTF-8: „Kr\uFFFDl 1924”")))
+            << pytanie.toStdString();
+        EXPECT_EQ(gBaza->Obiekty->ZnajdzObiekt(100001)->WartoscSurowa(1), p.nazwa);
+        const QString raport = gBaza->RaportNiekompletnej().Tekst();
+        EXPECT_TRUE(raport.contains(QLatin1StringView(p.raport))) << raport.toStdString();
+        EXPECT_FALSE(raport.contains(QStringLiteral("Pominięto"))) << raport.toStdString();
+        gBaza->UstawPlik(sciezka(QStringLiteral("zapisana.xml")));
+        ASSERT_TRUE(gBaza->Zapisz());
+        EXPECT_TRUE(
+            CzytajBajty(sciezka(QStringLiteral("zapisana.xml"))).contains(p.nazwa.toUtf8()));
+    }
+}
+
+// Damaged UTF-8 among UTF-8 and what an older program's windows-1250 makes by accident: read as
+// the weighing says, the damaged bytes replaced and told by the entry, never as if whole.
 TEST_F(BazaXML, Windows1250AndDamagedUtf8ThroughTheLoadAndTheFirstSave) {
     ZainstalowaneSrodowiskoTestowe srodowisko;
     gFolderArchiwum = sciezka(QStringLiteral("Archiwum/"));
-    enum class Odczyt { Cp1250, Utf8 };
     struct Przypadek {
         const char* opis;
         QList<QByteArray> nazwy; // as the file holds them
         QStringList oczekiwane;  // as read; "" where any reading will do
-        Odczyt odczyt;
+        OdczytKodowania odczyt;
+        bool pytanie;
         bool niekompletna;
     };
-    const auto cp = [](const char* tekst) {
-        return TekstNaCp1250(QString::fromUtf8(tekst));
-    };
     const QString fffd(QChar(0xFFFD));
-    const QList<QByteArray> polskie = {cp("Złoty orzeł"), cp("Srebrny żuraw")};
+    const QList<QByteArray> polskie = {Cp("Złoty orzeł"), Cp("Srebrny żuraw")};
     const QStringList polskieTekst = {QStringLiteral("Złoty orzeł"),
                                       QStringLiteral("Srebrny żuraw")};
     const Przypadek przypadki[] = {
-        {"być\u00a0– (E6 A0 96)", polskie + QList{cp("Być albo nie być\u00a0– oto pytanie")},
-         polskieTekst + QStringList{QStringLiteral("Być albo nie być\u00a0– oto pytanie")},
-         Odczyt::Cp1250, false},
-        {"się…” (EA 85 94)", polskie + QList{cp("„Co się…”")},
-         polskieTekst + QStringList{QStringLiteral("„Co się…”")}, Odczyt::Cp1250, false},
-        {"Café…” (E9 85 94)", polskie + QList{cp("„Café…”")},
-         polskieTekst + QStringList{QStringLiteral("„Café…”")}, Odczyt::Cp1250, false},
-        {"Café\u00a0– (E9 A0 96)", polskie + QList{cp("Café\u00a0– bar")},
-         polskieTekst + QStringList{QStringLiteral("Café\u00a0– bar")}, Odczyt::Cp1250, false},
-        {"Píšťala (ED 9A 9D)", polskie + QList{cp("Píšťala")},
-         polskieTekst + QStringList{QStringLiteral("Píšťala")}, Odczyt::Cp1250, false},
+        {"się…” (EA 85 94)", polskie + QList{Cp("„Co się…”")},
+         polskieTekst + QStringList{QStringLiteral("„Co się…”")}, OdczytKodowania::Cp1250, false,
+         false},
+        {"Café…” (E9 85 94)", polskie + QList{Cp("„Café…”")},
+         polskieTekst + QStringList{QStringLiteral("„Café…”")}, OdczytKodowania::Cp1250, false,
+         false},
+        {"Café\u00a0– (E9 A0 96)", polskie + QList{Cp("Café\u00a0– bar")},
+         polskieTekst + QStringList{QStringLiteral("Café\u00a0– bar")}, OdczytKodowania::Cp1250,
+         false, false},
+        {"Píšťala (ED 9A 9D)", polskie + QList{Cp("Píšťala")},
+         polskieTekst + QStringList{QStringLiteral("Píšťala")}, OdczytKodowania::Cp1250, false,
+         false},
         {"nasz katalog, jeden uszkodzony bajt",
          {"S\xC5\x82owa kluczowe", "Z\xC5\x82oty orze\xC5\x82",
           "Srebrny \xBC"
           "uraw"},
          {QStringLiteral("Słowa kluczowe"), QStringLiteral("Złoty orzeł"),
           "Srebrny " + fffd + "uraw"},
-         Odczyt::Utf8,
+         OdczytKodowania::Utf8,
+         false,
          true},
-        {"kilka liter cyrylicy i tyle samo uszkodzonych bajtów",
+        {"kilka liter cyrylicy i tyle samo liter windows-1250",
          {"\xD0\xA0\xD1\x83\xD0\xB1\xD0\xBB\xD1\x8C 1924", "z\xB3oto", "mo\xBFna", "b\xEA", "\xB9k",
           "gi\xEAt"},
-         {QStringLiteral("Рубль 1924"), "", "", "", "", ""},
-         Odczyt::Utf8,
-         true},
-        {"kilka liter greckich i tyle samo uszkodzonych bajtów",
-         {"\xCE\x94\xCF\x81\xCE\xB1\xCF\x87\xCE\xBC\xCE\xAE 1976", "z\xB3oto", "mo\xBFna", "b\xEA",
-          "\xB9k", "gi\xEAt", "w\x9Cr"},
-         {QStringLiteral("Δραχμή 1976"), "", "", "", "", "", ""},
-         Odczyt::Utf8,
+         {QStringLiteral("Рубль 1924"), QStringLiteral("złoto"), QStringLiteral("można"), "", "",
+          ""},
+         OdczytKodowania::Mieszany,
+         true,
          true},
         {"same znaki i tyle samo uszkodzonych bajtów",
          {"\xC2\xA7 12, \xC2\xBD \xC2\xA9", "x\xB3y", "\x96", "\xFF"},
          {QStringLiteral("§ 12, ½ ©"), "", "", ""},
-         Odczyt::Utf8,
+         OdczytKodowania::Utf8,
+         false,
          true},
         {"samo ASCII, bajt po liczbie",
          {"Florin 1947\xE1"},
          {"Florin 1947" + fffd},
-         Odczyt::Utf8,
+         OdczytKodowania::Utf8,
+         false,
          true},
         {"samo ASCII, zabłąkany bajt",
          {"Florin\x96 1947"},
          {QStringLiteral("Florin– 1947")},
-         Odczyt::Cp1250,
+         OdczytKodowania::Cp1250,
+         true,
          true},
     };
     for (const Przypadek& p : przypadki) {
@@ -755,19 +836,24 @@ TEST_F(BazaXML, Windows1250AndDamagedUtf8ThroughTheLoadAndTheFirstSave) {
         int id = 100001;
         for (const QByteArray& nazwa : p.nazwy)
             wpisy += wpis(id++, "A1", " F_1=\"" + nazwa + "\"");
+        interakcja->pytania.clear();
+        if (p.pytanie)
+            interakcja->wyboryPrzyciskow << 0;
         ASSERT_TRUE(
             wczytaj(baza("<Types>" + kTypA1 + "</Types><Objects Number=\"" +
                          QByteArray::number(p.nazwy.size()) + "\">" + wpisy + "</Objects>")));
+        EXPECT_EQ(interakcja->pytania.size(), p.pytanie ? 1 : 0);
         for (qsizetype i = 0; i < p.oczekiwane.size(); ++i) {
             const TObiektPX* o = gBaza->Obiekty->ZnajdzObiekt(100001 + static_cast<int>(i));
             ASSERT_NE(o, nullptr);
-            if (!p.oczekiwane[i].isEmpty())
+            if (!p.oczekiwane[i].isEmpty()) {
                 EXPECT_EQ(o->WartoscSurowa(1), p.oczekiwane[i]) << i;
+            }
         }
         const QString raport = gBaza->RaportNiekompletnej().Tekst();
         EXPECT_EQ(gBaza->WczytanaNiekompletnie(), p.niekompletna) << raport.toStdString();
-        EXPECT_EQ(raport.contains(QStringLiteral("niepoprawne bajty UTF-8")),
-                  p.odczyt == Odczyt::Utf8)
+        EXPECT_EQ(raport.contains(QStringLiteral("niepoprawne bajty UTF-8 zastąpione")),
+                  p.odczyt == OdczytKodowania::Utf8)
             << raport.toStdString();
         ASSERT_TRUE(gBaza->Zapisz());
         EXPECT_EQ(QDir(gFolderArchiwum).entryList(QDir::Files).size(), p.niekompletna ? 1 : 0);
@@ -852,11 +938,11 @@ TEST_F(BazaXML, ADamagedUtf8FileLoadsIncompleteAndIsKeptBeforeTheFirstSave) {
     EXPECT_EQ(gBaza->Obiekty->Obiekt(0, false)->WartoscSurowa(1001), QStringLiteral("eńkanoło"));
     EXPECT_EQ(gBaza->Obiekty->Obiekt(1, false)->WartoscSurowa(1001), QStringLiteral("z\uFFFDa"));
     ASSERT_TRUE(gBaza->WczytanaNiekompletnie());
+    // Told by the entry and the attribute, as replaced: not as left out, not by a column.
     const QString raport = gBaza->RaportNiekompletnej().Tekst();
-    const qsizetype kolumna =
-        QString::fromUtf8(uszkodzony.left(uszkodzony.indexOf('\xFF'))).size() + 1;
-    EXPECT_TRUE(raport.contains(QStringLiteral("w wierszu 1, kolumnie %1").arg(kolumna)))
-        << raport.toStdString();
+    EXPECT_EQ(raport, QStringLiteral("Plik nie został przeczytany wiernie:\n– niepoprawne bajty "
+                                     "UTF-8 zastąpione znakiem „\uFFFD”: obiekt nr 100002, "
+                                     "atrybut „Pole”"));
 
     ASSERT_TRUE(gBaza->Zapisz());
     const QStringList kopie = QDir(gFolderArchiwum).entryList(QDir::Files);

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -140,6 +141,33 @@ TEST_F(KopiaOnlineTest, OdpowiedziUslugiWedlugTablicy) {
          serwis.email, true, "OK", "Wysłano wiadomość."},
         {"zerwane połączenie", [](OdpowiedzSerweraTestowego& o) { o.zamknijBezOdpowiedzi = true; },
          serwis.email, false, "Ok", "Błąd połączenia z serwerem!"},
+        // Only a 5xx is the server's own failure: a missing address or a refusal is named so.
+        {"404",
+         [](OdpowiedzSerweraTestowego& o) {
+             o.status = 404;
+             o.tresc = "Not Found";
+         },
+         serwis.email, false, "ERROR",
+         "Serwer nie zna adresu usługi kopii online " + serwis.Adres() +
+             "/index.php: nie znaleziono (kod HTTP 404)."},
+        {"403", [](OdpowiedzSerweraTestowego& o) { o.status = 403; }, serwis.email, false, "ERROR",
+         "Serwer kopii online [127.0.0.1] odrzucił zapytanie (kod HTTP 403)."},
+        // A failure without words is told as such, never as an empty message.
+        {"pusty JSON", [](OdpowiedzSerweraTestowego& o) { o.tresc = "{}"; }, serwis.email, false,
+         "",
+         "Odpowiedź serwisu kopii online [127.0.0.1] nie zawiera ani wyniku („status”), ani "
+         "komunikatu („msg”)."},
+        {"ERROR bez komunikatu",
+         [](OdpowiedzSerweraTestowego& o) { o.tresc = R"({"status":"ERROR","msg":""})"; },
+         serwis.email, false, "ERROR",
+         "Serwis kopii online [127.0.0.1] zgłosił niepowodzenie (status „ERROR”) bez komunikatu."},
+        {"400 bez komunikatu",
+         [](OdpowiedzSerweraTestowego& o) {
+             o.status = 400;
+             o.tresc = R"({"status":"ERROR"})";
+         },
+         serwis.email, false, "ERROR",
+         "Serwis kopii online [127.0.0.1] zgłosił niepowodzenie (status „ERROR”) bez komunikatu."},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -198,6 +226,15 @@ TEST_F(KopiaOnlineTest, InfoKontaCzytaKontoIListeElementow) {
     EXPECT_FALSE(InfoKonta(serwis.email, serwis.pin, serwis.token, lista));
     EXPECT_EQ(KomunikatKopii, QStringLiteral("Konto zablokowane."));
     EXPECT_TRUE(KontoKopii.count.isEmpty());
+
+    // An account list answered "{}" says what happened.
+    serwis.awarie["account_info"] = [](OdpowiedzSerweraTestowego& o) {
+        o.tresc = "{}";
+    };
+    EXPECT_FALSE(InfoKonta(serwis.email, serwis.pin, serwis.token, lista));
+    EXPECT_EQ(KomunikatKopii, QStringLiteral("Odpowiedź serwisu kopii online [127.0.0.1] nie "
+                                             "zawiera ani wyniku („status”), ani komunikatu "
+                                             "(„msg”)."));
 
     serwis.awarie.clear();
     EXPECT_FALSE(InfoKonta(serwis.email, serwis.pin, QStringLiteral("zly"), lista));
@@ -288,13 +325,29 @@ TEST_F(KopiaOnlineTest, NieudaneWyslanie) {
     EXPECT_TRUE(serwis.akcje.isEmpty());
     EXPECT_EQ(ListaPlikowKopii, QStringList({"?"}));
 
-    // A failed upload keeps its hash in the list.
+    // A failed upload keeps its hash in the list. The file went out and no answer came: it may
+    // be stored, and it was not sent twice.
     serwis.awarie["putfile"] = [](OdpowiedzSerweraTestowego& o) {
         o.zamknijBezOdpowiedzi = true;
     };
     EXPECT_FALSE(Wyslij(Sciezka("a.jpg"), 0));
-    EXPECT_EQ(KomunikatKopii, QStringLiteral("Błąd połączenia z serwerem! Spróbuj ponownie."));
+    EXPECT_EQ(KomunikatKopii, QStringLiteral("Po wysłaniu pliku nie nadeszła odpowiedź serwera. "
+                                             "Plik mógł zostać zapisany na serwerze; nie wysłano "
+                                             "go ponownie."));
+    EXPECT_EQ(serwis.akcje.count(QStringLiteral("putfile")), 1);
     EXPECT_EQ(ListaPlikowKopii, QStringList({"?", Sha("a")}));
+
+    // Nothing went out to a service out of reach: trying again is all there is to say.
+    quint16 port = 0;
+    {
+        QTcpServer wolny;
+        ASSERT_TRUE(wolny.listen(QHostAddress::LocalHost));
+        port = wolny.serverPort();
+    }
+    qputenv(ZmiennaAdresuUslugi(UslugaSieciowa::KopiaOnline),
+            QStringLiteral("https://127.0.0.1:%1").arg(port).toUtf8());
+    EXPECT_FALSE(Wyslij(Sciezka("a.jpg"), 0));
+    EXPECT_EQ(KomunikatKopii, QStringLiteral("Błąd połączenia z serwerem! Spróbuj ponownie."));
 }
 
 TEST_F(KopiaOnlineTest, PobranyPlikTrafiaNaMiejsceZFolderami) {
@@ -612,6 +665,11 @@ TEST_F(KopiaOnlineTest, WrogieOdpowiedziKonczaSieWCzasieIBezSladu) {
         {"lista urwana", "account_info", [](auto& o) { o.tresc.chop(o.tresc.size() / 2); },
          nieczytelna + QStringLiteral("to nie jest odpowiedź tego serwisu.")},
         {"lista przekierowana", "account_info", przekieruj, QString()},
+        // The server answered, with headers past their bound: the answer is refused for that.
+        {"lista z nagłówkami bez końca", "account_info",
+         [](auto& o) { o.surowyPoczatek = "HTTP/1.1 200 OK\r\nX-Bez-Konca: "; },
+         QStringLiteral(
+             "Odpowiedź serwera odrzucono: jej nagłówki są dłuższe niż dopuszczalne 64 KB.")},
         {"plik powoli", "getfile", powoli, nieczytelna + czas, 15000},
         {"plik ogromny", "getfile", [](auto& o) { o.generowanaDlugosc = qint64(2) << 30; },
          nieczytelna + plikZaDuzy},

@@ -270,6 +270,10 @@ TEST_F(UslugiKsiazekTest, NiepowodzeniaPolaczenia) {
         {"ogromna",
          {.generowanaDlugosc = qint64(2) << 30},
          ": Odpowiedź serwera jest większa niż dopuszczalne 4 MB; pobieranie przerwano."},
+        // The server answered; its answer was refused, not the connection.
+        {"nagłówki bez końca",
+         {.surowyPoczatek = "HTTP/1.1 200 OK\r\nX-Bez-Konca: "},
+         ": Odpowiedź serwera odrzucono: jej nagłówki są dłuższe niż dopuszczalne 64 KB."},
     };
     serwis.bn[kIsbn] = FiksturaIsbn("bn_bez_ukosnika.json");
     for (const Przypadek& p : przypadki) {

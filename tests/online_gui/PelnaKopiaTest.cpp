@@ -2,6 +2,8 @@
 #include "platform/PlikIni.h"
 
 #include <QCheckBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -233,7 +235,7 @@ TEST_F(OknoKopiiTest, RozmiarDoWyslaniaPonizejSetnej) {
     okno.UstawPlikDanych(Zapisz("baza.xml", kBaza), "baza", "{G}");
     okno.DodajPlikMultimedialny(Zapisz("maly.jpg", QByteArray(100, 'x')), "", "");
     okno.show();
-    EXPECT_EQ(okno.LabelRozmiarPlikowDoWyslania->text(), "< 0.01 MB");
+    EXPECT_EQ(okno.LabelRozmiarPlikowDoWyslania->text(), "< 0,01 MB");
     okno.close();
     Umiesc(QByteArray(100, 'x'));
     okno.RozpocznijSesje(1, "TSS", Sciezka("Temp/"), Sciezka("M"), "", false);
@@ -242,5 +244,61 @@ TEST_F(OknoKopiiTest, RozmiarDoWyslaniaPonizejSetnej) {
     okno.show();
     EXPECT_EQ(okno.LabelLiczbaPlikowDowyslania->text(), "0");
     EXPECT_EQ(okno.LabelRozmiarPlikowDoWyslania->text(), "0 MB");
+    okno.close();
+}
+
+// The account's sizes read as the window's own sizes beside them: decimal comma, at most two
+// decimals, whatever form the service sends them in and whatever the machine's locale.
+TEST_F(OknoKopiiTest, ZajetoscKontaZPrzecinkiemDziesietnym) {
+    UstawKonto();
+    okno.UstawPlikDanych(Zapisz("baza.xml", kBaza), "baza", "{G}");
+    okno.show();
+    const struct {
+        QString size, maxsize, pokazany, pokazanyMax;
+    } przypadki[]{
+        {"0.00", "500", "0", "500"},
+        {"0.99", "500.5", "0,99", "500,5"},
+        {"12.346", "1024", "12,35", "1024"},
+        {"1,5", "2,25", "1,5", "2,25"},
+        {"brak", "", "brak", ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.size.toStdString());
+        serwis.awarie["account_info"] = [&p](OdpowiedzSerweraTestowego& o) {
+            QJsonObject json = QJsonDocument::fromJson(o.tresc).object();
+            QJsonObject konto = json["account"].toObject();
+            konto["size"] = p.size;
+            konto["account_maxsize"] = p.maxsize;
+            json["account"] = konto;
+            o.tresc = QJsonDocument(json).toJson();
+        };
+        okno.OdswiezKonto(true);
+        EXPECT_EQ(okno.LabelPojemnosc->text(), p.pokazany);
+        EXPECT_EQ(okno.LabelPojemnoscMax->text(), p.pokazanyMax);
+    }
+    EXPECT_TRUE(interakcja->komunikaty.isEmpty()) << interakcja->komunikaty.join('|').toStdString();
+    okno.close();
+}
+
+// The last copy's time is this computer's record: it stays shown while the account is read and
+// while the failure to read it is told.
+TEST_F(OknoKopiiTest, DataOstatniejKopiiZostajePrzyBledzieKonta) {
+    UstawKonto();
+    okno.Pin = "000000";
+    srodowisko->teraz = QDateTime(QDate(2024, 3, 14), QTime(20, 0, 0));
+    okno.CzasOstatniejKopii(true, "{G}", Konfiguracja());
+    srodowisko->teraz = QDateTime(QDate(2024, 3, 15), QTime(9, 0, 0));
+    okno.UstawPlikDanych(Zapisz("baza.xml", kBaza), "baza", "{G}");
+    QStringList wTrakcie;
+    serwis.serwer.przyZadaniu = [&](const OdebraneZadanieHttp&) {
+        wTrakcie << okno.LabelOstatniaKopia->text();
+    };
+    okno.show();
+    ASSERT_EQ(interakcja->komunikaty.size(), 1);
+    EXPECT_EQ(interakcja->komunikaty.first(),
+              "Niepoprawne dane logowania!\n\nSprawdź ustawienia na formularzu: [Dane konta]");
+    EXPECT_EQ(wTrakcie, QStringList{"wczoraj"});
+    EXPECT_EQ(okno.LabelOstatniaKopia->text(), "wczoraj");
+    serwis.serwer.przyZadaniu = nullptr;
     okno.close();
 }

@@ -226,13 +226,33 @@ TEST_F(TFormEisbnTest, WszystkieZawodzaKomunikatIZacheta) {
     ASSERT_FALSE(serwis.cele.isEmpty());
     EXPECT_TRUE(serwis.cele.last().startsWith(QStringLiteral("/api/networks/bibs.json?isbnIssn=")))
         << serwis.cele.join(u' ').toStdString();
-    // "No result" only from the service that answered; the two that did not are named as such.
+    // "No result" only from the service that answered; the one that answered with an error is
+    // named with its reason, the one that could not be reached as such.
     EXPECT_EQ(interakcja->komunikaty,
               QStringList{QStringLiteral("Brak wyniku w bazach [127.0.0.1] dla ISBN: ") + wpisany +
-                          QStringLiteral("\n\n") + BezPolaczenia("127.0.0.1 i 127.0.0.1")});
+                          QStringLiteral("\n\nNie można pobrać danych z serwera [127.0.0.1]: "
+                                         "Serwer odpowiedział kodem 500.\n\n") +
+                          BezPolaczenia("127.0.0.1")});
     EXPECT_FALSE(okno->BitBtnWstawDane->isEnabled());
     EXPECT_EQ(ZapisanaStrona(), Strona(kZacheta));
     EXPECT_EQ(DaneKsiazkiIsbn().ISBN, wpisany);
+}
+
+// A service whose headers pass their bound answered: it is not called out of reach, and the
+// user is not sent to check the connection for it.
+TEST_F(TFormEisbnTest, OdrzuconaOdpowiedzToNieBrakPolaczenia) {
+    serwis.awarie[SerwisyKsiazekTestowe::SciezkaEisbn] = {.surowyPoczatek =
+                                                              "HTTP/1.1 200 OK\r\nX-Bez-Konca: "};
+    Pokaz();
+    Szukaj(kIsbn);
+    EXPECT_EQ(
+        interakcja->komunikaty,
+        QStringList{QStringLiteral("Brak wyniku w bazach [127.0.0.1 i 127.0.0.1] dla ISBN: ") +
+                    kIsbn +
+                    QStringLiteral("\n\nNie można pobrać danych z serwera [127.0.0.1]: "
+                                   "Odpowiedź serwera odrzucono: jej nagłówki są dłuższe "
+                                   "niż dopuszczalne 64 KB.")});
+    EXPECT_FALSE(okno->BitBtnWstawDane->isEnabled());
 }
 
 TEST_F(TFormEisbnTest, BezSieciNieMowiOBrakuWyniku) {

@@ -441,11 +441,11 @@ TEST(DokumentXML, DamagedUtf8IsToldFromWindows1250) {
         QStringList ostrzezenia;
     };
     const QString fffd = QString(QChar(0xFFFD));
-    const auto miejsce = [](int wiersz, int kolumna) {
-        return QStringLiteral("niepoprawne bajty UTF-8 w wierszu %1, kolumnie %2 (zastąpione "
-                              "znakiem „\uFFFD”)")
-            .arg(wiersz)
-            .arg(kolumna);
+    // Named by the element and its attribute: a database is one long line.
+    const auto miejsce = [](const char* atrybut) {
+        return QStringLiteral("niepoprawne bajty UTF-8 zastąpione znakiem „\uFFFD”: element „a” "
+                              "nr 1, atrybut „%1”")
+            .arg(QLatin1StringView(atrybut));
     };
     const Przypadek przypadki[] = {
         {"UTF-8 z jednym zmienionym bajtem",
@@ -453,15 +453,15 @@ TEST(DokumentXML, DamagedUtf8IsToldFromWindows1250) {
          " y=\"b\xFF\xFE"
          "d\"/>",
          "eńkanoło",
-         {miejsce(3, 6)}},
+         {miejsce("y")}},
         {"UTF-8 bez deklaracji, dwa miejsca w jednym wierszu",
          "<a x=\"\xC5\xBC\xB3\xC3\xB3\xC5\x82w \x80\"/>",
          "ż\xEF\xBF\xBDółw \xEF\xBF\xBD",
-         {miejsce(1, 8), miejsce(1, 13)}},
+         {miejsce("x"), miejsce("x")}},
         {"obcięty znak na końcu wartości",
          "<a x=\"\xE2\x82\xAC\xE2\x82\"/>",
          "€\xEF\xBF\xBD",
-         {miejsce(1, 8)}},
+         {miejsce("x")}},
         // Upper-case Polish in windows-1250 makes a well-formed pair by accident ("ÓŁ" is D3 A3),
         // among more bytes that begin nothing: still windows-1250.
         {"windows-1250 z przypadkową parą", "<a x=\"\xAF\xD3\xA3W \xB3\xB9ka\"/>", "ŻÓŁW łąka", {}},
@@ -497,7 +497,8 @@ TEST(DokumentXML, ManyDamagedPlacesAreCounted) {
     ASSERT_TRUE(dok.WczytajBajty(bajty));
     const QStringList ostrzezenia = dok.Ostrzezenia();
     ASSERT_EQ(ostrzezenia.size(), 21);
-    EXPECT_EQ(ostrzezenia.last(), QStringLiteral("niepoprawne bajty UTF-8 w 5 dalszych miejscach"));
+    EXPECT_EQ(ostrzezenia.last(),
+              QStringLiteral("niepoprawne bajty UTF-8 zastąpione w 5 dalszych miejscach"));
 }
 
 // The raw attributes, taken from the parser's records, are what the converting reading gives:

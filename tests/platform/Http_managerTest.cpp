@@ -78,6 +78,62 @@ TEST_F(Http_managerTest, WyslijFormularzCzytaOdpowiedz) {
     EXPECT_EQ(QString::fromUtf8(czesci[1].tresc), QStringLiteral("zażółć"));
 }
 
+// A reply the client cut off by its own bound, or one that broke off, came with status 200 but
+// is not "another service's answer": the message is the client's reason.
+TEST_F(Http_managerTest, OdpowiedzPrzerwanaPrzezKlientaMowiDlaczego) {
+    const QString nieczytelna =
+        QStringLiteral("Nie można odczytać odpowiedzi serwisu [127.0.0.1]: ");
+    const QString zaDuza =
+        QStringLiteral("Odpowiedź serwera jest większa niż dopuszczalne %1; pobieranie przerwano.");
+    const QByteArray json = R"({"status":"OK","msg":"Zapisano","token":"T1"})";
+    ZapiszBajty(folder.filePath("a.txt"), "a");
+    struct {
+        const char* opis;
+        OdpowiedzSerweraTestowego odpowiedz;
+        bool zPlikiem;
+        QString poczatek; // the message begins so
+        // Only the deadline under test is short, against a server whose trickle outlasts it many
+        // times; every other case ends for its own reason long before the default deadline.
+        int calkowityMs = 0;
+    } przypadki[] = {
+        {"ogromna",
+         {.generowanaDlugosc = 64 * LimityHttp::MB},
+         false,
+         nieczytelna + zaDuza.arg("48 MB")},
+        {"ogromna po pliku",
+         {.generowanaDlugosc = 64 * LimityHttp::MB},
+         true,
+         nieczytelna + zaDuza.arg("8 MB")},
+        {"urwana",
+         {.tresc = json, .urwijWPolowie = true},
+         false,
+         nieczytelna + QStringLiteral("Błąd połączenia z serwerem: ")},
+        {"urwana po pliku",
+         {.tresc = json, .urwijWPolowie = true},
+         true,
+         nieczytelna + QStringLiteral("Błąd połączenia z serwerem: ")},
+        {"powoli po pliku",
+         {.tresc = json, .liczbaKawalkow = 200, .odstepKawalkowMs = 1000},
+         true,
+         nieczytelna + QStringLiteral("Przekroczono czas oczekiwania na odpowiedź serwera."),
+         15000},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        KlientHttp::UstawDomyslneLimity({.calkowityMs = p.calkowityMs});
+        serwer.UstawOdpowiedz("/api/x", p.odpowiedz);
+        if (p.zPlikiem)
+            WyslijFormularzZPlikiem(Host(), QStringLiteral("/api/x"), pola,
+                                    folder.filePath("a.txt"), QStringLiteral("zdalny"));
+        else
+            EXPECT_EQ(WyslijFormularz(Host(), QStringLiteral("/api/x"), pola), QString());
+        EXPECT_EQ(OstatniStatus, QStringLiteral("ERROR"));
+        EXPECT_TRUE(OstatniKomunikat.startsWith(p.poczatek)) << OstatniKomunikat.toStdString();
+        EXPECT_FALSE(OstatniKomunikat.contains(QStringLiteral("to nie jest odpowiedź")));
+    }
+    KlientHttp::UstawDomyslneLimity({});
+}
+
 TEST_F(Http_managerTest, WyslijFormularzDopisujeElementyTablicy) {
     serwer.UstawOdpowiedz("/api/lista",
                           Json(R"({"status":"OK","account":{"items":["a",2,true,"d"]}})"));

@@ -106,6 +106,8 @@ TEST_F(KlientHttpTest, FailedCallsSayWhyInPolish) {
     EXPECT_EQ(odmowa.status, 0);
     EXPECT_TRUE(odmowa.blad.startsWith(QStringLiteral("Błąd połączenia z serwerem: ")))
         << odmowa.blad.toStdString();
+    // Nothing went out: no server can have acted on it.
+    EXPECT_FALSE(odmowa.zapytanieWyslane);
 
     serwer.UstawOdpowiedz("/zerwane", {.zamknijBezOdpowiedzi = true});
     const OdpowiedzHttp zerwane = klient.Pobierz(serwer.Adres(QStringLiteral("/zerwane")));
@@ -672,8 +674,9 @@ TEST_F(KlientHttpTest, ACallNoOneCanStopEndsByItsDeadlineHoweverTheServerTrickle
 // bound: one that never ends stops the call as soon as it passes it, with its reason, not at
 // the deadline with all of it held in memory.
 TEST_F(KlientHttpTest, AFramingLineWithoutEndEndsAtOnceWithAMessage) {
-    const QString zbytDlugie =
-        QStringLiteral("Błąd połączenia z serwerem: nagłówki odpowiedzi są zbyt długie.");
+    // The server answered: an answer refused for its size, not a failure to connect.
+    const QString zbytDlugie = QStringLiteral(
+        "Odpowiedź serwera odrzucono: jej nagłówki są dłuższe niż dopuszczalne 64 KB.");
     const QByteArray wKawalkach = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
     struct Przypadek {
         const char* opis;
@@ -682,9 +685,8 @@ TEST_F(KlientHttpTest, AFramingLineWithoutEndEndsAtOnceWithAMessage) {
         QString blad;
     };
     const Przypadek przypadki[] = {
-        {"wiersz statusu", "HTTP/1.1 200 ", RodzajBleduHttp::Polaczenie, zbytDlugie},
-        {"nagłówek", "HTTP/1.1 200 OK\r\nX-Bez-Konca: ", RodzajBleduHttp::Polaczenie,
-         zbytDlugie},
+        {"wiersz statusu", "HTTP/1.1 200 ", RodzajBleduHttp::Rozmiar, zbytDlugie},
+        {"nagłówek", "HTTP/1.1 200 OK\r\nX-Bez-Konca: ", RodzajBleduHttp::Rozmiar, zbytDlugie},
         {"rozmiar kawałka", wKawalkach + "5;x=", RodzajBleduHttp::Urwano,
          QStringLiteral("Błąd połączenia z serwerem: nieprawidłowa odpowiedź.")},
         {"zakończenie", wKawalkach + "3\r\nabc\r\n0\r\nX-Koniec: ", RodzajBleduHttp::Urwano,
@@ -888,6 +890,8 @@ TEST_F(KlientHttpTest, ARequestIsSentAgainOnlyWhenNoAnswerBeganAndItChangesNoDat
             EXPECT_EQ(w.blad.contains(QStringLiteral("zerwane po wysłaniu zapytania")),
                       p.zerwanePoWyslaniu)
                 << w.blad.toStdString();
+            // Each request reached the server whole, and the caller is told it went out.
+            EXPECT_TRUE(w.zapytanieWyslane);
             EXPECT_EQ(s.Zadania().size() - przed, p.wyslan);
         }
     }

@@ -127,3 +127,28 @@ TEST(PisarzRTF, BajtyJakDawniej) {
               QByteArray("31891b8a29d09343a8136d98b5cfb3b6f74018d2b4ff66a9e80a131506323adc"))
         << rtf.size();
 }
+
+// The sheet the report was laid out for, in twips (15 to a pixel): its size, its margins and
+// for a landscape sheet the turn, both for the document and for its section; without a sheet,
+// none of it.
+TEST(PisarzRTF, StronaRaportu) {
+    DokumentRaportu d;
+    d.DodajAkapit(QStringLiteral("Tekst"), StylNormalny, AkapitLeft);
+    const QByteArray pionowo =
+        ZapiszRTF(d, GeometriaStrony{QSize(794, 1123), QMargins(19, 38, 113, 76)});
+    EXPECT_TRUE(pionowo.contains("\\paperw11910\\paperh16845\\margl285\\margr1695\\margt570"
+                                 "\\margb1140\n"));
+    EXPECT_TRUE(pionowo.contains("\\sectd\\pgwsxn11910\\pghsxn16845\\marglsxn285\\margrsxn1695"
+                                 "\\margtsxn570\\margbsxn1140\n"));
+    EXPECT_FALSE(pionowo.contains("landscape"));
+    // The page comes before the text.
+    EXPECT_LT(pionowo.indexOf("\\paperw"), pionowo.indexOf("Tekst"));
+
+    const QByteArray poziomo =
+        ZapiszRTF(d, GeometriaStrony{QSize(1123, 794), QMargins(19, 19, 19, 19)});
+    EXPECT_TRUE(poziomo.contains("\\paperw16845\\paperh11910\\margl285\\margr285\\margt285"
+                                 "\\margb285\\landscape\n"));
+    EXPECT_TRUE(poziomo.contains("\\margbsxn285\\lndscpsxn\n"));
+
+    EXPECT_FALSE(ZapiszRTF(d).contains("\\paperw"));
+}

@@ -364,6 +364,21 @@ TEST_F(TestPodgladu, EksportWedlugRozszerzenia) {
     EXPECT_EQ(m_interakcja->oknaPlikow[0].tytul, QStringLiteral("Eksport to pliku DOC lub PDF"));
 }
 
+// A DOC (RTF) names the sheet the preview shows: the printer's paper in its orientation and the
+// print margins, so that a word processor lays the report on the same page.
+TEST_F(TestPodgladu, EksportRtfZeStronaPodgladu) {
+    gMarginL = 5;
+    gMarginR = 30;
+    m_wydruk.Drukarka().setPageOrientation(QPageLayout::Landscape);
+    const QString doc = Sciezka(QStringLiteral("Poziomo.doc"));
+    m_interakcja->plikiDoZapisu << doc;
+    Pokaz(1, [](TfrmPreview& okno) { Kliknij(okno, QStringLiteral("Button7")); });
+    const QByteArray rtf = CzytajBajty(doc);
+    EXPECT_TRUE(rtf.contains("\\paperw16845\\paperh11895\\margl285\\margr1695\\margt1140"
+                             "\\margb1140\\landscape\n"))
+        << rtf.left(400).toStdString();
+}
+
 // The export's dialog opens in the reports folder (made when it is missing), the title offered
 // as the name, as the CSV export's does; a "/" in the title never leads into another folder.
 TEST_F(TestPodgladu, EksportZaczynaWFolderzeRaportow) {

@@ -4,6 +4,7 @@
 #include "ZestawienieDane.h"
 #include "fakes/InterakcjaTestowa.h"
 #include "fakes_gui/WykonawcaDialogowTestowy.h"
+#include "reports/RaportZestawienie.h"
 #include "reports/TFormCreateWydruk.h"
 #include "reports/TfrmPreview.h"
 #include "reports/Zestawienie.h"
@@ -176,6 +177,57 @@ TEST_F(OknoZestawien, ZaznaczonePozycjePustyZakres) {
     EXPECT_EQ(KolumnaTabeli(2), (QStringList{"Liczba wpisów", "0"}));
     EXPECT_TRUE(m_interakcja->komunikaty.isEmpty());
     // The statistics leave the shared printer in portrait.
+    EXPECT_EQ(m_wydruk.Drukarka().pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+// "Poziomo" chosen in the preview's printer set-up holds when the statistics are laid out again:
+// the table then takes the landscape page's width, as the PDF export's page does.
+TEST_F(OknoZestawien, PoziomoZPodgladuZostajePrzyPonownymUkladzie) {
+    gMarginL = gMarginR = 30;
+    k->dodaj({{k->kraj, "Rzeczpospolita Obojga Narodów", 0}, {5, "1", 0}, {31, "12,5", 0}});
+    okno.OtworzZestawienie(true);
+    WybierzPole(k->kraj);
+    okno.RadioButtonZbiorczyWszystko->setChecked(true);
+    const auto szerokoscTabeli = [this] {
+        int suma = 0;
+        for (int s : TabelaZestawienia(m_wydruk.Dokument).szerokosci)
+            suma += s;
+        return suma;
+    };
+    int pionowo = 0, poziomo = 0;
+    QString pdfPoziomo;
+    m_dialogi->Dodaj(QStringLiteral("TfrmPreview"), [&](QDialog& podglad) {
+        pionowo = szerokoscTabeli();
+        Kliknij(podglad, QStringLiteral("SpeedButton1")); // "Drukarka"
+        return podglad.result();
+    });
+    m_dialogi->Dodaj(QStringLiteral("TFormUstawieniaDrukarki"), [](QDialog& ustawienia) {
+        Kontrolka<QRadioButton>(ustawienia, QStringLiteral("RadioPoziomo"))->setChecked(true);
+        Kliknij(ustawienia, QStringLiteral("ButtonOK"));
+        return ustawienia.result();
+    });
+    const QString pdf = Sciezka(QStringLiteral("poziomo.pdf"));
+    m_dialogi->Dodaj(QStringLiteral("TfrmPreview"), [&](QDialog& podglad) {
+        poziomo = szerokoscTabeli();
+        EXPECT_EQ(m_wydruk.Drukarka().pageLayout().orientation(), QPageLayout::Landscape);
+        EXPECT_TRUE(static_cast<TfrmPreview&>(podglad).EksportujDoPDF(pdf, false));
+        return int(QDialog::Rejected);
+    });
+    okno.BitBtn2Click();
+    EXPECT_EQ(m_dialogi->pokazane,
+              (QStringList{"TfrmPreview", "TFormUstawieniaDrukarki", "TfrmPreview"}));
+    EXPECT_EQ(m_wydruk.Drukarka().pageLayout().orientation(), QPageLayout::Landscape);
+    // Portrait A4 inside 30 mm margins leaves 567 pixels, which the table with its edges fits;
+    // landscape leaves room for the table's own width (its 600 pixels, columns widened to
+    // their captions).
+    EXPECT_LE(pionowo + SzerokoscRamkiZestawienia(), 567);
+    EXPECT_GT(poziomo, 600);
+    const QStringList wymiary = PolePdfinfo(pdf, QStringLiteral("Page size")).split(' ');
+    ASSERT_GE(wymiary.size(), 3);
+    EXPECT_GT(wymiary[0].toDouble(), wymiary[2].toDouble()) << wymiary.join(' ').toStdString();
+
+    // The next "Generuj raport" starts in portrait again.
+    Generuj();
     EXPECT_EQ(m_wydruk.Drukarka().pageLayout().orientation(), QPageLayout::Portrait);
 }
 

@@ -1,0 +1,119 @@
+#include "platform/RozstrzyganieKodowania.h"
+
+#include "common/PrzypadkiKodowania.h"
+#include "platform/DokumentXML.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Plik(const QList<QByteArray>& nazwy) {
+    QByteArray bajty = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Database><Objects>\n";
+    int id = 100001;
+    for (const QByteArray& nazwa : nazwy)
+        bajty += "<Item ID=\"" + QByteArray::number(id++) + "\" Name=\"" + nazwa + "\"/>\n";
+    // Enough plain entries to be cut into pieces.
+    for (int i = 0; i < 40; ++i)
+        bajty += "<Item Name=\"pozycja " + QByteArray::number(i) + "\"/>\n";
+    return bajty + "</Objects></Database>\n";
+}
+
+QStringList Nazwy(const DokumentXML& dok, qsizetype ile) {
+    QStringList nazwy;
+    for (const WezelXML w : dok.Dzieci(dok.Korzen().Dziecko(QStringLiteral("Objects"))))
+        if (w.Rodzaj() == RodzajWezlaXML::Element && nazwy.size() < ile)
+            nazwy << w.Atrybut(QStringLiteral("Name"));
+    return nazwy;
+}
+
+} // namespace
+
+// Every file of the table reads right in the program's reading, or is told as not beyond doubt;
+// then the other reading differs from it at an entry, which is what the user is shown. Whole and
+// in pieces alike.
+TEST(RozstrzyganieKodowania, EachFileReadsRightOrIsToldUncertain) {
+    const ListaXML lista{{"Database", "Objects"}, "Item"};
+    for (const PrzypadekKodowania& p : PrzypadkiKodowania()) {
+        SCOPED_TRACE(p.opis);
+        const QByteArray bajty = Plik(p.nazwy);
+        for (const bool wKawalkach : {false, true}) {
+            SCOPED_TRACE(wKawalkach ? "w kawałkach" : "w całości");
+            UstawNajmniejszyKawalekXML(wKawalkach ? 200 : 0);
+            DokumentXML dok;
+            ASSERT_TRUE(wKawalkach ? dok.WczytajBajty(bajty, lista) : dok.WczytajBajty(bajty))
+                << dok.Blad().toStdString();
+            EXPECT_EQ(Nazwy(dok, p.oczekiwane.size()), p.oczekiwane);
+            const OdczytKodowania odczyt =
+                dok.Odczyt() ? dok.Odczyt()->odczyt : OdczytKodowania::Utf8;
+            EXPECT_EQ(odczyt, p.odczyt);
+            EXPECT_EQ(dok.OdczytNiepewny(), p.niepewny);
+            EXPECT_EQ(dok.Ostrzezenia().isEmpty(), !p.niepewny)
+                << dok.Ostrzezenia().join(u'\n').toStdString();
+            if (!p.niepewny)
+                continue;
+            DokumentXML inny;
+            inny.UstawOdczyt(dok.Odczyt()->inny);
+            ASSERT_TRUE(inny.WczytajBajty(bajty));
+            EXPECT_FALSE(inny.OdczytNiepewny());
+            const std::optional<RoznicaXML> roznica = DokumentXML::PierwszaRoznica(dok, inny);
+            ASSERT_TRUE(roznica);
+            EXPECT_EQ(roznica->miejsce.element.Nazwa(), QStringLiteral("Item"));
+            EXPECT_EQ(roznica->miejsce.atrybut, QStringLiteral("Name"));
+            EXPECT_NE(roznica->wartosc, roznica->inna);
+            EXPECT_TRUE(p.oczekiwane.contains(roznica->wartosc)) << roznica->wartosc.toStdString();
+        }
+    }
+    UstawNajmniejszyKawalekXML(0);
+}
+
+// The mixed reading keeps each well-formed natural UTF-8 character and reads every other byte as
+// windows-1250; the two pure readings read the whole one way.
+TEST(RozstrzyganieKodowania, TheThreeReadingsOfOneFile) {
+    const QByteArray bajty = "z\xC5\x82 " + Cp("gęś") + " \xFF";
+    EXPECT_EQ(QString::fromUtf8(TekstWOdczycie(bajty, OdczytKodowania::Mieszany)),
+              QStringLiteral("zł gęś ˙"));
+    EXPECT_EQ(QString::fromUtf8(TekstWOdczycie(bajty, OdczytKodowania::Cp1250)),
+              QStringLiteral("zĹ‚ gęś ˙"));
+    std::vector<qsizetype> zastapione;
+    EXPECT_EQ(QString::fromUtf8(TekstWOdczycie(bajty, OdczytKodowania::Utf8, &zastapione)),
+              QStringLiteral("zł g\uFFFD \uFFFD"));
+    EXPECT_EQ(zastapione, (std::vector<qsizetype>{5, 9}));
+}
+
+// Only characters that windows-1250 can make by accident send well-formed bytes to the weighing.
+TEST(RozstrzyganieKodowania, OnlyPossibleAccidentsAreWeighed) {
+    EXPECT_FALSE(MozliweCp1250("Z\xC5\x82oty orze\xC5\x82 \xE2\x80\x93 Stra\xC3\x9F"
+                               "e 5 \xE2\x82\xAC"));
+    EXPECT_FALSE(MozliweCp1250("ASCII"));
+    EXPECT_TRUE(MozliweCp1250("SZCZ\xCA\x8C"
+                              "CIE"));
+    EXPECT_TRUE(MozliweCp1250("\xE9\x87\x91"));
+    // Large: on several threads, the one accident at the very end.
+    QByteArray duzy(3 << 20, 'a');
+    duzy += "wei\xDF\x85";
+    EXPECT_TRUE(MozliweCp1250(duzy));
+    duzy.chop(2);
+    EXPECT_FALSE(MozliweCp1250(duzy));
+}
+
+// Replaced bytes are told by the element that held them and its attribute, not by a column of a
+// one-line file.
+TEST(RozstrzyganieKodowania, ReplacedBytesAreToldByTheirElement) {
+    DokumentXML dok;
+    ASSERT_TRUE(dok.WczytajBajty("<Database><Objects><Item ID=\"7\" Name=\"Z\xC5\x82oty\"/>"
+                                 "<Item ID=\"8\" Name=\"\xC5\x82\xC3\xB3"
+                                 "d\xC5\xBA\" Opis=\"a\xFF"
+                                 "b\"/></Objects></Database>"));
+    EXPECT_FALSE(dok.OdczytNiepewny());
+    EXPECT_EQ(dok.Ostrzezenia(),
+              QStringList{QStringLiteral("niepoprawne bajty UTF-8 zastąpione znakiem „\uFFFD”: "
+                                         "element „Item” nr 2 (ID „8”, Name „łódź”), atrybut "
+                                         "„Opis”")});
+    const QList<MiejsceXML> miejsca = dok.MiejscaZastapien();
+    ASSERT_EQ(miejsca.size(), 1);
+    EXPECT_EQ(dok.Ostrzezenia([](const MiejsceXML& m) {
+                     return m.element.Atrybut(QStringLiteral("ID")) + u'/' + m.atrybut;
+                 })
+                  .first(),
+              QStringLiteral("niepoprawne bajty UTF-8 zastąpione znakiem „\uFFFD”: 8/Opis"));
+}
