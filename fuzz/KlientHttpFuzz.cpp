@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <arpa/inet.h>
+#include <charconv>
 #include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
@@ -82,11 +83,17 @@ private:
             zadanie.append(bufor, std::size_t(n));
             const std::size_t koniec = zadanie.find("\r\n\r\n");
             if (potrzeba == std::string::npos && koniec != std::string::npos) {
-                // The client always announces its body's length, in these letters.
+                // The client always announces its body's length, in these letters, at the start
+                // of a header line. The request line holds what a redirect made of the input, so
+                // it may hold these letters too, followed by anything: a length that is not a
+                // number counts as none, and nothing here may throw.
                 std::size_t dlugosc = 0;
-                const std::size_t naglowek = zadanie.find("Content-Length: ");
-                if (naglowek != std::string::npos && naglowek < koniec)
-                    dlugosc = std::stoul(zadanie.substr(naglowek + 16, 20));
+                const std::size_t naglowek = zadanie.find("\r\nContent-Length: ");
+                if (naglowek != std::string::npos && naglowek < koniec) {
+                    const char* const cyfry = zadanie.data() + naglowek + 18;
+                    if (std::from_chars(cyfry, zadanie.data() + koniec, dlugosc).ec != std::errc{})
+                        dlugosc = 0;
+                }
                 potrzeba = koniec + 4 + dlugosc;
             }
         }

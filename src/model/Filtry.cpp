@@ -93,7 +93,10 @@ void KWFiltry::Wczytaj() {
             for (const auto& w : lista)
                 w.operacja = -1;
             // The section read once, each key as the file's first of that name gives it.
-            for (const auto& [klucz, wartosc] : plik.WartosciSekcji(nazwa)) {
+            for (const auto& para : plik.WartosciSekcji(nazwa)) {
+                // Plain references, not a structured binding: clang before 16 cannot capture one.
+                const auto& klucz = para.first;
+                const auto& wartosc = para.second;
                 const auto jest = [&klucz](QLatin1StringView nazwaKlucza) {
                     return klucz.compare(nazwaKlucza, Qt::CaseInsensitive) == 0;
                 };

@@ -47,7 +47,6 @@ protected:
     void SetUp() override {
         TestImportu::SetUp();
         qputenv(ZmiennaAdresuUslugi(UslugaSieciowa::KatalogOnline), serwis.Adres().toUtf8());
-        klientHttp().UstawLimitCzasu(5000);
         ksiazki = DodajZbior(QStringLiteral("KS"), QStringLiteral("Książki"));
         dialog = std::make_unique<TFormImportCSV>();
     }
@@ -496,7 +495,9 @@ struct PrzypadekLogowania {
     const char* nazwa;
     std::function<void(SerwisKataloguTestowy&)> przygotuj;
     QString komunikat;
-    int limitCzasuMs = 5000; // the client's limit of silence
+    // The client's limit of silence: its default unless the case is about silence. A short
+    // limit belongs only to the side under test, so that a busy machine passes the rest.
+    int limitCzasuMs = 0;
 };
 
 void PrintTo(const PrzypadekLogowania& p, std::ostream* os) {
@@ -513,7 +514,7 @@ TEST_P(LogowanieNieudane, EndsTheExportBeforeAnyOtherRequest) {
     Eksportuj({0});
     // The network layer may try a dropped request again; nothing but the login is sent. A short
     // limit may run out before a loaded machine has even delivered the login.
-    if (GetParam().limitCzasuMs == 5000) {
+    if (GetParam().limitCzasuMs == 0) {
         EXPECT_FALSE(serwis.akcje.isEmpty());
     }
     EXPECT_EQ(serwis.akcje.count(QStringLiteral("login")), serwis.akcje.size());

@@ -35,7 +35,6 @@ protected:
     void SetUp() override {
         OknoListy::SetUp();
         serwis.Ustaw();
-        klientHttp().UstawLimitCzasu(5000);
         // The book edition, chosen by the executable's name as at start-up.
         srodowisko->nazwaExe = QStringLiteral("TessaroLH");
         okno = std::make_unique<TFormSlownikDrzew>();

@@ -46,7 +46,6 @@ protected:
     void SetUp() override {
         OknoListy::SetUp();
         qputenv(ZmiennaAdresuUslugi(UslugaSieciowa::KopiaOnline), serwis.Adres().toUtf8());
-        klientHttp().UstawLimitCzasu(5000);
         dialogKonta = std::make_unique<TOKRightDlg>();
         kopia = std::make_unique<TBackupOnlineForm>(dialogKonta.get());
         OknaProgramu okna;
