@@ -76,7 +76,7 @@ bool TFormSlownikDrzew::ZapiszDaneZPytaniem(bool pytaj, bool wymus) {
         }
     }
     if (!WczytajZapiszDane(false, false)) {
-        interakcja().PokazKomunikat(
+        interakcja().PokazOstrzezenie(
             QStringLiteral("Wystąpił problem z zapisaniem danych do pliku [%1]").arg(gBaza->Plik));
         return false;
     }

@@ -223,7 +223,7 @@ void TfrmPreview::drukuj(int od, int doStrony) {
     drukarka.setFullPage(true);
     QPainter p;
     if (!p.begin(&drukarka)) {
-        interakcja().PokazKomunikat(QStringLiteral("Nie można rozpocząć wydruku."));
+        interakcja().PokazOstrzezenie(QStringLiteral("Nie można rozpocząć wydruku."));
         return;
     }
     const double skala = drukarka.resolution() / double(kPikseleNaCal);
@@ -250,7 +250,7 @@ void TfrmPreview::Button7Click() {
     if (rozszerzenie == QLatin1String(".RTF") || rozszerzenie == QLatin1String(".DOC")) {
         QString blad;
         if (!ZapiszPlikAtomowo(plik, ZapiszRTF(*Dokument), &blad)) {
-            interakcja().PokazKomunikat(KomunikatZapisuPliku(plik, blad));
+            interakcja().PokazOstrzezenie(KomunikatZapisuPliku(plik, blad));
             return;
         }
         OtworzZapisanyLubPowiedz(plik);
@@ -272,7 +272,7 @@ bool TfrmPreview::EksportujDoPDF(const QString& plik, bool otworz) {
     const GeometriaPdf geometria =
         GeometriaEksportuPdf(MarginesyEksportu, SzerokoscDokumentu, pozioma);
     if (ZaMaloMiejsca(geometria.piksele)) {
-        interakcja().PokazKomunikat(kKomunikatMarginesy);
+        interakcja().PokazOstrzezenie(kKomunikatMarginesy);
         return false;
     }
     PostepEksportu postep;
@@ -284,7 +284,7 @@ bool TfrmPreview::EksportujDoPDF(const QString& plik, bool otworz) {
     }
     QString blad;
     if (!ZapiszPdfRaportu(*Dokument, geometria, NazwaProgramu, plik, &blad, postep)) {
-        interakcja().PokazKomunikat(KomunikatZapisuPliku(plik, blad));
+        interakcja().PokazOstrzezenie(KomunikatZapisuPliku(plik, blad));
         return false;
     }
     if (otworz)
