@@ -72,7 +72,7 @@ struct OknaStartowe {
 // A failure while the windows are made ends the program, with the reason shown when there is
 // one.
 int NieUruchomiono(const QString& powod) {
-    interakcja().PokazKomunikat(
+    interakcja().PokazOstrzezenie(
         powod.isEmpty() ? QStringLiteral("Program nie może zostać uruchomiony.")
                         : QStringLiteral("Program nie może zostać uruchomiony:\n\n%1").arg(powod));
     return 1;

@@ -333,7 +333,7 @@ void KontrolkiWartosci::UstawPole(const TOpisAtr* opis, QWidget* kontrolka, cons
             else if (TekstNaLiczbe(t, kwota, true))
                 edycja->setText(FormatujLiczbe(kwota, 2));
             else {
-                interakcja().PokazKomunikat(
+                interakcja().PokazOstrzezenie(
                     QStringLiteral("Błędna wartość [") + t + QStringLiteral("] w polu: ") +
                     EtykietaKontrolki(edycja) + QStringLiteral("\n\nWartość została usunięta!"));
                 edycja->clear();

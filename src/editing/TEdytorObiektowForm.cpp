@@ -537,7 +537,7 @@ void TEdytorObiektowForm::ImportujZbiory() {
                 QStringLiteral("Wystąpł błąd podczas wczytywania danych z pliku: ") + sciezka;
             if (!gDM->Blad.isEmpty())
                 tekst += QStringLiteral("\n\n") + gDM->Blad;
-            interakcja().PokazKomunikat(tekst);
+            interakcja().PokazOstrzezenie(tekst);
         }
     }
     if (dodane > 0) {
@@ -620,5 +620,5 @@ void TEdytorObiektowForm::UstawPrzyciskiPrzesuwania() {
 void TEdytorObiektowForm::ZapiszModul() {
     if (KopiaZbioru && !gDM->ZapiszSzablonZbioru(gFolderSzablonow, KopiaZbioru->Code) &&
         !gDM->Blad.isEmpty())
-        interakcja().PokazKomunikat(gDM->Blad);
+        interakcja().PokazOstrzezenie(gDM->Blad);
 }

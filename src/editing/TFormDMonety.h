@@ -92,8 +92,9 @@ public:
     // valuation groups, or one of the "Ogólne" tab; nullptr when it has none.
     // Files chosen in a dialog opened in `ostatni` (the folder files of that kind were last
     // taken from, which it then becomes), else in `domyslny`.
+    // `klucz`: the settings file's key of the folder last used, in the section of folders.
     QStringList WybierzPlikiZFolderu(const QString& tytul, const QString& filtr, QString& ostatni,
-                                     const QString& domyslny);
+                                     const QString& domyslny, const QString& klucz);
     // The first value of "Ogólne" takes the keyboard.
     void UstawFokusWartosci();
     QWidget* KontrolkaWartosci(int numer) const;

@@ -8,7 +8,9 @@
 #include "model/Multimedia.h"
 #include "model/RodzajeDokumentow.h"
 #include "model/Utilfunction.h"
+#include "model/Zmienneglobalne.h"
 #include "platform/Interakcja.h"
+#include "platform/PlikIni.h"
 #include "platform/Powloka.h"
 #include "platform/Srodowisko.h"
 #include "platform/gui/Dialogi.h"
@@ -33,6 +35,8 @@ const QString kFiltrZdjec = QStringLiteral(
     "All (*.jpg *.jpeg *.bmp *.png *.gif);;JPEG Image File (*.jpg *.jpeg);;Bitmaps (*.bmp);;"
     "PNG (*.png);;GIF (*.gif)");
 const QString kFiltrDokumentow = QStringLiteral("Wszystkie pliki (*)");
+// The section of "config.ini" that keeps the folders the program remembers.
+const QString kSekcjaFolderow = QStringLiteral("Foldery");
 
 QToolButton* przyciskZdjec(const QString& tekst, const QString& nazwa, const QString& podpowiedz,
                            QWidget* rodzic) {
@@ -46,8 +50,8 @@ QToolButton* przyciskZdjec(const QString& tekst, const QString& nazwa, const QSt
 
 // A file that could not be taken into the media store, and what that means for the user.
 void NieSkopiowano(const QString& plik, const QString& skutek) {
-    interakcja().PokazKomunikat(QStringLiteral("Nie można skopiować pliku:\n") + plik +
-                                QStringLiteral("\ndo folderu multimediów.\n\n") + skutek);
+    interakcja().PokazOstrzezenie(QStringLiteral("Nie można skopiować pliku:\n") + plik +
+                                  QStringLiteral("\ndo folderu multimediów.\n\n") + skutek);
 }
 
 // The name a new file is listed under: its name without folder and extension.
@@ -283,19 +287,31 @@ void TFormDMonety::ListView1SelectItem() {
 }
 
 QStringList TFormDMonety::WybierzPlikiZFolderu(const QString& tytul, const QString& filtr,
-                                               QString& ostatni, const QString& domyslny) {
-    // The dialog opens where the user last took files of this kind from, else in the folder of
+                                               QString& ostatni, const QString& domyslny,
+                                               const QString& klucz) {
+    // The dialog opens where the user last took files of this kind from, in this run or an
+    // earlier one (kept beside the other folders in the settings file), else in the folder of
     // the desktop for them; never in the program's working folder.
+    if (ostatni.isEmpty() && !gPlikKonfiguracji.isEmpty())
+        ostatni = PlikIni(gPlikKonfiguracji).CzytajTekst(kSekcjaFolderow, klucz);
     const QStringList pliki =
         interakcja().WybierzPliki(tytul, QFileInfo(ostatni).isDir() ? ostatni : domyslny, filtr);
-    if (!pliki.isEmpty())
+    if (!pliki.isEmpty()) {
         ostatni = QFileInfo(pliki.first()).absolutePath();
+        // Losing it costs only a click in the next run: a failed write is not worth a message.
+        if (!gPlikKonfiguracji.isEmpty()) {
+            PlikIni plik(gPlikKonfiguracji);
+            plik.UstawPrywatny(true);
+            plik.ZapiszTekst(kSekcjaFolderow, klucz, ostatni);
+        }
+    }
     return pliki;
 }
 
 void TFormDMonety::BitBtnDodajSkrotClick(bool kopiuj) {
-    const QStringList pliki = WybierzPlikiZFolderu(QStringLiteral("Wybierz zdjęcia"), kFiltrZdjec,
-                                                   m_folderZdjec, srodowisko().FolderObrazow());
+    const QStringList pliki =
+        WybierzPlikiZFolderu(QStringLiteral("Wybierz zdjęcia"), kFiltrZdjec, m_folderZdjec,
+                             srodowisko().FolderObrazow(), QStringLiteral("OstatniFolderZdjec"));
     if (pliki.isEmpty())
         return;
     OznaczZmiane();
@@ -404,7 +420,7 @@ void TFormDMonety::ZatwierdzSkan() {
     const QFileInfo info(plik);
     const QString pdf = info.path() + u'/' + info.completeBaseName() + QStringLiteral(".pdf");
     if (!ObrazDoPdf(plik, pdf, m_skan->Szerokosc, m_skan->Wysokosc)) {
-        interakcja().PokazKomunikat(QStringLiteral("Nie można zapisać dokumentu:\n") + pdf);
+        interakcja().PokazOstrzezenie(QStringLiteral("Nie można zapisać dokumentu:\n") + pdf);
         return;
     }
     TPlikM dokument;
@@ -468,9 +484,9 @@ void TFormDMonety::ListViewPlikiDodatkoweSelectItem() {
 }
 
 void TFormDMonety::ButtonDodajKopiujClick(bool kopiuj) {
-    const QStringList pliki =
-        WybierzPlikiZFolderu(QStringLiteral("Wybierz pliki"), kFiltrDokumentow, m_folderDokumentow,
-                             srodowisko().FolderDokumentow());
+    const QStringList pliki = WybierzPlikiZFolderu(
+        QStringLiteral("Wybierz pliki"), kFiltrDokumentow, m_folderDokumentow,
+        srodowisko().FolderDokumentow(), QStringLiteral("OstatniFolderDokumentow"));
     if (pliki.isEmpty())
         return;
     const int pierwszy = ListViewPlikiDodatkowe->topLevelItemCount();
@@ -530,7 +546,7 @@ void TFormDMonety::ButtonUsunClick() {
 
 void TFormDMonety::ButtonUruchomClick() {
     if (const QTreeWidgetItem* wiersz = ListViewPlikiDodatkowe->topLevelItem(WybranyDokument()))
-        OtworzLubPowiedz(wiersz->text(KolumnaPelnaSciezka));
+        OtworzNazwanyLubPowiedz(wiersz->text(KolumnaNazwa), wiersz->text(KolumnaPelnaSciezka));
 }
 
 void TFormDMonety::PrzesunDokument(int oIle) {

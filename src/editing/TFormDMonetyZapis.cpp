@@ -37,7 +37,7 @@ int PrzelacznikGrupy(const KWModulItem& modul, int pierwszy) {
 void TFormDMonety::ZapiszDane() {
     const KWModulItem* m = modul();
     if (!m) {
-        interakcja().PokazKomunikat(QStringLiteral("Brak definicji modułu!"));
+        interakcja().PokazOstrzezenie(QStringLiteral("Brak definicji modułu!"));
         return;
     }
     TObiektPX& obiekt = *EdytowanyWpis;
@@ -53,9 +53,10 @@ void TFormDMonety::ZapiszDane() {
         if (blad.isEmpty())
             continue;
         WalidatorWartosci::OznaczStan(*edycja);
-        interakcja().PokazKomunikat(QStringLiteral("Niepełna wartość [%1] w polu: %2\n\n%3\n\nDane "
-                                                   "nie zostały zapisane.")
-                                        .arg(edycja->text(), opis->NazwaZGrupa(), blad));
+        interakcja().PokazOstrzezenie(
+            QStringLiteral("Niepełna wartość [%1] w polu: %2\n\n%3\n\nDane "
+                           "nie zostały zapisane.")
+                .arg(edycja->text(), opis->NazwaZGrupa(), blad));
         for (int i = 0; i < PageControl1->count(); ++i)
             if (PageControl1->widget(i)->isAncestorOf(edycja))
                 PageControl1->setCurrentIndex(i);
@@ -94,7 +95,7 @@ void TFormDMonety::ZapiszDane() {
         const QString sciezka = wiersz->text(KolumnaSciezka);
         if (typ == u"NL") {
             if (!DodajPlikDoMultimediow(dokument, sciezka, false, true, false)) {
-                interakcja().PokazKomunikat(
+                interakcja().PokazOstrzezenie(
                     QStringLiteral("Nie można skopiować pliku:\n") + sciezka +
                     QStringLiteral("\ndo folderu multimediów.\n\nDane nie zostały zapisane."));
                 return;

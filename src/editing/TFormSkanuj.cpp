@@ -174,11 +174,11 @@ void TFormSkanuj::Button3Click() {
     QList<UrzadzenieSkanera> urzadzenia;
     QString powod;
     if (!skaner().Urzadzenia(urzadzenia, &powod)) {
-        interakcja().PokazKomunikat(QStringLiteral("Błąd podczas skanowania: [SANE]"));
+        interakcja().PokazOstrzezenie(QStringLiteral("Błąd podczas skanowania: [SANE]"));
         return;
     }
     if (urzadzenia.isEmpty()) {
-        interakcja().PokazKomunikat(QStringLiteral("Nie można połączyć się ze skanerem!"));
+        interakcja().PokazOstrzezenie(QStringLiteral("Nie można połączyć się ze skanerem!"));
         return;
     }
     TFormWyborSkanera wybor(urzadzenia, this);
@@ -193,7 +193,7 @@ void TFormSkanuj::Button3Click() {
         ZwrocPoSkanie();
         return;
     case WynikSkanu::Blad:
-        interakcja().PokazKomunikat(QStringLiteral("Nie można połączyć się ze skanerem!"));
+        interakcja().PokazOstrzezenie(QStringLiteral("Nie można połączyć się ze skanerem!"));
         return;
     case WynikSkanu::Zeskanowano:
         break;
@@ -207,7 +207,7 @@ void TFormSkanuj::Button3Click() {
         UstawBiezacy(nowy, szerokosc, wysokosc);
         PokazKontrolkiZdjecia(true);
     } else {
-        interakcja().PokazKomunikat(QStringLiteral("Błąd podczas skanowania: Zamiana pliku"));
+        interakcja().PokazOstrzezenie(QStringLiteral("Błąd podczas skanowania: Zamiana pliku"));
     }
     ZwrocPoSkanie();
 }
@@ -239,7 +239,7 @@ void TFormSkanuj::SpeedButtonZatwierdzClick() {
     // A copy onto the current file itself (the same name given twice) leaves it whole.
     QString blad;
     if (!KopiujPlikAtomowo(BiezacyPlik, cel, &blad)) {
-        interakcja().PokazKomunikat(
+        interakcja().PokazOstrzezenie(
             QStringLiteral("Nie można skopiować pliku:\n%1\n\n%2").arg(cel, blad));
         return;
     }

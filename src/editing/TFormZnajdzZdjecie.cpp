@@ -165,15 +165,15 @@ void TFormZnajdzZdjecie::WstawZdjecie() {
     QFile::remove(bmp);
     QFile::remove(jpg);
     if (!obraz.save(bmp, "BMP") || !ZapiszObrazZRamka(bmp, jpg)) {
-        interakcja().PokazKomunikat(QStringLiteral("Nie można zapisać zdjęcia ze schowka."));
+        interakcja().PokazOstrzezenie(QStringLiteral("Nie można zapisać zdjęcia ze schowka."));
         return;
     }
     TPlikM zdjecie;
     zdjecie.Nazwa = QStringLiteral("Zdjęcie");
     if (!DodajPlikDoMultimediow(zdjecie, jpg, false, true, false)) {
-        interakcja().PokazKomunikat(QStringLiteral("Nie można skopiować pliku:\n") + jpg +
-                                    QStringLiteral("\ndo folderu multimediów.\n\nZdjęcie nie "
-                                                   "zostało dodane."));
+        interakcja().PokazOstrzezenie(QStringLiteral("Nie można skopiować pliku:\n") + jpg +
+                                      QStringLiteral("\ndo folderu multimediów.\n\nZdjęcie nie "
+                                                     "zostało dodane."));
         return;
     }
     // One copied picture is inserted once; one that could not be taken stays for another try.

@@ -334,9 +334,9 @@ void Gedcom::CzytajOsoby() {
         [&](int ostatnia, bool zakonczona) {
             if (!zakonczona) {
                 // The record runs past the last line: a file cut short, or without its TRLR.
-                interakcja().PokazKomunikat(QStringLiteral("Error GEDCOM! ") + o.Nazwa +
-                                            QStringLiteral(" line: ") +
-                                            QString::number(o.PierwszaLinia));
+                interakcja().PokazOstrzezenie(QStringLiteral("Error GEDCOM! ") + o.Nazwa +
+                                              QStringLiteral(" line: ") +
+                                              QString::number(o.PierwszaLinia));
                 o.Wyczysc();
                 return;
             }
@@ -408,8 +408,8 @@ void Gedcom::CzytajRodziny() {
         },
         [&](int ostatnia, bool zakonczona) {
             if (!zakonczona) {
-                interakcja().PokazKomunikat(QStringLiteral("Error GEDCOM!  line: ") +
-                                            QString::number(f.PierwszaLinia));
+                interakcja().PokazOstrzezenie(QStringLiteral("Error GEDCOM!  line: ") +
+                                              QString::number(f.PierwszaLinia));
                 f.Wyczysc();
                 return;
             }

@@ -492,13 +492,13 @@ bool ImportujBazeZewnetrzna(TDM& dm, KWBaza& baza, KWModulItem& modul, const QSt
     case Wynik::Dobrze:
         return true;
     case Wynik::Odrzucony:
-        interakcja().PokazKomunikat(bladOdczytu);
+        interakcja().PokazOstrzezenie(bladOdczytu);
         return false;
     case Wynik::Struktura:
-        interakcja().PokazKomunikat(QStringLiteral("Błędna struktura pliku XML [") + plik + u']');
+        interakcja().PokazOstrzezenie(QStringLiteral("Błędna struktura pliku XML [") + plik + u']');
         return false;
     case Wynik::BrakNumeru:
-        interakcja().PokazKomunikat(KomunikatBrakNumeru());
+        interakcja().PokazOstrzezenie(KomunikatBrakNumeru());
         return false;
     }
     return false;

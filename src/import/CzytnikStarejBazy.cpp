@@ -579,8 +579,8 @@ bool ImportujStaraBaze(TDM& dm, KWBaza& baza, const KWModulItem& modul, const QS
     }
     if (!korzen) {
         // A FIFO, a device or a file far too large is not blamed on its structure.
-        interakcja().PokazKomunikat(dm.XMLDocument.PlikOdrzucony() ? dm.XMLDocument.Blad()
-                                                                   : blad);
+        interakcja().PokazOstrzezenie(dm.XMLDocument.PlikOdrzucony() ? dm.XMLDocument.Blad()
+                                                                     : blad);
         return false;
     }
     const WezelXML obiekty = korzen.Dziecko(QStringLiteral("Obiekty"));
@@ -597,10 +597,10 @@ bool ImportujStaraBaze(TDM& dm, KWBaza& baza, const KWModulItem& modul, const QS
     case Przerwa::Brak:
         break;
     case Przerwa::Struktura:
-        interakcja().PokazKomunikat(blad);
+        interakcja().PokazOstrzezenie(blad);
         return false;
     case Przerwa::BrakNumeru:
-        interakcja().PokazKomunikat(KomunikatBrakNumeru());
+        interakcja().PokazOstrzezenie(KomunikatBrakNumeru());
         return false;
     }
     return true;

@@ -89,7 +89,7 @@ void TFormImportCSV::ustawOpisDomowy() {
 bool TFormImportCSV::SprawdzPlikEksportu(const QString& plik, const QString& nazwa) {
     if (QFileInfo(plik).isFile())
         return true;
-    interakcja().PokazKomunikat(QStringLiteral("Brak pliku eksportu z modułu: ") + nazwa);
+    interakcja().PokazOstrzezenie(QStringLiteral("Brak pliku eksportu z modułu: ") + nazwa);
     return false;
 }
 

@@ -382,7 +382,7 @@ bool TFormImportCSV::ZalogujDoSerwisu(bool logowac) {
         const QString komunikat = OstatniKomunikat.isEmpty()
                                       ? QStringLiteral("Błąd połączenia z serwerem!")
                                       : OstatniKomunikat;
-        interakcja().PokazKomunikat(komunikat);
+        interakcja().PokazOstrzezenie(komunikat);
         if (logowac)
             DopiszLog(QStringLiteral("Logowanie: ") + komunikat);
         return false;

@@ -132,7 +132,7 @@ void TFormImportCSV::importujProgram(const SzablonImportu& szablon, const QStrin
     } else if (dodane > 0) {
         // What came before the failure is in the database: it must be shown and saved.
         LiczbaZaimportowanych += dodane;
-        interakcja().PokazKomunikat(
+        interakcja().PokazOstrzezenie(
             QStringLiteral("Przed wystąpieniem błędu wstawiono do bazy pozycji: ") +
             QString::number(dodane) + DopiskOstrzezenImportu(gDM->OstrzezeniaImportu));
     }

@@ -93,7 +93,7 @@ void TFormImportCSV::Button2Click() {
     }
     const TekstPliku plik = CzytajTekstCSV(nazwa);
     if (!plik.Ok) {
-        interakcja().PokazKomunikat(plik.Blad);
+        interakcja().PokazOstrzezenie(plik.Blad);
         return;
     }
     ListViewPola->clear();
@@ -216,7 +216,7 @@ void TFormImportCSV::ImportujPlikCSV() {
         return;
     }
     if (!QFileInfo::exists(nazwa)) {
-        interakcja().PokazKomunikat(QStringLiteral("Nie można otworzyć pliku: ") + nazwa);
+        interakcja().PokazOstrzezenie(QStringLiteral("Nie można otworzyć pliku: ") + nazwa);
         return;
     }
     if (ListViewPola->topLevelItemCount() == 0) {
@@ -248,7 +248,7 @@ void TFormImportCSV::ImportujPlikCSV() {
         wynik = ImportujCSV(*gBaza, zadanie);
     }
     if (!wynik.Ok) {
-        interakcja().PokazKomunikat(wynik.Blad);
+        interakcja().PokazOstrzezenie(wynik.Blad);
         return;
     }
     LiczbaZaimportowanych += wynik.Dodane;

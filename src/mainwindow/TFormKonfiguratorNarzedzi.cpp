@@ -170,7 +170,7 @@ void TFormKonfiguratorNarzedzi::UruchomNarzedzie(int wiersz) {
     // Opened with the desktop, a program would be shown in an editor instead of run.
     if (plik.isFile() && plik.isExecutable()) {
         if (!powloka().Uruchom(cel, {}))
-            interakcja().PokazKomunikat(
+            interakcja().PokazOstrzezenie(
                 QStringLiteral("Nie można uruchomić programu [%1].").arg(cel));
         return;
     }

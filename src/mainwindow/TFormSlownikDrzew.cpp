@@ -5,6 +5,7 @@
 #include "mainwindow/Edycje.h"
 #include "mainwindow/FolderDanych.h"
 #include "mainwindow/PlikKonfiguracji.h"
+#include "mainwindow/PrzegladarkaSzczegolow.h"
 #include "mainwindow/SzybkieWyszukiwanie.h"
 #include "mainwindow/TOProgramie.h"
 #include "model/Baza.h"
@@ -149,7 +150,7 @@ bool TFormSlownikDrzew::ZapiszUstawienia() {
     // Said once: closing must never become impossible because the settings cannot be kept.
     if (!m_bladUstawienPokazany) {
         m_bladUstawienPokazany = true;
-        interakcja().PokazKomunikat(
+        interakcja().PokazOstrzezenie(
             QStringLiteral("Nie można zapisać ustawień programu w pliku [%1].\n\n%2")
                 .arg(gPlikKonfiguracji, blad));
     }
@@ -221,7 +222,7 @@ void TFormSlownikDrzew::FormActivate() {
                     usunWszystkie();
                     kodStartowy = kod;
                 } else {
-                    interakcja().PokazKomunikat(QStringLiteral(
+                    interakcja().PokazOstrzezenie(QStringLiteral(
                         "Błąd podczas inicjacji programu.\n\nBrak wszystkich komponentów "
                         "programu.\n\nZainstaluj ponownie program!"));
                     Zakoncz = true;
@@ -276,8 +277,15 @@ void TFormSlownikDrzew::ustawSzerokoscSzczegolow() {
         return;
     const QList<int> rozmiary = SplitterSzczegolow->sizes();
     const int razem = rozmiary.value(0) + rozmiary.value(1);
-    if (razem > gSzczegolySzerokosc)
-        SplitterSzczegolow->setSizes({razem - gSzczegolySzerokosc, gSzczegolySzerokosc});
+    if (razem <= 0)
+        return;
+    const int szerokosc =
+        SzerokoscPaneluSzczegolow(gSzczegolySzerokosc, razem, Szczegoly->MinimalnaSzerokosc(),
+                                  SplitterSzczegolow->widget(0)->minimumSizeHint().width());
+    SplitterSzczegolow->setSizes({razem - szerokosc, szerokosc});
+    // Kept as given, so that the next start does not begin from the narrow width again.
+    if (PanelSzczegolow->isVisible())
+        gSzczegolySzerokosc = SplitterSzczegolow->sizes().value(1);
 }
 
 void TFormSlownikDrzew::pokazRaportWczytania(bool wczytano) {
@@ -293,12 +301,12 @@ void TFormSlownikDrzew::pokazRaportWczytania(bool wczytano) {
         if (gBaza->WczytanaNiekompletnie())
             tekst += QStringLiteral("\n\n%1\n\n%2")
                          .arg(gBaza->RaportNiekompletnej().Tekst(), zachowanie);
-        interakcja().PokazKomunikat(tekst);
+        interakcja().PokazOstrzezenie(tekst);
         return;
     }
     if (!gBaza->WczytanaNiekompletnie())
         return;
-    interakcja().PokazKomunikat(
+    interakcja().PokazOstrzezenie(
         QStringLiteral("Nie wszystkie dane zostały wczytane z pliku [%1].\n\n%2\n\n%3")
             .arg(gBaza->Plik, gBaza->RaportNiekompletnej().Tekst(), zachowanie));
 }

@@ -32,7 +32,7 @@ bool TFormSlownikDrzew::WczytajZapiszDane(bool wczytaj, bool scalanie) {
                 // The other version is kept whatever the archive option says: it is someone's
                 // work.
                 if (!kopiaArchiwalna()) {
-                    interakcja().PokazKomunikat(
+                    interakcja().PokazOstrzezenie(
                         QStringLiteral("Nie można zachować zmienionego pliku danych [%1] w folderze "
                                        "[%2]. Dane nie zostały zapisane.")
                             .arg(plik, gFolderArchiwum));
@@ -136,7 +136,7 @@ bool TFormSlownikDrzew::ZapiszDaneZPytaniem(bool pytaj, bool wymus) {
             OdswiezTytul();
             return false;
         }
-        interakcja().PokazKomunikat(
+        interakcja().PokazOstrzezenie(
             QStringLiteral("Wystąpił problem z zapisaniem danych do pliku [%1]").arg(gBaza->Plik));
         return false;
     }

@@ -97,7 +97,7 @@ void TFormSlownikDrzew::Wczytajmonetykolekcjonerskieod19951Click() {
                                     QString::number(dodane));
     }
     if (brakNumeru)
-        interakcja().PokazKomunikat(KomunikatBrakNumeru());
+        interakcja().PokazOstrzezenie(KomunikatBrakNumeru());
 }
 
 void TFormSlownikDrzew::ImportDanych(int tag) {

@@ -26,7 +26,7 @@ void TFormSlownikDrzew::SpeedButtonISBNClick() {
         wynik = DodajKsiazke(*gBaza->Obiekty, *modul, *ksiazka, DataDzisiejsza());
     }
     if (wynik.brakNumeru) {
-        interakcja().PokazKomunikat(KomunikatBrakNumeru());
+        interakcja().PokazOstrzezenie(KomunikatBrakNumeru());
         return;
     }
     const int numer = wynik.obiekt->ID;

@@ -77,7 +77,7 @@ void TFormSlownikDrzew::ZastosujUkladKolumn(const QString& kod, const QString& z
     ListViewOsoby->setUpdatesEnabled(true);
 
     if (!wczytano && !gKolumny.Blad().isEmpty())
-        interakcja().PokazKomunikat(gKolumny.Blad());
+        interakcja().PokazOstrzezenie(gKolumny.Blad());
     if (odswiez)
         OdswiezListeObiektow(NumerWybranego, true);
 }
@@ -98,7 +98,7 @@ void TFormSlownikDrzew::ZapiszUkladKolumn(const QString& kod, const QString& zes
     if (!gBaza->ZnajdzModul(kod))
         return;
     if (!gKolumny.Zapisz(kod, zestaw))
-        interakcja().PokazKomunikat(gKolumny.Blad());
+        interakcja().PokazOstrzezenie(gKolumny.Blad());
 }
 
 void TFormSlownikDrzew::ListViewOsobyColumnDragged() {

@@ -173,13 +173,13 @@ void TFormSlownikDrzew::plikdanychzpenejkopiidanych1Click() {
     bool ok = true;
     if (!kopiaArchiwalna()) {
         ok = false;
-        interakcja().PokazKomunikat(
+        interakcja().PokazOstrzezenie(
             QStringLiteral("Nie można zrobić kopii archiwalnej pliku danych [%1] w folderze "
                            "[%2]. Dane z kopii online nie zostały wczytane.")
                 .arg(plikBazy, gFolderArchiwum));
     } else if (!KopiujPlikAtomowo(pobrany, plikBazy, &blad)) {
         ok = false;
-        interakcja().PokazKomunikat(
+        interakcja().PokazOstrzezenie(
             QStringLiteral("Nie można zapisać pobranych danych w pliku [%1]: %2")
                 .arg(plikBazy, blad));
     }

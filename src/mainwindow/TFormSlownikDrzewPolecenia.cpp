@@ -44,7 +44,7 @@ void TFormSlownikDrzew::BitBtnNowaOsobaClick(int tag) {
     TObiektyPX& lista = *gBaza->Obiekty;
     const int numerNowego = lista.NastepnyNumer();
     if (numerNowego == TObiektyPX::BrakNumeru) {
-        interakcja().PokazKomunikat(KomunikatBrakNumeru());
+        interakcja().PokazOstrzezenie(KomunikatBrakNumeru());
         return;
     }
     auto obiekt = std::make_unique<TObiektPX>(&lista);
@@ -160,7 +160,7 @@ void TFormSlownikDrzew::Wstawjakonowy1Click() {
         return;
     std::unique_ptr<TObiektPX> kopia = obiekt->Klonuj(true);
     if (!kopia) {
-        interakcja().PokazKomunikat(KomunikatBrakNumeru());
+        interakcja().PokazOstrzezenie(KomunikatBrakNumeru());
         return;
     }
     kopia->UstawWartosc(10, DataDzisiejsza(), true);

@@ -4,6 +4,7 @@
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "mainwindow/ZestawyPanelu.h"
 #include "model/Baza.h"
+#include "model/Multimedia.h"
 #include "model/Obiekty.h"
 #include "model/Zmienneglobalne.h"
 #include "platform/Powloka.h"
@@ -23,6 +24,14 @@ constexpr int kZwlokaSzczegolowMs = 80;
 std::pair<const TObiektPX*, KWModulItem*> ObiektZeZbiorem(int numer) {
     const TObiektPX* obiekt = numer >= 0 ? gBaza->Obiekty->ZnajdzObiekt(numer) : nullptr;
     return {obiekt, obiekt ? gBaza->ZnajdzModul(obiekt->KOD) : nullptr};
+}
+// The name the collector gave the entry's document at that path; "" when none has it.
+QString NazwaDokumentu(const TObiektPX* obiekt, const QString& sciezka) {
+    if (obiekt)
+        for (const TPlikM& dokument : obiekt->Dokumenty)
+            if (PelnaSciezkaPliku(dokument, true) == sciezka)
+                return dokument.Nazwa;
+    return QString();
 }
 } // namespace
 
@@ -131,6 +140,9 @@ void TFormSlownikDrzew::CppWebBrowser1BeforeNavigate2(const QUrl& adres) {
     // in the program the desktop gives them.
     if (cel.rodzaj == CelLinku::Zdjecie)
         PokazZdjecieSzczegolow(cel.cel);
+    else if (cel.rodzaj == CelLinku::Dokument)
+        OtworzNazwanyLubPowiedz(NazwaDokumentu(ObiektZeZbiorem(NumerWybranego).first, cel.cel),
+                                cel.cel);
     else if (cel.rodzaj != CelLinku::Nic)
         OtworzLubPowiedz(cel.cel);
 }

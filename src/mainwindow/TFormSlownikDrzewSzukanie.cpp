@@ -253,7 +253,7 @@ void TFormSlownikDrzew::ZapiszFiltry() {
     // as it is in memory, still marked changed, and the menu shows it.
     const bool zapisano = gFiltry.Zapisz();
     if (!zapisano)
-        interakcja().PokazKomunikat(
+        interakcja().PokazOstrzezenie(
             QStringLiteral("Nie udało się zapisać filtrów w pliku [%1].").arg(gFiltry.Plik));
     OdswiezFiltry(true, false, zapisano);
 }

@@ -35,6 +35,13 @@ void TFormSlownikDrzew::Znajdzdjcie1Click() {
 void TFormSlownikDrzew::PokazZdjecieSzczegolow(const QString& sciezka) {
     const TObiektPX* obiekt =
         gBaza && NumerWybranego >= 0 ? gBaza->Obiekty->ZnajdzObiekt(NumerWybranego) : nullptr;
+    QString nazwa;
+    if (obiekt)
+        for (const TPlikM& zdjecie : obiekt->Zdjecia)
+            if (PelnaSciezkaPliku(zdjecie, true).compare(sciezka, Qt::CaseInsensitive) == 0) {
+                nazwa = zdjecie.Nazwa;
+                break;
+            }
     if (obiekt && m_okna.przegladarka) {
         QStringList sciezki;
         int biezace = -1;
@@ -46,5 +53,5 @@ void TFormSlownikDrzew::PokazZdjecieSzczegolow(const QString& sciezka) {
         if (m_okna.przegladarka->PokazListe(sciezki, biezace, obiekt->WartoscSurowa(1), this))
             return;
     }
-    OtworzLubPowiedz(sciezka);
+    OtworzNazwanyLubPowiedz(nazwa, sciezka);
 }

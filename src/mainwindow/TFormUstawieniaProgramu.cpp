@@ -480,7 +480,7 @@ void TFormUstawieniaProgramu::PaintBoxPodgladPaint() {
         bool istnieje = false;
         const QString obraz = obrazRamki(styl, &istnieje);
         if (!istnieje) {
-            interakcja().PokazKomunikat(QStringLiteral("Brak pliku: ") + obraz);
+            interakcja().PokazOstrzezenie(QStringLiteral("Brak pliku: ") + obraz);
             // The change of the list repaints and marks the dialog changed.
             AdvComboBoxKsztaltRamki->setCurrentIndex(3);
             return;

@@ -1049,7 +1049,7 @@ bool TDM::WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scala
     const WezelXML baza = elementGlowny(XMLDocument, "Database");
     if (!baza) {
         const QString komunikat = QStringLiteral("Błędna struktura pliku XML [%1]").arg(sciezka);
-        interakcja().PokazKomunikat(komunikat);
+        interakcja().PokazOstrzezenie(komunikat);
         Raport.Przerwanie = komunikat;
         return false;
     }
@@ -1306,7 +1306,7 @@ int TDM::ImportujSzablonZbioru(const QString& sciezka, QString& kod, QString& na
     // as if nothing had happened.
     const auto dodany = [&] {
         if (!OstrzezeniaImportu.isEmpty())
-            interakcja().PokazKomunikat(
+            interakcja().PokazOstrzezenie(
                 QStringLiteral("Szablon [%1] nie został przeczytany wiernie, sprawdź dodany "
                                "zbiór:\n– %2")
                     .arg(sciezka, OstrzezeniaImportu.join(QStringLiteral("\n– "))));
@@ -1314,7 +1314,8 @@ int TDM::ImportujSzablonZbioru(const QString& sciezka, QString& kod, QString& na
     };
     const WezelXML szablon = elementGlowny(XMLDocument, "Template");
     if (!szablon) {
-        interakcja().PokazKomunikat(QStringLiteral("Błędna struktura pliku XML [%1]").arg(sciezka));
+        interakcja().PokazOstrzezenie(
+            QStringLiteral("Błędna struktura pliku XML [%1]").arg(sciezka));
         return -2;
     }
     const char* kodSzablonu = Atrybuty(szablon)["Code"];

@@ -332,8 +332,8 @@ bool TBackupOnlineForm::ZapiszDaneKonta() {
     ini.ZapiszTekst(kSekcjaKonta, QStringLiteral("Password"), WartoscDoIni(Haslo));
     if (partia.Zakoncz())
         return true;
-    interakcja().PokazKomunikat(QStringLiteral("Nie można zapisać danych konta w pliku: ") +
-                                m_plikKonfiguracji + u'\n' + ini.OstatniBlad());
+    interakcja().PokazOstrzezenie(QStringLiteral("Nie można zapisać danych konta w pliku: ") +
+                                  m_plikKonfiguracji + u'\n' + ini.OstatniBlad());
     return false;
 }
 
@@ -584,10 +584,10 @@ QString TBackupOnlineForm::OdswiezKonto(bool wyczyscLog) {
         } else if (BrakPolaczeniaKopii) {
             // Not the account's fault: its settings are not what to check.
             powiedziano = KomunikatBrakuPolaczeniaKopii();
-            interakcja().PokazKomunikat(powiedziano);
+            interakcja().PokazOstrzezenie(powiedziano);
         } else {
             powiedziano = KomunikatKopii + QStringLiteral("\n\n") + TekstyKopii::SprawdzUstawienia;
-            interakcja().PokazKomunikat(powiedziano);
+            interakcja().PokazOstrzezenie(powiedziano);
         }
     }
     if (m_tryb == TrybKopia)
@@ -695,13 +695,13 @@ void TBackupOnlineForm::ButtonTworzKopieClick() {
     QCoreApplication::processEvents();
     if (!KontoOdczytane) {
         if (powiedziano != KomunikatKontaNieodczytanego())
-            interakcja().PokazKomunikat(KomunikatKontaNieodczytanego());
+            interakcja().PokazOstrzezenie(KomunikatKontaNieodczytanego());
         return;
     }
     if (PlikDanych.isEmpty()) {
         // A copy without its data file would be no copy: nothing is sent.
-        interakcja().PokazKomunikat(QStringLiteral("Brak pliku z danymi do wysłania.\n") +
-                                    LabelPlikDanych->text());
+        interakcja().PokazOstrzezenie(QStringLiteral("Brak pliku z danymi do wysłania.\n") +
+                                      LabelPlikDanych->text());
         return;
     }
     const QString nazwa = AdvEditKopiaDanychNazwa->text().trimmed();

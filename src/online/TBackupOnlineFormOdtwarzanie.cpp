@@ -362,7 +362,7 @@ void TBackupOnlineForm::OdtworzPliki() {
     QString folderZastepczy;
     if (CheckBoxImportujDoDomyslnegoFolderu->isChecked()) {
         if (!QFileInfo(FolderMultimediow).isDir()) {
-            interakcja().PokazKomunikat(KomunikatBrakFolderu);
+            interakcja().PokazOstrzezenie(KomunikatBrakFolderu);
             return;
         }
         folderZastepczy = FolderMultimediow;
@@ -371,7 +371,7 @@ void TBackupOnlineForm::OdtworzPliki() {
     QCoreApplication::processEvents();
     if (!KontoOdczytane) {
         if (powiedziano != KomunikatKontaNieodczytanego())
-            interakcja().PokazKomunikat(KomunikatKontaNieodczytanego());
+            interakcja().PokazOstrzezenie(KomunikatKontaNieodczytanego());
         return;
     }
     const int liczba = int(KolejkaPlikow.size());

@@ -31,6 +31,9 @@ QString Interakcja::WybierzPlikZapisuZFiltrem(const QString& tytul, const QStrin
                                               int&) {
     return WybierzPlikZapisu(tytul, sciezka, filtr, rozszerzenie);
 }
+void Interakcja::PokazOstrzezenie(const QString& tekst) {
+    PokazKomunikat(tekst);
+}
 void Interakcja::PokazBlad(const QString& tytul, const QString& tekst) {
     PokazKomunikat(tytul + QStringLiteral(": ") + tekst);
 }

@@ -14,8 +14,11 @@ enum class OdpowiedzTNA { Tak, Nie, Anuluj };
 class Interakcja {
 public:
     virtual ~Interakcja() = default;
-    // A message with an OK button.
+    // A message with an OK button and the information icon.
     virtual void PokazKomunikat(const QString& tekst) = 0;
+    // A message that reports a failure (something could not be read, written, opened or
+    // reached): the same box with the warning icon.
+    virtual void PokazOstrzezenie(const QString& tekst);
     // An error message with its own title and the error icon.
     virtual void PokazBlad(const QString& tytul, const QString& tekst);
     // A Yes/No/Cancel message box with the given title ("Uwaga").

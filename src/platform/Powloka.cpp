@@ -38,13 +38,24 @@ void UstawPowloke(std::unique_ptr<Powloka> nowa) {
     zainstalowana() = std::move(nowa);
 }
 
-void OtworzLubPowiedz(const QString& plikLubAdres, const QString& dopisek) {
-    powloka().Otworz(plikLubAdres, [plikLubAdres, dopisek](Powloka::Otwarcie otwarcie) {
+namespace {
+// `nazwa`: what the user calls it, said before the path when it is not the path itself.
+void Otworz(const QString& plikLubAdres, const QString& nazwa, const QString& dopisek,
+            const QString& poOtwarciu) {
+    powloka().Otworz(plikLubAdres, [plikLubAdres, nazwa, dopisek,
+                                    poOtwarciu](Powloka::Otwarcie otwarcie) {
         using Otwarcie = Powloka::Otwarcie;
-        if (otwarcie == Otwarcie::Otwarto)
+        if (otwarcie == Otwarcie::Otwarto) {
+            if (!poOtwarciu.isEmpty())
+                interakcja().PokazKomunikat(poOtwarciu);
             return;
+        }
         const bool plik = QDir::isAbsolutePath(plikLubAdres.trimmed());
-        QString tekst = QStringLiteral("Nie można otworzyć [%1].\n\n").arg(plikLubAdres);
+        const QString nazwana = nazwa.trimmed();
+        QString tekst =
+            nazwana.isEmpty() || nazwana == plikLubAdres.trimmed()
+                ? QStringLiteral("Nie można otworzyć [%1].\n\n").arg(plikLubAdres)
+                : QStringLiteral("Nie można otworzyć [%1]\n%2\n\n").arg(nazwana, plikLubAdres);
         switch (otwarcie) {
         case Otwarcie::ProgramZawiodl:
             tekst += plik ? QStringLiteral("Program wybrany w systemie do otwierania plików tego "
@@ -66,10 +77,19 @@ void OtworzLubPowiedz(const QString& plikLubAdres, const QString& dopisek) {
         }
         if (!dopisek.isEmpty())
             tekst += QStringLiteral("\n\n") + dopisek;
-        interakcja().PokazKomunikat(tekst);
+        interakcja().PokazOstrzezenie(tekst);
     });
 }
+} // namespace
 
-void OtworzZapisanyLubPowiedz(const QString& plik) {
-    OtworzLubPowiedz(plik, QStringLiteral("Plik został zapisany: %1").arg(plik));
+void OtworzLubPowiedz(const QString& plikLubAdres, const QString& dopisek) {
+    Otworz(plikLubAdres, QString(), dopisek, QString());
+}
+
+void OtworzNazwanyLubPowiedz(const QString& nazwa, const QString& plikLubAdres) {
+    Otworz(plikLubAdres, nazwa, QString(), QString());
+}
+
+void OtworzZapisanyLubPowiedz(const QString& plik, const QString& poOtwarciu) {
+    Otworz(plik, QString(), QStringLiteral("Plik został zapisany: %1").arg(plik), poOtwarciu);
 }

@@ -35,9 +35,14 @@ public:
 // message: a report that was written but could not be shown says there where it was written.
 void OtworzLubPowiedz(const QString& plikLubAdres, const QString& dopisek = {});
 
+// The same for a document or photo of an entry: the message names it as the collector named it,
+// with the path of its file after the name (a file in the media store has a made-up name).
+void OtworzNazwanyLubPowiedz(const QString& nazwa, const QString& plikLubAdres);
+
 // A file the program has just written for the user (a report, an export), opened as above; when
-// nothing opens it, the message says where the file is.
-void OtworzZapisanyLubPowiedz(const QString& plik);
+// nothing opens it, the message says where the file is. `poOtwarciu`, when given, is said once
+// the file has opened: one message either way, never a success followed by a failure.
+void OtworzZapisanyLubPowiedz(const QString& plik, const QString& poOtwarciu = {});
 
 // The installed implementation; until the window layer installs the desktop's, nothing is opened
 // and programs are started with QProcess.

@@ -50,7 +50,7 @@ void ZapamietajWybranaDrukarke(const QString& nazwa) {
 bool PrzygotujDrukarke(QPrinter& drukarka) {
     const DrukarkiSystemu drukarki = DrukarkiTeraz();
     if (drukarki.nazwy.isEmpty()) {
-        interakcja().PokazKomunikat(QStringLiteral("Nie zainstalowano żadnej drukarki."));
+        interakcja().PokazOstrzezenie(QStringLiteral("Nie zainstalowano żadnej drukarki."));
         return false;
     }
     const QString nazwa = DrukarkaBezPytania(drukarki, WybranaDrukarka());

@@ -133,10 +133,9 @@ bool EksportujListeCSV(const TObiektyPX& obiekty, const KWModulItem& zbior,
             plik, KodujCSV(TekstCSV(obiekty, zbior, opis, parametry), filtr), &blad);
     }
     if (!zapisany) {
-        interakcja().PokazKomunikat(KomunikatZapisuPliku(plik, blad));
+        interakcja().PokazOstrzezenie(KomunikatZapisuPliku(plik, blad));
         return false;
     }
-    interakcja().PokazKomunikat(QStringLiteral("Plik został utworzony"));
-    OtworzZapisanyLubPowiedz(plik);
+    OtworzZapisanyLubPowiedz(plik, QStringLiteral("Plik został utworzony"));
     return true;
 }

@@ -45,7 +45,7 @@ void TFormCreateWydruk::UstawNazweProgramu() {
 bool TFormCreateWydruk::SprawdzMarginesy() const {
     if (!ZaMaloMiejsca(GeometriaDrukarki(*m_drukarka, MarginesyZUstawien())))
         return true;
-    interakcja().PokazKomunikat(kKomunikatMarginesy);
+    interakcja().PokazOstrzezenie(kKomunikatMarginesy);
     return false;
 }
 

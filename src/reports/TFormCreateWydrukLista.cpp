@@ -21,7 +21,7 @@ bool TFormCreateWydruk::ListaDoPDF(const RaportStatystyka& opis, const ListaGrup
         zapisany = gBaza && ZapiszListePdf(*gBaza, opis, grupy, grupowanie, pionowo, plik, &blad);
     }
     if (!zapisany) {
-        interakcja().PokazKomunikat(KomunikatZapisuPliku(plik, blad));
+        interakcja().PokazOstrzezenie(KomunikatZapisuPliku(plik, blad));
         return false;
     }
     OtworzZapisanyLubPowiedz(plik);

@@ -223,7 +223,7 @@ void TfrmPreview::drukuj(int od, int doStrony) {
     drukarka.setFullPage(true);
     QPainter p;
     if (!p.begin(&drukarka)) {
-        interakcja().PokazKomunikat(QStringLiteral("Nie można rozpocząć wydruku."));
+        interakcja().PokazOstrzezenie(QStringLiteral("Nie można rozpocząć wydruku."));
         return;
     }
     const double skala = drukarka.resolution() / double(kPikseleNaCal);
@@ -257,7 +257,7 @@ void TfrmPreview::Button7Click() {
         else if (m_drukarka)
             strona = GeometriaDrukarki(*m_drukarka, MarginesyEksportu);
         if (!ZapiszPlikAtomowo(plik, ZapiszRTF(*Dokument, strona), &blad)) {
-            interakcja().PokazKomunikat(KomunikatZapisuPliku(plik, blad));
+            interakcja().PokazOstrzezenie(KomunikatZapisuPliku(plik, blad));
             return;
         }
         OtworzZapisanyLubPowiedz(plik);
@@ -279,7 +279,7 @@ bool TfrmPreview::EksportujDoPDF(const QString& plik, bool otworz) {
     const GeometriaPdf geometria =
         GeometriaEksportuPdf(MarginesyEksportu, SzerokoscDokumentu, pozioma);
     if (ZaMaloMiejsca(geometria.piksele)) {
-        interakcja().PokazKomunikat(kKomunikatMarginesy);
+        interakcja().PokazOstrzezenie(kKomunikatMarginesy);
         return false;
     }
     PostepEksportu postep;
@@ -291,7 +291,7 @@ bool TfrmPreview::EksportujDoPDF(const QString& plik, bool otworz) {
     }
     QString blad;
     if (!ZapiszPdfRaportu(*Dokument, geometria, NazwaProgramu, plik, &blad, postep)) {
-        interakcja().PokazKomunikat(KomunikatZapisuPliku(plik, blad));
+        interakcja().PokazOstrzezenie(KomunikatZapisuPliku(plik, blad));
         return false;
     }
     if (otworz)

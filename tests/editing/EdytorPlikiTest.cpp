@@ -2,6 +2,7 @@
 #include "TestEdytora.h"
 #include "editing/TFormEdycjaPliku.h"
 #include "model/Multimedia.h"
+#include "platform/PlikIni.h"
 #include "platform/Skroty.h"
 
 #include <QFileInfo>
@@ -366,14 +367,19 @@ TEST_F(EdytorPliki, RowsAreEditedMovedShownAndRemoved) {
     forma->ButtonUruchom->click();
     ASSERT_EQ(interakcja->komunikaty.size(), 1);
     EXPECT_TRUE(interakcja->komunikaty.first().startsWith(
-        QStringLiteral("Nie można otworzyć [https://nowy.example].")));
+        QStringLiteral("Nie można otworzyć [Strona A]\nhttps://nowy.example\n\n")));
     interakcja->komunikaty.clear();
+    interakcja->ostrzezenia.clear();
     // The file's viewer started but could not open it: that is the cause named, with the
     // folder the file is in.
     ZaznaczWiersz(0);
     powloka->porazka = Powloka::Otwarcie::ProgramZawiodl;
     forma->ButtonUruchom->click();
     ASSERT_EQ(interakcja->komunikaty.size(), 1);
+    // Named as the collector named it, the file's path after the name; a failure's icon.
+    EXPECT_TRUE(interakcja->komunikaty.first().startsWith(
+        QStringLiteral("Nie można otworzyć [Obsługa]\n%1\n\n").arg(plik)));
+    EXPECT_EQ(interakcja->ostrzezenia, interakcja->komunikaty);
     EXPECT_TRUE(interakcja->komunikaty.first().contains(
         QStringLiteral("Program wybrany w systemie do otwierania plików tego rodzaju nie zdołał "
                        "go otworzyć.")));
@@ -561,4 +567,43 @@ TEST_F(EdytorPliki, FileDialogsOpenInTheFolderLastUsedForTheirPurpose) {
               (QStringList{srodowisko->folderObrazow, QFileInfo(zdjecie).absolutePath(),
                            srodowisko->folderDokumentow, QFileInfo(dokument).absolutePath()}));
     forma->UstawZmiany(false);
+}
+
+// The next run's editor starts where the last files were taken from: the folders are kept in
+// the settings file beside the others, and one that is gone gives way to the desktop's folder.
+TEST_F(EdytorPliki, TheLastFoldersOutliveTheRun) {
+    srodowisko->folderObrazow = katalog.filePath(QStringLiteral("Obrazy/"));
+    srodowisko->folderDokumentow = katalog.filePath(QStringLiteral("Dokumenty/"));
+    gPlikKonfiguracji = katalog.filePath(QStringLiteral("config.ini"));
+    QDir().mkpath(katalog.filePath(QStringLiteral("zdjecia")));
+    KWModulItem* m = ZbiorKazdegoRodzaju();
+    TObiektPX* obiekt = DodajObiekt(m->Code);
+    Otworz(obiekt);
+    const QString zdjecie = Obraz(QStringLiteral("zdjecia/a.png"));
+    interakcja->listyPlikow = {{zdjecie}};
+    forma->BitBtnDodaj->click();
+    forma->UstawZmiany(false);
+
+    const auto folderyNowegoEdytora = [&] {
+        forma = std::make_unique<TFormDMonety>();
+        Otworz(obiekt);
+        interakcja->oknaPlikow.clear();
+        interakcja->listyPlikow = {{}, {}};
+        forma->BitBtnDodaj->click();
+        forma->ButtonDodajKopiuj->click();
+        forma->UstawZmiany(false);
+        QStringList foldery;
+        for (const OknoPlikuTestowe& okno : interakcja->oknaPlikow)
+            foldery << okno.folder;
+        return foldery;
+    };
+    EXPECT_EQ(folderyNowegoEdytora(),
+              (QStringList{QFileInfo(zdjecie).absolutePath(), srodowisko->folderDokumentow}));
+    EXPECT_EQ(PlikIni(gPlikKonfiguracji)
+                  .CzytajTekst(QStringLiteral("Foldery"), QStringLiteral("OstatniFolderZdjec")),
+              QFileInfo(zdjecie).absolutePath());
+
+    QDir(katalog.filePath(QStringLiteral("zdjecia"))).removeRecursively();
+    EXPECT_EQ(folderyNowegoEdytora(),
+              (QStringList{srodowisko->folderObrazow, srodowisko->folderDokumentow}));
 }

@@ -29,6 +29,10 @@ struct OknoPlikuTestowe {
 class InterakcjaTestowa : public Interakcja {
 public:
     void PokazKomunikat(const QString& tekst) override { komunikaty << tekst; }
+    void PokazOstrzezenie(const QString& tekst) override {
+        komunikaty << tekst;
+        ostrzezenia << tekst;
+    }
     void PokazBlad(const QString& tytul, const QString& tekst) override {
         bledy << PytanieTestowe{tytul, tekst};
     }
@@ -103,8 +107,9 @@ public:
                plikiDoZapisu.size() + foldery.size() + kolory.size() + filtryZapisu.size();
     }
 
-    // What the program showed.
+    // What the program showed; those shown with the warning icon are in `ostrzezenia` too.
     QStringList komunikaty;
+    QStringList ostrzezenia;
     // Error messages with their titles.
     QList<PytanieTestowe> bledy;
     QList<PytanieTestowe> pytania;

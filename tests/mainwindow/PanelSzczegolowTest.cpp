@@ -7,6 +7,7 @@
 #include "mainwindow/StronaSzczegolow.h"
 #include "model/Obiekty.h"
 #include "model/ZestawyAtrybutow.h"
+#include "model/Zmienneglobalne.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -193,6 +194,43 @@ TEST_F(PanelSzczegolow, LinksOpenThroughTheShell) {
     EXPECT_EQ(powloka->otwarte, (QStringList{dokument, QStringLiteral("/z/a b.jpg"),
                                              QStringLiteral("https://tessaro.example/x?y=1"),
                                              raporty + QStringLiteral("inny.html")}));
+}
+
+// A document or photo of the media store has a made-up file name: when it does not open, the
+// message names it as the collector did, the path of its file after that, with the warning icon.
+TEST_F(PanelSzczegolow, AFileThatDoesNotOpenIsNamedAsTheCollectorNamedIt) {
+    ZainstalowanaPowlokaTestowa powloka;
+    powloka->wynikOtwierania = false;
+    powloka->porazka = Powloka::Otwarcie::ProgramZawiodl;
+    const QString dokument =
+        gFolderMultimedia + QStringLiteral("{C447B0C4-1D2E-4F00-9A1B-0123456789AB}.pdf");
+    const QString zdjecie =
+        gFolderMultimedia + QStringLiteral("{0A1B2C3D-1D2E-4F00-9A1B-0123456789AB}.jpg");
+    ZapiszBajty(dokument, "%PDF");
+    ZapiszBajty(zdjecie, "nie obraz");
+    TObiektPX* a = dodajObiekt("MON", {{1, "Denar"}});
+    a->Dokumenty = {{QStringLiteral("#{C447B0C4-1D2E-4F00-9A1B-0123456789AB}.pdf"),
+                     QStringLiteral("Certyfikat autentyczności"),
+                     {},
+                     {}}};
+    a->Zdjecia = {{QStringLiteral("#{0A1B2C3D-1D2E-4F00-9A1B-0123456789AB}.jpg"),
+                   QStringLiteral("Awers"),
+                   {},
+                   {}}};
+    pokaz("MON");
+    zaznacz({0});
+    okno->PokazSzczegoly();
+    const QUrl strona = QUrl::fromLocalFile(gFolderRaporty);
+    okno->CppWebBrowser1BeforeNavigate2(
+        strona.resolved(QUrl(LinkSzczegolow(QStringLiteral("lf_"), dokument))));
+    okno->CppWebBrowser1BeforeNavigate2(
+        strona.resolved(QUrl(LinkSzczegolow(QStringLiteral("zw_"), zdjecie))));
+    ASSERT_EQ(interakcja->komunikaty.size(), 2);
+    EXPECT_TRUE(interakcja->komunikaty[0].startsWith(
+        QStringLiteral("Nie można otworzyć [Certyfikat autentyczności]\n%1\n\n").arg(dokument)));
+    EXPECT_TRUE(interakcja->komunikaty[1].startsWith(
+        QStringLiteral("Nie można otworzyć [Awers]\n%1\n\n").arg(zdjecie)));
+    EXPECT_EQ(interakcja->ostrzezenia, interakcja->komunikaty);
 }
 
 } // namespace

@@ -1262,6 +1262,7 @@ TEST_F(Szablony, BadTemplates) {
               -2);
     EXPECT_EQ(interakcja->komunikaty, QStringList{QStringLiteral("Błędna struktura pliku XML [") +
                                                   sciezka(QStringLiteral("baza.xml")) + u']'});
+    EXPECT_EQ(interakcja->ostrzezenia, interakcja->komunikaty); // with the warning icon
     EXPECT_EQ(kod, QStringLiteral("bez zmian"));
 
     ZapiszBajty(sciezka(QStringLiteral("zly.xml")), "<Template Code=\"A1\"");

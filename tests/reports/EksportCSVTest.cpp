@@ -284,9 +284,34 @@ TEST_F(TestCSV, NiezapisywalnyFolderBladBezKomunikatuUtworzenia) {
         EksportujListeCSV(*gBaza->Obiekty, *m_zbior, m_raport, Parametry(), QStringLiteral("x")));
     ASSERT_EQ(m_interakcja->komunikaty.size(), 1);
     EXPECT_TRUE(m_interakcja->komunikaty[0].contains(cel));
+    EXPECT_EQ(m_interakcja->ostrzezenia, m_interakcja->komunikaty); // a failure, not news
     EXPECT_FALSE(m_interakcja->komunikaty.contains(QStringLiteral("Plik został utworzony")));
     EXPECT_TRUE(m_powloka->otwarte.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(cel));
+}
+
+// A file written whose viewer fails is told in one message, with the warning icon: that it was
+// written and where, and why it did not open; never "Plik został utworzony" before it.
+TEST_F(TestCSV, AFailingViewerGivesOneMessageThatTheFileIsWrittenButNotOpened) {
+    DodajObiekt(QStringLiteral("A"));
+    const QString cel = Sciezka(QStringLiteral("wynik.csv"));
+    for (const Powloka::Otwarcie porazka :
+         {Powloka::Otwarcie::ProgramZawiodl, Powloka::Otwarcie::BrakProgramu}) {
+        m_interakcja->komunikaty.clear();
+        m_interakcja->ostrzezenia.clear();
+        m_powloka->wynikOtwierania = false;
+        m_powloka->porazka = porazka;
+        m_interakcja->plikiDoZapisu << cel;
+        EXPECT_TRUE(EksportujListeCSV(*gBaza->Obiekty, *m_zbior, m_raport, Parametry(),
+                                      QStringLiteral("x")));
+        ASSERT_EQ(m_interakcja->komunikaty.size(), 1);
+        EXPECT_EQ(m_interakcja->ostrzezenia, m_interakcja->komunikaty);
+        EXPECT_TRUE(m_interakcja->komunikaty[0].startsWith(
+            QStringLiteral("Nie można otworzyć [%1].").arg(cel)));
+        EXPECT_TRUE(m_interakcja->komunikaty[0].endsWith(
+            QStringLiteral("Plik został zapisany: %1").arg(cel)));
+        EXPECT_TRUE(QFileInfo::exists(cel));
+    }
 }
 
 TEST_F(TestCSV, TytulAutomatyczny) {

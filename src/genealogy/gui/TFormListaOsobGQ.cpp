@@ -325,9 +325,9 @@ bool TFormListaOsobGQ::WczytajPlik(const QString& sciezka) {
         AdvEditPlikDane->setText(sciezka);
         WczytanyPlik = sciezka;
     } else {
-        interakcja().PokazKomunikat(baza.Blad.isEmpty()
-                                        ? TekstBleduWczytania
-                                        : TekstBleduWczytania + QStringLiteral("\n\n") + baza.Blad);
+        interakcja().PokazOstrzezenie(baza.Blad.isEmpty() ? TekstBleduWczytania
+                                                          : TekstBleduWczytania +
+                                                                QStringLiteral("\n\n") + baza.Blad);
     }
     m_teksty.clear();
     return wczytany;

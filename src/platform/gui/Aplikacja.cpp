@@ -57,7 +57,7 @@ void AplikacjaTessaro::PokazBlad(const QString& opis) {
     }
     m_pokazujeBlad = true;
     try {
-        interakcja().PokazKomunikat(tekst);
+        interakcja().PokazOstrzezenie(tekst);
     } catch (...) {
         qWarning().noquote() << tekst;
     }

@@ -33,6 +33,12 @@ void InterakcjaQt::PokazKomunikat(const QString& tekst) {
     WykonajDialog(okno);
 }
 
+void InterakcjaQt::PokazOstrzezenie(const QString& tekst) {
+    QMessageBox okno(QMessageBox::Warning, TytulKomunikatow(), tekst, QMessageBox::Ok,
+                     aktywneOkno());
+    WykonajDialog(okno);
+}
+
 OdpowiedzTNA InterakcjaQt::PytanieTakNieAnuluj(const QString& tytul, const QString& tekst) {
     QMessageBox okno(QMessageBox::Question, tytul, tekst,
                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, aktywneOkno());

@@ -10,6 +10,7 @@
 class InterakcjaQt : public Interakcja {
 public:
     void PokazKomunikat(const QString& tekst) override;
+    void PokazOstrzezenie(const QString& tekst) override;
     OdpowiedzTNA PytanieTakNieAnuluj(const QString& tytul, const QString& tekst) override;
     int PytanieZPrzyciskami(const QString& tytul, const QString& tekst,
                             const QStringList& przyciski) override;
