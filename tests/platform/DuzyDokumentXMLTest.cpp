@@ -273,15 +273,16 @@ TEST_F(DokumentWKawalkach, CutsTheTextTheParserReads) {
     EXPECT_FALSE(Wczytaj(baza, &kObiekty).wKawalkach);
 }
 
-// A UTF-8 file with damaged bytes in the middle of its run is read in pieces as it is read whole:
-// as UTF-8, the damaged bytes in place of U+FFFD and their places told, the same whichever way.
-TEST_F(DokumentWKawalkach, DamagedUtf8IsReadAsUtf8InPieces) {
+// A UTF-8 file with damaged bytes in the middle of its run is read as it is read whole: as UTF-8,
+// the damaged bytes in place of U+FFFD and their places told, the same whichever way. It is parsed
+// whole, so that each place is found in its element.
+TEST_F(DokumentWKawalkach, DamagedUtf8IsReadAsUtf8AsWhole) {
     const QByteArray bajty = Baza(Powtorz(300, [](const QByteArray& n) {
         return "<Item ID=\"" + n + "\" F_1=\"" + (n == "150" ? "\xFF" : "\xC5\x82") +
                "\xC3\xB3"
                "d\xC5\xBA\"/>"; // "łódź"
     }));
-    EXPECT_TRUE(PorownajZCaloscia(bajty));
+    EXPECT_FALSE(PorownajZCaloscia(bajty));
     DokumentXML calosc;
     ASSERT_TRUE(calosc.WczytajBajty(bajty));
     ASSERT_EQ(calosc.Ostrzezenia().size(), 1);
@@ -291,7 +292,7 @@ TEST_F(DokumentWKawalkach, DamagedUtf8IsReadAsUtf8InPieces) {
         ASSERT_TRUE(dokument.WczytajBajty(bajty, kObiekty));
         EXPECT_EQ(dokument.Ostrzezenia(), calosc.Ostrzezenia());
         const Wczytanie w = Wczytaj(bajty, &kObiekty);
-        EXPECT_TRUE(w.wKawalkach);
+        EXPECT_FALSE(w.wKawalkach);
         EXPECT_TRUE(w.opis.contains(QString::fromUtf8("F_1=łódź")));
         EXPECT_TRUE(w.opis.contains(QString::fromUtf8("F_1=\uFFFDódź")));
     }
@@ -300,7 +301,8 @@ TEST_F(DokumentWKawalkach, DamagedUtf8IsReadAsUtf8InPieces) {
 // A file read in pieces is checked for UTF-8 part by part, as each part is parsed. Bytes that are
 // not UTF-8 anywhere (before the run, in its first, middle or last element, right before a cut,
 // after the run) make it read as it is read whole: damaged UTF-8 repaired with the same
-// warnings, windows-1250 transcoded, a file that also fails to parse failing with the same error.
+// warnings (parsed whole, to find each place in its element), windows-1250 transcoded, a file
+// that also fails to parse failing with the same error.
 TEST_F(DokumentWKawalkach, BytesThatAreNotUtf8AreFoundInEveryPart) {
     const auto baza = [](const QByteArray& litera, int ktory, const QByteArray& glowa,
                          const QByteArray& ogon) {
@@ -322,15 +324,17 @@ TEST_F(DokumentWKawalkach, BytesThatAreNotUtf8AreFoundInEveryPart) {
         bool wKawalkach = true;
     } przypadki[] = {
         {"poprawne UTF-8", baza(utf8, -1, "7", "A")},
-        {"zły bajt przed listą", baza(utf8, -1, "\xFF", "A")},
-        {"zły bajt w pierwszym elemencie", baza(utf8, 0, "7", "A")},
-        {"zły bajt w środku listy", baza(utf8, 150, "7", "A")},
-        {"zły bajt w ostatnim elemencie", baza(utf8, 299, "7", "A")},
-        {"zły bajt po liście", baza(utf8, -1, "7", "\xFF")},
+        {"zły bajt przed listą", baza(utf8, -1, "\xFF", "A"), false},
+        {"zły bajt w pierwszym elemencie", baza(utf8, 0, "7", "A"), false},
+        {"zły bajt w środku listy", baza(utf8, 150, "7", "A"), false},
+        {"zły bajt w ostatnim elemencie", baza(utf8, 299, "7", "A"), false},
+        {"zły bajt po liście", baza(utf8, -1, "7", "\xFF"), false},
         {"znak ucięty przed elementem",
-         baza(utf8, -1, "7", "A").replace("\"/><Item ID=\"120\"", ucieta + "\"/><Item ID=\"120\"")},
-        {"windows-1250 w całym pliku", baza(cp1250, -1, "7", "\xB3")},
-        {"windows-1250 tylko po liście", baza("a", -1, "7", "\xB3")},
+         baza(utf8, -1, "7", "A").replace("\"/><Item ID=\"120\"", ucieta + "\"/><Item ID=\"120\""),
+         false},
+        {"windows-1250 w całym pliku", baza(cp1250, -1, "7", "\xB3"), false},
+        {"windows-1250 tylko po liście", baza("a", -1, "7", "\xB3"), false},
+        {"windows-1250 w słowach", baza("z\xB3oto", -1, "7", "A")},
         {"zły bajt i błąd składni",
          baza(utf8, 150, "7", "A").replace("<Item ID=\"200\"", zlaSkladnia), false},
         {"windows-1250 i błąd składni", baza(cp1250, -1, "7", "A").replace("</Groups>", "</Grupy>"),
