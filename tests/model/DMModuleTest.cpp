@@ -43,6 +43,16 @@ QByteArray wpis(int id, const QByteArray& kod = "A1", const QByteArray& reszta =
            "\" KOD=\"" + kod + "\" F_1001=\"w" + QByteArray::number(id) + "\"" + reszta + "/>";
 }
 
+// A catalogue of type A1 whose entries, numbered from 100001, hold these values, bytes as given.
+QByteArray BazaZWartosciami(const QList<QByteArray>& wartosci) {
+    QByteArray wpisy;
+    int id = 100001;
+    for (const QByteArray& wartosc : wartosci)
+        wpisy += wpis(id++, "A1", " F_1=\"" + wartosc + "\"");
+    return baza("<Types>" + kTypA1 + "</Types><Objects Number=\"" +
+                QByteArray::number(wartosci.size()) + "\">" + wpisy + "</Objects>");
+}
+
 } // namespace
 
 class BazaXML : public TestModelu {
@@ -688,13 +698,7 @@ TEST_F(BazaXML, EachFileOfTheEncodingTableReadsRightOrIsAskedAbout) {
     for (const PrzypadekKodowania& p : PrzypadkiKodowania()) {
         SCOPED_TRACE(p.opis);
         QDir(gFolderArchiwum).removeRecursively();
-        QByteArray wpisy;
-        int id = 100001;
-        for (const QByteArray& nazwa : p.nazwy)
-            wpisy += wpis(id++, "A1", " F_1=\"" + nazwa + "\"");
-        const QByteArray plik =
-            baza("<Types>" + kTypA1 + "</Types><Objects Number=\"" +
-                 QByteArray::number(p.nazwy.size()) + "\">" + wpisy + "</Objects>");
+        const QByteArray plik = BazaZWartosciami(p.nazwy);
         interakcja->pytania.clear();
         if (p.niepewny)
             interakcja->wyboryPrzyciskow << 0;
@@ -832,16 +836,10 @@ TEST_F(BazaXML, Windows1250AndDamagedUtf8ThroughTheLoadAndTheFirstSave) {
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
         QDir(gFolderArchiwum).removeRecursively();
-        QByteArray wpisy;
-        int id = 100001;
-        for (const QByteArray& nazwa : p.nazwy)
-            wpisy += wpis(id++, "A1", " F_1=\"" + nazwa + "\"");
         interakcja->pytania.clear();
         if (p.pytanie)
             interakcja->wyboryPrzyciskow << 0;
-        ASSERT_TRUE(
-            wczytaj(baza("<Types>" + kTypA1 + "</Types><Objects Number=\"" +
-                         QByteArray::number(p.nazwy.size()) + "\">" + wpisy + "</Objects>")));
+        ASSERT_TRUE(wczytaj(BazaZWartosciami(p.nazwy)));
         EXPECT_EQ(interakcja->pytania.size(), p.pytanie ? 1 : 0);
         for (qsizetype i = 0; i < p.oczekiwane.size(); ++i) {
             const TObiektPX* o = gBaza->Obiekty->ZnajdzObiekt(100001 + static_cast<int>(i));
