@@ -219,11 +219,35 @@ void SerwerHttpTestowy::Odpowiedz(QTcpSocket* gniazdo, const OdpowiedzSerweraTes
     auto* tls = qobject_cast<QSslSocket*>(gniazdo);
     if (!odpowiedz.surowyPoczatek.isEmpty()) {
         gniazdo->write(odpowiedz.surowyPoczatek);
-        auto dolej = [gniazdo, tls] {
-            constexpr qint64 Kawalek = 64 * 1024;
+        const QByteArray ciag =
+            odpowiedz.surowyDalszyCiag.isEmpty() ? QByteArray("x") : odpowiedz.surowyDalszyCiag;
+        QByteArray kawalek;
+        while (kawalek.size() < 64 * 1024)
+            kawalek += ciag;
+        // What is still to go; without end when no length is set.
+        auto zostalo = std::make_shared<qint64>(
+            odpowiedz.surowaDlugosc > 0
+                ? std::max<qint64>(0, odpowiedz.surowaDlugosc - odpowiedz.surowyPoczatek.size())
+                : -1);
+        if (*zostalo == 0) {
+            gniazdo->disconnectFromHost();
+            return;
+        }
+        auto dolej = [gniazdo, tls, kawalek, zostalo] {
             const qint64 czeka = gniazdo->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
-            if (gniazdo->state() == QAbstractSocket::ConnectedState && czeka <= 4 * Kawalek)
-                gniazdo->write(QByteArray(Kawalek, 'x'));
+            if (gniazdo->state() != QAbstractSocket::ConnectedState || czeka > 4 * kawalek.size())
+                return;
+            if (*zostalo < 0) {
+                gniazdo->write(kawalek);
+                return;
+            }
+            if (*zostalo == 0)
+                return;
+            const qint64 ile = std::min<qint64>(kawalek.size(), *zostalo);
+            *zostalo -= ile;
+            gniazdo->write(kawalek.left(ile));
+            if (*zostalo == 0)
+                gniazdo->disconnectFromHost();
         };
         QObject::connect(gniazdo, &QTcpSocket::bytesWritten, gniazdo, dolej);
         if (tls)

@@ -44,9 +44,14 @@ struct OdpowiedzSerweraTestowego {
     // With `generowanaDlugosc`: the body at this rate, in bytes per second (a piece every 50 ms),
     // instead of as fast as the client takes it.
     qint64 bajtowNaSekunde = 0;
-    // Instead of an answer: these bytes as they stand, then "x" without end, as fast as the
-    // client takes them (a framing line that never ends).
+    // Instead of an answer: these bytes as they stand, then `surowyDalszyCiag` over and over
+    // ("x": a framing line that never ends), as fast as the client takes them...
     QByteArray surowyPoczatek{};
+    QByteArray surowyDalszyCiag = "x";
+    // ...until this many bytes went in all, when the server hangs up (0: without end). A test of
+    // a bound sends a little more than the bound: a client that lost the bound then fails at
+    // once on the hang-up, holding no more than this, instead of at its deadline.
+    qint64 surowaDlugosc = 0;
     // Close the connection after this answer, saying so ("Connection: close"). The answers above
     // that break off or never end close it anyway.
     bool zamknijPoOdpowiedzi = false;

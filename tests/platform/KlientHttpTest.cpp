@@ -631,10 +631,13 @@ TEST_F(KlientHttpTest, ALargeTransferThatKeepsMovingIsNotCutOff) {
 // A server that sends just above the lowest rate must not hold a call that no one can stop
 // until its size ceiling: the account list, a form, a book service, a cover end by their fixed
 // deadline however the bytes trickle. Only a transfer the user can stop earns time as it moves.
+// The server sends at twice the lowest rate, so that it stays above it on a busy machine, and
+// 256 KB in all: a client that let the bytes earn time would take the whole of them, about 8 s
+// a call, and fail here within half a minute.
 TEST_F(KlientHttpTest, ACallNoOneCanStopEndsByItsDeadlineHoweverTheServerTrickles) {
     constexpr qint64 Najmniejsza = 16 * 1024;
-    serwer.UstawOdpowiedz("/saczy", {.generowanaDlugosc = 8 * LimityHttp::MB,
-                                     .bajtowNaSekunde = Najmniejsza * 5 / 4});
+    serwer.UstawOdpowiedz("/saczy",
+                          {.generowanaDlugosc = 256 * 1024, .bajtowNaSekunde = Najmniejsza * 2});
     const QString cel = folder.filePath(QStringLiteral("saczy.bin"));
     klient.UstawLimity({.najwiekszaTresc = 16 * LimityHttp::MB,
                         .calkowityMs = 500,
@@ -647,7 +650,8 @@ TEST_F(KlientHttpTest, ACallNoOneCanStopEndsByItsDeadlineHoweverTheServerTrickle
         const OdpowiedzHttp w = sposob == 0   ? klient.Pobierz(adres)
                                 : sposob == 1 ? klient.PobierzDoPliku(adres, cel)
                                               : klient.WyslijFormularz(adres, {{"x", "1"}});
-        // 8 MB at this rate take over six minutes; the deadline ends the call long before.
+        // The deadline ends the call long before the 8 s the whole answer takes; a client that
+        // took it all would fail below on its success.
         EXPECT_LT(czas.elapsed(), 120000);
         EXPECT_FALSE(w.ok);
         EXPECT_EQ(w.rodzaj, RodzajBleduHttp::Czas);
@@ -671,39 +675,50 @@ TEST_F(KlientHttpTest, ACallNoOneCanStopEndsByItsDeadlineHoweverTheServerTrickle
 }
 
 // Every framing line of an answer (the status line, a header, a chunk's size, a trailer) has a
-// bound: one that never ends stops the call as soon as it passes it, with its reason, not at
-// the deadline with all of it held in memory.
+// bound, and so have interim answers together: one that never ends stops the call as soon as it
+// passes it, with its reason, not at the deadline with all of it held in memory. The server sends
+// a few times the bound and hangs up, so that a client without the bound fails here at once on
+// the hang-up, having held no more than that.
 TEST_F(KlientHttpTest, AFramingLineWithoutEndEndsAtOnceWithAMessage) {
     // The server answered: an answer refused for its size, not a failure to connect.
     const QString zbytDlugie = QStringLiteral(
         "Odpowiedź serwera odrzucono: jej nagłówki są dłuższe niż dopuszczalne 64 KB.");
+    const QString zakonczenieZbytDlugie =
+        QStringLiteral("Błąd połączenia z serwerem: zakończenie odpowiedzi jest zbyt długie.");
     const QByteArray wKawalkach = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const QByteArray wstepna = "HTTP/1.1 100 Continue\r\n\r\n";
     struct Przypadek {
         const char* opis;
         QByteArray poczatek;
+        QByteArray dalszyCiag;
         RodzajBleduHttp rodzaj;
         QString blad;
     };
     const Przypadek przypadki[] = {
-        {"wiersz statusu", "HTTP/1.1 200 ", RodzajBleduHttp::Rozmiar, zbytDlugie},
-        {"nagłówek", "HTTP/1.1 200 OK\r\nX-Bez-Konca: ", RodzajBleduHttp::Rozmiar, zbytDlugie},
-        {"rozmiar kawałka", wKawalkach + "5;x=", RodzajBleduHttp::Urwano,
+        {"wiersz statusu", "HTTP/1.1 200 ", "x", RodzajBleduHttp::Rozmiar, zbytDlugie},
+        {"nagłówek", "HTTP/1.1 200 OK\r\nX-Bez-Konca: ", "x", RodzajBleduHttp::Rozmiar,
+         zbytDlugie},
+        {"nagłówki bez końca", "HTTP/1.1 200 OK\r\n", "X-Dalej: 1\r\n", RodzajBleduHttp::Rozmiar,
+         zbytDlugie},
+        {"odpowiedzi wstępne bez końca", wstepna, wstepna, RodzajBleduHttp::Rozmiar, zbytDlugie},
+        {"rozmiar kawałka", wKawalkach + "5;x=", "x", RodzajBleduHttp::Urwano,
          QStringLiteral("Błąd połączenia z serwerem: nieprawidłowa odpowiedź.")},
-        {"zakończenie", wKawalkach + "3\r\nabc\r\n0\r\nX-Koniec: ", RodzajBleduHttp::Urwano,
-         QStringLiteral("Błąd połączenia z serwerem: zakończenie odpowiedzi jest zbyt długie.")},
-        {"zakończenie po wierszu", wKawalkach + "0\r\nX-Koniec: 1\r\nX-Dalej: ",
-         RodzajBleduHttp::Urwano,
-         QStringLiteral("Błąd połączenia z serwerem: zakończenie odpowiedzi jest zbyt długie.")},
+        {"zakończenie", wKawalkach + "3\r\nabc\r\n0\r\nX-Koniec: ", "x", RodzajBleduHttp::Urwano,
+         zakonczenieZbytDlugie},
+        {"zakończenie po wierszu", wKawalkach + "0\r\nX-Koniec: 1\r\nX-Dalej: ", "x",
+         RodzajBleduHttp::Urwano, zakonczenieZbytDlugie},
+        {"wiersze zakończenia bez końca", wKawalkach + "0\r\n", "X-Dalej: 1\r\n",
+         RodzajBleduHttp::Urwano, zakonczenieZbytDlugie},
     };
-    // Only the bounds can end these calls soon: the deadline is far.
-    klient.UstawLimity({.calkowityMs = 600000});
+    // Only the bounds can end these calls soon; the deadline is there only so that a client
+    // that ignores the hang-up too does not hold the run for long.
+    klient.UstawLimity({.calkowityMs = 60000});
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        serwer.UstawOdpowiedz("/linia", {.surowyPoczatek = p.poczatek});
-        QElapsedTimer czas;
-        czas.start();
+        serwer.UstawOdpowiedz("/linia", {.surowyPoczatek = p.poczatek,
+                                         .surowyDalszyCiag = p.dalszyCiag,
+                                         .surowaDlugosc = 256 * 1024});
         const OdpowiedzHttp w = klient.Pobierz(serwer.Adres("/linia"));
-        EXPECT_LT(czas.elapsed(), 120000);
         EXPECT_FALSE(w.ok);
         EXPECT_EQ(w.rodzaj, p.rodzaj);
         EXPECT_EQ(w.blad, p.blad);
