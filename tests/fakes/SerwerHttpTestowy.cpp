@@ -38,6 +38,37 @@ qsizetype KoniecNaglowkow(const QByteArray& bufor) {
     return i < 0 ? -1 : i + 4;
 }
 
+// Sends `kawalek` over and over whenever the socket has drained, until `ile` bytes went in all,
+// then hangs up; with `ile` below 0, until the client hangs up.
+void Dolewaj(QTcpSocket* gniazdo, const QByteArray& kawalek, qint64 ile) {
+    if (ile == 0) {
+        gniazdo->disconnectFromHost();
+        return;
+    }
+    auto* tls = qobject_cast<QSslSocket*>(gniazdo);
+    auto zostalo = std::make_shared<qint64>(ile);
+    auto dolej = [gniazdo, tls, kawalek, zostalo] {
+        // A TLS socket takes the plain bytes at once and keeps the encrypted ones.
+        const qint64 czeka = gniazdo->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+        if (gniazdo->state() != QAbstractSocket::ConnectedState || czeka > 4 * kawalek.size() ||
+            *zostalo == 0)
+            return;
+        if (*zostalo < 0) {
+            gniazdo->write(kawalek);
+            return;
+        }
+        const qint64 teraz = std::min<qint64>(kawalek.size(), *zostalo);
+        *zostalo -= teraz;
+        gniazdo->write(kawalek.left(teraz));
+        if (*zostalo == 0)
+            gniazdo->disconnectFromHost();
+    };
+    QObject::connect(gniazdo, &QTcpSocket::bytesWritten, gniazdo, dolej);
+    if (tls)
+        QObject::connect(tls, &QSslSocket::encryptedBytesWritten, gniazdo, dolej);
+    dolej();
+}
+
 } // namespace
 
 QByteArray OdebraneZadanieHttp::Naglowek(const QByteArray& nazwa) const {
@@ -216,7 +247,6 @@ void SerwerHttpTestowy::Odpowiedz(QTcpSocket* gniazdo, const OdpowiedzSerweraTes
         gniazdo->abort();
         return;
     }
-    auto* tls = qobject_cast<QSslSocket*>(gniazdo);
     if (!odpowiedz.surowyPoczatek.isEmpty()) {
         gniazdo->write(odpowiedz.surowyPoczatek);
         const QByteArray ciag =
@@ -224,35 +254,10 @@ void SerwerHttpTestowy::Odpowiedz(QTcpSocket* gniazdo, const OdpowiedzSerweraTes
         QByteArray kawalek;
         while (kawalek.size() < 64 * 1024)
             kawalek += ciag;
-        // What is still to go; without end when no length is set.
-        auto zostalo = std::make_shared<qint64>(
-            odpowiedz.surowaDlugosc > 0
-                ? std::max<qint64>(0, odpowiedz.surowaDlugosc - odpowiedz.surowyPoczatek.size())
-                : -1);
-        if (*zostalo == 0) {
-            gniazdo->disconnectFromHost();
-            return;
-        }
-        auto dolej = [gniazdo, tls, kawalek, zostalo] {
-            const qint64 czeka = gniazdo->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
-            if (gniazdo->state() != QAbstractSocket::ConnectedState || czeka > 4 * kawalek.size())
-                return;
-            if (*zostalo < 0) {
-                gniazdo->write(kawalek);
-                return;
-            }
-            if (*zostalo == 0)
-                return;
-            const qint64 ile = std::min<qint64>(kawalek.size(), *zostalo);
-            *zostalo -= ile;
-            gniazdo->write(kawalek.left(ile));
-            if (*zostalo == 0)
-                gniazdo->disconnectFromHost();
-        };
-        QObject::connect(gniazdo, &QTcpSocket::bytesWritten, gniazdo, dolej);
-        if (tls)
-            QObject::connect(tls, &QSslSocket::encryptedBytesWritten, gniazdo, dolej);
-        dolej();
+        Dolewaj(gniazdo, kawalek,
+                odpowiedz.surowaDlugosc > 0
+                    ? std::max<qint64>(0, odpowiedz.surowaDlugosc - odpowiedz.surowyPoczatek.size())
+                    : -1);
         return;
     }
     QByteArray naglowki = "HTTP/1.1 " + QByteArray::number(odpowiedz.status) + ' ' +
@@ -266,10 +271,9 @@ void SerwerHttpTestowy::Odpowiedz(QTcpSocket* gniazdo, const OdpowiedzSerweraTes
         for (const auto& [n, w] : odpowiedz.naglowki)
             naglowki += n + ": " + w + "\r\n";
         gniazdo->write(naglowki + "\r\n");
-        // Refilled whenever the socket has drained, until the client hangs up.
-        auto zostalo = std::make_shared<qint64>(odpowiedz.generowanaDlugosc);
         const bool bezKonca = odpowiedz.bezKonca;
         if (odpowiedz.bajtowNaSekunde > 0 && !bezKonca) {
+            auto zostalo = std::make_shared<qint64>(odpowiedz.generowanaDlugosc);
             constexpr int OdstepMs = 50;
             const qint64 porcja = std::max<qint64>(1, odpowiedz.bajtowNaSekunde * OdstepMs / 1000);
             auto* zegar = new QTimer(gniazdo);
@@ -287,29 +291,13 @@ void SerwerHttpTestowy::Odpowiedz(QTcpSocket* gniazdo, const OdpowiedzSerweraTes
             zegar->start(OdstepMs);
             return;
         }
-        auto dolej = [gniazdo, tls, zostalo, bezKonca] {
-            constexpr qint64 Kawalek = 64 * 1024;
-            // A TLS socket takes the plain bytes at once and keeps the encrypted ones.
-            const qint64 czeka = gniazdo->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
-            if (gniazdo->state() != QAbstractSocket::ConnectedState || czeka > 4 * Kawalek)
-                return;
-            if (bezKonca) {
-                gniazdo->write(QByteArray::number(Kawalek, 16) + "\r\n" + QByteArray(Kawalek, 'x') +
-                               "\r\n");
-                return;
-            }
-            if (*zostalo <= 0)
-                return;
-            const qint64 ile = std::min(Kawalek, *zostalo);
-            *zostalo -= ile;
-            gniazdo->write(QByteArray(ile, 'x'));
-            if (*zostalo == 0)
-                gniazdo->disconnectFromHost();
-        };
-        QObject::connect(gniazdo, &QTcpSocket::bytesWritten, gniazdo, dolej);
-        if (tls)
-            QObject::connect(tls, &QSslSocket::encryptedBytesWritten, gniazdo, dolej);
-        dolej();
+        constexpr qint64 Kawalek = 64 * 1024;
+        if (bezKonca)
+            Dolewaj(gniazdo,
+                    QByteArray::number(Kawalek, 16) + "\r\n" + QByteArray(Kawalek, 'x') + "\r\n",
+                    -1);
+        else
+            Dolewaj(gniazdo, QByteArray(Kawalek, 'x'), odpowiedz.generowanaDlugosc);
         return;
     }
     QByteArray tresc = odpowiedz.tresc;
