@@ -1,7 +1,6 @@
 #include "platform/DokumentXML.h"
 
 #include "fakes/PlikiTestowe.h"
-#include "platform/Kodowanie.h"
 
 #include <QDir>
 #include <QFile>
@@ -536,64 +535,36 @@ TEST(DokumentXML, RawAttributesAreTheParsedAndChangedOnesInOrder) {
     }
 }
 
-// A file that declares UTF-8 and is not UTF-8 throughout is weighed whole, never on one sequence:
-// windows-1250 whose bytes make a well-formed character by accident reads right and complete;
-// UTF-8 with damaged bytes among a few multi-byte characters, or with none, is never read as
-// complete and silent. Both loads, whole and in pieces, give the same.
-TEST(DokumentXML, TheWholeFileDecidesBetweenWindows1250AndDamagedUtf8) {
+// UTF-8 with damaged bytes among a few multi-byte characters, or among none, is never read as
+// complete and silent, whole or in pieces: its one damaged byte must not make the whole file read
+// as windows-1250. (How windows-1250 declared as UTF-8 reads is the shared table's, in
+// RozstrzyganieKodowaniaTest.)
+TEST(DokumentXML, DamagedUtf8AmongFewCharactersIsNeverReadAsCompleteAndSilent) {
     struct Przypadek {
         const char* opis;
         QList<QByteArray> nazwy; // as the file holds them
         QStringList oczekiwane;  // as read; "" where the test does not care
-        bool kompletny;
-    };
-    const auto cp = [](const char* tekst) {
-        return TekstNaCp1250(QString::fromUtf8(tekst));
     };
     const QString fffd = QString(QChar(0xFFFD));
     const Przypadek przypadki[] = {
-        {"windows-1250: być\u00a0– (E6 A0 96)",
-         {cp("Złoty orzeł"), cp("Srebrny żuraw"), cp("Być albo nie być\u00a0– oto pytanie")},
-         {"Złoty orzeł", "Srebrny żuraw", "Być albo nie być\u00a0– oto pytanie"},
-         true},
-        {"windows-1250: się…” (EA 85 94)",
-         {cp("Złoty orzeł"), cp("Srebrny żuraw"), cp("„Co się…”")},
-         {"Złoty orzeł", "Srebrny żuraw", "„Co się…”"},
-         true},
-        {"windows-1250: Café…” (E9 85 94)",
-         {cp("Złoty orzeł"), cp("Srebrny żuraw"), cp("„Café…”")},
-         {"Złoty orzeł", "Srebrny żuraw", "„Café…”"},
-         true},
-        {"windows-1250: Café\u00a0– (E9 A0 96)",
-         {cp("Złoty orzeł"), cp("Srebrny żuraw"), cp("Café\u00a0– bar")},
-         {"Złoty orzeł", "Srebrny żuraw", "Café\u00a0– bar"},
-         true},
-        {"windows-1250: Píšťala (ED 9A 9D)",
-         {cp("Złoty orzeł"), cp("Srebrny żuraw"), cp("Píšťala")},
-         {"Złoty orzeł", "Srebrny żuraw", "Píšťala"},
-         true},
         {"nasz katalog w UTF-8 z jednym uszkodzonym bajtem",
          {"S\xC5\x82owa kluczowe", "Z\xC5\x82oty orze\xC5\x82",
           "Srebrny \xBC"
           "uraw"},
-         {"Słowa kluczowe", "Złoty orzeł", "Srebrny " + fffd + "uraw"},
-         false},
+         {"Słowa kluczowe", "Złoty orzeł", "Srebrny " + fffd + "uraw"}},
         {"UTF-8: kilka liter cyrylicy i tyle samo uszkodzonych bajtów",
          {"\xD0\xA0\xD1\x83\xD0\xB1\xD0\xBB\xD1\x8C 1924", "z\xB3oto", "mo\xBFna", "b\xEA", "\xB9k",
           "gi\xEAt"},
-         {"Рубль 1924", "", "", "", "", ""},
-         false},
+         {"Рубль 1924", "", "", "", "", ""}},
         {"UTF-8: kilka liter greckich i tyle samo uszkodzonych bajtów",
          {"\xCE\x94\xCF\x81\xCE\xB1\xCF\x87\xCE\xBC\xCE\xAE 1976", "z\xB3oto", "mo\xBFna", "b\xEA",
           "\xB9k", "gi\xEAt", "w\x9Cr"},
-         {"Δραχμή 1976", "", "", "", "", "", ""},
-         false},
+         {"Δραχμή 1976", "", "", "", "", "", ""}},
         {"UTF-8: same znaki i tyle samo uszkodzonych bajtów",
          {"\xC2\xA7 12, \xC2\xBD \xC2\xA9", "x\xB3y", "\x96", "\xFF"},
-         {"§ 12, ½ ©", "", "", ""},
-         false},
-        {"UTF-8 samym ASCII: bajt po liczbie", {"Florin 1947\xE1"}, {"Florin 1947" + fffd}, false},
-        {"UTF-8 samym ASCII: zabłąkany bajt", {"Florin\x96 1947"}, {""}, false},
+         {"§ 12, ½ ©", "", "", ""}},
+        {"UTF-8 samym ASCII: bajt po liczbie", {"Florin 1947\xE1"}, {"Florin 1947" + fffd}},
+        {"UTF-8 samym ASCII: zabłąkany bajt", {"Florin\x96 1947"}, {""}},
     };
     const ListaXML lista{{"Database", "Objects"}, "Item"};
     for (const Przypadek& p : przypadki) {
@@ -620,8 +591,7 @@ TEST(DokumentXML, TheWholeFileDecidesBetweenWindows1250AndDamagedUtf8) {
             for (qsizetype i = 0; i < p.oczekiwane.size(); ++i)
                 if (!p.oczekiwane[i].isEmpty())
                     EXPECT_EQ(nazwy[i], p.oczekiwane[i]) << i;
-            EXPECT_EQ(dok.Ostrzezenia().isEmpty(), p.kompletny)
-                << dok.Ostrzezenia().join(u'\n').toStdString();
+            EXPECT_FALSE(dok.Ostrzezenia().isEmpty());
         }
     }
     UstawNajmniejszyKawalekXML(0);
