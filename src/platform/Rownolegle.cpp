@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <future>
 #include <memory>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -18,30 +18,46 @@ int liczbaWatkowDla(qsizetype liczba, qsizetype najmniejszyOdcinek) {
     return static_cast<int>(std::min<qsizetype>(LiczbaWatkow(), najwiecej));
 }
 
-// Starts `czesc(i)` for i in od..doKonca-1, each on a thread of its own, as many as the system
-// lets start: the first one it refuses and those after it are left to the caller.
-template <class Czesc> std::vector<std::thread> uruchom(int od, int doKonca, const Czesc& czesc) {
-    std::vector<std::thread> pula;
+// Starts `czesc(i)` for i in od..doKonca-1, each as a task on a thread of its own, as many as
+// the system lets start: the first one it refuses and those after it are left to the caller.
+template <class Czesc>
+std::vector<std::future<void>> uruchom(int od, int doKonca, const Czesc& czesc) {
+    std::vector<std::future<void>> pula;
     pula.reserve(static_cast<size_t>(std::max(0, doKonca - od)));
     for (int i = od; i < doKonca; ++i)
         try {
-            pula.emplace_back([&czesc, i] { czesc(i); });
+            pula.push_back(std::async(std::launch::async, [&czesc, i] { czesc(i); }));
         } catch (const std::system_error&) {
             break;
         }
     return pula;
 }
 
-// Runs `czesc(i)` for every i in 0..watki-1: part 0 on the calling thread, every other on a
-// thread of its own (or on the calling thread too, where the system starts no more). Returns
-// once all are done.
+// Waits for every task, then passes on the first exception one of them threw: the tasks hold
+// references into the caller's frame, so none may still run when it unwinds.
+void zakoncz(std::vector<std::future<void>>& pula) {
+    for (std::future<void>& zadanie : pula)
+        zadanie.wait();
+    for (std::future<void>& zadanie : pula)
+        zadanie.get();
+}
+
+// Runs `czesc(i)` for every i in 0..watki-1: part 0 on the calling thread, every other as a task
+// of its own (or on the calling thread too, where the system starts no more). Returns once all
+// are done.
 template <class Czesc> void poCzesci(int watki, const Czesc& czesc) {
-    std::vector<std::thread> pula = uruchom(1, watki, czesc);
-    czesc(0);
-    for (int i = 1 + static_cast<int>(pula.size()); i < watki; ++i)
-        czesc(i);
-    for (std::thread& watek : pula)
-        watek.join();
+    std::vector<std::future<void>> pula = uruchom(1, watki, czesc);
+    std::exception_ptr blad;
+    try {
+        czesc(0);
+        for (int i = 1 + static_cast<int>(pula.size()); i < watki; ++i)
+            czesc(i);
+    } catch (...) {
+        blad = std::current_exception();
+    }
+    zakoncz(pula);
+    if (blad)
+        std::rethrow_exception(blad);
 }
 } // namespace
 
@@ -100,21 +116,19 @@ int RownolegleOdcinkiObok(qsizetype liczba, qsizetype odcinek,
         for (qsizetype od = odcinek * i; od < liczba; od += krok)
             praca(od, std::min(liczba, od + odcinek), i);
     };
-    std::vector<std::thread> pula = uruchom(0, watki, runyWatku);
+    std::vector<std::future<void>> pula = uruchom(0, watki, runyWatku);
     if (pula.empty())
         return 0;
-    // The runs of a thread the system would not start are done here, before the rest.
-    for (int i = static_cast<int>(pula.size()); i < watki; ++i)
-        runyWatku(i);
-    // The runs hold references into the caller's frame: they end before anything unwinds it.
     std::exception_ptr blad;
     try {
+        // The runs of a thread the system would not start are done here, before the rest.
+        for (int i = static_cast<int>(pula.size()); i < watki; ++i)
+            runyWatku(i);
         wTymCzasie();
     } catch (...) {
         blad = std::current_exception();
     }
-    for (std::thread& watek : pula)
-        watek.join();
+    zakoncz(pula);
     if (blad)
         std::rethrow_exception(blad);
     return watki;
@@ -173,7 +187,7 @@ void RownolegleWKolejnosci(qsizetype liczba, qsizetype odcinek,
         while (zbudujNastepny(watek)) {
         }
     };
-    std::vector<std::thread> pula = uruchom(0, pomocnicy, pomocnik);
+    std::vector<std::future<void>> pula = uruchom(0, pomocnicy, pomocnik);
     std::exception_ptr blad;
     try {
         for (qsizetype p = 0; p < liczba; ++p) {
@@ -192,8 +206,7 @@ void RownolegleWKolejnosci(qsizetype liczba, qsizetype odcinek,
     }
     // The runs hold references into this frame: they end before anything unwinds it.
     dosc.store(true, std::memory_order_relaxed);
-    for (std::thread& watek : pula)
-        watek.join();
+    zakoncz(pula);
     if (blad)
         std::rethrow_exception(blad);
 }

@@ -5,7 +5,9 @@
 
 // Work over 0..liczba-1 split into contiguous runs, one per thread of a short-lived pool sized by
 // the machine's cores; each run gets at least `najmniejszyOdcinek` items, so that small work stays
-// on the calling thread. Returns once every run is done; returns the number of threads used.
+// on the calling thread. Returns once every run is done; returns the number of threads used. An
+// exception of a run, on whichever thread, is passed on once every run has ended (so in the
+// functions below).
 // `praca` must touch nothing another run touches.
 int RownolegleOdcinki(qsizetype liczba, qsizetype najmniejszyOdcinek,
                       const std::function<void(qsizetype od, qsizetype doKonca)>& praca);

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QThread>
 #include <algorithm>
+#include <functional>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -90,6 +91,34 @@ TEST(RownolegleOdcinkiObok, TheCallersExceptionWaitsForTheRuns) {
                      [] { throw std::runtime_error("przerwane"); }),
                  std::runtime_error);
     EXPECT_EQ(skonczone.load(), 3);
+}
+
+// A run that throws on a pool thread ends the call with its exception once every other run has
+// ended, whichever of the helpers dealt it: the runs hold references into the caller's frame.
+TEST(Rownolegle, ARunsExceptionOnAPoolThreadReachesTheCallerAfterTheOtherRuns) {
+    const LiczbaWatkowTestu watki(3);
+    const Qt::HANDLE wywolujacy = QThread::currentThreadId();
+    std::atomic<int> skonczone{0};
+    // Runs of 1000 over 3000 items: the run from 1000 goes to a pool thread under each helper.
+    const auto praca = [&](qsizetype od, qsizetype) {
+        if (od == 1000 && QThread::currentThreadId() != wywolujacy)
+            throw std::runtime_error("run");
+        QThread::msleep(50);
+        ++skonczone;
+    };
+    const std::function<void()> wywolania[] = {
+        [&] { RownolegleOdcinki(3000, 1000, praca); },
+        [&] {
+            RownolegleOdcinkiObok(
+                3000, 1000, [&](qsizetype od, qsizetype doKonca, int) { praca(od, doKonca); },
+                [] {});
+        },
+    };
+    for (const auto& wywolanie : wywolania) {
+        skonczone = 0;
+        EXPECT_THROW(wywolanie(), std::runtime_error);
+        EXPECT_EQ(skonczone.load(), 2);
+    }
 }
 
 // Every item is done once, in runs of the size asked (the last one shorter), on as many threads
