@@ -298,8 +298,9 @@ TEST_F(DialogImportu, ImportMonetMowiOZastapionychZnakach) {
             << komunikat.toStdString();
         EXPECT_EQ(komunikat.contains(QStringLiteral("niepoprawne bajty UTF-8")), !p.wiernie)
             << komunikat.toStdString();
-        if (p.wiernie)
+        if (p.wiernie) {
             EXPECT_EQ(komunikat, QStringLiteral("Wstawiono do bazy pozycji: 1"));
+        }
         ASSERT_EQ(gBaza->Obiekty->Liczba(false), przed + 1);
         const TObiektPX* moneta = gBaza->Obiekty->Obiekt(static_cast<int>(przed), false);
         EXPECT_EQ(moneta->WartoscSurowa(1), p.nazwa);

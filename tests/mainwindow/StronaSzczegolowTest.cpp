@@ -381,8 +381,9 @@ TEST_F(StronaSzczegolowTest, EveryValueStaysWholeAndInSightBesideOrUnderItsName)
           Przypadek{500, false}, Przypadek{900, false}, Przypadek{171, true}}) {
         SCOPED_TRACE(przypadek.szerokosc);
         panel.resize(przypadek.szerokosc, 600);
-        if (przypadek.podNazwami)
+        if (przypadek.podNazwami) {
             EXPECT_EQ(panel.WartosciPodNazwami(), *przypadek.podNazwami);
+        }
         EXPECT_EQ(p.horizontalScrollBar()->maximum(), 0) << "nothing is hidden to the right";
         const int prawa = p.viewport()->width();
         for (const auto& [nazwa, pierwsza, ostatnia] : wartosci) {

@@ -588,9 +588,11 @@ TEST(DokumentXML, DamagedUtf8AmongFewCharactersIsNeverReadAsCompleteAndSilent) {
                 if (w.Rodzaj() == RodzajWezlaXML::Element)
                     nazwy << w.Atrybut(QStringLiteral("Name"));
             ASSERT_EQ(nazwy.size(), p.nazwy.size() + 40);
-            for (qsizetype i = 0; i < p.oczekiwane.size(); ++i)
-                if (!p.oczekiwane[i].isEmpty())
+            for (qsizetype i = 0; i < p.oczekiwane.size(); ++i) {
+                if (!p.oczekiwane[i].isEmpty()) {
                     EXPECT_EQ(nazwy[i], p.oczekiwane[i]) << i;
+                }
+            }
             EXPECT_FALSE(dok.Ostrzezenia().isEmpty());
         }
     }
