@@ -957,9 +957,8 @@ bool TDM::WczytajXML(const QString& sciezka, const ListaXML* lista, qint64 najwi
             return false;
         wybrany = r.inny;
     }
-    OstrzezeniaOdczytu = XMLDocument.Ostrzezenia(opis);
-    if (wybor != 1 && !OstrzezeniaOdczytu.isEmpty())
-        OstrzezeniaOdczytu.removeLast(); // the line of the reading not beyond doubt
+    // The reading is now the user's: its line says so in place of the doubt.
+    OstrzezeniaOdczytu = XMLDocument.OstrzezeniaZastapien(opis);
     OstrzezeniaOdczytu << QStringLiteral("plik deklaruje kodowanie UTF-8, a nie da się pewnie "
                                          "rozstrzygnąć, jak go przeczytać; przeczytano go jako "
                                          "%1, jak wybrano")

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <pugixml.hpp>
@@ -42,6 +41,12 @@ struct OdczytWczytania {
     std::optional<OdczytKodowania> wymuszony;
     std::optional<RozstrzygniecieKodowania> rozstrzygniecie;
     std::vector<qsizetype> zastapione; // places of U+FFFD put for damaged bytes, in the text
+
+    // What a load found goes; how the caller asked to read stays.
+    void Zapomnij() {
+        rozstrzygniecie.reset();
+        zastapione.clear();
+    }
 };
 
 struct DaneDokumentuXML {
@@ -566,33 +571,31 @@ void ZnajdzMiejscaZastapien(DaneDokumentuXML& d) {
         pugi::xml_node element;
         const char* atrybut; // nullptr: the element's text
     };
-    std::vector<Poczatek> poczatki;
-    const char* const od = d.tekst.constData();
-    const char* const doKonca = od + d.tekst.size();
-    const auto w = [&](const char* p) {
-        return p >= od && p < doKonca;
-    };
+    // The values that lie in the text, by where they begin (an empty one lies elsewhere).
     struct Zbieracz : pugi::xml_tree_walker {
-        std::vector<Poczatek>* poczatki;
-        std::function<bool(const char*)> wTekscie;
+        const char* od;
+        const char* doKonca;
+        std::vector<Poczatek> poczatki;
+        bool wTekscie(const char* p) const { return p >= od && p < doKonca; }
         bool for_each(pugi::xml_node& wezel) override {
             if (wezel.type() == pugi::node_element) {
                 for (pugi::xml_attribute a : wezel.attributes())
                     if (wTekscie(a.value()))
-                        poczatki->push_back({a.value(), wezel, a.name()});
+                        poczatki.push_back({a.value(), wezel, a.name()});
             } else if ((wezel.type() == pugi::node_pcdata || wezel.type() == pugi::node_cdata) &&
                        wTekscie(wezel.value())) {
-                poczatki->push_back({wezel.value(), wezel.parent(), nullptr});
+                poczatki.push_back({wezel.value(), wezel.parent(), nullptr});
             }
             return true;
         }
     } zbieracz;
-    zbieracz.poczatki = &poczatki;
-    zbieracz.wTekscie = w;
+    zbieracz.od = d.tekst.constData();
+    zbieracz.doKonca = zbieracz.od + d.tekst.size();
     d.dokument.traverse(zbieracz);
+    std::vector<Poczatek>& poczatki = zbieracz.poczatki;
     std::ranges::sort(poczatki, {}, &Poczatek::wartosc);
     for (const qsizetype miejsce : d.odczyt.zastapione) {
-        const char* const p = od + miejsce;
+        const char* const p = zbieracz.od + miejsce;
         auto it = std::ranges::upper_bound(poczatki, p, {}, &Poczatek::wartosc);
         if (it == poczatki.begin()) {
             d.miejscaZastapien.emplace_back(nullptr, QString());
@@ -668,7 +671,7 @@ bool Wczytaj(DaneDokumentuXML& d, QByteArray bajty, Pierwotne pierwotne,
     const QByteArray czysty = TekstDoParsowania(pierwotne(pominiety).value_or(QByteArray()),
                                                 pominiety, std::nullopt, &takSamo)
                                   .value_or(QByteArray());
-    d.odczyt = {d.odczyt.wymuszony, {}, {}};
+    d.odczyt.Zapomnij();
     d.blad = OpisBledu(czysty, wynik.offset, wynik.status);
     return false;
 }
@@ -1163,7 +1166,7 @@ void DokumentXML::Wyczysc() {
     d_->tekst = QByteArray();
     d_->kawalki = {};
     d_->blad.clear();
-    d_->odczyt = {d_->odczyt.wymuszony, {}, {}};
+    d_->odczyt.Zapomnij();
     d_->miejscaZastapien.clear();
     d_->odrzucony = false;
 }
@@ -1215,6 +1218,16 @@ QString DokumentXML::OpisMiejsca(const MiejsceXML& miejsce) const {
 }
 
 QStringList DokumentXML::Ostrzezenia(const OpisMiejscaXML& opis) const {
+    QStringList ostrzezenia = OstrzezeniaZastapien(opis);
+    if (OdczytNiepewny())
+        ostrzezenia << QStringLiteral(
+                           "plik deklaruje kodowanie UTF-8, a nie da się pewnie rozstrzygnąć, jak "
+                           "go przeczytać; przeczytano go jako %1: część liter może być błędna")
+                           .arg(NazwaOdczytu(d_->odczyt.rozstrzygniecie->odczyt));
+    return ostrzezenia;
+}
+
+QStringList DokumentXML::OstrzezeniaZastapien(const OpisMiejscaXML& opis) const {
     constexpr qsizetype kNajwiecejMiejsc = 20;
     QStringList ostrzezenia;
     const QList<MiejsceXML> miejsca = MiejscaZastapien();
@@ -1224,11 +1237,6 @@ QStringList DokumentXML::Ostrzezenia(const OpisMiejscaXML& opis) const {
     if (miejsca.size() > kNajwiecejMiejsc)
         ostrzezenia << QStringLiteral("niepoprawne bajty UTF-8 zastąpione w %1 dalszych miejscach")
                            .arg(miejsca.size() - kNajwiecejMiejsc);
-    if (OdczytNiepewny())
-        ostrzezenia << QStringLiteral(
-                           "plik deklaruje kodowanie UTF-8, a nie da się pewnie rozstrzygnąć, jak "
-                           "go przeczytać; przeczytano go jako %1: część liter może być błędna")
-                           .arg(NazwaOdczytu(d_->odczyt.rozstrzygniecie->odczyt));
     return ostrzezenia;
 }
 

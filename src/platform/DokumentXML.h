@@ -246,6 +246,8 @@ public:
     // and the attribute), twenty and then a count; a reading not beyond doubt. Empty when the file
     // was read as it stands.
     QStringList Ostrzezenia(const OpisMiejscaXML& opis = {}) const;
+    // The same without the line of a reading not beyond doubt: the places of replaced bytes only.
+    QStringList OstrzezeniaZastapien(const OpisMiejscaXML& opis = {}) const;
     QString OpisMiejsca(const MiejsceXML& miejsce) const;
 
     // How the next loads read bytes declared UTF-8: as weighed (nullopt), or as the user chose.
