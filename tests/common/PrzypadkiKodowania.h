@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DokumentXML.h"
 #include "platform/Kodowanie.h"
 #include "platform/RozstrzyganieKodowania.h"
 
@@ -112,4 +113,25 @@ inline std::vector<PrzypadekKodowania> PrzypadkiKodowania() {
          OdczytKodowania::Cp1250,
          false},
     };
+}
+
+// A database file of entries named `nazwy` (as the file holds them), then enough plain entries to
+// be cut into pieces.
+inline QByteArray PlikZNazwami(const QList<QByteArray>& nazwy) {
+    QByteArray bajty = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Database><Objects>\n";
+    int id = 100001;
+    for (const QByteArray& nazwa : nazwy)
+        bajty += "<Item ID=\"" + QByteArray::number(id++) + "\" Name=\"" + nazwa + "\"/>\n";
+    for (int i = 0; i < 40; ++i)
+        bajty += "<Item Name=\"pozycja " + QByteArray::number(i) + "\"/>\n";
+    return bajty + "</Objects></Database>\n";
+}
+
+// The names of the first `ile` entries of such a file, as loaded.
+inline QStringList NazwyWczytane(const DokumentXML& dok, qsizetype ile) {
+    QStringList nazwy;
+    for (const WezelXML w : dok.Dzieci(dok.Korzen().Dziecko(QStringLiteral("Objects"))))
+        if (w.Rodzaj() == RodzajWezlaXML::Element && nazwy.size() < ile)
+            nazwy << w.Atrybut(QStringLiteral("Name"));
+    return nazwy;
 }

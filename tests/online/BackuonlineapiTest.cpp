@@ -5,6 +5,7 @@
 #include "fakes/PelneStosyAsan.h"
 #include "fakes/PlikiTestowe.h"
 #include "fakes/SerwisKopiiTestowy.h"
+#include "fakes/ZamknietyPort.h"
 #include "platform/AdresyUslug.h"
 #include "platform/KlientHttp.h"
 
@@ -13,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -338,14 +338,9 @@ TEST_F(KopiaOnlineTest, NieudaneWyslanie) {
     EXPECT_EQ(ListaPlikowKopii, QStringList({"?", Sha("a")}));
 
     // Nothing went out to a service out of reach: trying again is all there is to say.
-    quint16 port = 0;
-    {
-        QTcpServer wolny;
-        ASSERT_TRUE(wolny.listen(QHostAddress::LocalHost));
-        port = wolny.serverPort();
-    }
+    const ZamknietyPort zamkniety;
     qputenv(ZmiennaAdresuUslugi(UslugaSieciowa::KopiaOnline),
-            QStringLiteral("https://127.0.0.1:%1").arg(port).toUtf8());
+            QStringLiteral("https://127.0.0.1:%1").arg(zamkniety.Port()).toUtf8());
     EXPECT_FALSE(Wyslij(Sciezka("a.jpg"), 0));
     EXPECT_EQ(KomunikatKopii, QStringLiteral("Błąd połączenia z serwerem! Spróbuj ponownie."));
 }

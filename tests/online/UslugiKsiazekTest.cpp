@@ -3,12 +3,12 @@
 
 #include "fakes/CertyfikatyTestowe.h"
 #include "fakes/SerwisyKsiazekTestowe.h"
+#include "fakes/ZamknietyPort.h"
 #include "online/isbnFields.h"
 #include "platform/AdresyUslug.h"
 #include "platform/KlientHttp.h"
 
 #include <QFile>
-#include <QTcpServer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -296,14 +296,9 @@ TEST_F(UslugiKsiazekTest, NiepowodzeniaPolaczenia) {
 }
 
 TEST_F(UslugiKsiazekTest, OdrzuconyPort) {
-    quint16 port = 0;
-    {
-        QTcpServer wolny;
-        ASSERT_TRUE(wolny.listen(QHostAddress::LocalHost));
-        port = wolny.serverPort();
-    }
+    const ZamknietyPort zamkniety;
     qputenv(ZmiennaAdresuUslugi(UslugaSieciowa::Eisbn),
-            QByteArray("https://127.0.0.1:") + QByteArray::number(port));
+            QByteArray("https://127.0.0.1:") + QByteArray::number(zamkniety.Port()));
     EXPECT_FALSE(PobierzDaneEIsbn(kIsbn, false, false));
     EXPECT_EQ(dane().TekstBledu, QStringLiteral("Nie można połączyć się z serwerem [127.0.0.1]"));
     EXPECT_EQ(dane().ISBN, kIsbn);

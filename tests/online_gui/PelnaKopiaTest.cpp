@@ -1,4 +1,5 @@
 #include "SrodowiskoKopii.h"
+#include "fakes/ZamknietyPort.h"
 #include "platform/PlikIni.h"
 
 #include <QCheckBox>
@@ -7,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTcpServer>
 #include <QTimer>
 
 namespace {
@@ -186,14 +186,9 @@ TEST_F(OknoKopiiTest, NiedostepnySerwisJednymKomunikatem) {
     okno.UstawPlikDanych(Zapisz("baza.xml", kBaza), "baza", "{G}");
     okno.show();
     ASSERT_TRUE(interakcja->komunikaty.isEmpty());
-    quint16 port = 0;
-    {
-        QTcpServer wolny;
-        ASSERT_TRUE(wolny.listen(QHostAddress::LocalHost));
-        port = wolny.serverPort();
-    }
+    const ZamknietyPort zamkniety;
     qputenv(ZmiennaAdresuUslugi(UslugaSieciowa::KopiaOnline),
-            QStringLiteral("https://127.0.0.1:%1").arg(port).toUtf8());
+            QStringLiteral("https://127.0.0.1:%1").arg(zamkniety.Port()).toUtf8());
     okno.ButtonTworzKopie->click();
     EXPECT_EQ(interakcja->komunikaty, QStringList{KomunikatBrakuPolaczeniaKopii()});
     EXPECT_FALSE(serwis.akcje.contains("putfile"));

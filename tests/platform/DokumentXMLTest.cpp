@@ -1,5 +1,6 @@
 #include "platform/DokumentXML.h"
 
+#include "common/PrzypadkiKodowania.h"
 #include "fakes/PlikiTestowe.h"
 
 #include <QDir>
@@ -569,24 +570,14 @@ TEST(DokumentXML, DamagedUtf8AmongFewCharactersIsNeverReadAsCompleteAndSilent) {
     const ListaXML lista{{"Database", "Objects"}, "Item"};
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        QByteArray bajty = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Database><Objects>\n";
-        for (const QByteArray& nazwa : p.nazwy)
-            bajty += "<Item Name=\"" + nazwa + "\"/>\n";
-        // Enough plain entries to be cut into pieces.
-        for (int i = 0; i < 40; ++i)
-            bajty += "<Item Name=\"pozycja " + QByteArray::number(i) + "\"/>\n";
-        bajty += "</Objects></Database>\n";
+        const QByteArray bajty = PlikZNazwami(p.nazwy);
         for (const bool wKawalkach : {false, true}) {
             SCOPED_TRACE(wKawalkach ? "w kawałkach" : "w całości");
             UstawNajmniejszyKawalekXML(wKawalkach ? 200 : 0);
             DokumentXML dok;
             ASSERT_TRUE(wKawalkach ? dok.WczytajBajty(bajty, lista) : dok.WczytajBajty(bajty))
                 << dok.Blad().toStdString();
-            const WezelXML obiekty = dok.Korzen().Dziecko(QStringLiteral("Objects"));
-            QStringList nazwy;
-            for (const WezelXML w : dok.Dzieci(obiekty))
-                if (w.Rodzaj() == RodzajWezlaXML::Element)
-                    nazwy << w.Atrybut(QStringLiteral("Name"));
+            const QStringList nazwy = NazwyWczytane(dok, p.nazwy.size() + 41);
             ASSERT_EQ(nazwy.size(), p.nazwy.size() + 40);
             for (qsizetype i = 0; i < p.oczekiwane.size(); ++i) {
                 if (!p.oczekiwane[i].isEmpty()) {

@@ -5,8 +5,8 @@
 #include "fakes/PelneStosyAsan.h"
 #include "fakes/PlikiTestowe.h"
 #include "fakes/SerwerHttpTestowy.h"
+#include "fakes/ZamknietyPort.h"
 
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -145,10 +145,8 @@ TEST_F(Http_managerTest, WyslijFormularzDopisujeElementyTablicy) {
 }
 
 TEST_F(Http_managerTest, NiedostepnyPortToBladPolaczenia) {
-    QTcpServer wolny;
-    ASSERT_TRUE(wolny.listen(QHostAddress::LocalHost, 0));
-    const QString host = QStringLiteral("https://127.0.0.1:%1").arg(wolny.serverPort());
-    wolny.close();
+    const ZamknietyPort zamkniety;
+    const QString host = QStringLiteral("https://127.0.0.1:%1").arg(zamkniety.Port());
     EXPECT_EQ(WyslijFormularz(host, QStringLiteral("/x"), pola), QString());
     EXPECT_EQ(OstatniStatus, QStringLiteral("ERROR"));
     EXPECT_TRUE(OstatniKomunikat.startsWith(kNiePolaczono)) << OstatniKomunikat.toStdString();

@@ -6,6 +6,7 @@
 #include "fakes/LimitRozmiaruPliku.h"
 #include "fakes/PlikiTestowe.h"
 #include "fakes/SerwerHttpTestowy.h"
+#include "fakes/ZamknietyPort.h"
 #include "platform/Klepsydra.h"
 
 #include <QBuffer>
@@ -39,17 +40,6 @@ QByteArray DaneBinarne(int rozmiar) {
 QStringList Pliki(const QTemporaryDir& folder) {
     return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
-
-// A port on which nothing listens, held bound while it lives: a port let go could be taken by a
-// server of another test run on a busy machine, which answers or leaves the call waiting.
-class ZamknietyPort {
-public:
-    ZamknietyPort() { EXPECT_TRUE(m_gniazdo.bind(QHostAddress::LocalHost, 0)); }
-    quint16 Port() const { return m_gniazdo.localPort(); }
-
-private:
-    QTcpSocket m_gniazdo;
-};
 
 class KlientHttpTest : public ::testing::Test {
 protected:

@@ -5,28 +5,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QByteArray Plik(const QList<QByteArray>& nazwy) {
-    QByteArray bajty = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Database><Objects>\n";
-    int id = 100001;
-    for (const QByteArray& nazwa : nazwy)
-        bajty += "<Item ID=\"" + QByteArray::number(id++) + "\" Name=\"" + nazwa + "\"/>\n";
-    // Enough plain entries to be cut into pieces.
-    for (int i = 0; i < 40; ++i)
-        bajty += "<Item Name=\"pozycja " + QByteArray::number(i) + "\"/>\n";
-    return bajty + "</Objects></Database>\n";
-}
-
-QStringList Nazwy(const DokumentXML& dok, qsizetype ile) {
-    QStringList nazwy;
-    for (const WezelXML w : dok.Dzieci(dok.Korzen().Dziecko(QStringLiteral("Objects"))))
-        if (w.Rodzaj() == RodzajWezlaXML::Element && nazwy.size() < ile)
-            nazwy << w.Atrybut(QStringLiteral("Name"));
-    return nazwy;
-}
-
-} // namespace
 
 // Every file of the table reads right in the program's reading, or is told as not beyond doubt;
 // then the other reading differs from it at an entry, which is what the user is shown. Whole and
@@ -35,14 +13,14 @@ TEST(RozstrzyganieKodowania, EachFileReadsRightOrIsToldUncertain) {
     const ListaXML lista{{"Database", "Objects"}, "Item"};
     for (const PrzypadekKodowania& p : PrzypadkiKodowania()) {
         SCOPED_TRACE(p.opis);
-        const QByteArray bajty = Plik(p.nazwy);
+        const QByteArray bajty = PlikZNazwami(p.nazwy);
         for (const bool wKawalkach : {false, true}) {
             SCOPED_TRACE(wKawalkach ? "w kawałkach" : "w całości");
             UstawNajmniejszyKawalekXML(wKawalkach ? 200 : 0);
             DokumentXML dok;
             ASSERT_TRUE(wKawalkach ? dok.WczytajBajty(bajty, lista) : dok.WczytajBajty(bajty))
                 << dok.Blad().toStdString();
-            EXPECT_EQ(Nazwy(dok, p.oczekiwane.size()), p.oczekiwane);
+            EXPECT_EQ(NazwyWczytane(dok, p.oczekiwane.size()), p.oczekiwane);
             const OdczytKodowania odczyt =
                 dok.Odczyt() ? dok.Odczyt()->odczyt : OdczytKodowania::Utf8;
             EXPECT_EQ(odczyt, p.odczyt);
