@@ -135,3 +135,10 @@ inline QStringList NazwyWczytane(const DokumentXML& dok, qsizetype ile) {
             nazwy << w.Atrybut(QStringLiteral("Name"));
     return nazwy;
 }
+
+// Loads such a file whole, or in pieces of its entries (small pieces, so that it is cut).
+inline bool WczytajPlikZNazwami(DokumentXML& dok, const QByteArray& bajty, bool wKawalkach) {
+    static const ListaXML kLista{{"Database", "Objects"}, "Item"};
+    UstawNajmniejszyKawalekXML(wKawalkach ? 200 : 0);
+    return wKawalkach ? dok.WczytajBajty(bajty, kLista) : dok.WczytajBajty(bajty);
+}

@@ -567,16 +567,13 @@ TEST(DokumentXML, DamagedUtf8AmongFewCharactersIsNeverReadAsCompleteAndSilent) {
         {"UTF-8 samym ASCII: bajt po liczbie", {"Florin 1947\xE1"}, {"Florin 1947" + fffd}},
         {"UTF-8 samym ASCII: zabłąkany bajt", {"Florin\x96 1947"}, {""}},
     };
-    const ListaXML lista{{"Database", "Objects"}, "Item"};
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
         const QByteArray bajty = PlikZNazwami(p.nazwy);
         for (const bool wKawalkach : {false, true}) {
             SCOPED_TRACE(wKawalkach ? "w kawałkach" : "w całości");
-            UstawNajmniejszyKawalekXML(wKawalkach ? 200 : 0);
             DokumentXML dok;
-            ASSERT_TRUE(wKawalkach ? dok.WczytajBajty(bajty, lista) : dok.WczytajBajty(bajty))
-                << dok.Blad().toStdString();
+            ASSERT_TRUE(WczytajPlikZNazwami(dok, bajty, wKawalkach)) << dok.Blad().toStdString();
             const QStringList nazwy = NazwyWczytane(dok, p.nazwy.size() + 41);
             ASSERT_EQ(nazwy.size(), p.nazwy.size() + 40);
             for (qsizetype i = 0; i < p.oczekiwane.size(); ++i) {

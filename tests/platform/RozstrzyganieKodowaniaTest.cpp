@@ -10,16 +10,13 @@
 // then the other reading differs from it at an entry, which is what the user is shown. Whole and
 // in pieces alike.
 TEST(RozstrzyganieKodowania, EachFileReadsRightOrIsToldUncertain) {
-    const ListaXML lista{{"Database", "Objects"}, "Item"};
     for (const PrzypadekKodowania& p : PrzypadkiKodowania()) {
         SCOPED_TRACE(p.opis);
         const QByteArray bajty = PlikZNazwami(p.nazwy);
         for (const bool wKawalkach : {false, true}) {
             SCOPED_TRACE(wKawalkach ? "w kawałkach" : "w całości");
-            UstawNajmniejszyKawalekXML(wKawalkach ? 200 : 0);
             DokumentXML dok;
-            ASSERT_TRUE(wKawalkach ? dok.WczytajBajty(bajty, lista) : dok.WczytajBajty(bajty))
-                << dok.Blad().toStdString();
+            ASSERT_TRUE(WczytajPlikZNazwami(dok, bajty, wKawalkach)) << dok.Blad().toStdString();
             EXPECT_EQ(NazwyWczytane(dok, p.oczekiwane.size()), p.oczekiwane);
             const OdczytKodowania odczyt =
                 dok.Odczyt() ? dok.Odczyt()->odczyt : OdczytKodowania::Utf8;
