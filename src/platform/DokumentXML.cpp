@@ -267,22 +267,17 @@ std::optional<QByteArray> TekstDoParsowania(QByteArray bajty, QString& blad,
         // UTF-8 file may have damaged bytes, or windows-1250 pasted into it. The whole file is
         // weighed (RozstrzyganieKodowania), unless the caller says how to read it.
         const std::optional<OdczytKodowania> wymuszony = odczyt ? odczyt->wymuszony : std::nullopt;
-        if (nieSprawdzone && !znaneUtf8 && !wymuszony && !MozliweCp1250(bajty)) {
+        TekstJakoUtf8 tekst =
+            CzytajJakoUtf8(std::move(bajty), znaneUtf8, wymuszony, nieSprawdzone != nullptr);
+        if (!tekst.rozstrzygniecie) {
             *nieSprawdzone = true;
-            return bajty;
-        }
-        RozstrzygniecieKodowania r = RozstrzygnijKodowanie(bajty, znaneUtf8);
-        if (wymuszony) {
-            r.odczyt = *wymuszony;
-            r.pewne = true;
+            return std::move(tekst.tekst);
         }
         if (odczyt) {
-            odczyt->rozstrzygniecie = r;
-            odczyt->zastapione.clear();
+            odczyt->rozstrzygniecie = tekst.rozstrzygniecie;
+            odczyt->zastapione = std::move(tekst.zastapione);
         }
-        if (r.odczyt == OdczytKodowania::Utf8 && r.poprawneUtf8)
-            return bajty;
-        return TekstWOdczycie(bajty, r.odczyt, odczyt ? &odczyt->zastapione : nullptr);
+        return std::move(tekst.tekst);
     }
     const std::optional<StronaKodowa> strona = StronaONazwie(n);
     if (!strona) {
@@ -622,19 +617,25 @@ bool Wczytaj(DaneDokumentuXML& d, QByteArray bajty, Pierwotne pierwotne,
     // Replaced bytes are told by the element that held them, found in a document parsed whole:
     // such files are rare.
     if (lista && d.odczyt.zastapione.empty()) {
-        // The bytes had again, after parsing in place has rewritten them, checked as ever.
-        const auto znowu = [&]() -> std::optional<QByteArray> {
+        // The bytes had again, after parsing in place has rewritten them, read as before: what
+        // is known of them already is not checked again.
+        const auto znowu = [&](std::optional<bool> utf8) -> std::optional<QByteArray> {
             std::optional<QByteArray> bajty = pierwotne(d.blad);
             if (!bajty)
                 return std::nullopt;
-            return TekstDoParsowania(std::move(*bajty), d.blad, std::nullopt, &d.odczyt);
+            return TekstDoParsowania(std::move(*bajty), d.blad, utf8, &d.odczyt);
+        };
+        const auto znaneUtf8Tekstu = [&]() -> std::optional<bool> {
+            if (d.odczyt.wymuszony || !d.odczyt.rozstrzygniecie)
+                return std::nullopt;
+            return d.odczyt.rozstrzygniecie->poprawneUtf8;
         };
         Kawalkami kawalkami = WczytajWKawalkach(d, *tekst, *lista, nieSprawdzone);
         if (kawalkami == Kawalkami::NieUtf8 ||
             (nieSprawdzone && kawalkami == Kawalkami::NieDzielony)) {
             // Not UTF-8 throughout, or not cut: the text is checked and read as it always was.
             tekst = kawalkami == Kawalkami::NieUtf8
-                        ? znowu()
+                        ? znowu(false)
                         : TekstDoParsowania(std::move(*tekst), d.blad, std::nullopt, &d.odczyt);
             if (!tekst)
                 return false;
@@ -648,7 +649,8 @@ bool Wczytaj(DaneDokumentuXML& d, QByteArray bajty, Pierwotne pierwotne,
             break;
         case Kawalkami::NieUtf8:
         case Kawalkami::Niezgodny:
-            tekst = znowu();
+            tekst = znowu(kawalkami == Kawalkami::NieUtf8 ? std::optional<bool>(false)
+                                                          : znaneUtf8Tekstu());
             if (!tekst)
                 return false;
             break;

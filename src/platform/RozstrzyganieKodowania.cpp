@@ -1,11 +1,9 @@
 #include "platform/RozstrzyganieKodowania.h"
 
 #include "platform/Kodowanie.h"
-#include "platform/Rownolegle.h"
 
 #include <QChar>
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <iterator>
 
@@ -28,115 +26,231 @@ char32_t ZnakPod(const unsigned char* p, const unsigned char* koniec, int dlugos
 }
 
 bool LiteraPisma(char32_t c, QChar::Script& pismo) {
-    if (!QChar::isLetter(c) && QChar::category(c) != QChar::Mark_NonSpacing)
+    if (!QChar::isLetter(c))
         return false;
     pismo = QChar::script(c);
     return pismo != QChar::Script_Common && pismo != QChar::Script_Inherited;
 }
 
-bool LiteraLacinska(char32_t c) {
-    QChar::Script pismo{};
-    return LiteraPisma(c, pismo) && pismo == QChar::Script_Latin;
-}
-
-// Blocks that no catalogue in a Latin script holds beside its letters: phonetic letters,
-// modifier and tone letters, combining marks, the rarer Latin extensions, NKo. Windows-1250
-// capitals and signs make them ("ĘŚ" is CA 8C, U+028C; "ęś…" EA 9C 85, U+A705; "ß…" DF 85, an
-// NKo digit).
-bool ObcyKatalogowi(char32_t c) {
-    static constexpr std::pair<char32_t, char32_t> kBloki[] = {
-        {0x0250, 0x036F}, // IPA, spacing modifier letters, combining diacritical marks
-        {0x07C0, 0x07FF}, // NKo
-        {0x1AB0, 0x1AFF}, // combining diacritical marks extended
-        {0x1D00, 0x1DFF}, // phonetic extensions, combining marks supplement
-        {0x20D0, 0x20FF}, // combining marks for symbols
-        {0x2C60, 0x2C7F}, // Latin Extended-C
-        {0xA700, 0xA7FF}, // modifier tone letters, Latin Extended-D
-        {0xAB30, 0xAB6F}, // Latin Extended-E
-        {0xFE20, 0xFE2F}, // combining half marks
-    };
-    return std::ranges::any_of(kBloki,
-                               [c](const auto& b) { return c >= b.first && c <= b.second; });
+// The signs typists put among words, as windows-1250 has them.
+bool ZnakPisarski(char16_t znak) {
+    static constexpr char16_t kZnakiPisarskie[] = {
+        0x00A0, 0x2013, 0x2014, 0x201E, 0x201D, 0x201C, 0x201A, 0x2018, 0x2019, 0x2026, 0x00AB,
+        0x00BB, 0x00B0, 0x00A7, 0x20AC, 0x00A9, 0x00AE, 0x00B1, 0x00B7, 0x2022, 0x00D7};
+    return std::ranges::find(kZnakiPisarskie, znak) != std::end(kZnakiPisarskie);
 }
 
 bool LiteraCp1250(unsigned char b) {
     return QChar::isLetter(char32_t(ZnakCp1250(b)));
 }
 
-// A byte outside the natural UTF-8 characters, read as windows-1250 among its neighbours.
-void OcenBajtCp1250(const unsigned char* p, const unsigned char* poczatek,
-                    const unsigned char* koniec, SwiadectwaKodowania& s) {
+// What a byte outside the natural UTF-8 characters is, read as windows-1250 among its neighbours.
+enum class BajtCp1250 {
+    Litera, // a letter in a word
+    // "Â", "Ă", "Ä", "Ĺ" in a word, begining no character: a Romanian or German capital, or the
+    // lead byte of a Latin letter in UTF-8 whose rest was lost
+    Wiodacy,
+    Znak, // a sign typists use
+    Obcy, // what neither reading makes sense of
+};
+
+BajtCp1250 OcenBajtCp1250(const unsigned char* p, const unsigned char* poczatek,
+                          const unsigned char* koniec, bool wZnaku) {
     const char16_t znak = ZnakCp1250(*p);
     const unsigned char przed = p > poczatek ? p[-1] : ' ';
     const unsigned char po = p + 1 < koniec ? p[1] : ' ';
     if (QChar::isLetter(char32_t(znak))) {
-        // "Â", "Ă", "Ä", "Ĺ": the lead bytes of the Latin letters in UTF-8, cut off from the rest;
-        // a capital after a small letter ("zĹ") is no word either.
-        const bool wyrazem =
-            (LiteraCp1250(przed) || LiteraCp1250(po)) && (*p < 0xC2 || *p > 0xC5) &&
-            !(QChar::isUpper(char32_t(znak)) && QChar::isLower(char32_t(ZnakCp1250(przed))));
-        ++(wyrazem ? s.literyCp1250 : s.obce);
-        return;
+        // A capital after a small letter ("zĹ") is no word.
+        if (!(LiteraCp1250(przed) || LiteraCp1250(po)) ||
+            (QChar::isUpper(char32_t(znak)) && QChar::isLower(char32_t(ZnakCp1250(przed)))))
+            return BajtCp1250::Obcy;
+        return !wZnaku && *p >= 0xC2 && *p <= 0xC5 ? BajtCp1250::Wiodacy : BajtCp1250::Litera;
     }
-    static constexpr char16_t kZnakiPisarskie[] = {
-        0x00A0, 0x2013, 0x2014, 0x201E, 0x201D, 0x201C, 0x201A, 0x2018, 0x2019, 0x2026, 0x00AB,
-        0x00BB, 0x00B0, 0x00A7, 0x20AC, 0x00A9, 0x00AE, 0x00B1, 0x00B7, 0x2022, 0x00D7};
-    ++(std::ranges::find(kZnakiPisarskie, znak) != std::end(kZnakiPisarskie) ? s.znakiCp1250
-                                                                             : s.obce);
+    return ZnakPisarski(znak) ? BajtCp1250::Znak : BajtCp1250::Obcy;
 }
 
-// A character made by accident stands next to letters of another script ("by栖", "P\uD69Dala",
-// "ŻÓŁW" as "\uFFFDӣW", "pominąć\u00a0–" as "pomin\uFFFD栖"), or is one that no Latin catalogue
-// holds glued to a Latin letter ("SZCZʌCIE") whose bytes read as windows-1250 letters in a word;
-// one that was written is a letter among letters of its own script, a sign, a letter between
-// blanks or signs.
-bool NaturalnyZnakUtf8(char32_t c, char32_t przed, char32_t po, const unsigned char* p, int dlugosc,
-                       const unsigned char* poczatek, const unsigned char* koniec) {
-    // Latin-1 and Latin Extended-A letters among Latin letters, blanks and signs: the bulk of
-    // Polish, German and Czech text, told without asking the tables.
-    if (c >= 0xA0 && c <= 0x17F && przed < 0x250 && po < 0x250)
+// Counts what the bytes read as in windows-1250.
+struct LicznikCp1250 {
+    qsizetype litery = 0;
+    qsizetype wiodace = 0;
+    qsizetype znaki = 0;
+    qsizetype obce = 0;
+
+    void Dodaj(BajtCp1250 b) {
+        switch (b) {
+        case BajtCp1250::Litera:
+            ++litery;
+            return;
+        case BajtCp1250::Wiodacy:
+            ++wiodace;
+            return;
+        case BajtCp1250::Znak:
+            ++znaki;
+            return;
+        case BajtCp1250::Obcy:
+            ++obce;
+            return;
+        }
+    }
+    void Dodaj(const LicznikCp1250& l) {
+        litery += l.litery;
+        wiodace += l.wiodace;
+        znaki += l.znaki;
+        obce += l.obce;
+    }
+};
+
+// Closing signs, which follow a word in windows-1250: "…", "”", "“", "»", "’", and the no-break
+// space and dashes that come after a word and before the next.
+bool ZnakZamykajacy(unsigned char b) {
+    switch (b) {
+    case 0x85:
+    case 0x94:
+    case 0x93:
+    case 0xBB:
+    case 0x92:
+    case 0xA0:
+    case 0x96:
+    case 0x97:
         return true;
+    default:
+        return false;
+    }
+}
+
+// The bytes of a character read as windows-1250 letters and typists' signs, a letter among them,
+// and the character stands in a word: what ordinary windows-1250 text makes by accident.
+bool SlowoCp1250(const unsigned char* p, int dlugosc, unsigned char bajtPrzed, char32_t przed,
+                 char32_t po) {
+    if (!QChar::isLetter(przed) && !QChar::isLetter(po))
+        return false;
+    // "są" is "sÄ…" in windows-1250: a capital after a small letter is no word.
+    if (QChar::isUpper(char32_t(ZnakCp1250(p[0]))) && QChar::isLower(char32_t(ZnakCp1250(bajtPrzed))))
+        return false;
+    bool litera = false;
+    for (int i = 0; i < dlugosc; ++i) {
+        const char16_t znak = ZnakCp1250(p[i]);
+        if (QChar::isLetter(char32_t(znak)))
+            litera = true;
+        else if (!ZnakPisarski(znak))
+            return false;
+    }
+    return litera;
+}
+
+// The Latin letters a catalogue holds: Latin-1 and Latin Extended-A, the letters of living
+// orthographies in Latin Extended-B (Romanian ș ț, the Croatian digraphs, Pinyin's tone vowels,
+// Vietnamese ơ ư, Azerbaijani ə), Latin Extended Additional.
+bool LiteraKatalogu(char32_t c) {
+    static constexpr std::pair<char32_t, char32_t> kZakresy[] = {
+        {0x00C0, 0x017F}, // Latin-1 letters, Latin Extended-A
+        {0x018F, 0x018F}, // Ə
+        {0x01A0, 0x01A1}, // Ơ ơ
+        {0x01AF, 0x01B0}, // Ư ư
+        {0x01C4, 0x01DC}, // DŽ … nj, Ǎ … ǜ
+        {0x01F1, 0x01F3}, // DZ Dz dz
+        {0x0218, 0x021B}, // Ș ș Ț ț
+        {0x0259, 0x0259}, // ə
+        {0x1E00, 0x1EFF}, // Latin Extended Additional
+    };
+    return QChar::isLetter(c) && std::ranges::any_of(kZakresy, [c](const auto& z) {
+               return c >= z.first && c <= z.second;
+           });
+}
+
+// How a Latin letter's case sits in its word.
+enum class WielkoscLitery { Pasuje, Niejasna, Obca };
+
+WielkoscLitery DopasowanieWielkosci(char32_t przedPrzed, char32_t przed, char32_t c,
+                                    char32_t po) {
+    const auto wielka = [](char32_t z) { return QChar::isUpper(z); };
+    const auto mala = [](char32_t z) { return QChar::isLower(z); };
+    if (mala(c) && wielka(przed)) {
+        // "PčDESIAT", "PêUNE": a small letter between capitals; "DEVč": one after capitals.
+        if (wielka(po) || (wielka(przedPrzed) && !mala(po)))
+            return WielkoscLitery::Obca;
+        // "Aż" or "PÄŤ" read as "Pč": a word of a capital and a small letter.
+        if (!QChar::isLetter(przedPrzed) && !QChar::isLetter(po))
+            return WielkoscLitery::Niejasna;
+    }
+    if (wielka(c) && mala(przed) && mala(po))
+        return WielkoscLitery::Obca;
+    return WielkoscLitery::Pasuje;
+}
+
+enum class RodzajZnakuUtf8 {
+    Naturalny,
+    Niejasny, // natural unless the file holds nothing natural beside windows-1250 text
+    NiejasnyNaKoncu, // the same, and in doubt where nothing else tells
+    Przypadkowy,
+};
+
+// A character windows-1250 makes by accident has bytes that read as its letters and signs within
+// a word, and is none that a catalogue holds there: a Latin letter of a catalogue in a case that
+// fits the word, a sign of punctuation or a currency, a letter of another script among letters of
+// its own. Digits, signs and marks of other scripts, phonetic and modifier letters and the rarer
+// Latin extensions glued to a letter are accidents ("WNIOSKOWAĆ…" makes U+0185, "RŮŽE" an Arabic
+// mark, "Plecháčová\u00a0–" a Mongolian digit, "SZCZĘŚCIE" an IPA letter), in a well-formed file
+// too. A word of a capital and a small letter ("Aż", or "PÄŤ" as "Pč") cannot be told alone.
+RodzajZnakuUtf8 KlasyfikujZnak(char32_t c, char32_t przedPrzed, char32_t przed, char32_t po,
+                               const unsigned char* p, int dlugosc, unsigned char bajtPrzed) {
     switch (QChar::category(c)) {
     case QChar::Other_Control:
     case QChar::Other_NotAssigned:
     case QChar::Other_PrivateUse:
     case QChar::Other_Surrogate:
-        return false;
+        return RodzajZnakuUtf8::Przypadkowy;
     default:
         break;
     }
-    if (ObcyKatalogowi(c) && (LiteraLacinska(przed) || LiteraLacinska(po))) {
-        // Only where windows-1250 makes a word of it: "Hawaiʻi" (CB BB, "Ë»" after a small
-        // letter) is no windows-1250.
-        SwiadectwaKodowania bajty;
-        for (int i = 0; i < dlugosc; ++i)
-            OcenBajtCp1250(p + i, poczatek, koniec, bajty);
-        if (bajty.literyCp1250 > 0 && bajty.obce == 0)
-            return false;
+    if (!SlowoCp1250(p, dlugosc, bajtPrzed, przed, po))
+        return RodzajZnakuUtf8::Naturalny;
+    if ((c >= 0xA0 && c <= 0xBF) || c == 0xD7 || c == 0xF7 || (c >= 0x2000 && c <= 0x20CF))
+        return RodzajZnakuUtf8::Naturalny;
+    if (LiteraKatalogu(c)) {
+        switch (DopasowanieWielkosci(przedPrzed, przed, c, po)) {
+        case WielkoscLitery::Pasuje:
+            // "ŢARĂ…" as "ŢARÅ", "BYĆ\u00a0–" as "BYƠ–" beside "KOŠ": a letter ending a word
+            // whose last byte is a sign that follows a word in windows-1250.
+            if (dlugosc == 2 && ZnakZamykajacy(p[1]) && !QChar::isLetter(po))
+                return RodzajZnakuUtf8::NiejasnyNaKoncu;
+            return RodzajZnakuUtf8::Naturalny;
+        case WielkoscLitery::Niejasna:
+            return RodzajZnakuUtf8::Niejasny;
+        case WielkoscLitery::Obca:
+            return RodzajZnakuUtf8::Przypadkowy;
+        }
     }
     QChar::Script pismo{};
-    if (!LiteraPisma(c, pismo))
-        return true;
+    if (!LiteraPisma(c, pismo) || pismo == QChar::Script_Latin)
+        return RodzajZnakuUtf8::Przypadkowy;
+    bool wsrodSwoich = false;
     for (const char32_t sasiad : {przed, po}) {
         QChar::Script pismoSasiada{};
-        if (LiteraPisma(sasiad, pismoSasiada) && pismoSasiada != pismo)
-            return false;
+        if (!LiteraPisma(sasiad, pismoSasiada))
+            continue;
+        if (pismoSasiada != pismo)
+            return RodzajZnakuUtf8::Przypadkowy;
+        wsrodSwoich = true;
     }
-    return true;
+    return wsrodSwoich ? RodzajZnakuUtf8::Naturalny : RodzajZnakuUtf8::Przypadkowy;
 }
 
-// Goes through the bytes as the weighing sees them: `znak(p, dlugosc)` for each ASCII byte
-// (dlugosc 1) and each natural multi-byte character, `bajt(p)` for every other byte.
+// Goes through the bytes as the weighing sees them: `znak(p, dlugosc, rodzaj)` for each ASCII
+// byte (dlugosc 1, natural) and each well-formed multi-byte character, `bajt(p)` for every byte
+// that begins no character.
 template <typename Znak, typename Bajt>
 void Przejdz(const QByteArray& bajty, Znak znak, Bajt bajt) {
     const auto* const poczatek = reinterpret_cast<const unsigned char*>(bajty.constData());
     const auto* const koniec = poczatek + bajty.size();
+    char32_t przedPrzed = 0;
     char32_t przed = 0;
     const unsigned char* p = poczatek;
     int dlugosc = p < koniec ? DlugoscZnakuUtf8(p, koniec) : 0;
     while (p < koniec) {
         if (dlugosc == 1) {
-            znak(p, 1);
+            znak(p, 1, RodzajZnakuUtf8::Naturalny);
+            przedPrzed = przed;
             przed = *p++;
             dlugosc = p < koniec ? DlugoscZnakuUtf8(p, koniec) : 0;
             continue;
@@ -144,13 +258,15 @@ void Przejdz(const QByteArray& bajty, Znak znak, Bajt bajt) {
         const unsigned char* const nastepny = p + std::max(dlugosc, 1);
         const int dlugoscNastepnego = nastepny < koniec ? DlugoscZnakuUtf8(nastepny, koniec) : 0;
         const char32_t c = ZnakPod(p, koniec, dlugosc);
-        if (dlugosc > 1 && NaturalnyZnakUtf8(c, przed, ZnakPod(nastepny, koniec, dlugoscNastepnego),
-                                             p, dlugosc, poczatek, koniec)) {
-            znak(p, dlugosc);
+        if (dlugosc > 1) {
+            znak(p, dlugosc,
+                 KlasyfikujZnak(c, przedPrzed, przed,
+                                ZnakPod(nastepny, koniec, dlugoscNastepnego), p, dlugosc,
+                                p > poczatek ? p[-1] : ' '));
         } else {
-            for (const unsigned char* b = p; b < nastepny; ++b)
-                bajt(b);
+            bajt(p);
         }
+        przedPrzed = przed;
         przed = c;
         p = nastepny;
         dlugosc = dlugoscNastepnego;
@@ -176,109 +292,174 @@ QString NazwaOdczytu(OdczytKodowania odczyt) {
 }
 
 SwiadectwaKodowania ZbierzSwiadectwa(const QByteArray& bajty) {
-    SwiadectwaKodowania s;
+    qsizetype naturalne = 0;
+    qsizetype niejasne = 0;
+    qsizetype naKoncu = 0;
+    LicznikCp1250 cp1250;
+    LicznikCp1250 zNiejasnych;
     const auto* const poczatek = reinterpret_cast<const unsigned char*>(bajty.constData());
     const auto* const koniec = poczatek + bajty.size();
     Przejdz(
         bajty,
-        [&](const unsigned char*, int dlugosc) {
-            if (dlugosc > 1)
-                ++s.znakiUtf8;
+        [&](const unsigned char* p, int dlugosc, RodzajZnakuUtf8 rodzaj) {
+            if (dlugosc == 1)
+                return;
+            switch (rodzaj) {
+            case RodzajZnakuUtf8::Naturalny:
+                ++naturalne;
+                return;
+            case RodzajZnakuUtf8::NiejasnyNaKoncu:
+                ++naKoncu;
+                [[fallthrough]];
+            case RodzajZnakuUtf8::Niejasny:
+                ++niejasne;
+                for (int i = 0; i < dlugosc; ++i)
+                    zNiejasnych.Dodaj(OcenBajtCp1250(p + i, poczatek, koniec, true));
+                return;
+            case RodzajZnakuUtf8::Przypadkowy:
+                for (int i = 0; i < dlugosc; ++i)
+                    cp1250.Dodaj(OcenBajtCp1250(p + i, poczatek, koniec, true));
+                return;
+            }
         },
-        [&](const unsigned char* b) { OcenBajtCp1250(b, poczatek, koniec, s); });
+        [&](const unsigned char* b) { cp1250.Dodaj(OcenBajtCp1250(b, poczatek, koniec, false)); });
+    // Beside nothing natural and windows-1250 letters, what may be either is windows-1250 ("PÄŤ
+    // KORÚN" read as "Pč KOR\uFFFDN", "MĂNĂSTIRE" with "Ă" beginning no character); beside natural
+    // characters, it is UTF-8 as written ("Aż") or damaged. Alone, a word's end with a sign
+    // ("MONEDĂ…" as "MONEDÅ") is windows-1250 in doubt, a word like "Aż" UTF-8.
+    SwiadectwaKodowania s;
+    if (naturalne == 0 && (cp1250.litery + cp1250.wiodace > 0 || naKoncu > 0)) {
+        cp1250.Dodaj(zNiejasnych);
+        s.literyCp1250 = cp1250.litery + cp1250.wiodace;
+    } else {
+        naturalne += niejasne;
+        s.literyCp1250 = cp1250.litery;
+        cp1250.obce += cp1250.wiodace;
+    }
+    s.znakiUtf8 = naturalne;
+    s.znakiCp1250 = cp1250.znaki;
+    s.obce = cp1250.obce;
     return s;
 }
 
-// UTF-8 when its natural characters are at least as many as what windows-1250 makes sense of,
-// or nothing reads as windows-1250; windows-1250 beyond doubt only with more than one letter in
-// words and next to nothing against it; both kinds together are a mixed file, never beyond doubt.
+namespace {
+RozstrzygniecieKodowania Rozstrzygnij(const QByteArray& bajty, bool poprawneUtf8,
+                                      std::optional<bool> mozliweCp1250);
+} // namespace
+
+// Windows-1250 letters beside nothing natural are windows-1250, beyond doubt with two letters in
+// words or two typists' signs and next to nothing against them: one byte or one sequence never
+// decides. Natural UTF-8 characters beside windows-1250 letters are a mixed file,
+// never beyond doubt. Without windows-1250 letters the file is UTF-8, damaged where its bytes
+// begin no character.
 RozstrzygniecieKodowania RozstrzygnijKodowanie(const QByteArray& bajty,
                                                std::optional<bool> poprawneUtf8) {
+    return Rozstrzygnij(bajty, poprawneUtf8 ? *poprawneUtf8 : CzyPoprawneUtf8(bajty),
+                        std::nullopt);
+}
+
+TekstJakoUtf8 CzytajJakoUtf8(QByteArray bajty, std::optional<bool> poprawneUtf8,
+                             std::optional<OdczytKodowania> wymuszony, bool odlozSprawdzenie) {
+    TekstJakoUtf8 wynik;
     RozstrzygniecieKodowania r;
-    r.poprawneUtf8 = poprawneUtf8 ? *poprawneUtf8 : CzyPoprawneUtf8(bajty);
-    if (r.poprawneUtf8 && !MozliweCp1250(bajty))
+    if (wymuszony) {
+        r.odczyt = *wymuszony;
+        if (r.odczyt == OdczytKodowania::Utf8)
+            r.poprawneUtf8 = poprawneUtf8 ? *poprawneUtf8 : CzyPoprawneUtf8(bajty);
+    } else {
+        std::optional<bool> mozliwe;
+        if (!poprawneUtf8 && odlozSprawdzenie) {
+            mozliwe = MozliweCp1250(bajty);
+            if (!*mozliwe) {
+                wynik.tekst = std::move(bajty);
+                return wynik;
+            }
+        }
+        r = Rozstrzygnij(bajty, poprawneUtf8 ? *poprawneUtf8 : CzyPoprawneUtf8(bajty), mozliwe);
+    }
+    wynik.rozstrzygniecie = r;
+    if (r.odczyt == OdczytKodowania::Utf8 && r.poprawneUtf8)
+        wynik.tekst = std::move(bajty);
+    else
+        wynik.tekst = TekstWOdczycie(bajty, r.odczyt, &wynik.zastapione, r.poprawneUtf8);
+    return wynik;
+}
+
+namespace {
+
+RozstrzygniecieKodowania Rozstrzygnij(const QByteArray& bajty, bool poprawneUtf8,
+                                      std::optional<bool> mozliweCp1250) {
+    RozstrzygniecieKodowania r;
+    r.poprawneUtf8 = poprawneUtf8;
+    if (r.poprawneUtf8 && !(mozliweCp1250 ? *mozliweCp1250 : MozliweCp1250(bajty)))
         return r;
     const SwiadectwaKodowania s = ZbierzSwiadectwa(bajty);
     r.swiadectwa = s;
     const qsizetype cp1250 = s.literyCp1250 + s.znakiCp1250;
-    const auto cp1250Samo = [&] {
-        r.odczyt = OdczytKodowania::Cp1250;
-        // One letter alone never decides.
-        r.pewne = s.literyCp1250 >= 2 && 10 * s.obce <= s.literyCp1250;
-        r.inny = OdczytKodowania::Utf8;
-    };
-    if (r.poprawneUtf8) {
-        // Well-formed: UTF-8 unless what reads as windows-1250 outweighs it.
-        if (s.literyCp1250 == 0 || s.znakiUtf8 >= cp1250)
-            return r;
-        if (s.znakiUtf8 == 0) {
-            cp1250Samo();
-        } else {
-            r.odczyt = OdczytKodowania::Mieszany;
-            r.pewne = false;
-            r.inny = OdczytKodowania::Utf8;
-        }
+    // Well-formed bytes are windows-1250 only by its letters; other bytes by its signs too.
+    if (r.poprawneUtf8 ? s.literyCp1250 == 0 : cp1250 == 0)
         return r;
-    }
-    if (cp1250 == 0)
-        return r; // damaged UTF-8: bytes replaced, nothing to choose from
     if (s.znakiUtf8 == 0) {
-        cp1250Samo();
+        r.odczyt = OdczytKodowania::Cp1250;
+        r.pewne = (s.literyCp1250 >= 2 || s.znakiCp1250 >= 2) && 10 * s.obce <= cp1250;
+        r.inny = OdczytKodowania::Utf8;
         return r;
     }
-    if (s.literyCp1250 >= 2) {
-        r.odczyt = OdczytKodowania::Mieszany;
-        r.pewne = false;
-        r.inny = s.znakiUtf8 >= cp1250 ? OdczytKodowania::Utf8 : OdczytKodowania::Cp1250;
+    // A letter pasted among UTF-8 is damage rather than a paste: its bytes replaced and told.
+    if (!r.poprawneUtf8 && s.literyCp1250 < 2)
         return r;
-    }
-    // A letter or a sign among UTF-8: damaged UTF-8, its bytes replaced and told.
+    // The other answer reads the file one way throughout: the way most of it reads.
+    r.odczyt = OdczytKodowania::Mieszany;
+    r.pewne = false;
+    r.inny = s.znakiUtf8 >= cp1250 ? OdczytKodowania::Utf8 : OdczytKodowania::Cp1250;
     return r;
 }
+
+} // namespace
 
 bool MozliweCp1250(const QByteArray& bajty) {
     const auto* const poczatek = reinterpret_cast<const unsigned char*>(bajty.constData());
     const auto* const koniec = poczatek + bajty.size();
-    std::atomic<bool> mozliwe{false};
-    constexpr qsizetype kOdcinek = qsizetype{1} << 20;
-    RownolegleOdcinki(bajty.size(), kOdcinek, [&](qsizetype od, qsizetype doKonca) {
-        const unsigned char* p = poczatek + od;
-        // A run begins at the first byte that is no continuation byte.
-        while (p < poczatek + doKonca && (*p & 0xC0) == 0x80)
-            ++p;
-        const unsigned char* const kres = poczatek + doKonca;
-        while (p < kres) {
-            // Eight ASCII bytes at a time.
-            if (kres - p >= 8) {
-                quint64 slowo;
-                std::memcpy(&slowo, p, 8);
-                if ((slowo & 0x8080808080808080ULL) == 0) {
-                    p += 8;
-                    continue;
-                }
-            }
-            if (*p < 0x80) {
-                ++p;
+    char32_t przedPrzed = 0;
+    char32_t przed = 0;
+    for (const unsigned char* p = poczatek; p < koniec;) {
+        // Eight ASCII bytes at a time.
+        if (koniec - p >= 8) {
+            quint64 slowo;
+            std::memcpy(&slowo, p, 8);
+            if ((slowo & 0x8080808080808080ULL) == 0) {
+                p += 8;
+                przedPrzed = p[-2];
+                przed = p[-1];
                 continue;
             }
-            const int dlugosc = DlugoscZnakuUtf8(p, koniec);
-            if (dlugosc == 0) {
-                ++p;
-                continue;
-            }
-            const char32_t c = ZnakPod(p, koniec, dlugosc);
-            if (!((c >= 0xA0 && c <= 0x17F) || (c >= 0x2000 && c <= 0x20CF))) {
-                mozliwe.store(true, std::memory_order_relaxed);
-                return;
-            }
-            p += dlugosc;
         }
-    });
-    return mozliwe.load(std::memory_order_relaxed);
+        const int dlugosc = DlugoscZnakuUtf8(p, koniec);
+        // A byte that begins no character is passed by: the UTF-8 check finds it.
+        const char32_t c = ZnakPod(p, koniec, dlugosc);
+        if (dlugosc > 1) {
+            if (c >= 0xC0 && c <= 0x17F && c != 0xD7 && c != 0xF7) {
+                const unsigned char* const nastepny = p + dlugosc;
+                const char32_t po =
+                    ZnakPod(nastepny, koniec, nastepny < koniec ? DlugoscZnakuUtf8(nastepny, koniec) : 0);
+                if (DopasowanieWielkosci(przedPrzed, przed, c, po) != WielkoscLitery::Pasuje ||
+                    (dlugosc == 2 && ZnakZamykajacy(p[1]) && !QChar::isLetter(po)))
+                    return true;
+            } else if (!(c >= 0xA0 && c <= 0xFF) &&
+                       !(c >= 0x2000 && c <= 0x20CF &&
+                         QChar::category(c) != QChar::Other_NotAssigned)) {
+                return true;
+            }
+        }
+        przedPrzed = przed;
+        przed = c;
+        p += std::max(dlugosc, 1);
+    }
+    return false;
 }
 
 QByteArray TekstWOdczycie(const QByteArray& bajty, OdczytKodowania odczyt,
-                          std::vector<qsizetype>* zastapione) {
+                          std::vector<qsizetype>* zastapione, std::optional<bool> poprawneUtf8) {
     switch (odczyt) {
     case OdczytKodowania::Cp1250: {
         // In pieces, so that a large file never exists as a whole in UTF-16 as well.
@@ -294,8 +475,11 @@ QByteArray TekstWOdczycie(const QByteArray& bajty, OdczytKodowania odczyt,
         wynik.reserve(bajty.size() + bajty.size() / 8);
         Przejdz(
             bajty,
-            [&](const unsigned char* p, int dlugosc) {
-                wynik.append(reinterpret_cast<const char*>(p), dlugosc);
+            [&](const unsigned char* p, int dlugosc, RodzajZnakuUtf8 rodzaj) {
+                if (rodzaj != RodzajZnakuUtf8::Przypadkowy)
+                    wynik.append(reinterpret_cast<const char*>(p), dlugosc);
+                else
+                    wynik.append(Cp1250NaUtf8(reinterpret_cast<const char*>(p), dlugosc));
             },
             [&](const unsigned char* b) {
                 wynik.append(Cp1250NaUtf8(reinterpret_cast<const char*>(b), 1));
@@ -305,7 +489,7 @@ QByteArray TekstWOdczycie(const QByteArray& bajty, OdczytKodowania odczyt,
     case OdczytKodowania::Utf8:
         break;
     }
-    if (CzyPoprawneUtf8(bajty))
+    if (poprawneUtf8 ? *poprawneUtf8 : CzyPoprawneUtf8(bajty))
         return bajty;
     const auto* const poczatek = reinterpret_cast<const unsigned char*>(bajty.constData());
     const auto* const koniec = poczatek + bajty.size();

@@ -24,6 +24,16 @@ inline QByteArray Cp(const char* utf8) {
     return TekstNaCp1250(QString::fromUtf8(utf8));
 }
 
+// A windows-1250 catalogue of 20 000 entries, four of whose words make well-formed characters by
+// accident; the rest is windows-1250 that begins no character.
+inline QList<QByteArray> DuzyKatalogCp1250() {
+    QList<QByteArray> nazwy = {Cp("Żubr nr 0"), Cp("WNIOSKOWAĆ…"), Cp("CZĘŚĆ…"), Cp("KÁVÉ…"),
+                               Cp("DAS MENÜ…")};
+    for (int i = 5; i < 20000; ++i)
+        nazwy << (i % 7 == 0 ? Cp("Żubr nr ") : QByteArray("Moneta nr ")) + QByteArray::number(i);
+    return nazwy;
+}
+
 inline std::vector<PrzypadekKodowania> PrzypadkiKodowania() {
     const QList<QByteArray> nasze = {"S\xC5\x82owa kluczowe", "Z\xC5\x82oty orze\xC5\x82",
                                      "Srebrny \xC5\xBCuraw"};
@@ -111,6 +121,85 @@ inline std::vector<PrzypadekKodowania> PrzypadkiKodowania() {
          {Cp("Złoty orzeł"), Cp("Srebrny żuraw"), Cp("Píšťala")},
          {"Złoty orzeł", "Srebrny żuraw", "Píšťala"},
          OdczytKodowania::Cp1250,
+         false},
+        // Accidents beside windows-1250 text: a character whose bytes are windows-1250 letters
+        // and signs in a word, and that no catalogue holds there.
+        {"windows-1250: WNIOSKOWAĆ… (C6 85, U+0185)",
+         {Cp("Złoty orzeł"), Cp("WNIOSKOWAĆ…")},
+         {"Złoty orzeł", "WNIOSKOWAĆ…"},
+         OdczytKodowania::Cp1250,
+         false},
+        {"windows-1250: Plecháčová – … (E1 A0 96, cyfra mongolska)",
+         {Cp("Plecháčová – …")},
+         {"Plecháčová – …"},
+         OdczytKodowania::Cp1250,
+         false},
+        {"windows-1250: PÄŤ KORÚN SLOVENSKÝCH (C4 8D, č po jednej wielkiej)",
+         {Cp("PÄŤ KORÚN SLOVENSKÝCH")},
+         {"PÄŤ KORÚN SLOVENSKÝCH"},
+         OdczytKodowania::Cp1250,
+         false},
+        {"windows-1250: KÁVÉ… (C9 85, U+0245)",
+         {Cp("KÁVÉ…")},
+         {"KÁVÉ…"},
+         OdczytKodowania::Cp1250,
+         false},
+        {"windows-1250: CZĘŚĆ… jako jedyny tekst (CA 8C, C6 85)",
+         {Cp("CZĘŚĆ…")},
+         {"CZĘŚĆ…"},
+         OdczytKodowania::Cp1250,
+         false},
+        {"windows-1250: RŮŽE, KDO MŮŽE, NŮŽKY (D9 8E, znak arabski)",
+         {Cp("RŮŽE"), Cp("KDO MŮŽE"), Cp("NŮŽKY")},
+         {"RŮŽE", "KDO MŮŽE", "NŮŽKY"},
+         OdczytKodowania::Cp1250,
+         false},
+        {"windows-1250: DAS MENÜ… (DC 85, znak syryjski)",
+         {Cp("Złoty orzeł"), Cp("DAS MENÜ…")},
+         {"Złoty orzeł", "DAS MENÜ…"},
+         OdczytKodowania::Cp1250,
+         false},
+        {"windows-1250: CAFÉ…, BYĆ…, MIEĆ” (Latin Extended-B)",
+         {Cp("CAFÉ…"), Cp("BYĆ…"), Cp("MIEĆ”")},
+         {"CAFÉ…", "BYĆ…", "MIEĆ”"},
+         OdczytKodowania::Cp1250,
+         false},
+        {"windows-1250: DEVÄŤ, PÄŤDESIAT HALIEROV, PĂŞUNE (wielkość liter nie pasuje)",
+         {Cp("DEVÄŤ"), Cp("PÄŤDESIAT HALIEROV"), Cp("PĂŞUNE")},
+         {"DEVÄŤ", "PÄŤDESIAT HALIEROV", "PĂŞUNE"},
+         OdczytKodowania::Cp1250,
+         false},
+        {"windows-1250: jedna litera obok przypadku: PIĘĆ…, JMÉNO RŮŽE, „CESTA DOMŮ“, „A BETŰ”",
+         {Cp("PIĘĆ…"), Cp("JMÉNO RŮŽE"), Cp("„CESTA DOMŮ“"), Cp("„A BETŰ”"), Cp("BYĆ – …")},
+         {"PIĘĆ…", "JMÉNO RŮŽE", "„CESTA DOMŮ“", "„A BETŰ”", "BYĆ – …"},
+         OdczytKodowania::Cp1250,
+         false},
+        {"windows-1250: „CESTA DOMŮ“ jako jedyny tekst",
+         {Cp("„CESTA DOMŮ“")},
+         {"„CESTA DOMŮ“"},
+         OdczytKodowania::Cp1250,
+         false},
+        {"windows-1250: MONEDĂ… jako jedyny tekst (C3 85, Å na końcu wyrazu)",
+         {Cp("MONEDĂ…")},
+         {"MONEDĂ…"},
+         OdczytKodowania::Cp1250,
+         true},
+        {"nasz katalog w UTF-8 z wklejonym SZCZĘŚCIE w windows-1250",
+         nasze + QList<QByteArray>{Cp("SZCZĘŚCIE")},
+         {"Słowa kluczowe", "Złoty orzeł", "Srebrny żuraw", "SZCZĘŚCIE"},
+         OdczytKodowania::Mieszany,
+         true},
+        {"katalog windows-1250 z 20 000 obiektów i czterema przypadkami",
+         DuzyKatalogCp1250(),
+         {"Żubr nr 0", "WNIOSKOWAĆ…", "CZĘŚĆ…", "KÁVÉ…", "DAS MENÜ…", "Moneta nr 5"},
+         OdczytKodowania::Cp1250,
+         false},
+        {"UTF-8 poprawny: Aż, są, voilà, KSIĄŻKĄ, Łódź",
+         {"A\xC5\xBC do nieba", "Id\xC4\x85", "voil\xC3\xA0", "KSI\xC4\x84\xC5\xBBK\xC4\x84",
+          "\xC5\x81\xC3\xB3"
+          "d\xC5\xBA"},
+         {"Aż do nieba", "Idą", "voilà", "KSIĄŻKĄ", "Łódź"},
+         OdczytKodowania::Utf8,
          false},
     };
 }

@@ -1,9 +1,44 @@
 #include "platform/RozstrzyganieKodowania.h"
 
 #include "common/PrzypadkiKodowania.h"
+#include "common/StareKatalogi.h"
 #include "platform/DokumentXML.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+struct WynikZbioru {
+    int cicho = 0;       // read right without a question
+    int zapytane = 0;    // asked, the first answer right
+    int zle = 0;         // read wrong, or asked with the first answer wrong
+    QStringList przyklady; // the first few read wrong
+};
+
+// Loads each catalogue as the file holds it and compares the names read in the program's reading,
+// which is also the first answer where the user is asked.
+template <typename Katalogi>
+WynikZbioru WczytajZbior(int ile, Katalogi katalogi) {
+    WynikZbioru w;
+    for (int i = 0; i < ile; ++i) {
+        const auto [nazwy, bajty] = katalogi();
+        DokumentXML dok;
+        if (!WczytajPlikZNazwami(dok, PlikZNazwami(bajty), false) ||
+            NazwyWczytane(dok, nazwy.size()) != nazwy) {
+            ++w.zle;
+            if (w.przyklady.size() < 5)
+                w.przyklady << nazwy.join(QStringLiteral(" | "));
+            continue;
+        }
+        ++(dok.OdczytNiepewny() ? w.zapytane : w.cicho);
+    }
+    return w;
+}
+
+} // namespace
 
 
 // Every file of the table reads right in the program's reading, or is told as not beyond doubt;
@@ -91,4 +126,64 @@ TEST(RozstrzyganieKodowania, ReplacedBytesAreToldByTheirElement) {
                  })
                   .first(),
               QStringLiteral("niepoprawne bajty UTF-8 zastąpione znakiem „\uFFFD”: 8/Opis"));
+}
+
+// Older catalogues drawn at random (several Latin languages, capitals and typists' signs among
+// them) read right in windows-1250, none wrong with the first answer, and the question is rare;
+// the same catalogues in UTF-8 are never asked about.
+TEST(RozstrzyganieKodowania, OlderCataloguesReadRightAndAreRarelyAsked) {
+    StareKatalogi stare(1250);
+    const WynikZbioru cp1250 = WczytajZbior(1000, [&] {
+        const QStringList nazwy = stare.Katalog(40);
+        QList<QByteArray> bajty;
+        for (const QString& n : nazwy)
+            bajty << TekstNaCp1250(n);
+        return std::pair{nazwy, bajty};
+    });
+    EXPECT_EQ(cp1250.zle, 0) << cp1250.przyklady.join(u'\n').toStdString();
+    EXPECT_LE(cp1250.zapytane, 20) << "zapytano o " << cp1250.zapytane << " z 1000";
+    std::printf("windows-1250: %d bez pytania, %d z pytaniem (pierwsza odpowiedź dobra), %d źle\n",
+                cp1250.cicho, cp1250.zapytane, cp1250.zle);
+
+    StareKatalogi nowe(8);
+    const WynikZbioru utf8 = WczytajZbior(500, [&] {
+        const QStringList nazwy = nowe.Katalog(40, true);
+        QList<QByteArray> bajty;
+        for (const QString& n : nazwy)
+            bajty << n.toUtf8();
+        return std::pair{nazwy, bajty};
+    });
+    EXPECT_EQ(utf8.zle, 0) << utf8.przyklady.join(u'\n').toStdString();
+    EXPECT_EQ(utf8.zapytane, 0);
+}
+
+// UTF-8 that lost a byte of a letter says so: its bytes are replaced and told, or the user is
+// asked; it is never read whole without a word.
+TEST(RozstrzyganieKodowania, DamagedUtf8SaysSo) {
+    StareKatalogi katalogi(65001);
+    int sprawdzone = 0;
+    for (int i = 0; i < 300; ++i) {
+        const QStringList nazwy = katalogi.Katalog(40, true);
+        QList<QByteArray> bajty;
+        for (const QString& n : nazwy)
+            bajty << n.toUtf8();
+        // The first multi-byte character loses its last byte.
+        const auto zNiepoprawnym = std::ranges::find_if(bajty, [](const QByteArray& b) {
+            return std::ranges::any_of(b, [](char z) { return (z & 0x80) != 0; });
+        });
+        if (zNiepoprawnym == bajty.end())
+            continue;
+        QByteArray& b = *zNiepoprawnym;
+        const qsizetype poczatek =
+            std::ranges::find_if(b, [](char z) { return (z & 0x80) != 0; }) - b.begin();
+        qsizetype koniec = poczatek + 1;
+        while (koniec < b.size() && (static_cast<unsigned char>(b[koniec]) & 0xC0) == 0x80)
+            ++koniec;
+        b.remove(koniec - 1, 1);
+        ++sprawdzone;
+        DokumentXML dok;
+        ASSERT_TRUE(WczytajPlikZNazwami(dok, PlikZNazwami(bajty), false));
+        EXPECT_FALSE(dok.Ostrzezenia().isEmpty()) << nazwy.join(u'|').toStdString();
+    }
+    EXPECT_GT(sprawdzone, 250);
 }
