@@ -1,9 +1,11 @@
 #include "platform/RozstrzyganieKodowania.h"
 
 #include "platform/Kodowanie.h"
+#include "platform/Rownolegle.h"
 
 #include <QChar>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <iterator>
 
@@ -125,7 +127,8 @@ bool SlowoCp1250(const unsigned char* p, int dlugosc, unsigned char bajtPrzed, c
     if (!QChar::isLetter(przed) && !QChar::isLetter(po))
         return false;
     // "są" is "sÄ…" in windows-1250: a capital after a small letter is no word.
-    if (QChar::isUpper(char32_t(ZnakCp1250(p[0]))) && QChar::isLower(char32_t(ZnakCp1250(bajtPrzed))))
+    if (QChar::isUpper(char32_t(ZnakCp1250(p[0]))) &&
+        QChar::isLower(char32_t(ZnakCp1250(bajtPrzed))))
         return false;
     bool litera = false;
     for (int i = 0; i < dlugosc; ++i) {
@@ -161,10 +164,13 @@ bool LiteraKatalogu(char32_t c) {
 // How a Latin letter's case sits in its word.
 enum class WielkoscLitery { Pasuje, Niejasna, Obca };
 
-WielkoscLitery DopasowanieWielkosci(char32_t przedPrzed, char32_t przed, char32_t c,
-                                    char32_t po) {
-    const auto wielka = [](char32_t z) { return QChar::isUpper(z); };
-    const auto mala = [](char32_t z) { return QChar::isLower(z); };
+WielkoscLitery DopasowanieWielkosci(char32_t przedPrzed, char32_t przed, char32_t c, char32_t po) {
+    const auto wielka = [](char32_t z) {
+        return QChar::isUpper(z);
+    };
+    const auto mala = [](char32_t z) {
+        return QChar::isLower(z);
+    };
     if (mala(c) && wielka(przed)) {
         // "PčDESIAT", "PêUNE": a small letter between capitals; "DEVč": one after capitals.
         if (wielka(po) || (wielka(przedPrzed) && !mala(po)))
@@ -180,7 +186,7 @@ WielkoscLitery DopasowanieWielkosci(char32_t przedPrzed, char32_t przed, char32_
 
 enum class RodzajZnakuUtf8 {
     Naturalny,
-    Niejasny, // natural unless the file holds nothing natural beside windows-1250 text
+    Niejasny,        // natural unless the file holds nothing natural beside windows-1250 text
     NiejasnyNaKoncu, // the same, and in doubt where nothing else tells
     Przypadkowy,
 };
@@ -260,9 +266,8 @@ void Przejdz(const QByteArray& bajty, Znak znak, Bajt bajt) {
         const char32_t c = ZnakPod(p, koniec, dlugosc);
         if (dlugosc > 1) {
             znak(p, dlugosc,
-                 KlasyfikujZnak(c, przedPrzed, przed,
-                                ZnakPod(nastepny, koniec, dlugoscNastepnego), p, dlugosc,
-                                p > poczatek ? p[-1] : ' '));
+                 KlasyfikujZnak(c, przedPrzed, przed, ZnakPod(nastepny, koniec, dlugoscNastepnego),
+                                p, dlugosc, p > poczatek ? p[-1] : ' '));
         } else {
             bajt(p);
         }
@@ -354,8 +359,7 @@ RozstrzygniecieKodowania Rozstrzygnij(const QByteArray& bajty, bool poprawneUtf8
 // begin no character.
 RozstrzygniecieKodowania RozstrzygnijKodowanie(const QByteArray& bajty,
                                                std::optional<bool> poprawneUtf8) {
-    return Rozstrzygnij(bajty, poprawneUtf8 ? *poprawneUtf8 : CzyPoprawneUtf8(bajty),
-                        std::nullopt);
+    return Rozstrzygnij(bajty, poprawneUtf8 ? *poprawneUtf8 : CzyPoprawneUtf8(bajty), std::nullopt);
 }
 
 TekstJakoUtf8 CzytajJakoUtf8(QByteArray bajty, std::optional<bool> poprawneUtf8,
@@ -417,14 +421,35 @@ RozstrzygniecieKodowania Rozstrzygnij(const QByteArray& bajty, bool poprawneUtf8
 
 } // namespace
 
-bool MozliweCp1250(const QByteArray& bajty) {
-    const auto* const poczatek = reinterpret_cast<const unsigned char*>(bajty.constData());
-    const auto* const koniec = poczatek + bajty.size();
-    char32_t przedPrzed = 0;
+namespace {
+
+// Where the character that ends just before `p` begins: a well-formed one at its first byte,
+// else the byte before, which the weighing reads alone.
+const unsigned char* PoczatekZnakuPrzed(const unsigned char* p, const unsigned char* poczatek) {
+    const unsigned char* q = p - 1;
+    while (q > poczatek && (*q & 0xC0) == 0x80 && p - q < 4)
+        --q;
+    return DlugoscZnakuUtf8(q, p) == p - q ? q : p - 1;
+}
+
+// Whether a run from `p` to `kres` (the bytes up to `koniec` readable beyond it) holds a
+// character windows-1250 may have made.
+bool MozliweWOdcinku(const unsigned char* poczatek, const unsigned char* p,
+                     const unsigned char* kres, const unsigned char* koniec) {
+    // The two characters before the run, as the weighing sees them.
     char32_t przed = 0;
-    for (const unsigned char* p = poczatek; p < koniec;) {
+    char32_t przedPrzed = 0;
+    if (p > poczatek) {
+        const unsigned char* const q = PoczatekZnakuPrzed(p, poczatek);
+        przed = ZnakPod(q, p, DlugoscZnakuUtf8(q, p));
+        if (q > poczatek) {
+            const unsigned char* const r = PoczatekZnakuPrzed(q, poczatek);
+            przedPrzed = ZnakPod(r, q, DlugoscZnakuUtf8(r, q));
+        }
+    }
+    while (p < kres) {
         // Eight ASCII bytes at a time.
-        if (koniec - p >= 8) {
+        if (kres - p >= 8) {
             quint64 slowo;
             std::memcpy(&slowo, p, 8);
             if ((slowo & 0x8080808080808080ULL) == 0) {
@@ -440,8 +465,8 @@ bool MozliweCp1250(const QByteArray& bajty) {
         if (dlugosc > 1) {
             if (c >= 0xC0 && c <= 0x17F && c != 0xD7 && c != 0xF7) {
                 const unsigned char* const nastepny = p + dlugosc;
-                const char32_t po =
-                    ZnakPod(nastepny, koniec, nastepny < koniec ? DlugoscZnakuUtf8(nastepny, koniec) : 0);
+                const char32_t po = ZnakPod(
+                    nastepny, koniec, nastepny < koniec ? DlugoscZnakuUtf8(nastepny, koniec) : 0);
                 if (DopasowanieWielkosci(przedPrzed, przed, c, po) != WielkoscLitery::Pasuje ||
                     (dlugosc == 2 && ZnakZamykajacy(p[1]) && !QChar::isLetter(po)))
                     return true;
@@ -456,6 +481,25 @@ bool MozliweCp1250(const QByteArray& bajty) {
         p += std::max(dlugosc, 1);
     }
     return false;
+}
+
+} // namespace
+
+bool MozliweCp1250(const QByteArray& bajty) {
+    const auto* const poczatek = reinterpret_cast<const unsigned char*>(bajty.constData());
+    const auto* const koniec = poczatek + bajty.size();
+    std::atomic<bool> mozliwe{false};
+    constexpr qsizetype kOdcinek = qsizetype{1} << 20;
+    RownolegleOdcinki(bajty.size(), kOdcinek, [&](qsizetype od, qsizetype doKonca) {
+        const unsigned char* p = poczatek + od;
+        // A run begins at the first byte that is no continuation byte.
+        while (p < poczatek + doKonca && (*p & 0xC0) == 0x80)
+            ++p;
+        if (!mozliwe.load(std::memory_order_relaxed) &&
+            MozliweWOdcinku(poczatek, p, poczatek + doKonca, koniec))
+            mozliwe.store(true, std::memory_order_relaxed);
+    });
+    return mozliwe.load(std::memory_order_relaxed);
 }
 
 QByteArray TekstWOdczycie(const QByteArray& bajty, OdczytKodowania odczyt,

@@ -52,8 +52,8 @@ RozstrzygniecieKodowania RozstrzygnijKodowanie(const QByteArray& bajty,
 // False when nothing in the bytes can be what windows-1250 makes by accident: each character
 // is ASCII, a sign of Latin-1, General Punctuation or the currencies, or a letter of Latin-1 or
 // Latin Extended-A in a case that fits its word. Such bytes, when well-formed, are UTF-8 without
-// weighing. Quick, one pass; bytes that begin no character are passed by, the UTF-8 check finds
-// them.
+// weighing. Quick (several threads for a large file); bytes that begin no character are passed by,
+// the UTF-8 check finds them.
 bool MozliweCp1250(const QByteArray& bajty);
 
 // Bytes declared UTF-8 (or nothing) as the text a parser of UTF-8 is given, the one way every

@@ -26,7 +26,8 @@ public:
         for (int i = 0; i < ile; ++i) {
             QString nazwa = Nazwa(los(2) ? jezyk : drugi);
             if (innePisma && los(3) == 0)
-                nazwa += u' ' + kInnePisma[static_cast<size_t>(los(static_cast<int>(kInnePisma.size())))];
+                nazwa += u' ' +
+                         kInnePisma[static_cast<size_t>(los(static_cast<int>(kInnePisma.size())))];
             if (wielkimi || los(12) == 0)
                 nazwa = nazwa.toUpper();
             nazwy << nazwa;
@@ -66,26 +67,32 @@ private:
     std::mt19937 m_los;
 
     inline static const std::array<QStringList, 7> kJezyki = {
-        QStringList{"złoty", "grosz", "moneta", "pięć", "dziesięć", "srebrny", "orzeł", "książka",
-                    "pocztówka", "zamek", "kościół", "rzeźba", "żaglowiec", "łódź", "Kraków",
-                    "Gdańsk", "Wrocław", "Poznań", "Toruń", "rocznica", "niepodległość", "żubr",
-                    "wiewiórka", "źródło", "ćma", "gęś", "mennica", "lustrzanka", "średnica",
-                    "szczęście", "część", "wnioskować", "być", "mieć", "wieś", "jesień", "śledź",
-                    "łosoś", "pierogi", "żurek", "sernik", "pamiątka", "dziadek", "skarb"},
-        QStringList{"koruna", "haléř", "dvacet", "stříbrná", "mince", "růže", "nůžky", "může",
-                    "Plecháčová", "jméno", "cesta", "domů", "hrad", "zámek", "náměstí", "kostel",
-                    "Plzeň", "pohlednice", "známka", "kniha", "vydání", "Čapek", "Němcová",
-                    "příběh", "dědeček", "babička", "švestky", "knedlíky", "řízek", "dvůr",
-                    "kůň", "lžíce", "Těšín", "Budějovice"},
-        QStringList{"päť", "korún", "slovenských", "deväť", "päťdesiat", "halierov", "Košice",
-                    "Žilina", "Bystrica", "Devín", "ľudový", "kôň", "pôvodný", "ďalší", "mäso",
-                    "čaj", "tisíc", "striebro", "mesto", "ťava"},
-        QStringList{"forint", "fillér", "kávé", "betű", "ezüst", "érme", "tűz", "Győr", "Pécs",
-                    "Székesfehérvár", "könyv", "képeslap", "gyűjtemény", "őszi", "híd", "ünnepi",
-                    "bélyeg", "százas", "húsz", "kötet"},
-        QStringList{"Menü", "Straße", "Münze", "Pfennig", "Groschen", "Gedenkmünze", "Hündchen",
-                    "schön", "Brücke", "Köln", "München", "Nürnberg", "Würzburg", "Postkarte",
-                    "Grüße", "Kaffee", "Kuchen", "äußerst", "weiß", "Bücher", "Größe"},
+        QStringList{"złoty",         "grosz",      "moneta",     "pięć",      "dziesięć",
+                    "srebrny",       "orzeł",      "książka",    "pocztówka", "zamek",
+                    "kościół",       "rzeźba",     "żaglowiec",  "łódź",      "Kraków",
+                    "Gdańsk",        "Wrocław",    "Poznań",     "Toruń",     "rocznica",
+                    "niepodległość", "żubr",       "wiewiórka",  "źródło",    "ćma",
+                    "gęś",           "mennica",    "lustrzanka", "średnica",  "szczęście",
+                    "część",         "wnioskować", "być",        "mieć",      "wieś",
+                    "jesień",        "śledź",      "łosoś",      "pierogi",   "żurek",
+                    "sernik",        "pamiątka",   "dziadek",    "skarb"},
+        QStringList{"koruna",  "haléř",   "dvacet",     "stříbrná",  "mince",   "růže",
+                    "nůžky",   "může",    "Plecháčová", "jméno",     "cesta",   "domů",
+                    "hrad",    "zámek",   "náměstí",    "kostel",    "Plzeň",   "pohlednice",
+                    "známka",  "kniha",   "vydání",     "Čapek",     "Němcová", "příběh",
+                    "dědeček", "babička", "švestky",    "knedlíky",  "řízek",   "dvůr",
+                    "kůň",     "lžíce",   "Těšín",      "Budějovice"},
+        QStringList{"päť",      "korún",  "slovenských", "deväť",    "päťdesiat",
+                    "halierov", "Košice", "Žilina",      "Bystrica", "Devín",
+                    "ľudový",   "kôň",    "pôvodný",     "ďalší",    "mäso",
+                    "čaj",      "tisíc",  "striebro",    "mesto",    "ťava"},
+        QStringList{"forint", "fillér",   "kávé",       "betű", "ezüst",
+                    "érme",   "tűz",      "Győr",       "Pécs", "Székesfehérvár",
+                    "könyv",  "képeslap", "gyűjtemény", "őszi", "híd",
+                    "ünnepi", "bélyeg",   "százas",     "húsz", "kötet"},
+        QStringList{"Menü",  "Straße", "Münze",  "Pfennig", "Groschen", "Gedenkmünze", "Hündchen",
+                    "schön", "Brücke", "Köln",   "München", "Nürnberg", "Würzburg",    "Postkarte",
+                    "Grüße", "Kaffee", "Kuchen", "äußerst", "weiß",     "Bücher",      "Größe"},
         QStringList{"păşune", "leu", "bani", "Bucureşti", "Timişoara", "Constanţa", "monedă",
                     "bancnotă", "cetate", "mănăstire", "ţară", "pâine", "însemn", "argint"},
         QStringList{"café", "église", "château", "élevé", "Noël", "Français", "carte", "postale",
@@ -93,5 +100,5 @@ private:
     };
     inline static const std::array<QString, 6> kInnePisma = {
         QStringLiteral("Рубль"), QStringLiteral("копейка"), QStringLiteral("Δραχμή"),
-        QStringLiteral("金币"), QStringLiteral("Ελλάδα"), QStringLiteral("Україна")};
+        QStringLiteral("金币"),  QStringLiteral("Ελλάδα"),  QStringLiteral("Україна")};
 };

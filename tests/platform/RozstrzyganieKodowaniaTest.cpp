@@ -4,24 +4,22 @@
 #include "common/StareKatalogi.h"
 #include "platform/DokumentXML.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <gtest/gtest.h>
 
 namespace {
 
 struct WynikZbioru {
-    int cicho = 0;       // read right without a question
-    int zapytane = 0;    // asked, the first answer right
-    int zle = 0;         // read wrong, or asked with the first answer wrong
+    int cicho = 0;         // read right without a question
+    int zapytane = 0;      // asked, the first answer right
+    int zle = 0;           // read wrong, or asked with the first answer wrong
     QStringList przyklady; // the first few read wrong
 };
 
 // Loads each catalogue as the file holds it and compares the names read in the program's reading,
 // which is also the first answer where the user is asked.
-template <typename Katalogi>
-WynikZbioru WczytajZbior(int ile, Katalogi katalogi) {
+template <typename Katalogi> WynikZbioru WczytajZbior(int ile, Katalogi katalogi) {
     WynikZbioru w;
     for (int i = 0; i < ile; ++i) {
         const auto [nazwy, bajty] = katalogi();
@@ -39,7 +37,6 @@ WynikZbioru WczytajZbior(int ile, Katalogi katalogi) {
 }
 
 } // namespace
-
 
 // Every file of the table reads right in the program's reading, or is told as not beyond doubt;
 // then the other reading differs from it at an entry, which is what the user is shown. Whole and
@@ -98,6 +95,16 @@ TEST(RozstrzyganieKodowania, OnlyPossibleAccidentsAreWeighed) {
     EXPECT_TRUE(MozliweCp1250("SZCZ\xCA\x8C"
                               "CIE"));
     EXPECT_TRUE(MozliweCp1250("\xE9\x87\x91"));
+    // Latin-1 and Latin Extended-A letters only where their case does not fit the word, or a
+    // word ends in one whose last byte is a sign in windows-1250.
+    EXPECT_FALSE(MozliweCp1250("\xC5\x81\xC3\xB3"
+                               "d\xC5\xBA KSI\xC4\x98GA Stra\xC3\x9F"
+                               "e"));
+    EXPECT_TRUE(MozliweCp1250("DEV\xC4\x8D")); // DEVÄŤ
+    EXPECT_TRUE(MozliweCp1250("P\xC4\x8D"
+                              "DESIAT"));            // PÄŤDESIAT
+    EXPECT_TRUE(MozliweCp1250("MONED\xC3\x85 LEU")); // MONEDĂ…
+    EXPECT_TRUE(MozliweCp1250("A\xC5\xBC"));         // Aż, told only by the weighing
     // Large: on several threads, the one accident at the very end.
     QByteArray duzy(3 << 20, 'a');
     duzy += "wei\xDF\x85";
