@@ -24,6 +24,19 @@ void czytaj(const QByteArray& bajty) {
             if (!tekst.sliced(miejsce).startsWith("\xEF\xBF\xBD"))
                 std::abort();
     }
+    // The one way from the bytes to the parser: as weighed, put off, and in each reading, always
+    // UTF-8, and read as weighed where it was weighed.
+    for (const bool odloz : {false, true}) {
+        const TekstJakoUtf8 tekst = CzytajJakoUtf8(bajty, std::nullopt, std::nullopt, odloz);
+        if (tekst.rozstrzygniecie
+                ? tekst.rozstrzygniecie->odczyt != r.odczyt || !CzyPoprawneUtf8(tekst.tekst)
+                : tekst.tekst != bajty || !odloz)
+            std::abort();
+    }
+    for (const OdczytKodowania odczyt :
+         {OdczytKodowania::Utf8, OdczytKodowania::Cp1250, OdczytKodowania::Mieszany})
+        if (!CzyPoprawneUtf8(CzytajJakoUtf8(bajty, std::nullopt, odczyt).tekst))
+            std::abort();
     DokumentXML wazony;
     if (!wazony.WczytajBajty(bajty))
         return;
