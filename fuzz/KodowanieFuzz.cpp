@@ -24,6 +24,9 @@ void czytaj(const QByteArray& bajty) {
             if (!tekst.sliced(miejsce).startsWith("\xEF\xBF\xBD"))
                 std::abort();
     }
+    // The quick look passes by only what the weighing would read as UTF-8 anyway.
+    if (r.poprawneUtf8 && !MozliweCp1250(bajty) && ZbierzSwiadectwa(bajty).literyCp1250 > 0)
+        std::abort();
     // The one way from the bytes to the parser: as weighed, put off, and in each reading, always
     // UTF-8, and read as weighed where it was weighed.
     for (const bool odloz : {false, true}) {

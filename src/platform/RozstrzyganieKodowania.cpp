@@ -432,10 +432,19 @@ const unsigned char* PoczatekZnakuPrzed(const unsigned char* p, const unsigned c
     return DlugoscZnakuUtf8(q, p) == p - q ? q : p - 1;
 }
 
-// Whether a run from `p` to `kres` (the bytes up to `koniec` readable beyond it) holds a
-// character windows-1250 may have made.
-bool MozliweWOdcinku(const unsigned char* poczatek, const unsigned char* p,
-                     const unsigned char* kres, const unsigned char* koniec) {
+// What a run of the bytes holds, for the quick look.
+struct WOdcinku {
+    bool mozliwe = false;   // a character windows-1250 may have made
+    bool naKoncu = false;   // a letter ending a word with a sign's byte, in doubt alone
+    bool naturalne = false; // a natural character beyond ASCII, which settles that doubt
+};
+
+// What a run from `p` to `kres` holds (the bytes up to `koniec` are readable beyond it). A word
+// like "Aż" is left out: beside natural characters it is natural, alone UTF-8, and beside
+// accidents the accidents are found.
+WOdcinku MozliweWOdcinku(const unsigned char* poczatek, const unsigned char* p,
+                         const unsigned char* kres, const unsigned char* koniec) {
+    WOdcinku w;
     // The two characters before the run, as the weighing sees them.
     char32_t przed = 0;
     char32_t przedPrzed = 0;
@@ -467,20 +476,33 @@ bool MozliweWOdcinku(const unsigned char* poczatek, const unsigned char* p,
                 const unsigned char* const nastepny = p + dlugosc;
                 const char32_t po = ZnakPod(
                     nastepny, koniec, nastepny < koniec ? DlugoscZnakuUtf8(nastepny, koniec) : 0);
-                if (DopasowanieWielkosci(przedPrzed, przed, c, po) != WielkoscLitery::Pasuje ||
-                    (dlugosc == 2 && ZnakZamykajacy(p[1]) && !QChar::isLetter(po)))
-                    return true;
-            } else if (!(c >= 0xA0 && c <= 0xFF) &&
-                       !(c >= 0x2000 && c <= 0x20CF &&
-                         QChar::category(c) != QChar::Other_NotAssigned)) {
-                return true;
+                switch (DopasowanieWielkosci(przedPrzed, przed, c, po)) {
+                case WielkoscLitery::Obca:
+                    w.mozliwe = true;
+                    return w;
+                case WielkoscLitery::Niejasna:
+                    break;
+                case WielkoscLitery::Pasuje:
+                    if (dlugosc == 2 && ZnakZamykajacy(p[1]) && !QChar::isLetter(po))
+                        w.naKoncu = true;
+                    else
+                        w.naturalne = true;
+                    break;
+                }
+            } else if ((c >= 0xA0 && c <= 0xFF) ||
+                       (c >= 0x2000 && c <= 0x20CF &&
+                        QChar::category(c) != QChar::Other_NotAssigned)) {
+                w.naturalne = true;
+            } else {
+                w.mozliwe = true;
+                return w;
             }
         }
         przedPrzed = przed;
         przed = c;
         p += std::max(dlugosc, 1);
     }
-    return false;
+    return w;
 }
 
 } // namespace
@@ -489,17 +511,26 @@ bool MozliweCp1250(const QByteArray& bajty) {
     const auto* const poczatek = reinterpret_cast<const unsigned char*>(bajty.constData());
     const auto* const koniec = poczatek + bajty.size();
     std::atomic<bool> mozliwe{false};
+    std::atomic<bool> naKoncu{false};
+    std::atomic<bool> naturalne{false};
     constexpr qsizetype kOdcinek = qsizetype{1} << 20;
     RownolegleOdcinki(bajty.size(), kOdcinek, [&](qsizetype od, qsizetype doKonca) {
         const unsigned char* p = poczatek + od;
         // A run begins at the first byte that is no continuation byte.
         while (p < poczatek + doKonca && (*p & 0xC0) == 0x80)
             ++p;
-        if (!mozliwe.load(std::memory_order_relaxed) &&
-            MozliweWOdcinku(poczatek, p, poczatek + doKonca, koniec))
+        if (mozliwe.load(std::memory_order_relaxed))
+            return;
+        const WOdcinku w = MozliweWOdcinku(poczatek, p, poczatek + doKonca, koniec);
+        if (w.mozliwe)
             mozliwe.store(true, std::memory_order_relaxed);
+        if (w.naKoncu)
+            naKoncu.store(true, std::memory_order_relaxed);
+        if (w.naturalne)
+            naturalne.store(true, std::memory_order_relaxed);
     });
-    return mozliwe.load(std::memory_order_relaxed);
+    return mozliwe.load(std::memory_order_relaxed) ||
+           (naKoncu.load(std::memory_order_relaxed) && !naturalne.load(std::memory_order_relaxed));
 }
 
 QByteArray TekstWOdczycie(const QByteArray& bajty, OdczytKodowania odczyt,

@@ -104,7 +104,9 @@ TEST(RozstrzyganieKodowania, OnlyPossibleAccidentsAreWeighed) {
     EXPECT_TRUE(MozliweCp1250("P\xC4\x8D"
                               "DESIAT"));            // PÄŤDESIAT
     EXPECT_TRUE(MozliweCp1250("MONED\xC3\x85 LEU")); // MONEDĂ…
-    EXPECT_TRUE(MozliweCp1250("A\xC5\xBC"));         // Aż, told only by the weighing
+    // Beside a natural letter such a word's end is natural, and "Aż" is never an accident alone.
+    EXPECT_FALSE(MozliweCp1250("MONED\xC3\x85 Z\xC5\x81OTY"));
+    EXPECT_FALSE(MozliweCp1250("A\xC5\xBC"));
     // Large: on several threads, the one accident at the very end.
     QByteArray duzy(3 << 20, 'a');
     duzy += "wei\xDF\x85";
