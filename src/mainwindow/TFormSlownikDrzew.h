@@ -184,7 +184,8 @@ public:
     // chose the list's entries stays in force over the entries as they are now, so that the
     // search bar, the "Usuń filtr (F10)" mark, the tree and the list never disagree and a
     // "select all" takes only what that choice shows. The entry `numer` is selected (-1: the
-    // first row); one that the list no longer shows gives way to the row that stood before it.
+    // first row); an edited entry that the list no longer shows gives way to the row that stood
+    // before it, and one that left it (`Ubyly`, a move) to the last row, as in any refill.
     void OdswiezPoZmianie(Zmiana zmiana, int numer = -1, const QString& kodGrupowan = QString());
     void WypelnijDrzewo();
     // Widens the tree pane so that the types' names are not cut (up to a third of the window).

@@ -205,7 +205,9 @@ void TFormSlownikDrzew::OdswiezPoZmianie(Zmiana zmiana, int numer, const QString
             OdswiezGrupowania(WezelZbioru(kodGrupowan), true);
     });
     TObiektyPX& lista = *gBaza->Obiekty;
-    const TObiektPX* wpis = numer < 0 ? nullptr : lista.ZnajdzObiekt(numer);
+    // Taken before the search is applied again: the row before the edited entry as the user saw it.
+    const TObiektPX* wpis =
+        numer < 0 || zmiana != Zmiana::Zmienione ? nullptr : lista.ZnajdzObiekt(numer);
     const int poprzedni = wpis ? lista.PoprzedniWidoczny(wpis) : -1;
     if (zmiana != Zmiana::Ubyly)
         zastosujZawezenie();
@@ -214,8 +216,10 @@ void TFormSlownikDrzew::OdswiezPoZmianie(Zmiana zmiana, int numer, const QString
         // out of the user's sight: the type is shown whole, as the empty search bar then says.
         if (zmiana == Zmiana::NowyWpis)
             pokazCalyZbior();
-        else
+        else if (zmiana == Zmiana::Zmienione)
             numer = poprzedni;
+        // An entry that left the list (moved to a type it does not show) goes to the refill as
+        // it is, which selects the last row for an entry the list does not show.
     }
     OdswiezListeObiektow(numer, true);
 }

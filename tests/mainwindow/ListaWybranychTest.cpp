@@ -387,6 +387,24 @@ TEST_P(ListaWybranych, TheListShowsWhatItsControlsSay) {
     EXPECT_EQ(liczba(), QStringLiteral("Liczba wpisów: 0 z %1").arg(wszystkie - pokazane.size()));
 }
 
+// An edited entry that the search no longer takes leaves the list, and the row that stood before
+// it is selected, not the last row as for an entry moved to another type.
+class WybranyPoEdycji : public ListaWybranych {};
+
+TEST_F(WybranyPoEdycji, TheRowBeforeAnEditedEntryThatLeftIsSelected) {
+    okno->ComboBoxWyszukajSposob->setCurrentIndex(0); // the name begins with
+    okno->ButtonedEditFiltrNazwa->setText(QStringLiteral("p"));
+    okno->WyszukajOsoby();
+    ASSERT_EQ(widoczneNazwy(), (QStringList{"Placówka", "Potop", "Przedwiośnie"}));
+    zaznacz({1});
+    edytorZapisze(
+        Ksiazka{QStringLiteral("Wesele"), QStringLiteral("Wyspiański"), QStringLiteral("dramat")});
+    okno->BitBtnEdytujDaneOsobyClick();
+    EXPECT_EQ(widoczneNazwy(), (QStringList{"Placówka", "Przedwiośnie"}));
+    EXPECT_EQ(zaznaczoneWiersze(), QList<int>{0});
+    EXPECT_EQ(okno->NumerWybranegoWiersza(), gBaza->Obiekty->Obiekt(0, true)->ID);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , ListaWybranych,
     ::testing::

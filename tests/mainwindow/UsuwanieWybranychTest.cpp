@@ -184,3 +184,148 @@ INSTANTIATE_TEST_SUITE_P(
               "miedź",
               {"Grosz, 1924", "Grosz, 1925"}}),
     [](const ::testing::TestParamInfo<Wybor>& info) { return std::string(info.param.opis); });
+
+namespace {
+
+// How the list was chosen before a move: the type shown and, when given, the name beginning in
+// the search bar or the saved filter of silver coins.
+struct Przeniesienie {
+    const char* opis;
+    const char* zbior;
+    const char* nazwa; // nullptr: no search
+    bool filtrSrebra;
+    QStringList przed;
+    QList<int> przenoszone; // the rows moved to the books
+    QStringList po;
+    const char* wybrany; // the name selected after the move
+};
+
+class ZaznaczeniePoPrzeniesieniu : public OknoSzukania,
+                                   public ::testing::WithParamInterface<Przeniesienie> {
+protected:
+    void SetUp() override {
+        OknoSzukania::SetUp();
+        for (const auto& [nazwa, kruszec] : {std::pair{"Grosz, 1923", "miedź"},
+                                             {"Grosz, 1924", "srebro"},
+                                             {"Grosz, 1925", "miedź"},
+                                             {"Grosz, 1927", "srebro"}})
+            dodajObiekt(QStringLiteral("MON"),
+                        {{1, QString::fromUtf8(nazwa)}, {metal, QString::fromUtf8(kruszec)}})
+                ->BudujIndeks();
+    }
+};
+
+} // namespace
+
+// An entry moved to another type stays selected while the list still shows it; one that the
+// search, the filter or the type shown no longer shows gives way to the list's last row, as for
+// any selected entry the list no longer shows, and the list is what the choice says.
+TEST_P(ZaznaczeniePoPrzeniesieniu, TheMovedEntryOrTheLastRowIsSelected) {
+    const Przeniesienie& p = GetParam();
+    okno->PokazModul(QString::fromUtf8(p.zbior));
+    okno->OdswiezNaglowek();
+    if (p.nazwa) {
+        okno->ComboBoxWyszukajSposob->setCurrentIndex(0); // the name begins with
+        okno->ButtonedEditFiltrNazwa->setText(QString::fromUtf8(p.nazwa));
+        okno->WyszukajOsoby();
+    }
+    if (p.filtrSrebra) {
+        zapiszFiltry({filtr(QStringLiteral("srebrne"), QStringLiteral("MON"), metal, 2,
+                            QStringLiteral("srebro"))});
+        okno->WykonajSzybkiFiltr(0);
+    }
+    ASSERT_EQ(widoczneNazwy(), p.przed);
+    QItemSelection wybrane;
+    QList<int> numery;
+    for (int w : p.przenoszone) {
+        wybrane.select(okno->ModelListy->index(w, 0), okno->ModelListy->index(w, 0));
+        numery << gBaza->Obiekty->Obiekt(w, true)->ID;
+    }
+    zaznaczenie()->select(wybrane, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"), [](QDialog& d) {
+        Kliknij(d, QStringLiteral("ButtonTak"));
+        return d.result();
+    });
+
+    okno->PrzeniescDoZbioru(gBaza->IndeksModulu(QStringLiteral("KS")));
+
+    for (int numer : numery)
+        EXPECT_EQ(gBaza->Obiekty->ZnajdzObiekt(numer)->KOD, QStringLiteral("KS"));
+    EXPECT_EQ(widoczneNazwy(), p.po);
+    EXPECT_EQ(okno->ButtonedEditFiltrNazwa->text(), QString::fromUtf8(p.nazwa ? p.nazwa : ""));
+    const int wiersz = static_cast<int>(p.po.indexOf(QString::fromUtf8(p.wybrany)));
+    ASSERT_GE(wiersz, 0);
+    EXPECT_EQ(zaznaczoneWiersze(), QList<int>{wiersz});
+    EXPECT_EQ(zaznaczenie()->currentIndex().row(), wiersz);
+    EXPECT_EQ(okno->ZaznaczoneNumery(), QList<int>{gBaza->Obiekty->Obiekt(wiersz, true)->ID});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ZaznaczeniePoPrzeniesieniu,
+    ::testing::Values(
+        // The search keeps "Grosz, 1923", the row before the moved coin, in the list: the last
+        // row is selected all the same.
+        Przeniesienie{"SzukanieJednej",
+                      "MON",
+                      "Grosz",
+                      false,
+                      {"Grosz", "Grosz, 1923", "Grosz, 1924", "Grosz, 1925", "Grosz, 1927"},
+                      {2},
+                      {"Grosz", "Grosz, 1923", "Grosz, 1925", "Grosz, 1927"},
+                      "Grosz, 1927"},
+        Przeniesienie{"SzukaniePierwszej",
+                      "MON",
+                      "Grosz",
+                      false,
+                      {"Grosz", "Grosz, 1923", "Grosz, 1924", "Grosz, 1925", "Grosz, 1927"},
+                      {0},
+                      {"Grosz, 1923", "Grosz, 1924", "Grosz, 1925", "Grosz, 1927"},
+                      "Grosz, 1927"},
+        Przeniesienie{"SzukanieKilku",
+                      "MON",
+                      "Grosz",
+                      false,
+                      {"Grosz", "Grosz, 1923", "Grosz, 1924", "Grosz, 1925", "Grosz, 1927"},
+                      {1, 3},
+                      {"Grosz", "Grosz, 1924", "Grosz, 1927"},
+                      "Grosz, 1927"},
+        Przeniesienie{"ZapisanyFiltr",
+                      "MON",
+                      nullptr,
+                      true,
+                      {"Talar", "Złotówka", "Grosz, 1924", "Grosz, 1927"},
+                      {1},
+                      {"Talar", "Grosz, 1924", "Grosz, 1927"},
+                      "Grosz, 1927"},
+        Przeniesienie{
+            "CalyZbior",
+            "MON",
+            nullptr,
+            false,
+            {"Dukat", "Talar", "Grosz", "Złotówka", "Grosz, 1923", "Grosz, 1924", "Grosz, 1925",
+             "Grosz, 1927"},
+            {4},
+            {"Dukat", "Talar", "Grosz", "Złotówka", "Grosz, 1924", "Grosz, 1925", "Grosz, 1927"},
+            "Grosz, 1927"},
+        // "Wszystkie" shows every type: the moved coin stays in the list and stays selected.
+        Przeniesienie{"WszystkieZSzukaniem",
+                      "ALL",
+                      "Grosz",
+                      false,
+                      {"Grosz", "Grosz, 1923", "Grosz, 1924", "Grosz, 1925", "Grosz, 1927"},
+                      {2},
+                      {"Grosz", "Grosz, 1923", "Grosz, 1924", "Grosz, 1925", "Grosz, 1927"},
+                      "Grosz, 1924"},
+        Przeniesienie{"Wszystkie",
+                      "ALL",
+                      nullptr,
+                      false,
+                      {"Dukat", "Talar", "Grosz", "Złotówka", "Lalka", "Faraon", "Potop",
+                       "Grosz, 1923", "Grosz, 1924", "Grosz, 1925", "Grosz, 1927"},
+                      {8},
+                      {"Dukat", "Talar", "Grosz", "Złotówka", "Lalka", "Faraon", "Potop",
+                       "Grosz, 1923", "Grosz, 1924", "Grosz, 1925", "Grosz, 1927"},
+                      "Grosz, 1924"}),
+    [](const ::testing::TestParamInfo<Przeniesienie>& info) {
+        return std::string(info.param.opis);
+    });
