@@ -117,6 +117,7 @@ void TFormImportCSV::ImportujBazeSerii() {
     } else {
         LabelImportStatus->setText(QStringLiteral("Wystąpił błąd podczas importu danych."));
     }
-    if (gDM->Raport.Niekompletny())
+    // What was left out, and the reading of the file's encoding the user chose.
+    if (gDM->Raport.Niekompletny() || gDM->Raport.WybranyOdczyt)
         interakcja().PokazKomunikat(gDM->Raport.Tekst());
 }

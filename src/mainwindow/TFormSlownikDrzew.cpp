@@ -304,8 +304,17 @@ void TFormSlownikDrzew::pokazRaportWczytania(bool wczytano) {
         interakcja().PokazOstrzezenie(tekst);
         return;
     }
-    if (!gBaza->WczytanaNiekompletnie())
+    if (!gBaza->WczytanaNiekompletnie()) {
+        // Read whole, in the reading the user chose: nothing is missing, but the save will
+        // write that reading, so the bytes as they are now are kept.
+        if (const std::optional<OdczytKodowania> odczyt = gBaza->WybranyOdczyt())
+            interakcja().PokazKomunikat(
+                QStringLiteral("Plik [%1] został wczytany w całości jako %2, jak wybrano.\n\n"
+                               "Plik w dotychczasowej postaci zostanie zachowany w folderze "
+                               "Archiwum przed pierwszym zapisem danych.")
+                    .arg(gBaza->Plik, NazwaOdczytu(*odczyt)));
         return;
+    }
     interakcja().PokazOstrzezenie(
         QStringLiteral("Nie wszystkie dane zostały wczytane z pliku [%1].\n\n%2\n\n%3")
             .arg(gBaza->Plik, gBaza->RaportNiekompletnej().Tekst(), zachowanie));

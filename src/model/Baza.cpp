@@ -119,51 +119,63 @@ bool KWBaza::Wczytaj(const QString& plik, bool scalanie) {
     // A merge never writes over its source; only a load of our own file puts it at risk.
     if (scalanie)
         return wynik;
-    if (!gDM->Raport.Niekompletny()) {
+    const RaportWczytania& raport = gDM->Raport;
+    const QString sciezka = QFileInfo(plik).absoluteFilePath();
+    m_wybranyOdczyt.reset();
+    if (!raport.Niekompletny()) {
         // The catalogue is now that of a file read whole: nothing of it is missing any more.
         m_niekompletna = false;
         m_raport = {};
-        m_plikiNiekompletne.clear();
+        m_plikiDoZachowania.clear();
         // Files an import copied into the store and no saved catalogue took are leftovers.
         if (wynik)
             UsunNoweNieuzywanePliki(*this);
+        // Read whole in the reading the user chose: the first save writes that reading in
+        // UTF-8, so the bytes as they were are kept all the same.
+        if (raport.WybranyOdczyt) {
+            m_wybranyOdczyt = raport.WybranyOdczyt;
+            m_plikiDoZachowania.append({sciezka, false});
+        }
     } else if (QFileInfo(plik).isFile()) {
         // Every file read only in part since the last save is kept: a load that failed before
         // touching anything leaves the catalogue of the file read before.
         m_niekompletna = true;
-        m_raport = gDM->Raport;
-        const QString sciezka = QFileInfo(plik).absoluteFilePath();
-        if (!m_plikiNiekompletne.contains(sciezka))
-            m_plikiNiekompletne.append(sciezka);
+        m_raport = raport;
+        const auto it = std::ranges::find(m_plikiDoZachowania, sciezka, &PlikDoZachowania::sciezka);
+        if (it == m_plikiDoZachowania.end())
+            m_plikiDoZachowania.append({sciezka, true});
+        else
+            it->niekompletny = true;
     }
     return wynik;
 }
 
 bool KWBaza::Zapisz() {
     m_bladZapisu.clear();
-    if (m_niekompletna)
-        for (const QString& plik : std::as_const(m_plikiNiekompletne))
-            if (QFileInfo(plik).isFile() && !zachowajPelnyPlik(plik))
-                return false;
+    for (const PlikDoZachowania& plik : std::as_const(m_plikiDoZachowania))
+        if (QFileInfo(plik.sciezka).isFile() && !zachowajPelnyPlik(plik))
+            return false;
     if (!gDM->ZapiszBazeXML(Plik, Obiekty.get())) {
         m_bladZapisu = gDM->Blad;
         return false;
     }
     Obiekty->UstawZmodyfikowany(false);
     m_niekompletna = false;
-    m_plikiNiekompletne.clear();
+    m_plikiDoZachowania.clear();
     ZapomnijNowePliki();
     return true;
 }
 
 bool KWBaza::ZachowaPrzedZapisem(const QString& plik) const {
-    return m_niekompletna && m_plikiNiekompletne.contains(QFileInfo(plik).absoluteFilePath());
+    return std::ranges::find(m_plikiDoZachowania, QFileInfo(plik).absoluteFilePath(),
+                             &PlikDoZachowania::sciezka) != m_plikiDoZachowania.end();
 }
 
-// The file the incomplete catalogue came from is kept whole in the archive folder, under a name
-// no other copy has, before anything is written over it.
-bool KWBaza::zachowajPelnyPlik(const QString& sciezka) {
-    const QFileInfo plik(sciezka);
+// The file is kept whole in the archive folder, under a name no other copy has, before anything
+// is written over it: "niekompletna" when the catalogue has only part of it, "oryginał" when it
+// was read whole in a reading the user chose.
+bool KWBaza::zachowajPelnyPlik(const PlikDoZachowania& zachowywany) {
+    const QFileInfo plik(zachowywany.sciezka);
     const QString folder = gFolderArchiwum.isEmpty()
                                ? plik.absolutePath() + QStringLiteral("/Archiwum/")
                                : gFolderArchiwum;
@@ -171,16 +183,18 @@ bool KWBaza::zachowajPelnyPlik(const QString& sciezka) {
         m_bladZapisu = QStringLiteral("Nie można utworzyć folderu archiwum „%1”.").arg(folder);
         return false;
     }
-    const QString podstawa = folder + plik.completeBaseName() + QStringLiteral(" niekompletna ") +
+    const QString podstawa = folder + plik.completeBaseName() +
+                             (zachowywany.niekompletny ? QStringLiteral(" niekompletna ")
+                                                       : QStringLiteral(" oryginał ")) +
                              srodowisko().Teraz().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
     QString kopia = podstawa + QStringLiteral(".xml");
     for (int n = 2; QFileInfo::exists(kopia); ++n)
         kopia = podstawa + QStringLiteral(" (%1).xml").arg(n);
     // QFile::copy never overwrites: a copy made before stays as it is.
-    QFile zrodlo(sciezka);
+    QFile zrodlo(zachowywany.sciezka);
     if (!zrodlo.copy(kopia)) {
         m_bladZapisu = QStringLiteral("Nie można zachować kopii pliku „%1” w „%2”: %3")
-                           .arg(sciezka, kopia, zrodlo.errorString());
+                           .arg(zachowywany.sciezka, kopia, zrodlo.errorString());
         return false;
     }
     return true;

@@ -5,10 +5,12 @@
 #include "model/ModulItem.h"
 #include "model/Obiekty.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 
 // One tree grouping of a collection type: up to two attributes whose values group its entries.
 struct GroupItem {
@@ -35,13 +37,17 @@ public:
     bool Wczytaj(const QString& plik, bool scalanie);
     // Writes the database to `Plik`; the modified mark is cleared only when the file was written.
     // In the "loaded incompletely" state every file read only in part since the last save is
-    // first copied, complete, into the archive folder, and nothing is written when a copy fails.
+    // first copied, complete, into the archive folder, and nothing is written when a copy fails;
+    // so is a file read whole in a reading of its encoding the user chose.
     bool Zapisz();
     bool WczytanaNiekompletnie() const { return m_niekompletna; }
-    // The next save keeps this file whole in the archive first, being read only in part: another
-    // copy of it beside that one would be the same bytes.
+    // The next save keeps this file whole in the archive first, being read only in part or in a
+    // reading the user chose: another copy of it beside that one would be the same bytes.
     bool ZachowaPrzedZapisem(const QString& plik) const;
     const RaportWczytania& RaportNiekompletnej() const { return m_raport; }
+    // The reading of its encoding the user chose for the file the last load read whole; nullopt
+    // when the load was not asked about or read the file only in part.
+    std::optional<OdczytKodowania> WybranyOdczyt() const { return m_wybranyOdczyt; }
     // Why the last save failed.
     const QString& BladZapisu() const { return m_bladZapisu; }
     void DopiszGrupowanie(std::unique_ptr<GroupItem> grupa) { Grupowania.Dodaj(std::move(grupa)); }
@@ -99,13 +105,19 @@ public:
     QString Tytul; // the program's title in the running edition
 
 private:
-    bool zachowajPelnyPlik(const QString& sciezka);
+    // A file read since the last save and kept, as it was, before it.
+    struct PlikDoZachowania {
+        QString sciezka;
+        bool niekompletny; // read only in part; else read whole in a reading the user chose
+    };
+    bool zachowajPelnyPlik(const PlikDoZachowania& zachowywany);
 
     friend class SesjaPlikow;
     class SesjaPlikow* m_sesjaPlikow = nullptr;
     bool m_niekompletna = false;
-    QStringList m_plikiNiekompletne; // read in part since the last save, kept before it
+    QList<PlikDoZachowania> m_plikiDoZachowania;
     RaportWczytania m_raport;
+    std::optional<OdczytKodowania> m_wybranyOdczyt;
     QString m_bladZapisu;
 
     IndeksPola<KWModulItem, QString, &KWModulItem::Code> m_poKodzie;

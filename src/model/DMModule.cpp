@@ -29,10 +29,23 @@
 
 std::unique_ptr<TDM> gDM = std::make_unique<TDM>();
 
+namespace {
+// The line that tells the user's choice of a reading, among the lines about the reading.
+QString OpisWybranegoOdczytu(OdczytKodowania odczyt) {
+    return QStringLiteral("plik deklaruje kodowanie UTF-8, a nie da się pewnie rozstrzygnąć, jak "
+                          "go przeczytać; przeczytano go jako %1, jak wybrano")
+        .arg(NazwaOdczytu(odczyt));
+}
+} // namespace
+
 QString RaportWczytania::Tekst() const {
     QStringList linie;
     if (!Przerwanie.isEmpty())
         linie << QStringLiteral("Wczytywanie zostało przerwane: %1").arg(Przerwanie);
+    if (WybranyOdczyt) {
+        const QString wybor = OpisWybranegoOdczytu(*WybranyOdczyt);
+        linie << wybor.first(1).toUpper() + wybor.sliced(1) + u'.';
+    }
     if (!Odczyt.isEmpty()) {
         linie << QStringLiteral("Plik nie został przeczytany wiernie:");
         for (const QString& o : Odczyt)
@@ -915,6 +928,7 @@ void czytajObiekty(CzytnikObiektow& czytnik, DokumentXML& dokument, WezelXML lis
 bool TDM::WczytajXML(const QString& sciezka, const ListaXML* lista, qint64 najwiecej,
                      const OpisMiejscaXML& opis) {
     OstrzezeniaOdczytu.clear();
+    WybranyOdczyt.reset();
     const auto wczytaj = [&](std::optional<OdczytKodowania> odczyt) {
         XMLDocument.UstawOdczyt(odczyt);
         const bool wczytany = lista ? XMLDocument.WczytajPlik(sciezka, *lista, najwiecej)
@@ -959,10 +973,8 @@ bool TDM::WczytajXML(const QString& sciezka, const ListaXML* lista, qint64 najwi
     }
     // The reading is now the user's: its line says so in place of the doubt.
     OstrzezeniaOdczytu = XMLDocument.OstrzezeniaZastapien(opis);
-    OstrzezeniaOdczytu << QStringLiteral("plik deklaruje kodowanie UTF-8, a nie da się pewnie "
-                                         "rozstrzygnąć, jak go przeczytać; przeczytano go jako "
-                                         "%1, jak wybrano")
-                              .arg(NazwaOdczytu(wybrany));
+    OstrzezeniaOdczytu << OpisWybranegoOdczytu(wybrany);
+    WybranyOdczyt = wybrany;
     return true;
 }
 
@@ -971,7 +983,8 @@ namespace {
 // attribute by its caption in the file's type (or the built-in attributes).
 QString OpisMiejscaBazy(const DokumentXML& dokument, const MiejsceXML& miejsce) {
     const WezelXML e = miejsce.element;
-    if (!e || e.Nazwa() != u"Item" || e.Rodzic().Nazwa() != u"Objects")
+    // After a load in pieces only the document knows the parent of most entries.
+    if (!e || e.Nazwa() != u"Item" || dokument.Rodzic(e).Nazwa() != u"Objects")
         return dokument.OpisMiejsca(miejsce);
     QString opis = QStringLiteral("obiekt nr %1").arg(e.Atrybut(QStringLiteral("ID")));
     if (const QString nazwa = e.Atrybut(QStringLiteral("F_1")); !nazwa.isEmpty())
@@ -1036,9 +1049,10 @@ bool TDM::WczytajBazeXML(const QString& sciezka, TObiektyPX* obiekty, bool scala
         Raport.Przerwanie = XMLDocument.Blad();
         return false;
     }
-    // Damaged bytes were replaced, or the reading was chosen on thin evidence: the file is kept
-    // as it was before the first save.
-    Raport.Odczyt = OstrzezeniaOdczytu;
+    // Damaged bytes were replaced, or the reading was not beyond doubt: the load is incomplete.
+    // A reading the user chose is told apart: in it the file may be read whole.
+    Raport.WybranyOdczyt = WybranyOdczyt;
+    Raport.Odczyt = WybranyOdczyt ? XMLDocument.OstrzezeniaZastapien(opis) : OstrzezeniaOdczytu;
     // Nothing reads the document once the load is over, whichever way it ends: the memory of a
     // large file is given back at once rather than held until the next XML file.
     struct Zamkniecie {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class KWBaza;
 class KWModulItem;
@@ -15,8 +16,12 @@ class KWModulItem;
 // copy of the complete file first (KWBaza::Zapisz).
 struct RaportWczytania {
     // What the file's bytes did not give as they stand, one Polish line each: damaged bytes
-    // replaced, a reading of the encoding that was not beyond doubt.
+    // replaced, a reading of the encoding that was not beyond doubt and not put to the user.
     QStringList Odczyt;
+    // The reading of the file's encoding the user chose when it was put to them. A file read in
+    // it without a byte replaced is read whole; still its bytes as they were are kept before the
+    // first save (KWBaza::Zapisz).
+    std::optional<OdczytKodowania> WybranyOdczyt;
     // One Polish line per element left out: a collection type, a group of entries, a grouping.
     QStringList Pominiete;
     // Why the reading ended before the end of the file; "" when it was read to its end.
@@ -25,7 +30,7 @@ struct RaportWczytania {
     bool Niekompletny() const {
         return !Przerwanie.isEmpty() || !Pominiete.isEmpty() || !Odczyt.isEmpty();
     }
-    // The whole report as the user reads it.
+    // The whole report as the user reads it, the reading chosen among it.
     QString Tekst() const;
 };
 
@@ -51,10 +56,12 @@ public:
     // declare UTF-8 and their reading is not beyond doubt, the first place that reads otherwise
     // the other way is shown (named by `opis`) and the user chooses the reading, the program's
     // own as the default. False when the file cannot be loaded. What the bytes did not give as
-    // they stand is in OstrzezeniaOdczytu.
+    // they stand is in OstrzezeniaOdczytu, the reading chosen among it (its last line) and in
+    // WybranyOdczyt.
     bool WczytajXML(const QString& sciezka, const ListaXML* lista, qint64 najwiecej,
                     const OpisMiejscaXML& opis = {});
     QStringList OstrzezeniaOdczytu;
+    std::optional<OdczytKodowania> WybranyOdczyt; // nullopt when the reading was not asked about
 
     // One collection type element ("Type" of the database, "Template" of a template file):
     // 1 when read, -10 when a required attribute is missing or does not convert.

@@ -7,6 +7,7 @@
 #include "platform/RozstrzyganieKodowania.h"
 
 #include <QFile>
+#include <QSet>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <atomic>
@@ -1095,6 +1096,14 @@ std::vector<WezelXML> DokumentXML::Dzieci(WezelXML wezel) const {
     return dzieci;
 }
 
+WezelXML DokumentXML::Rodzic(WezelXML wezel) const {
+    const pugi::xml_node rodzic = Wezel(wezel.wezel_).parent();
+    // A top-level node of a piece has the piece's own document for its parent.
+    if (d_->WKawalkach() && rodzic.type() == pugi::node_document && rodzic != d_->dokument)
+        return WezelXML(d_->kawalki.szew.parent().internal_object());
+    return WezelXML(rodzic.internal_object());
+}
+
 void DokumentXML::ZwolnijPrzed(WezelXML element) {
     if (!d_->WKawalkach() || !element)
         return;
@@ -1200,7 +1209,7 @@ QString DokumentXML::OpisMiejsca(const MiejsceXML& miejsce) const {
         return QStringLiteral("początek pliku");
     // Which of its kind the element is among its siblings: the entry's number in the file.
     qsizetype numer = 0;
-    for (const WezelXML brat : Dzieci(e.Rodzic())) {
+    for (const WezelXML brat : Dzieci(Rodzic(e))) {
         if (brat.Rodzaj() == RodzajWezlaXML::Element && brat.Nazwa() == e.Nazwa())
             ++numer;
         if (brat == e)
@@ -1232,7 +1241,14 @@ QStringList DokumentXML::Ostrzezenia(const OpisMiejscaXML& opis) const {
 QStringList DokumentXML::OstrzezeniaZastapien(const OpisMiejscaXML& opis) const {
     constexpr qsizetype kNajwiecejMiejsc = 20;
     QStringList ostrzezenia;
-    const QList<MiejsceXML> miejsca = MiejscaZastapien();
+    // A value with several damaged runs is one place to look at: told once.
+    QList<MiejsceXML> miejsca;
+    QSet<std::pair<pugi::xml_node_struct*, QString>> wartosci;
+    for (const auto& [element, atrybut] : d_->miejscaZastapien)
+        if (!wartosci.contains({element, atrybut})) {
+            wartosci.insert({element, atrybut});
+            miejsca.append({WezelXML(element), atrybut});
+        }
     for (qsizetype i = 0; i < std::min(kNajwiecejMiejsc, miejsca.size()); ++i)
         ostrzezenia << QStringLiteral("niepoprawne bajty UTF-8 zastąpione znakiem „\uFFFD”: %1")
                            .arg(opis ? opis(miejsca[i]) : OpisMiejsca(miejsca[i]));

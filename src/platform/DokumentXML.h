@@ -210,6 +210,9 @@ public:
     // of the run's parent parsed on other threads are not linked to it: its PierwszeDziecko()
     // and Nastepny() pass them by, and their Rodzic() is not it; this gives them all.
     std::vector<WezelXML> Dzieci(WezelXML wezel) const;
+    // The parent of `wezel` in the file: after a load in pieces, the run's parent for the run's
+    // children parsed on other threads, whose own Rodzic() is not it.
+    WezelXML Rodzic(WezelXML wezel) const;
 
     // For a reader that goes through the run once, in order: what was read in pieces before
     // `element`, a child of the run, is let go (the pieces wholly before it, and the memory of
@@ -244,7 +247,8 @@ public:
     // What the last successful load did not read as it stands, one Polish line each: the places
     // of replaced bytes, named by `opis` (by default the element's name with its "ID" and "Name"
     // and the attribute), twenty and then a count; a reading not beyond doubt. Empty when the file
-    // was read as it stands.
+    // was read as it stands. Several runs replaced in one value (an attribute, or an element's
+    // text) are one place.
     QStringList Ostrzezenia(const OpisMiejscaXML& opis = {}) const;
     // The same without the line of a reading not beyond doubt: the places of replaced bytes only.
     QStringList OstrzezeniaZastapien(const OpisMiejscaXML& opis = {}) const;

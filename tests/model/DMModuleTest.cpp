@@ -691,7 +691,8 @@ TEST_F(BazaXML, ACompleteLoadEndsTheIncompleteStateAndTheCopyIsOfTheFileRead) {
 // A catalogue that declares UTF-8 and is not plainly UTF-8, through the load and the first save:
 // every file of the table reads right, or its reading is put to the user with the first entry
 // that reads otherwise (its number, name and attribute) and the program's reading as the default;
-// then the load is incomplete and the first save keeps one copy of the file's bytes.
+// then the first save keeps one copy of the file's bytes, called incomplete only when bytes were
+// replaced.
 TEST_F(BazaXML, EachFileOfTheEncodingTableReadsRightOrIsAskedAbout) {
     ZainstalowaneSrodowiskoTestowe srodowisko;
     gFolderArchiwum = sciezka(QStringLiteral("Archiwum/"));
@@ -717,18 +718,23 @@ TEST_F(BazaXML, EachFileOfTheEncodingTableReadsRightOrIsAskedAbout) {
             EXPECT_EQ(interakcja->przyciskiPytan.last().first(),
                       QStringLiteral("Jako ") + NazwaOdczytu(p.odczyt));
         }
-        EXPECT_EQ(gBaza->WczytanaNiekompletnie(), p.niepewny);
+        const bool zastapione = p.oczekiwane.join(QString()).contains(QChar(0xFFFD));
+        EXPECT_EQ(gBaza->WczytanaNiekompletnie(), zastapione);
         ASSERT_TRUE(gBaza->Zapisz());
         const QStringList kopie = QDir(gFolderArchiwum).entryList(QDir::Files);
         ASSERT_EQ(kopie.size(), p.niepewny ? 1 : 0);
         if (p.niepewny) {
             EXPECT_EQ(CzytajBajty(gFolderArchiwum + kopie.first()), plik);
+            EXPECT_TRUE(kopie.first().startsWith(zastapione ? QStringLiteral("baza niekompletna ")
+                                                            : QStringLiteral("baza oryginał ")))
+                << kopie.first().toStdString();
         }
     }
 }
 
 // The question answered the other way: the file is read again as the user chose, and the saved
-// file holds that reading. A dialog closed without a choice keeps the program's reading.
+// file holds that reading. A dialog closed without a choice keeps the program's reading. Read
+// whole, the file is not incomplete; read with bytes replaced, it is.
 TEST_F(BazaXML, TheUsersReadingOfAnUncertainFileIsTheOneLoaded) {
     ZainstalowaneSrodowiskoTestowe srodowisko;
     gFolderArchiwum = sciezka(QStringLiteral("Archiwum/"));
@@ -757,7 +763,8 @@ TEST_F(BazaXML, TheUsersReadingOfAnUncertainFileIsTheOneLoaded) {
             "1924”\n– jako UTF-8: „Kr\uFFFDl 1924”")))
             << pytanie.toStdString();
         EXPECT_EQ(gBaza->Obiekty->ZnajdzObiekt(100001)->WartoscSurowa(1), p.nazwa);
-        const QString raport = gBaza->RaportNiekompletnej().Tekst();
+        EXPECT_EQ(gBaza->WczytanaNiekompletnie(), p.przycisk == 1);
+        const QString raport = gDM->Raport.Tekst();
         EXPECT_TRUE(raport.contains(QLatin1StringView(p.raport))) << raport.toStdString();
         EXPECT_FALSE(raport.contains(QStringLiteral("Pominięto"))) << raport.toStdString();
         gBaza->UstawPlik(sciezka(QStringLiteral("zapisana.xml")));
@@ -813,7 +820,7 @@ TEST_F(BazaXML, Windows1250AndDamagedUtf8ThroughTheLoadAndTheFirstSave) {
           ""},
          OdczytKodowania::Mieszany,
          true,
-         true},
+         false},
         {"same znaki i tyle samo uszkodzonych bajtów",
          {"\xC2\xA7 12, \xC2\xBD \xC2\xA9", "x\xB3y", "\x96", "\xFF"},
          {QStringLiteral("§ 12, ½ ©"), "", "", ""},
@@ -831,7 +838,7 @@ TEST_F(BazaXML, Windows1250AndDamagedUtf8ThroughTheLoadAndTheFirstSave) {
          {QStringLiteral("Florin– 1947")},
          OdczytKodowania::Cp1250,
          true,
-         true},
+         false},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -854,7 +861,9 @@ TEST_F(BazaXML, Windows1250AndDamagedUtf8ThroughTheLoadAndTheFirstSave) {
                   p.odczyt == OdczytKodowania::Utf8)
             << raport.toStdString();
         ASSERT_TRUE(gBaza->Zapisz());
-        EXPECT_EQ(QDir(gFolderArchiwum).entryList(QDir::Files).size(), p.niekompletna ? 1 : 0);
+        // A file asked about is kept too, read whole or not.
+        EXPECT_EQ(QDir(gFolderArchiwum).entryList(QDir::Files).size(),
+                  p.niekompletna || p.pytanie ? 1 : 0);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/PrzypadkiKodowania.h"
 #include "fakes/PlikiTestowe.h"
+#include "platform/Rownolegle.h"
 
 #include <QDir>
 #include <QFile>
@@ -454,10 +455,10 @@ TEST(DokumentXML, DamagedUtf8IsToldFromWindows1250) {
          "d\"/>",
          "eńkanoło",
          {miejsce("y")}},
-        {"UTF-8 bez deklaracji, dwa miejsca w jednym wierszu",
+        {"UTF-8 bez deklaracji, dwa miejsca w jednej wartości: jeden wiersz",
          "<a x=\"\xC5\xBC\xB3\xC3\xB3\xC5\x82w \x80\"/>",
          "ż\xEF\xBF\xBDółw \xEF\xBF\xBD",
-         {miejsce("x"), miejsce("x")}},
+         {miejsce("x")}},
         {"obcięty znak na końcu wartości",
          "<a x=\"\xE2\x82\xAC\xE2\x82\"/>",
          "€\xEF\xBF\xBD",
@@ -487,18 +488,64 @@ TEST(DokumentXML, DamagedUtf8IsToldFromWindows1250) {
     EXPECT_TRUE(dok.Ostrzezenia().isEmpty());
 }
 
-// Many damaged places are told up to a number, then counted.
+// Many damaged places are told up to a number, then counted; the runs of one value, however
+// many, are one place.
 TEST(DokumentXML, ManyDamagedPlacesAreCounted) {
-    QByteArray bajty = "<a x=\"\xC5\x82";
-    for (int i = 0; i < 25; ++i)
-        bajty += "\xFF ";
-    bajty += "\"/>";
+    QByteArray wJednej = "<a x=\"\xC5\x82";
+    QByteArray wRoznych = "<a x=\"\xC5\x82\">";
+    for (int i = 0; i < 25; ++i) {
+        wJednej += "\xFF ";
+        wRoznych += "<b y=\"\xFF \"/>";
+    }
+    wJednej += "\"/>";
+    wRoznych += "<b y=\"\xFF \xFF \xFF\"/>text \xFF \xFF</a>";
     DokumentXML dok;
-    ASSERT_TRUE(dok.WczytajBajty(bajty));
+    ASSERT_TRUE(dok.WczytajBajty(wJednej));
+    EXPECT_EQ(dok.MiejscaZastapien().size(), 25);
+    EXPECT_EQ(dok.Ostrzezenia(),
+              QStringList{QStringLiteral("niepoprawne bajty UTF-8 zastąpione znakiem „\uFFFD”: "
+                                         "element „a” nr 1, atrybut „x”")});
+
+    ASSERT_TRUE(dok.WczytajBajty(wRoznych));
     const QStringList ostrzezenia = dok.Ostrzezenia();
     ASSERT_EQ(ostrzezenia.size(), 21);
+    EXPECT_EQ(ostrzezenia[19], QStringLiteral("niepoprawne bajty UTF-8 zastąpione znakiem "
+                                              "„\uFFFD”: element „b” nr 20, atrybut „y”"));
+    // The 26th element's three runs and the root's text are two places more.
     EXPECT_EQ(ostrzezenia.last(),
-              QStringLiteral("niepoprawne bajty UTF-8 zastąpione w 5 dalszych miejscach"));
+              QStringLiteral("niepoprawne bajty UTF-8 zastąpione w 7 dalszych miejscach"));
+}
+
+// After a load in pieces the run's children parsed on other threads are not linked to their
+// parent; the document gives it all the same, and so names each entry by its number among all.
+TEST(DokumentXML, TheRunsChildrenReadInPiecesHaveTheirParentAndNumber) {
+    UstawLiczbeWatkow(4);
+    const QByteArray bajty = PlikZNazwami({"Z\xC5\x82oty orze\xC5\x82"});
+    for (const bool wKawalkach : {false, true}) {
+        SCOPED_TRACE(wKawalkach ? "w kawałkach" : "w całości");
+        DokumentXML dok;
+        ASSERT_TRUE(WczytajPlikZNazwami(dok, bajty, wKawalkach)) << dok.Blad().toStdString();
+        const WezelXML objects = dok.Korzen().Dziecko(QStringLiteral("Objects"));
+        EXPECT_EQ(dok.Rodzic(objects), dok.Korzen());
+        EXPECT_EQ(dok.Rodzic(dok.Korzen()), dok.WezelDokumentu());
+        int numer = 0;
+        int oddzielone = 0;
+        for (const WezelXML w : dok.Dzieci(objects)) {
+            if (w.Rodzaj() != RodzajWezlaXML::Element)
+                continue;
+            ++numer;
+            EXPECT_EQ(dok.Rodzic(w), objects) << numer;
+            oddzielone += w.Rodzic() != objects;
+            const QString opis = dok.OpisMiejsca({w, QStringLiteral("Name")});
+            EXPECT_TRUE(opis.startsWith(QStringLiteral("element „Item” nr %1").arg(numer)))
+                << opis.toStdString();
+        }
+        EXPECT_EQ(numer, 41);
+        // Else the file was not cut, and this tells nothing.
+        EXPECT_EQ(oddzielone > 0, wKawalkach);
+    }
+    UstawNajmniejszyKawalekXML(0);
+    UstawLiczbeWatkow(0);
 }
 
 // The raw attributes, taken from the parser's records, are what the converting reading gives:
