@@ -82,11 +82,12 @@ void TFormImportCSV::ImportujBazeSerii() {
     const QString nazwa = AdvFileNameEditBazaXML->Tekst();
     // A refusal before the merge ends the status too: nothing was imported.
     const auto odmowa = [this](const QString& komunikat) {
-        interakcja().PokazKomunikat(komunikat);
+        interakcja().PokazOstrzezenie(komunikat);
         LabelImportStatus->setText(QStringLiteral("Nie zaimportowano danych."));
     };
     if (nazwa.isEmpty()) {
-        odmowa(QStringLiteral("Wskaż plik z danymi!"));
+        interakcja().PokazKomunikat(QStringLiteral("Wskaż plik z danymi!"));
+        LabelImportStatus->setText(QStringLiteral("Nie zaimportowano danych."));
         return;
     }
     // What the name holds instead of a file is said: a folder, a FIFO, a device.
@@ -118,5 +119,5 @@ void TFormImportCSV::ImportujBazeSerii() {
         LabelImportStatus->setText(QStringLiteral("Wystąpił błąd podczas importu danych."));
     }
     if (gDM->Raport.Niekompletny())
-        interakcja().PokazKomunikat(gDM->Raport.Tekst());
+        interakcja().PokazOstrzezenie(gDM->Raport.Tekst());
 }
