@@ -144,7 +144,7 @@ TEST_F(DialogImportu, ZamknieciePodczasEksportu) {
     EXPECT_TRUE(m_dialog->isVisible());
     EXPECT_FALSE(m_dialog->close());
     EXPECT_EQ(m_interakcja->ostrzezenia, (QStringList{QStringLiteral("Trwa eksport danych!"),
-                                                     QStringLiteral("Trwa eksport danych!")}));
+                                                      QStringLiteral("Trwa eksport danych!")}));
     m_dialog->TrwaEksport = false;
     m_dialog->BitBtn2->click();
     EXPECT_FALSE(m_dialog->isVisible());
