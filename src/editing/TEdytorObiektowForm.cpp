@@ -448,7 +448,7 @@ void TEdytorObiektowForm::ZapiszZmiany() {
         const QString nowyKod = gBaza->NowyKodZbioru(AdvEditNazwa->text());
         if (nowyKod.isEmpty()) {
             // No code to give: the new type stays unsaved, with the user's changes.
-            interakcja().PokazKomunikat(ZbyWieleZbiorow(AdvEditNazwa->text()));
+            interakcja().PokazOstrzezenie(ZbyWieleZbiorow(AdvEditNazwa->text()));
             return;
         }
         KopiaZbioru->Code = nowyKod;
@@ -489,7 +489,7 @@ void TEdytorObiektowForm::ZapiszZmiany() {
 
 void TEdytorObiektowForm::BitBtn4Click() {
     if (KopiaZbioru && KopiaZbioru->Nowy) {
-        interakcja().PokazKomunikat(
+        interakcja().PokazOstrzezenie(
             QStringLiteral("Nowy zbiór został już dodany.\n\nWprowadź zmiany i zapisz"));
         AdvEditNazwa->setFocus();
         return;
@@ -528,10 +528,11 @@ void TEdytorObiektowForm::ImportujZbiory() {
                 Zapisano = true;
             }
         } else if (wynik == 5) {
-            interakcja().PokazKomunikat(ZbyWieleZbiorow(nazwa));
+            interakcja().PokazOstrzezenie(ZbyWieleZbiorow(nazwa));
         } else if (wynik == -1) {
-            interakcja().PokazKomunikat(QStringLiteral("Wybrany zbiór jest już w bazie danych {") +
-                                        nazwa + QLatin1Char('}'));
+            interakcja().PokazOstrzezenie(
+                QStringLiteral("Wybrany zbiór jest już w bazie danych {") + nazwa +
+                QLatin1Char('}'));
         } else if (wynik < -1) {
             QString tekst =
                 QStringLiteral("Wystąpł błąd podczas wczytywania danych z pliku: ") + sciezka;
@@ -572,7 +573,7 @@ void TEdytorObiektowForm::TworzKopie() {
         BudujPrzyciskiZbiorow(kod);
         return;
     }
-    interakcja().PokazKomunikat(ZbyWieleZbiorow(nazwa));
+    interakcja().PokazOstrzezenie(ZbyWieleZbiorow(nazwa));
 }
 
 void TEdytorObiektowForm::BitBtnUsunClick() {

@@ -73,7 +73,7 @@ void TFormDMonety::ZapiszDane() {
                                            kPrzedrostek + QString::number(opis->ID), false, opis);
         if (const TObiektPX* inny =
                 ZnajdzDuplikat(*gBaza->Obiekty, m->Code, opis->ID, tekst, obiekt.ID, 0)) {
-            interakcja().PokazKomunikat(
+            interakcja().PokazOstrzezenie(
                 QStringLiteral("Atrybut [") + opis->Name +
                 QStringLiteral("] ma ustawiony status [Unikatowe wartości].\r\n\r\nW bazie "
                                "danych jest już obiekt o nazwie [") +

@@ -193,7 +193,7 @@ QString TFormDostosujKolumny::NowaNazwa() {
     if (nazwa.isEmpty())
         return QString();
     if (!KW_ColumnsSettings::PoprawnaNazwaZestawu(nazwa)) {
-        interakcja().PokazKomunikat(
+        interakcja().PokazOstrzezenie(
             QStringLiteral("Nie można utworzyć zestawu o nazwie „%1”. Nazwa nie może zawierać "
                            "znaku „]” ani końca wiersza, zaczynać się od „;” ani „[” i nie może "
                            "brzmieć „Default”.")
@@ -202,7 +202,7 @@ QString TFormDostosujKolumny::NowaNazwa() {
     }
     for (int i = 0; i < AdvComboBoxZestawy->count(); ++i)
         if (RowneBezWielkosciLiter(AdvComboBoxZestawy->itemText(i), nazwa)) {
-            interakcja().PokazKomunikat(QStringLiteral("Zestaw o takiej nazwie już istnieje!"));
+            interakcja().PokazOstrzezenie(QStringLiteral("Zestaw o takiej nazwie już istnieje!"));
             return QString();
         }
     return nazwa;
@@ -234,7 +234,7 @@ bool TFormDostosujKolumny::CzyBiezacyZbioru(const QString& nazwa) const {
 void TFormDostosujKolumny::Button2Click() {
     const QString nazwa = AdvComboBoxZestawy->currentText();
     if (nazwa == kDomyslny) {
-        interakcja().PokazKomunikat(QStringLiteral("Nie można usunąć zestawu domyślnego!"));
+        interakcja().PokazOstrzezenie(QStringLiteral("Nie można usunąć zestawu domyślnego!"));
         return;
     }
     if (!formPytanie().PytanieTakNie(QStringLiteral("Czy chcesz usunąć zestaw [%1]").arg(nazwa)))

@@ -93,7 +93,7 @@ void TFormEdycjaPliku::BitBtn1Click() {
         return;
     }
     if (CzyAdresWWW(Typ) && !CzySciezkaURL(AdvEditDokument->text())) {
-        interakcja().PokazKomunikat(
+        interakcja().PokazOstrzezenie(
             QStringLiteral("Adres strony WWW musi zaczynać się od http lub ftp!"));
         AdvEditDokument->setFocus();
         return;

@@ -262,12 +262,12 @@ QString TFormEdycjaZestawu::NowaNazwa(const QString& tytul) {
     if (nazwa.isEmpty())
         return QString();
     if (!ZestawyAtrybutow::PoprawnaNazwa(nazwa)) {
-        interakcja().PokazKomunikat(ZestawyAtrybutow::KomunikatNazwy(nazwa));
+        interakcja().PokazOstrzezenie(ZestawyAtrybutow::KomunikatNazwy(nazwa));
         return QString();
     }
     for (const QString& istniejaca : m_nazwy)
         if (RowneBezWielkosciLiter(istniejaca, nazwa)) {
-            interakcja().PokazKomunikat(QStringLiteral("Zestaw o takiej nazwie już istnieje!"));
+            interakcja().PokazOstrzezenie(QStringLiteral("Zestaw o takiej nazwie już istnieje!"));
             return QString();
         }
     return nazwa;
@@ -300,7 +300,7 @@ void TFormEdycjaZestawu::ZapiszZestawJakoNowy() {
 void TFormEdycjaZestawu::ButtonUsunClick() {
     const QString nazwa = AdvComboBoxSchemat->currentText();
     if (WielkieLitery(nazwa) == kDomyslny) {
-        interakcja().PokazKomunikat(QStringLiteral("Nie można usunąć schemtu domyślnego!"));
+        interakcja().PokazOstrzezenie(QStringLiteral("Nie można usunąć schemtu domyślnego!"));
         return;
     }
     if (AdvComboBoxSchemat->currentIndex() < 0)

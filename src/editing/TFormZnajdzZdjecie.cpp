@@ -156,7 +156,7 @@ void TFormZnajdzZdjecie::WstawZdjecie() {
     const QImage obraz =
         dane && dane->hasImage() ? qvariant_cast<QImage>(dane->imageData()) : QImage();
     if (obraz.isNull() || !m_zdjecia) {
-        interakcja().PokazKomunikat(kBrakObrazu);
+        interakcja().PokazOstrzezenie(kBrakObrazu);
         return;
     }
     const QString bmp = gFolderRaporty + QStringLiteral("tempFile.bmp");

@@ -243,7 +243,7 @@ void TFormImportCSV::SpeedButtonHelpClick() {
 
 void TFormImportCSV::reject() {
     if (TrybOkna == 10 && TrwaEksport) {
-        interakcja().PokazKomunikat(QStringLiteral("Trwa eksport danych!"));
+        interakcja().PokazOstrzezenie(QStringLiteral("Trwa eksport danych!"));
         return;
     }
     QDialog::reject();
@@ -251,7 +251,7 @@ void TFormImportCSV::reject() {
 
 void TFormImportCSV::closeEvent(QCloseEvent* zdarzenie) {
     if (TrybOkna == 10 && TrwaEksport) {
-        interakcja().PokazKomunikat(QStringLiteral("Trwa eksport danych!"));
+        interakcja().PokazOstrzezenie(QStringLiteral("Trwa eksport danych!"));
         zdarzenie->ignore();
         return;
     }

@@ -138,8 +138,8 @@ void TFormImportCSV::importujModul(const ModulProgramuDomowego& m) {
     if (gBaza->ZnajdzModul(kod)) {
         // The software module's message has always named it by its word.
         const QString wKomunikacie = slowo == u"programy" ? slowo : nazwa;
-        interakcja().PokazKomunikat(QStringLiteral("Moduł ") + wKomunikacie +
-                                    QStringLiteral(" został już zaimportowany"));
+        interakcja().PokazOstrzezenie(QStringLiteral("Moduł ") + wKomunikacie +
+                                      QStringLiteral(" został już zaimportowany"));
         return;
     }
     KWModulItem* modul = gBaza->DodajModul(ZbudujZbiorZSzablonu(m.Szablon));

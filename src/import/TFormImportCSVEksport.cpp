@@ -541,7 +541,7 @@ bool TFormImportCSV::WyslijObiekt(TObiektPX& obiekt) {
 
 void TFormImportCSV::Button3Click() {
     if (TrybOkna == 10 && TrwaEksport) {
-        interakcja().PokazKomunikat(QStringLiteral("Trwa eksport danych!"));
+        interakcja().PokazOstrzezenie(QStringLiteral("Trwa eksport danych!"));
         return;
     }
     ListBoxLog->clear();

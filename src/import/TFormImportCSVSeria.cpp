@@ -82,11 +82,12 @@ void TFormImportCSV::ImportujBazeSerii() {
     const QString nazwa = AdvFileNameEditBazaXML->Tekst();
     // A refusal before the merge ends the status too: nothing was imported.
     const auto odmowa = [this](const QString& komunikat) {
-        interakcja().PokazKomunikat(komunikat);
+        interakcja().PokazOstrzezenie(komunikat);
         LabelImportStatus->setText(QStringLiteral("Nie zaimportowano danych."));
     };
     if (nazwa.isEmpty()) {
-        odmowa(QStringLiteral("Wskaż plik z danymi!"));
+        interakcja().PokazKomunikat(QStringLiteral("Wskaż plik z danymi!"));
+        LabelImportStatus->setText(QStringLiteral("Nie zaimportowano danych."));
         return;
     }
     // What the name holds instead of a file is said: a folder, a FIFO, a device.
@@ -117,7 +118,9 @@ void TFormImportCSV::ImportujBazeSerii() {
     } else {
         LabelImportStatus->setText(QStringLiteral("Wystąpił błąd podczas importu danych."));
     }
-    // What was left out, and the reading of the file's encoding the user chose.
-    if (gDM->Raport.Niekompletny() || gDM->Raport.WybranyOdczyt)
+    // What was left out is a warning; a file read whole in the reading the user chose is told.
+    if (gDM->Raport.Niekompletny())
+        interakcja().PokazOstrzezenie(gDM->Raport.Tekst());
+    else if (gDM->Raport.WybranyOdczyt)
         interakcja().PokazKomunikat(gDM->Raport.Tekst());
 }

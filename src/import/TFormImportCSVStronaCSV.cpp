@@ -98,7 +98,7 @@ void TFormImportCSV::Button2Click() {
     }
     ListViewPola->clear();
     if (plik.Tekst.isEmpty()) {
-        interakcja().PokazKomunikat(QStringLiteral("Plik nie zawiera żadnych danych!"));
+        interakcja().PokazOstrzezenie(QStringLiteral("Plik nie zawiera żadnych danych!"));
         return;
     }
     const QChar separator = AdvComboBoxSep->currentText().at(0);

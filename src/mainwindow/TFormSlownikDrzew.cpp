@@ -41,6 +41,22 @@
 #include <QTableView>
 #include <QTreeWidget>
 
+namespace {
+
+// What stands where a lock file of the data folder must be made, and what the user can do
+// about it: no start could ever hold the folder while it is there.
+QString KomunikatZawady(const QString& folder, const QString& zawada) {
+    return QStringLiteral("Nie można otworzyć danych z folderu [%1]: w miejscu pliku blokady [%2] "
+                          "znajduje się %3.\n\nPlik blokady pilnuje, aby dane były otwarte tylko "
+                          "w jednym oknie programu. Usuń [%2] albo przenieś go w inne miejsce.")
+        .arg(folder, zawada,
+             QFileInfo(zawada).isDir()
+                 ? QStringLiteral("folder")
+                 : QStringLiteral("plik, który nie jest plikiem blokady programu"));
+}
+
+} // namespace
+
 TFormSlownikDrzew::TFormSlownikDrzew(OknaProgramu okna, QWidget* rodzic)
     : QMainWindow(rodzic), m_okna(okna) {
     setObjectName(QStringLiteral("TFormSlownikDrzew"));
@@ -113,22 +129,28 @@ bool TFormSlownikDrzew::zajmijFolderDanych() {
         });
         return true;
     case BlokadaFolderu::Wynik::BezBlokady:
-        // A folder where not even the lock can be made takes no save either, and says so then.
+        // Not even in "BazaDanych": a catalogue folder that takes no file takes no save either,
+        // and says so then.
         m_blokada.reset();
         return true;
+    case BlokadaFolderu::Wynik::Zastawiona:
+        interakcja().PokazOstrzezenie(KomunikatZawady(folder, m_blokada->PlikBlokady()) +
+                                      QStringLiteral(" Następnie uruchom program ponownie."));
+        m_blokada.reset();
+        return false;
     case BlokadaFolderu::Wynik::UzywanaGdzieIndziej:
         break;
     }
     const QString komputer = m_blokada->KomputerWlasciciela();
     if (komputer.isEmpty())
-        interakcja().PokazKomunikat(
+        interakcja().PokazOstrzezenie(
             QStringLiteral("Dane z folderu [%1] są już otwarte w innym oknie programu.\n\n"
                            "Przejdź do tamtego okna. Jeden folder danych może być otwarty tylko w "
                            "jednym oknie, aby zmiany zapisane w jednym oknie nie zostały "
                            "zastąpione zmianami z drugiego.")
                 .arg(folder));
     else
-        interakcja().PokazKomunikat(
+        interakcja().PokazOstrzezenie(
             QStringLiteral("Dane z folderu [%1] są już otwarte w programie na komputerze [%2].\n\n"
                            "Jeżeli program na tamtym komputerze już nie działa, usuń plik [%3] i "
                            "uruchom program ponownie.")
@@ -369,9 +391,15 @@ void TFormSlownikDrzew::ZmienFolderDanych(const QString& nowyFolder) {
     if (!formPytanie().PytanieTakNie(
             QStringLiteral("Wybrano nowy folder na dane.\n\nCzy na pewno chcesz zmienić folder?")))
         return;
-    // The restart would find it held and end with no window at all.
+    // The restart would find it held, or blocked, and end with no window at all.
+    const QString zawada = BlokadaFolderu::Zawada(ZUkosnikiem(nowyFolder));
+    if (!zawada.isEmpty()) {
+        interakcja().PokazOstrzezenie(KomunikatZawady(nowyFolder, zawada) +
+                                      QStringLiteral("\n\nFolder danych nie został zmieniony."));
+        return;
+    }
     if (BlokadaFolderu::CzyUzywany(ZUkosnikiem(nowyFolder))) {
-        interakcja().PokazKomunikat(
+        interakcja().PokazOstrzezenie(
             QStringLiteral("Dane z folderu [%1] są już otwarte w innym oknie programu.\n\n"
                            "Folder danych nie został zmieniony.")
                 .arg(nowyFolder));

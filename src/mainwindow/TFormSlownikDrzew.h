@@ -136,8 +136,9 @@ public:
     static inline bool BlokujFolderDanych = false;
     // How long a start waits for a program that is letting the folder go (a restart).
     static constexpr int kCzekanieNaFolder = 5000;
-    // Another program holds the data folder: the window has said so, made and read nothing, and
-    // the program ends without showing it.
+    // Another program holds the data folder, or something that is not a lock file stands where
+    // one must be made: the window has said so, made and read nothing, and the program ends
+    // without showing it.
     bool FolderUzywany = false;
 
     // --- settings and data folder ---

@@ -71,7 +71,7 @@ TFormDodawanieMonet* TFormSlownikDrzew::DodawanieMonet() {
 
 void TFormSlownikDrzew::Dodajmonetyzlistymonetkolek1Click(bool zMenu) {
     if (!MoznaDodacMonety(*gBaza)) {
-        interakcja().PokazKomunikat(KomunikatBrakuZbioruMonet());
+        interakcja().PokazOstrzezenie(KomunikatBrakuZbioruMonet());
         return;
     }
     TFormDodawanieMonet* dialog = DodawanieMonet();

@@ -12,7 +12,7 @@ void TFormSlownikDrzew::SpeedButtonISBNClick() {
         return;
     const KWModulItem* modul = gBaza->ZnajdzModul(KodZbioru);
     if (!modul || !CzyZbiorKsiazek(*modul)) {
-        interakcja().PokazKomunikat(QStringLiteral(
+        interakcja().PokazOstrzezenie(QStringLiteral(
             "Dodawanie pozycji z systemu e-ISBN możliwe jest tylko do modułu Książki!"));
         return;
     }
@@ -33,7 +33,7 @@ void TFormSlownikDrzew::SpeedButtonISBNClick() {
     // The book found, new or the one that had its ISBN already, is selected in sight: a search
     // that does not choose it gives way to the whole type.
     if (wynik.duplikat) {
-        interakcja().PokazKomunikat(
+        interakcja().PokazOstrzezenie(
             QStringLiteral("W wybranym module jest już pozycja o podanym numerze ISBN!"));
         OdswiezPoZmianie(Zmiana::NowyWpis, numer);
     } else {

@@ -535,7 +535,7 @@ bool TFormUstawieniaProgramu::KursyPoprawne() {
         WalidatorWartosci::OznaczStan(*pole);
         pole->setFocus();
         pole->selectAll();
-        interakcja().PokazKomunikat(
+        interakcja().PokazOstrzezenie(
             QStringLiteral("Kurs waluty %1 nie jest liczbą: „%2”.\n\nWpisz kurs tak jak cenę, "
                            "np. 4,30, albo zostaw pole puste.")
                 .arg(pole->objectName().mid(4), pole->text()));

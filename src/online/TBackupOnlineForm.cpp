@@ -371,7 +371,7 @@ void TBackupOnlineForm::RozpocznijSesje(int tryb, const QString& kodBazy,
                                         const QString& komunikatBrakFolderu,
                                         bool ukryjOpcjeImportu) {
     if (kodBazy.size() != 3)
-        interakcja().PokazKomunikat(QStringLiteral("Kod bazy danych musi być 3 znakowy!!!"));
+        interakcja().PokazOstrzezenie(QStringLiteral("Kod bazy danych musi być 3 znakowy!!!"));
     wyczyscSesje();
     FolderTymczasowy = folderTymczasowy;
     FolderMultimediow = folderMultimediow;
@@ -717,12 +717,12 @@ void TBackupOnlineForm::ButtonTworzKopieClick() {
         return false;
     };
     if (zawieraZabroniony(nazwa)) {
-        interakcja().PokazKomunikat(TekstyKopii::ZnakiWNazwie + kZnakiZabronione);
+        interakcja().PokazOstrzezenie(TekstyKopii::ZnakiWNazwie + kZnakiZabronione);
         AdvEditKopiaDanychNazwa->setFocus();
         return;
     }
     if (zawieraZabroniony(AdvEditKopiaDanychOpis->text().trimmed())) {
-        interakcja().PokazKomunikat(TekstyKopii::ZnakiWUwagach + kZnakiZabronione);
+        interakcja().PokazOstrzezenie(TekstyKopii::ZnakiWUwagach + kZnakiZabronione);
         AdvEditKopiaDanychOpis->setFocus();
         return;
     }

@@ -314,8 +314,10 @@ void TBackupOnlineForm::ButtonPorzadkujClick() {
     TWaitCursor klepsydra;
     if (!CzyDaneKontaKompletne())
         return;
-    UsunNieuzywanePlikiZSerwera(Email, Pin, Token);
-    interakcja().PokazKomunikat(KomunikatKopii);
+    if (UsunNieuzywanePlikiZSerwera(Email, Pin, Token))
+        interakcja().PokazKomunikat(KomunikatKopii);
+    else
+        interakcja().PokazOstrzezenie(KomunikatKopii);
     OdswiezKonto(true);
 }
 

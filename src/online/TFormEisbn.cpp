@@ -177,10 +177,10 @@ void TFormEisbn::ButtonPobierzDaneClick() {
     dane.Wyczysc();
     if (dlugosc == 13 || dlugosc == 10) {
         if (!WyszukajKsiazkeWSerwisach(isbn, CheckBoxInvertName->isChecked()))
-            interakcja().PokazKomunikat(KomunikatBrakuWyniku(isbn));
+            interakcja().PokazOstrzezenie(KomunikatBrakuWyniku(isbn));
         ZapiszStroneISBN();
     } else {
-        interakcja().PokazKomunikat(KomunikatDlugosc);
+        interakcja().PokazOstrzezenie(KomunikatDlugosc);
     }
     BitBtnWstawDane->setEnabled(dane.Znaleziono);
 }

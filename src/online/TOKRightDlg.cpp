@@ -136,16 +136,21 @@ void TOKRightDlg::wyslijProsbe(bool (*prosba)(const QString& email)) {
         interakcja().PokazKomunikat(QStringLiteral("Wpisz prawidłowy adres e-mail!"));
         return;
     }
+    bool ok = false;
     {
         TWaitCursor klepsydra;
-        prosba(email);
+        ok = prosba(email);
     }
-    // The service's answer or the connection's failure, whatever came.
-    interakcja().PokazKomunikat(KomunikatKopii);
+    // The service's answer or the connection's failure, whatever came; a failure with the
+    // warning icon.
+    if (ok)
+        interakcja().PokazKomunikat(KomunikatKopii);
+    else
+        interakcja().PokazOstrzezenie(KomunikatKopii);
 }
 
 void TOKRightDlg::odmow(const QString& komunikat, QWidget* pole) {
-    interakcja().PokazKomunikat(komunikat);
+    interakcja().PokazOstrzezenie(komunikat);
     pole->setFocus(Qt::OtherFocusReason);
 }
 

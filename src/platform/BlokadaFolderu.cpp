@@ -30,12 +30,17 @@ QString BlokadaFolderu::SciezkaBlokady(const QString& folderDanych) {
     return QDir(folderDanych).filePath(QStringLiteral("tessaro.lock"));
 }
 
+QString BlokadaFolderu::SciezkaBlokadyBazy(const QString& folderDanych) {
+    return QDir(folderDanych).filePath(QStringLiteral("BazaDanych/tessaro.lock"));
+}
+
 BlokadaFolderu::BlokadaFolderu(const QString& folderDanych)
-    : m_sciezka(SciezkaBlokady(folderDanych)), m_nazwaSerwera(NazwaSerwera(folderDanych)),
-      m_plik(m_sciezka) {
+    : m_folder(folderDanych), m_nazwaSerwera(NazwaSerwera(folderDanych)),
+      m_plik(SciezkaBlokady(folderDanych)), m_plikBazy(SciezkaBlokadyBazy(folderDanych)) {
     // Held for the whole run: only a holder whose process is gone leaves a stale lock, never
     // one that has merely held it long.
     m_plik.setStaleLockTime(0);
+    m_plikBazy.setStaleLockTime(0);
 }
 
 BlokadaFolderu::~BlokadaFolderu() {
@@ -43,19 +48,67 @@ BlokadaFolderu::~BlokadaFolderu() {
 }
 
 BlokadaFolderu::Wynik BlokadaFolderu::Zajmij(int czekajMs) {
-    if (m_plik.isLocked())
+    if (CzyZajeta())
         return Wynik::Zajeta;
-    if (!m_plik.tryLock(0)) {
-        if (m_plik.error() != QLockFile::LockFailedError)
-            return Wynik::BezBlokady;
-        if (polacz(nullptr))
+    m_wlasciciel = nullptr;
+    m_sciezkaWyniku.clear();
+    bool zajeta = false;
+    // The root's lock first: a start that finds it held gives up before it makes anything in
+    // the folder, and a program that holds it keeps out every start, whichever it can make.
+    for (QLockFile* plik : {&m_plik, &m_plikBazy}) {
+        // A "BazaDanych" not made yet holds nothing: the root's lock alone keeps others out
+        // until the folder is made.
+        const QString sciezka =
+            plik == &m_plikBazy ? SciezkaBlokadyBazy(m_folder) : SciezkaBlokady(m_folder);
+        switch (zajmij(*plik, sciezka, czekajMs)) {
+        case Stan::Zajety:
+            zajeta = true;
+            break;
+        case Stan::NieDoZrobienia:
+            break;
+        case Stan::Uzywany:
+            m_wlasciciel = plik;
+            m_sciezkaWyniku = sciezka;
+            m_plik.unlock();
+            m_plikBazy.unlock();
             return Wynik::UzywanaGdzieIndziej;
-        if (!m_plik.tryLock(czekajMs))
-            return m_plik.error() == QLockFile::LockFailedError ? Wynik::UzywanaGdzieIndziej
-                                                                : Wynik::BezBlokady;
+        case Stan::Zawadza:
+            m_sciezkaWyniku = sciezka;
+            m_plik.unlock();
+            m_plikBazy.unlock();
+            return Wynik::Zastawiona;
+        }
     }
+    if (!zajeta)
+        return Wynik::BezBlokady;
     nasluchuj();
     return Wynik::Zajeta;
+}
+
+BlokadaFolderu::Stan BlokadaFolderu::zajmij(QLockFile& plik, const QString& sciezka, int czekajMs) {
+    // A folder, a link or a device where the lock file goes: QLockFile would take it for a
+    // lock it cannot read and never take over, and every start would give up.
+    const QFileInfo cel(sciezka);
+    if (cel.isSymLink() || (cel.exists() && !cel.isFile()))
+        return Stan::Zawadza;
+    if (plik.tryLock(0))
+        return Stan::Zajety;
+    if (plik.error() != QLockFile::LockFailedError)
+        return Stan::NieDoZrobienia;
+    if (polacz(nullptr))
+        return Stan::Uzywany;
+    if (plik.tryLock(czekajMs))
+        return Stan::Zajety;
+    if (plik.error() != QLockFile::LockFailedError)
+        return Stan::NieDoZrobienia;
+    // A file that names no process after the wait (a lock being made names its own at once) is
+    // not a lock file: QLockFile never takes it over.
+    qint64 pid = 0;
+    QString komputer;
+    QString program;
+    if (!plik.getLockInfo(&pid, &komputer, &program))
+        return Stan::Zawadza;
+    return Stan::Uzywany;
 }
 
 void BlokadaFolderu::Zwolnij() {
@@ -66,25 +119,45 @@ void BlokadaFolderu::Zwolnij() {
         m_serwer.reset();
     }
     m_plik.unlock();
+    m_plikBazy.unlock();
 }
 
 QString BlokadaFolderu::KomputerWlasciciela() const {
     qint64 pid = 0;
     QString komputer;
     QString program;
-    if (!m_plik.getLockInfo(&pid, &komputer, &program) || komputer == QSysInfo::machineHostName())
+    if (!m_wlasciciel || !m_wlasciciel->getLockInfo(&pid, &komputer, &program) ||
+        komputer == QSysInfo::machineHostName())
         return QString();
     return komputer;
 }
 
 bool BlokadaFolderu::CzyUzywany(const QString& folderDanych) {
-    QLockFile plik(SciezkaBlokady(folderDanych));
-    plik.setStaleLockTime(0);
-    if (plik.tryLock(0)) {
-        plik.unlock();
-        return false;
+    for (const QString& sciezka :
+         {SciezkaBlokady(folderDanych), SciezkaBlokadyBazy(folderDanych)}) {
+        QLockFile plik(sciezka);
+        plik.setStaleLockTime(0);
+        if (plik.tryLock(0))
+            plik.unlock();
+        else if (plik.error() == QLockFile::LockFailedError)
+            return true;
     }
-    return plik.error() == QLockFile::LockFailedError;
+    return false;
+}
+
+QString BlokadaFolderu::Zawada(const QString& folderDanych) {
+    for (const QString& sciezka :
+         {SciezkaBlokady(folderDanych), SciezkaBlokadyBazy(folderDanych)}) {
+        const QFileInfo cel(sciezka);
+        if (cel.isSymLink() || (cel.exists() && !cel.isFile()))
+            return sciezka;
+        qint64 pid = 0;
+        QString komputer;
+        QString program;
+        if (cel.exists() && !QLockFile(sciezka).getLockInfo(&pid, &komputer, &program))
+            return sciezka;
+    }
+    return QString();
 }
 
 void BlokadaFolderu::PrzywolajWlasciciela() const {

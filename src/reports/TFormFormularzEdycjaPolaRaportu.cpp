@@ -63,12 +63,12 @@ void TFormFormularzEdycjaPolaRaportu::ButtonZastosujClick() {
     const int szerokosc = LabeledEditSzerokosc->text().trimmed().toInt(&liczba);
     if (!liczba) {
         LabeledEditSzerokosc->setFocus();
-        interakcja().PokazKomunikat(QStringLiteral("Popraw wartość w tym polu!"));
+        interakcja().PokazOstrzezenie(QStringLiteral("Popraw wartość w tym polu!"));
         return;
     }
     if (szerokosc <= 10) {
         LabeledEditSzerokosc->setFocus();
-        interakcja().PokazKomunikat(QStringLiteral("Szerokość pola musi być większa od 10!"));
+        interakcja().PokazOstrzezenie(QStringLiteral("Szerokość pola musi być większa od 10!"));
         return;
     }
     NazwaPola = LabeledEditOpis->text();

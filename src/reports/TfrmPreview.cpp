@@ -266,7 +266,7 @@ void TfrmPreview::Button7Click() {
         // The name as chosen: "Raport.PDF" stays itself and never overwrites "Raport.pdf".
         EksportujDoPDF(plik, true);
     } else {
-        interakcja().PokazKomunikat(
+        interakcja().PokazOstrzezenie(
             QStringLiteral("Raport można zapisać tylko do formatu RTF, DOC lub PDF"));
     }
 }

@@ -137,7 +137,7 @@ TEST_F(DostosujKolumny, TheDefaultSetCannotBeDeleted) {
     forma.OtworzZestawy(0, QStringLiteral("MON"), QStringLiteral("*"));
     EXPECT_EQ(forma.AdvComboBoxZestawy->currentText(), QStringLiteral("*"));
     forma.Button2->click();
-    EXPECT_EQ(rozmowa->komunikaty,
+    EXPECT_EQ(rozmowa->ostrzezenia,
               QStringList{QStringLiteral("Nie można usunąć zestawu domyślnego!")});
     EXPECT_FALSE(QFile::exists(Plik()));
 }

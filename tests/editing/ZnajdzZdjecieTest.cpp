@@ -150,7 +150,7 @@ TEST_F(ZnajdzZdjecie, BezListyNicNieWstawia) {
     okno->UstawFrazeWyszukiwania(QStringLiteral("Moneta"), nullptr, false);
     SkopiujObraz({10, 10});
     okno->WstawZdjecie();
-    EXPECT_EQ(interakcja->komunikaty, QStringList({kBrakObrazu}));
+    EXPECT_EQ(interakcja->ostrzezenia, QStringList({kBrakObrazu}));
     EXPECT_FALSE(okno->WstawionoZdjecie);
 }
 

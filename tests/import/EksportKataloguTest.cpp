@@ -608,8 +608,8 @@ TEST_F(EksportKatalogu, StoppingMidRunSendsNothingMoreAndHoldsTheDialogUntilTheL
     };
     Eksportuj({0});
     ASSERT_TRUE(sprawdzono);
-    EXPECT_EQ(interakcja->komunikaty, (QStringList{QStringLiteral("Trwa eksport danych!"),
-                                                   QStringLiteral("Trwa eksport danych!")}));
+    EXPECT_EQ(interakcja->ostrzezenia, (QStringList{QStringLiteral("Trwa eksport danych!"),
+                                                    QStringLiteral("Trwa eksport danych!")}));
     EXPECT_EQ(serwis.akcje, (QStringList{QStringLiteral("login"), QStringLiteral("addtemplate"),
                                          QStringLiteral("addobject")}));
     EXPECT_FALSE(Log().contains(kKoniec));

@@ -99,9 +99,10 @@ TEST_F(ImportProgramuDomowego, WszystkieModulyWKolejnosci) {
 
     // A second run: every module was imported before; the boxes stay ticked.
     m_interakcja->komunikaty.clear();
+    m_interakcja->ostrzezenia.clear();
     Importuj();
     EXPECT_TRUE(m_dialog->CheckBoxPr->isChecked());
-    EXPECT_EQ(m_interakcja->komunikaty,
+    EXPECT_EQ(m_interakcja->ostrzezenia,
               (QStringList{QStringLiteral("Moduł Książki został już zaimportowany"),
                            QStringLiteral("Moduł Kontakty został już zaimportowany"),
                            QStringLiteral("Moduł Sprzęt został już zaimportowany"),
@@ -133,10 +134,11 @@ TEST_F(ImportProgramuDomowego, BrakPlikuIJuzZaimportowany) {
               QStringList{QStringLiteral("Brak pliku eksportu z modułu: Filmy")});
 
     m_interakcja->komunikaty.clear();
+    m_interakcja->ostrzezenia.clear();
     Kopiuj(QStringLiteral("zepsuty.xts"), QStringLiteral("filmy"));
     const int modulow = gBaza->LiczbaModulow();
     Importuj();
-    EXPECT_EQ(m_interakcja->komunikaty,
+    EXPECT_EQ(m_interakcja->ostrzezenia,
               QStringList{QStringLiteral("Moduł Filmy został już zaimportowany")});
     EXPECT_EQ(gBaza->LiczbaModulow(), modulow);
 }

@@ -143,8 +143,8 @@ TEST_F(DialogImportu, ZamknieciePodczasEksportu) {
     m_dialog->BitBtn2->click();
     EXPECT_TRUE(m_dialog->isVisible());
     EXPECT_FALSE(m_dialog->close());
-    EXPECT_EQ(m_interakcja->komunikaty, (QStringList{QStringLiteral("Trwa eksport danych!"),
-                                                     QStringLiteral("Trwa eksport danych!")}));
+    EXPECT_EQ(m_interakcja->ostrzezenia, (QStringList{QStringLiteral("Trwa eksport danych!"),
+                                                      QStringLiteral("Trwa eksport danych!")}));
     m_dialog->TrwaEksport = false;
     m_dialog->BitBtn2->click();
     EXPECT_FALSE(m_dialog->isVisible());

@@ -50,7 +50,7 @@ TEST_F(IsbnOkna, TylkoDoZbioruKsiazek) {
     EXPECT_TRUE(okno->ButtonISBN->isEnabled());
     znaleziona = ksiazka(QStringLiteral("978-83-01"));
     okno->ButtonISBN->click();
-    EXPECT_EQ(interakcja->komunikaty,
+    EXPECT_EQ(interakcja->ostrzezenia,
               QStringList({"Dodawanie pozycji z systemu e-ISBN możliwe jest tylko do modułu "
                            "Książki!"}));
     EXPECT_EQ(wyszukania, 0);
@@ -105,7 +105,7 @@ TEST_F(IsbnOkna, DuplikatWybranyNicNowego) {
     znaleziona = ksiazka(QStringLiteral("978 83 01 12345"));
     okno->SpeedButtonISBNClick();
     EXPECT_EQ(gBaza->Obiekty->Liczba(false), 2);
-    EXPECT_EQ(interakcja->komunikaty,
+    EXPECT_EQ(interakcja->ostrzezenia,
               QStringList({"W wybranym module jest już pozycja o podanym numerze ISBN!"}));
     EXPECT_EQ(okno->NumerWybranegoWiersza(), jest->ID);
 }
@@ -155,7 +155,7 @@ TEST_F(IsbnOkna, ZbiorZProgramuDomowegoWedlugKodowImportu) {
     znaleziona = ksiazka(QStringLiteral("830 15"));
     okno->SpeedButtonISBNClick();
     EXPECT_EQ(gBaza->Obiekty->Liczba(false), 1);
-    EXPECT_EQ(interakcja->komunikaty,
+    EXPECT_EQ(interakcja->ostrzezenia,
               QStringList({"W wybranym module jest już pozycja o podanym numerze ISBN!"}));
 }
 

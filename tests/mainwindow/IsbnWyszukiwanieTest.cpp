@@ -112,7 +112,7 @@ TEST_F(IsbnWyszukiwanie, NowaKsiazkaZOkladkamiRazTylko) {
     // The same book again: found among the entries, nothing new.
     Wyszukaj();
     EXPECT_EQ(gBaza->Obiekty->Liczba(false), 1);
-    EXPECT_EQ(interakcja->komunikaty,
+    EXPECT_EQ(interakcja->ostrzezenia,
               QStringList({"W wybranym module jest już pozycja o podanym numerze ISBN!"}));
 }
 

@@ -1,6 +1,7 @@
 // One catalogue, one writer: the data folder held by one window, and a database file changed
 // behind the window's back never written over unasked.
 #include "OknoListy.h"
+#include "fakes/FolderBezZapisu.h"
 #include "fakes/PlikiTestowe.h"
 #include "fakes/PowlokaTestowa.h"
 #include "platform/BlokadaFolderu.h"
@@ -42,10 +43,12 @@ TEST_F(JedenPisarz, AWindowOnAHeldFolderSaysSoAndMakesNothingThere) {
     auto drugie = std::make_unique<TFormSlownikDrzew>();
     EXPECT_TRUE(drugie->FolderUzywany);
     ASSERT_EQ(interakcja->komunikaty.size(), 1);
-    EXPECT_TRUE(interakcja->komunikaty.first().startsWith(
+    ASSERT_EQ(interakcja->ostrzezenia.size(), 1);
+    EXPECT_TRUE(interakcja->ostrzezenia.first().startsWith(
         QStringLiteral("Dane z folderu [%1] są już otwarte w innym oknie programu.")
             .arg(folderDanych())));
     EXPECT_FALSE(QFileInfo::exists(folderDanych() + QStringLiteral("BazaDanych")));
+    EXPECT_FALSE(QFileInfo::exists(folderDanych() + QStringLiteral("Miniatury")));
     for (int i = 0; i < 100 && pokazane == 0; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(pokazane, 1);
@@ -54,6 +57,7 @@ TEST_F(JedenPisarz, AWindowOnAHeldFolderSaysSoAndMakesNothingThere) {
     // Once the other window has gone, the folder is this window's for its whole run.
     inneOkno.Zwolnij();
     interakcja->komunikaty.clear();
+    interakcja->ostrzezenia.clear();
     auto okno = std::make_unique<TFormSlownikDrzew>();
     EXPECT_FALSE(okno->FolderUzywany);
     EXPECT_TRUE(interakcja->komunikaty.isEmpty());
@@ -78,7 +82,7 @@ TEST_F(JedenPisarz, TheRestartLetsTheFolderGoAndAHeldNewRootIsRefused) {
     dialogi->Dodaj(QStringLiteral("TFormPytanie"), [](QDialog& d) { return odpowiedzNa(d, true); });
     o->ZmienFolderDanych(inny);
     EXPECT_TRUE(powloka->uruchomione.isEmpty());
-    EXPECT_EQ(interakcja->komunikaty.last(),
+    EXPECT_EQ(interakcja->ostrzezenia.last(),
               QStringLiteral("Dane z folderu [%1] są już otwarte w innym oknie programu.\n\n"
                              "Folder danych nie został zmieniony.")
                   .arg(inny));
@@ -87,6 +91,73 @@ TEST_F(JedenPisarz, TheRestartLetsTheFolderGoAndAHeldNewRootIsRefused) {
     o->ZamknijZRestartem(true);
     ASSERT_EQ(powloka->uruchomione.size(), 1);
     EXPECT_FALSE(BlokadaFolderu::CzyUzywany(folderDanych()));
+}
+
+// A data root the user may not write to, with a "BazaDanych" they may (where every save goes):
+// the first window holds the folder there, and a second is refused as on any held folder.
+TEST_F(JedenPisarz, AReadOnlyRootStillHoldsTheCatalogueForOneWindow) {
+    TFormSlownikDrzew::BlokujFolderDanych = true;
+    ASSERT_TRUE(QDir().mkpath(folderDanych() + QStringLiteral("BazaDanych")));
+    FolderBezZapisu bezZapisu(folderDanych());
+    if (!bezZapisu.Udany())
+        GTEST_SKIP() << FolderBezZapisu::Powod();
+
+    auto pierwsze = std::make_unique<TFormSlownikDrzew>();
+    EXPECT_FALSE(pierwsze->FolderUzywany);
+    EXPECT_TRUE(QFileInfo::exists(BlokadaFolderu::SciezkaBlokadyBazy(folderDanych())));
+    interakcja->komunikaty.clear();
+    interakcja->ostrzezenia.clear();
+
+    auto drugie = std::make_unique<TFormSlownikDrzew>();
+    EXPECT_TRUE(drugie->FolderUzywany);
+    ASSERT_EQ(interakcja->ostrzezenia.size(), 1);
+    EXPECT_TRUE(interakcja->ostrzezenia.first().startsWith(
+        QStringLiteral("Dane z folderu [%1] są już otwarte w innym oknie programu.")
+            .arg(folderDanych())));
+    drugie.reset();
+    pierwsze.reset();
+    EXPECT_FALSE(BlokadaFolderu::CzyUzywany(folderDanych()));
+}
+
+// A folder where the lock file must be made (made by hand, or by a tool that copied the data)
+// is no window holding the data: the start and the change of the data root name it as it is.
+TEST_F(JedenPisarz, AFolderInTheLockFilesPlaceIsNamedWithThePathToRemove) {
+    TFormSlownikDrzew::BlokujFolderDanych = true;
+    const QString zawada = BlokadaFolderu::SciezkaBlokady(folderDanych());
+    ASSERT_TRUE(QDir().mkpath(zawada));
+    const QString opis =
+        QStringLiteral("Nie można otworzyć danych z folderu [%1]: w miejscu pliku blokady [%2] "
+                       "znajduje się folder.\n\nPlik blokady pilnuje, aby dane były otwarte tylko "
+                       "w jednym oknie programu. Usuń [%2] albo przenieś go w inne miejsce.");
+
+    auto okno = std::make_unique<TFormSlownikDrzew>();
+    EXPECT_TRUE(okno->FolderUzywany);
+    ASSERT_EQ(interakcja->komunikaty.size(), 1);
+    ASSERT_EQ(interakcja->ostrzezenia.size(), 1);
+    EXPECT_EQ(interakcja->ostrzezenia.first(),
+              opis.arg(folderDanych(), zawada) +
+                  QStringLiteral(" Następnie uruchom program ponownie."));
+    EXPECT_FALSE(QFileInfo::exists(folderDanych() + QStringLiteral("BazaDanych")));
+    okno.reset();
+
+    ASSERT_TRUE(QDir(zawada).removeRecursively());
+    interakcja->ostrzezenia.clear();
+    okno = std::make_unique<TFormSlownikDrzew>();
+    ASSERT_FALSE(okno->FolderUzywany);
+    EXPECT_TRUE(interakcja->ostrzezenia.isEmpty());
+    okno->FormActivate();
+
+    const QString inny = katalog.filePath(QStringLiteral("Inny/"));
+    const QString zawadaInnego = BlokadaFolderu::SciezkaBlokadyBazy(inny);
+    ASSERT_TRUE(QDir().mkpath(zawadaInnego));
+    dialogi->Dodaj(QStringLiteral("TFormPytanie"), [](QDialog& d) { return odpowiedzNa(d, true); });
+    okno->ZmienFolderDanych(inny);
+    EXPECT_TRUE(powloka->uruchomione.isEmpty());
+    ASSERT_FALSE(interakcja->ostrzezenia.isEmpty());
+    EXPECT_EQ(interakcja->ostrzezenia.last(),
+              opis.arg(inny, zawadaInnego) +
+                  QStringLiteral("\n\nFolder danych nie został zmieniony."));
+    EXPECT_TRUE(BlokadaFolderu::CzyUzywany(folderDanych()));
 }
 
 // The file replaced behind the window (another window's save, a synchronisation tool) and the

@@ -168,6 +168,7 @@ TEST_F(TFormEisbnTest, SprawdzanieDlugosci) {
         SCOPED_TRACE(p.wpisany);
         serwis.cele.clear();
         interakcja->komunikaty.clear();
+        interakcja->ostrzezenia.clear();
         Szukaj(QString::fromUtf8(p.wpisany));
         if (p.pyta) {
             ASSERT_EQ(serwis.cele.size(), 3);
@@ -177,7 +178,7 @@ TEST_F(TFormEisbnTest, SprawdzanieDlugosci) {
                       QStringList{Wyszukiwanie(QString::fromUtf8(p.wpisany))});
         } else {
             EXPECT_TRUE(serwis.cele.isEmpty());
-            EXPECT_EQ(interakcja->komunikaty, QStringList{TFormEisbn::KomunikatDlugosc});
+            EXPECT_EQ(interakcja->ostrzezenia, QStringList{TFormEisbn::KomunikatDlugosc});
         }
         EXPECT_FALSE(okno->BitBtnWstawDane->isEnabled());
     }
@@ -190,7 +191,7 @@ TEST_F(TFormEisbnTest, ZlaDlugoscNieZmieniaStronyAleCzysciRekord) {
     ASSERT_TRUE(okno->BitBtnWstawDane->isEnabled());
     const QByteArray strona = ZapisanaStrona();
     Szukaj(QStringLiteral("123"));
-    EXPECT_EQ(interakcja->komunikaty, QStringList{TFormEisbn::KomunikatDlugosc});
+    EXPECT_EQ(interakcja->ostrzezenia, QStringList{TFormEisbn::KomunikatDlugosc});
     EXPECT_FALSE(okno->BitBtnWstawDane->isEnabled());
     EXPECT_FALSE(DaneKsiazkiIsbn().Znaleziono);
     EXPECT_EQ(ZapisanaStrona(), strona);

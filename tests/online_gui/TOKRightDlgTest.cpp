@@ -52,6 +52,7 @@ TEST_F(OknoKopiiTest, DialogKontaSprawdzaPinHasloIToken) {
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.wartosci.pin.toStdString() + "|" + p.wartosci.haslo.toStdString());
         interakcja->komunikaty.clear();
+        interakcja->ostrzezenia.clear();
         dialogKonta.setResult(0);
         dialogKonta.CheckBoxMamKonto->setChecked(true);
         dialogKonta.CheckBoxMamKontoClick();
@@ -63,7 +64,7 @@ TEST_F(OknoKopiiTest, DialogKontaSprawdzaPinHasloIToken) {
             EXPECT_TRUE(interakcja->komunikaty.isEmpty());
             EXPECT_EQ(dialogKonta.result(), QDialog::Accepted);
         } else {
-            EXPECT_EQ(interakcja->komunikaty, QStringList{p.komunikat});
+            EXPECT_EQ(interakcja->ostrzezenia, QStringList{p.komunikat});
             EXPECT_NE(dialogKonta.result(), QDialog::Accepted);
             EXPECT_EQ(dialogKonta.focusWidget()->objectName(), p.pole);
         }
@@ -163,20 +164,21 @@ TEST_F(OknoKopiiTest, ZalozenieKontaINoweDaneMowiaCoOdpowiedzialSerwis) {
         QString email;
         std::function<void(OdpowiedzSerweraTestowego&)> awaria;
         QString komunikat;
+        bool ostrzezenie; // a failure, shown with the warning icon
     };
     const Przypadek przypadki[]{
-        {"pusty adres", "", nullptr, "Wpisz prawidłowy adres e-mail!"},
-        {"odpowiedź", serwis.email, nullptr, "Wysłano wiadomość."},
-        {"nieznany adres", "inny@example.com", nullptr, "Nieznany adres e-mail."},
+        {"pusty adres", "", nullptr, "Wpisz prawidłowy adres e-mail!", false},
+        {"odpowiedź", serwis.email, nullptr, "Wysłano wiadomość.", false},
+        {"nieznany adres", "inny@example.com", nullptr, "Nieznany adres e-mail.", true},
         {"400", serwis.email,
          [](OdpowiedzSerweraTestowego& o) {
              o.status = 400;
              o.tresc = R"({"status":"ERROR","msg":"Zły adres."})";
          },
-         "Zły adres."},
+         "Zły adres.", true},
         {"brak odpowiedzi", serwis.email,
          [](OdpowiedzSerweraTestowego& o) { o.zamknijBezOdpowiedzi = true; },
-         "Błąd połączenia z serwerem!"},
+         "Błąd połączenia z serwerem!", true},
     };
     for (const Przypadek& p : przypadki) {
         for (QPushButton* przycisk :
@@ -188,11 +190,14 @@ TEST_F(OknoKopiiTest, ZalozenieKontaINoweDaneMowiaCoOdpowiedzialSerwis) {
                 serwis.awarie["send_token_pin"] = p.awaria;
             }
             interakcja->komunikaty.clear();
+            interakcja->ostrzezenia.clear();
             const qsizetype wyslane = serwis.akcje.size();
             dialogKonta.AdvEditEmail->setText(p.email);
             przycisk == dialogKonta.ButtonTworzKonto ? dialogKonta.ButtonTworzKontoClick()
                                                      : dialogKonta.ButtonNowyTkoenPinClick();
             EXPECT_EQ(interakcja->komunikaty, QStringList{p.komunikat});
+            EXPECT_EQ(interakcja->ostrzezenia,
+                      p.ostrzezenie ? QStringList{p.komunikat} : QStringList());
             EXPECT_EQ(serwis.akcje.size() > wyslane, !p.email.isEmpty());
         }
     }

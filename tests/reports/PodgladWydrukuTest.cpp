@@ -358,7 +358,7 @@ TEST_F(TestPodgladu, EksportWedlugRozszerzenia) {
     EXPECT_FALSE(QFile::exists(txt));
     EXPECT_EQ(m_powloka->otwarte, (QStringList{doc, bezRozszerzenia + ".pdf", duze}));
     EXPECT_EQ(
-        m_interakcja->komunikaty,
+        m_interakcja->ostrzezenia,
         QStringList{QStringLiteral("Raport można zapisać tylko do formatu RTF, DOC lub PDF")});
     ASSERT_FALSE(m_interakcja->oknaPlikow.isEmpty());
     EXPECT_EQ(m_interakcja->oknaPlikow[0].tytul, QStringLiteral("Eksport to pliku DOC lub PDF"));

@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
     case BlokadaFolderu::Wynik::BezBlokady:
         wypisz("bez blokady");
         return 0;
+    case BlokadaFolderu::Wynik::Zastawiona:
+        wypisz("zastawiona");
+        return 0;
     }
     return 1;
 }
