@@ -538,11 +538,18 @@ QString CenaZGroszy(const QString& tekst) {
     return BezOdstepow(FormatujLiczbe(liczba * 0.01, 2).trimmed());
 }
 
-QString DopiskOstrzezenImportu(const QStringList& ostrzezenia) {
+QString DopiskOstrzezenImportu(QStringList ostrzezenia, std::optional<OdczytKodowania> wybrany) {
+    QString dopisek;
+    // The reading the user chose ends the lines: told as what it is, not as a fault.
+    if (wybrany && !ostrzezenia.isEmpty()) {
+        ostrzezenia.removeLast();
+        dopisek = QStringLiteral("\n\nPlik przeczytano jako %1, jak wybrano.")
+                      .arg(NazwaOdczytu(*wybrany));
+    }
     if (ostrzezenia.isEmpty())
-        return {};
-    QString dopisek = QStringLiteral("\n\nUwaga: plik nie został przeczytany wiernie, sprawdź "
-                                     "zaimportowane wpisy:");
+        return dopisek;
+    dopisek += QStringLiteral("\n\nUwaga: plik nie został przeczytany wiernie, sprawdź "
+                              "zaimportowane wpisy:");
     for (const QString& o : ostrzezenia)
         dopisek += QStringLiteral("\n– ") + o;
     return dopisek;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PlikZwykly.h"
+#include "platform/RozstrzyganieKodowania.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,8 +21,10 @@ QString CenaZGroszy(const QString& tekst);
 QString StopienRzymski(int stopien);
 
 // The words an import's result ends with when its file was not read as it stands (an import
-// reader's `dm.OstrzezeniaImportu`): "" when it was.
-QString DopiskOstrzezenImportu(const QStringList& ostrzezenia);
+// reader's `dm.OstrzezeniaImportu`): "" when it was. With `wybrany`, the reading the user chose,
+// whose line ends them, is told apart: a file read whole in it was read as it stands.
+QString DopiskOstrzezenImportu(QStringList ostrzezenia,
+                               std::optional<OdczytKodowania> wybrany = std::nullopt);
 
 // The largest file taken: those programs' databases of many thousand records hold a few tens of
 // megabytes.

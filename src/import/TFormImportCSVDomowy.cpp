@@ -156,8 +156,8 @@ void TFormImportCSV::importujModul(const ModulProgramuDomowego& m) {
     DodanoZbior = true;
     LiczbaZaimportowanych += dodane;
     if (ok)
-        interakcja().PokazKomunikat(QStringLiteral("Wstawiono do bazy dane z modułu [") + nazwa +
-                                    QStringLiteral("].\n\nLiczba dodanych wpisów: ") +
-                                    QString::number(dodane) +
-                                    DopiskOstrzezenImportu(gDM->OstrzezeniaImportu));
+        interakcja().PokazKomunikat(
+            QStringLiteral("Wstawiono do bazy dane z modułu [") + nazwa +
+            QStringLiteral("].\n\nLiczba dodanych wpisów: ") + QString::number(dodane) +
+            DopiskOstrzezenImportu(gDM->OstrzezeniaImportu, gDM->WybranyOdczyt));
 }

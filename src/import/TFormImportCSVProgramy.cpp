@@ -126,14 +126,15 @@ void TFormImportCSV::importujProgram(const SzablonImportu& szablon, const QStrin
     }
     if (ok) {
         LiczbaZaimportowanych += dodane;
-        interakcja().PokazKomunikat(QStringLiteral("Wstawiono do bazy pozycji: ") +
-                                    QString::number(dodane) +
-                                    DopiskOstrzezenImportu(gDM->OstrzezeniaImportu));
+        interakcja().PokazKomunikat(
+            QStringLiteral("Wstawiono do bazy pozycji: ") + QString::number(dodane) +
+            DopiskOstrzezenImportu(gDM->OstrzezeniaImportu, gDM->WybranyOdczyt));
     } else if (dodane > 0) {
         // What came before the failure is in the database: it must be shown and saved.
         LiczbaZaimportowanych += dodane;
         interakcja().PokazOstrzezenie(
             QStringLiteral("Przed wystąpieniem błędu wstawiono do bazy pozycji: ") +
-            QString::number(dodane) + DopiskOstrzezenImportu(gDM->OstrzezeniaImportu));
+            QString::number(dodane) +
+            DopiskOstrzezenImportu(gDM->OstrzezeniaImportu, gDM->WybranyOdczyt));
     }
 }

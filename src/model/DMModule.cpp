@@ -1317,12 +1317,25 @@ int TDM::ImportujSzablonZbioru(const QString& sciezka, QString& kod, QString& na
     OstrzezeniaImportu = OstrzezeniaOdczytu;
     // A type whose texts lost characters, or were read in a guessed encoding, is added, but never
     // as if nothing had happened.
+    // The reading the user chose, whose line ends the warnings, is no fault of its own.
     const auto dodany = [&] {
-        if (!OstrzezeniaImportu.isEmpty())
+        QStringList niewierne = OstrzezeniaImportu;
+        if (WybranyOdczyt && !niewierne.isEmpty())
+            niewierne.removeLast();
+        const QString wybor = WybranyOdczyt ? QStringLiteral("Szablon przeczytano jako %1, jak "
+                                                             "wybrano.")
+                                                  .arg(NazwaOdczytu(*WybranyOdczyt))
+                                            : QString();
+        if (!niewierne.isEmpty())
             interakcja().PokazOstrzezenie(
                 QStringLiteral("Szablon [%1] nie został przeczytany wiernie, sprawdź dodany "
                                "zbiór:\n– %2")
-                    .arg(sciezka, OstrzezeniaImportu.join(QStringLiteral("\n– "))));
+                    .arg(sciezka, niewierne.join(QStringLiteral("\n– "))) +
+                (wybor.isEmpty() ? QString() : QStringLiteral("\n\n") + wybor));
+        else if (WybranyOdczyt)
+            interakcja().PokazKomunikat(QStringLiteral("Szablon [%1] został przeczytany w "
+                                                       "całości. %2")
+                                            .arg(sciezka, wybor));
         return 1;
     };
     const WezelXML szablon = elementGlowny(XMLDocument, "Template");

@@ -249,6 +249,10 @@ TEST_F(KodowaniePliku, TheQuestionThroughEachCallerAnsweredBothWays) {
             const QString komunikat = interakcja->komunikaty.last();
             EXPECT_TRUE(komunikat.contains(QStringLiteral("jako %1, jak wybrano").arg(wybrany)))
                 << komunikat.toStdString();
+            // A file read whole in the reading chosen was read as it stands.
+            EXPECT_EQ(komunikat.contains(QStringLiteral("nie został przeczytany wiernie")),
+                      !wCalosci)
+                << komunikat.toStdString();
             if (!w.baza)
                 continue;
             EXPECT_EQ(interakcja->komunikaty.size(), 1);
