@@ -1,6 +1,7 @@
 #include "model/Multimedia.h"
 
 #include "TestModelu.h"
+#include "fakes/FolderBezZapisu.h"
 #include "fakes/KlientHttpTestowy.h"
 #include "fakes/PlikiTestowe.h"
 #include "fakes/SerwerHttpTestowy.h"
@@ -629,24 +630,6 @@ TEST_F(Multimedia, CleanUpOfTheStoreWhenNoFolderIsGiven) {
     EXPECT_EQ(gBaza->UsunNieuzywanePliki(QString()), 1);
     EXPECT_TRUE(Magazyn().isEmpty());
 }
-
-namespace {
-// The immutable attribute, which stops even root from deleting the file. False where the file
-// system or the process's capabilities do not allow it.
-bool UstawNiezmienny(const QString& sciezka, bool niezmienny) {
-    const int fd = ::open(QFile::encodeName(sciezka).constData(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    int flagi = 0;
-    bool dobrze = ::ioctl(fd, FS_IOC_GETFLAGS, &flagi) == 0;
-    if (dobrze) {
-        flagi = niezmienny ? (flagi | FS_IMMUTABLE_FL) : (flagi & ~FS_IMMUTABLE_FL);
-        dobrze = ::ioctl(fd, FS_IOC_SETFLAGS, &flagi) == 0;
-    }
-    ::close(fd);
-    return dobrze;
-}
-} // namespace
 
 TEST_F(Multimedia, FileThatCannotBeDeletedIsReportedNotCounted) {
     ZapiszBajty(m_magazyn + "usuwalny.jpg", "u");
