@@ -120,6 +120,18 @@ bool ZnakZamykajacy(unsigned char b) {
     }
 }
 
+// "ŢARĂ…" as "ŢARÅ", "BYĆ\u00a0–" as "BYƠ–" beside "KOŠ": a letter ending a word whose last byte
+// is a sign that follows a word in windows-1250.
+bool KoniecWyrazuZeZnakiem(const unsigned char* p, int dlugosc, char32_t po) {
+    return dlugosc == 2 && ZnakZamykajacy(p[1]) && !QChar::isLetter(po);
+}
+
+// The signs a catalogue holds anywhere: those of Latin-1, punctuation and the currencies.
+bool ZnakKatalogu(char32_t c) {
+    return (c >= 0xA0 && c <= 0xBF) || c == 0xD7 || c == 0xF7 ||
+           (c >= 0x2000 && c <= 0x20CF && QChar::category(c) != QChar::Other_NotAssigned);
+}
+
 // The bytes of a character read as windows-1250 letters and typists' signs, a letter among them,
 // and the character stands in a word: what ordinary windows-1250 text makes by accident.
 bool SlowoCp1250(const unsigned char* p, int dlugosc, unsigned char bajtPrzed, char32_t przed,
@@ -211,16 +223,13 @@ RodzajZnakuUtf8 KlasyfikujZnak(char32_t c, char32_t przedPrzed, char32_t przed, 
     }
     if (!SlowoCp1250(p, dlugosc, bajtPrzed, przed, po))
         return RodzajZnakuUtf8::Naturalny;
-    if ((c >= 0xA0 && c <= 0xBF) || c == 0xD7 || c == 0xF7 || (c >= 0x2000 && c <= 0x20CF))
+    if (ZnakKatalogu(c))
         return RodzajZnakuUtf8::Naturalny;
     if (LiteraKatalogu(c)) {
         switch (DopasowanieWielkosci(przedPrzed, przed, c, po)) {
         case WielkoscLitery::Pasuje:
-            // "ŢARĂ…" as "ŢARÅ", "BYĆ\u00a0–" as "BYƠ–" beside "KOŠ": a letter ending a word
-            // whose last byte is a sign that follows a word in windows-1250.
-            if (dlugosc == 2 && ZnakZamykajacy(p[1]) && !QChar::isLetter(po))
-                return RodzajZnakuUtf8::NiejasnyNaKoncu;
-            return RodzajZnakuUtf8::Naturalny;
+            return KoniecWyrazuZeZnakiem(p, dlugosc, po) ? RodzajZnakuUtf8::NiejasnyNaKoncu
+                                                         : RodzajZnakuUtf8::Naturalny;
         case WielkoscLitery::Niejasna:
             return RodzajZnakuUtf8::Niejasny;
         case WielkoscLitery::Obca:
@@ -348,15 +357,42 @@ SwiadectwaKodowania ZbierzSwiadectwa(const QByteArray& bajty) {
 }
 
 namespace {
-RozstrzygniecieKodowania Rozstrzygnij(const QByteArray& bajty, bool poprawneUtf8,
-                                      std::optional<bool> mozliweCp1250);
-} // namespace
 
 // Windows-1250 letters beside nothing natural are windows-1250, beyond doubt with two letters in
 // words or two typists' signs and next to nothing against them: one byte or one sequence never
 // decides. Natural UTF-8 characters beside windows-1250 letters are a mixed file,
 // never beyond doubt. Without windows-1250 letters the file is UTF-8, damaged where its bytes
 // begin no character.
+RozstrzygniecieKodowania Rozstrzygnij(const QByteArray& bajty, bool poprawneUtf8,
+                                      std::optional<bool> mozliweCp1250) {
+    RozstrzygniecieKodowania r;
+    r.poprawneUtf8 = poprawneUtf8;
+    if (r.poprawneUtf8 && !(mozliweCp1250 ? *mozliweCp1250 : MozliweCp1250(bajty)))
+        return r;
+    const SwiadectwaKodowania s = ZbierzSwiadectwa(bajty);
+    r.swiadectwa = s;
+    const qsizetype cp1250 = s.literyCp1250 + s.znakiCp1250;
+    // Well-formed bytes are windows-1250 only by its letters; other bytes by its signs too.
+    if (r.poprawneUtf8 ? s.literyCp1250 == 0 : cp1250 == 0)
+        return r;
+    if (s.znakiUtf8 == 0) {
+        r.odczyt = OdczytKodowania::Cp1250;
+        r.pewne = (s.literyCp1250 >= 2 || s.znakiCp1250 >= 2) && 10 * s.obce <= cp1250;
+        r.inny = OdczytKodowania::Utf8;
+        return r;
+    }
+    // A letter pasted among UTF-8 is damage rather than a paste: its bytes replaced and told.
+    if (!r.poprawneUtf8 && s.literyCp1250 < 2)
+        return r;
+    // The other answer reads the file one way throughout: the way most of it reads.
+    r.odczyt = OdczytKodowania::Mieszany;
+    r.pewne = false;
+    r.inny = s.znakiUtf8 >= cp1250 ? OdczytKodowania::Utf8 : OdczytKodowania::Cp1250;
+    return r;
+}
+
+} // namespace
+
 RozstrzygniecieKodowania RozstrzygnijKodowanie(const QByteArray& bajty,
                                                std::optional<bool> poprawneUtf8) {
     return Rozstrzygnij(bajty, poprawneUtf8 ? *poprawneUtf8 : CzyPoprawneUtf8(bajty), std::nullopt);
@@ -388,38 +424,6 @@ TekstJakoUtf8 CzytajJakoUtf8(QByteArray bajty, std::optional<bool> poprawneUtf8,
         wynik.tekst = TekstWOdczycie(bajty, r.odczyt, &wynik.zastapione, r.poprawneUtf8);
     return wynik;
 }
-
-namespace {
-
-RozstrzygniecieKodowania Rozstrzygnij(const QByteArray& bajty, bool poprawneUtf8,
-                                      std::optional<bool> mozliweCp1250) {
-    RozstrzygniecieKodowania r;
-    r.poprawneUtf8 = poprawneUtf8;
-    if (r.poprawneUtf8 && !(mozliweCp1250 ? *mozliweCp1250 : MozliweCp1250(bajty)))
-        return r;
-    const SwiadectwaKodowania s = ZbierzSwiadectwa(bajty);
-    r.swiadectwa = s;
-    const qsizetype cp1250 = s.literyCp1250 + s.znakiCp1250;
-    // Well-formed bytes are windows-1250 only by its letters; other bytes by its signs too.
-    if (r.poprawneUtf8 ? s.literyCp1250 == 0 : cp1250 == 0)
-        return r;
-    if (s.znakiUtf8 == 0) {
-        r.odczyt = OdczytKodowania::Cp1250;
-        r.pewne = (s.literyCp1250 >= 2 || s.znakiCp1250 >= 2) && 10 * s.obce <= cp1250;
-        r.inny = OdczytKodowania::Utf8;
-        return r;
-    }
-    // A letter pasted among UTF-8 is damage rather than a paste: its bytes replaced and told.
-    if (!r.poprawneUtf8 && s.literyCp1250 < 2)
-        return r;
-    // The other answer reads the file one way throughout: the way most of it reads.
-    r.odczyt = OdczytKodowania::Mieszany;
-    r.pewne = false;
-    r.inny = s.znakiUtf8 >= cp1250 ? OdczytKodowania::Utf8 : OdczytKodowania::Cp1250;
-    return r;
-}
-
-} // namespace
 
 namespace {
 
@@ -483,15 +487,10 @@ WOdcinku MozliweWOdcinku(const unsigned char* poczatek, const unsigned char* p,
                 case WielkoscLitery::Niejasna:
                     break;
                 case WielkoscLitery::Pasuje:
-                    if (dlugosc == 2 && ZnakZamykajacy(p[1]) && !QChar::isLetter(po))
-                        w.naKoncu = true;
-                    else
-                        w.naturalne = true;
+                    (KoniecWyrazuZeZnakiem(p, dlugosc, po) ? w.naKoncu : w.naturalne) = true;
                     break;
                 }
-            } else if ((c >= 0xA0 && c <= 0xFF) ||
-                       (c >= 0x2000 && c <= 0x20CF &&
-                        QChar::category(c) != QChar::Other_NotAssigned)) {
+            } else if (ZnakKatalogu(c)) {
                 w.naturalne = true;
             } else {
                 w.mozliwe = true;
