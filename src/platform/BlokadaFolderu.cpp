@@ -24,6 +24,21 @@ QString NazwaSerwera(const QString& folder) {
                                    .left(24));
 }
 
+// What stands where a lock file goes and can be no lock: a folder, a link or a device, which
+// QLockFile would take for a lock it cannot read and never take over.
+bool NieBlokada(const QString& sciezka) {
+    const QFileInfo cel(sciezka);
+    return cel.isSymLink() || (cel.exists() && !cel.isFile());
+}
+
+// A file there that names no process: no lock file either.
+bool BezWlasciciela(const QString& sciezka) {
+    qint64 pid = 0;
+    QString komputer;
+    QString program;
+    return !QLockFile(sciezka).getLockInfo(&pid, &komputer, &program);
+}
+
 } // namespace
 
 QString BlokadaFolderu::SciezkaBlokady(const QString& folderDanych) {
@@ -86,10 +101,8 @@ BlokadaFolderu::Wynik BlokadaFolderu::Zajmij(int czekajMs) {
 }
 
 BlokadaFolderu::Stan BlokadaFolderu::zajmij(QLockFile& plik, const QString& sciezka, int czekajMs) {
-    // A folder, a link or a device where the lock file goes: QLockFile would take it for a
-    // lock it cannot read and never take over, and every start would give up.
-    const QFileInfo cel(sciezka);
-    if (cel.isSymLink() || (cel.exists() && !cel.isFile()))
+    // Every start would give up before something that can be no lock.
+    if (NieBlokada(sciezka))
         return Stan::Zawadza;
     if (plik.tryLock(0))
         return Stan::Zajety;
@@ -103,12 +116,7 @@ BlokadaFolderu::Stan BlokadaFolderu::zajmij(QLockFile& plik, const QString& scie
         return Stan::NieDoZrobienia;
     // A file that names no process after the wait (a lock being made names its own at once) is
     // not a lock file: QLockFile never takes it over.
-    qint64 pid = 0;
-    QString komputer;
-    QString program;
-    if (!plik.getLockInfo(&pid, &komputer, &program))
-        return Stan::Zawadza;
-    return Stan::Uzywany;
+    return BezWlasciciela(sciezka) ? Stan::Zawadza : Stan::Uzywany;
 }
 
 void BlokadaFolderu::Zwolnij() {
@@ -148,13 +156,7 @@ bool BlokadaFolderu::CzyUzywany(const QString& folderDanych) {
 QString BlokadaFolderu::Zawada(const QString& folderDanych) {
     for (const QString& sciezka :
          {SciezkaBlokady(folderDanych), SciezkaBlokadyBazy(folderDanych)}) {
-        const QFileInfo cel(sciezka);
-        if (cel.isSymLink() || (cel.exists() && !cel.isFile()))
-            return sciezka;
-        qint64 pid = 0;
-        QString komputer;
-        QString program;
-        if (cel.exists() && !QLockFile(sciezka).getLockInfo(&pid, &komputer, &program))
+        if (NieBlokada(sciezka) || (QFileInfo::exists(sciezka) && BezWlasciciela(sciezka)))
             return sciezka;
     }
     return QString();
